@@ -1,0 +1,60 @@
+#!/bin/sh
+# Sets up a Debian 12 machine for Ostrana Orvanta, builds it, and then either starts
+# the program ("run") or runs every test ("test"). Safe to run again: packages that
+# are already there are not touched, and the build is incremental.
+set -eu
+
+usage() { echo "usage: $0 run|test|deps" >&2; exit 2; }
+[ $# -ge 1 ] || usage
+mode=$1; shift
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="$here/build"
+
+# Everything the build, the program, the tests and the benchmarks use.
+packages="build-essential cmake ninja-build pkg-config python3 python3-pil
+qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+libgtest-dev libgmock-dev libbenchmark-dev
+qpdf poppler-utils mupdf-tools imagemagick python3-fonttools zbar-tools
+xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+clang libclang-rt-14-dev libhpdf-dev libcairo2-dev"
+
+install_packages() {
+    missing=""
+    for p in $packages; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
+            || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "These packages are missing:$missing" >&2
+        echo "Run this script as root, or install them with apt-get." >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+}
+
+configure_and_build() {
+    cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build"
+}
+
+case "$mode" in
+    deps) install_packages ;;
+    run)
+        install_packages
+        configure_and_build
+        exec "$build/orvanta" "$@"
+        ;;
+    test)
+        install_packages
+        configure_and_build
+        cd "$build"
+        # The GUI tests draw off screen; the end-to-end test starts its own X server.
+        QT_QPA_PLATFORM=offscreen exec ctest --output-on-failure -j2 "$@"
+        ;;
+    *) usage ;;
+esac

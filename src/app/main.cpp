@@ -1,0 +1,7 @@
+// orvanta: the reader's executable.
+#include "main_programma.h"
+
+int main(int argc, char** argv)
+{
+    return Ostrana::Main(argc, argv);
+}
