@@ -1,0 +1,75 @@
+// Raw bytes in and out: writing encoded stream data, reading whole files, and reading
+// big-endian numbers out of them.
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+namespace {
+// Line length for ASCII85 and hexadecimal data, which readers take more kindly in lines.
+constexpr std::size_t WrapWidth = 80;
+constexpr std::string_view StreamLineEnd = "\r\r\n";
+
+std::string_view AsChars(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+}  // namespace
+
+void clsPDFCreator::WriteBytes(std::span<const std::uint8_t> bytes, bool wrap) {
+    if (!wrap) {
+        Output.Write(AsChars(bytes));
+        Output.Write(StreamLineEnd);
+        return;
+    }
+    for (std::size_t start = 0; start < bytes.size(); start += WrapWidth) {
+        Output.Write(AsChars(bytes.subspan(start, std::min(WrapWidth, bytes.size() - start))));
+        Output.Write(StreamLineEnd);
+    }
+}
+
+std::vector<std::uint8_t> clsPDFCreator::ReadFileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        const int error = errno != 0 ? errno : ENOENT;
+        throw std::system_error(error, std::generic_category(), "cannot open \"" + path + "\"");
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                    std::istreambuf_iterator<char>());
+    if (file.bad())
+        throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
+                                "cannot read \"" + path + "\"");
+    // An empty file is as useless to the callers as a missing one.
+    if (bytes.empty())
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "\"" + path + "\" is empty");
+    return bytes;
+}
+
+std::size_t clsPDFCreator::WriteCompressedFile(const std::string& path) {
+    const std::vector<std::uint8_t> encoded = LZWEncode(ReadFileBytes(path));
+    WriteBytes(encoded, false);
+    return encoded.size();
+}
+
+std::int64_t clsPDFCreator::ReadBigEndian(std::span<const std::uint8_t> data, std::size_t offset,
+                                          int size, bool isUnsigned) {
+    if (size != 1 && size != 2 && size != 4)
+        throw std::invalid_argument("ReadBigEndian: size must be 1, 2 or 4");
+    if (offset > data.size() || data.size() - offset < static_cast<std::size_t>(size))
+        throw std::out_of_range("ReadBigEndian: " + std::to_string(size) + " bytes at offset " +
+                                std::to_string(offset) + " lie past the end of the data");
+    std::int64_t value = 0;
+    for (int i = 0; i < size; ++i) value = value * 256 + data[offset + static_cast<std::size_t>(i)];
+    if (!isUnsigned && size > 1) {
+        const std::int64_t range = std::int64_t{1} << (8 * size);
+        if (value >= range / 2) value -= range;
+    }
+    return value;
+}
+
+}  // namespace orvanta::pdf

@@ -1,0 +1,210 @@
+// clsPDFCreator: writes one PDF file per instance, straight to disk, from drawing calls.
+// The members are spread over one source file per concern (document, format, pages, ...).
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <initializer_list>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format_arg.h"
+#include "output_file.h"
+
+namespace orvanta::pdf {
+
+// Units of SetScale.
+enum ScaleModes : std::int32_t {
+    ScalePoint = 0,
+    ScaleInch = 1,
+    ScaleMillimetre = 2,
+    ScaleCentimetre = 3,
+    ScaleUser = 255,
+};
+
+// Paper sizes of SetPaperSize; the ISO sizes are whole points.
+enum PaperSizes : std::int32_t {
+    PaperA4 = 0,
+    PaperA4Landscape = 1,
+    PaperA3 = 2,
+    PaperA3Landscape = 3,
+    PaperA2 = 4,
+    PaperA2Landscape = 5,
+    PaperA1 = 6,
+    PaperA1Landscape = 7,
+    PaperA0 = 8,
+    PaperA5 = 9,
+    PaperA5Landscape = 10,
+    PaperA6 = 11,
+    PaperA6Landscape = 12,
+    PaperA7 = 13,
+    PaperA7Landscape = 14,
+    PaperLetter = 15,
+    Paper612x864 = 16,
+    PaperUser = 255,
+};
+
+// Option bits of a template (BeginObject): on which pages, and under or over the content.
+enum TemplateOptions : std::int32_t {
+    TemplateEvenPages = 2,
+    TemplateOddPages = 4,
+    TemplateNotFirstPage = 8,
+    TemplateEveryPage = 7,
+    TemplateAtPageEnd = 16,
+};
+
+// Numbering styles of BeginPage's PageLabel; any other value starts no label range.
+enum PageLabelStyles : std::int32_t {
+    LabelNone = -1,
+    LabelDecimal = 0,
+    LabelUpperRoman = 1,
+    LabelLowerRoman = 2,
+    LabelUpperLetters = 3,
+    LabelLowerLetters = 4,
+};
+
+class clsPDFCreator {
+public:
+    clsPDFCreator();
+    clsPDFCreator(const clsPDFCreator&) = delete;
+    clsPDFCreator& operator=(const clsPDFCreator&) = delete;
+
+    // Document (document.cpp)
+    void PDFReader(std::int32_t value) { PDFReaderValue = value; }
+    void SetDocProperty(std::string_view DocTitle, std::string_view DocSubject,
+                        std::string_view DocAuthor, std::string_view DocCreator,
+                        std::string_view DocProducer, std::string_view DocKeywords);
+    // Gives back the name of the file being written (made up when strFileName is empty).
+    std::string BeginDoc(std::string strFileName = {});
+    void EndDoc();
+    static std::string Version();
+    void OpenDoc() const;
+    std::int32_t Pages() const { return PageCount; }
+
+    // Units and paper (units.cpp)
+    void SetScale(std::int32_t ScaleMode, float UserFactor = 0);
+    void SetPaperSize(std::int32_t PaperSize, float UserWidth = 0, float UserHeight = 0);
+    void Margin(float value);
+    void Orientation(std::int32_t value) { PageOrientation = value; }
+    float GetX() const { return CurrentX / ScaleFactor; }
+    float GetY() const { return CurrentY / ScaleFactor; }
+
+    // Pages (pages.cpp); returns the page number.
+    std::int32_t BeginPage(std::int32_t Orientation = 0, std::int32_t PageLabel = LabelNone,
+                           std::string_view LabelPrefix = {}, std::int32_t FirstValue = -1);
+    void EndPage();
+
+    // Templates (templates.cpp)
+    void BeginObject(std::string_view Name, std::int32_t Options);
+    void EndObject();
+    void PlayObject(std::string_view Name);
+
+    // Encoders (encode_*.cpp); the other three are private.
+    static std::vector<std::uint8_t> prToASCII85(std::span<const std::uint8_t> InBuf);
+
+private:
+    friend struct clsPDFCreatorProbe;  // the tests' and benchmarks' view of the private helpers
+
+    enum class WriterState { Created, Open, InPage, InTemplate, Closed };
+
+    struct TemplateEntry {
+        std::string Name;
+        std::int32_t Options;
+    };
+    struct BookmarkEntry {
+        std::string Text;
+        std::int32_t Level;
+        std::string Destination;
+    };
+
+    // Refuses a call made in a state that would make it write a corrupt file.
+    void RequireState(std::initializer_list<WriterState> allowed, const char* call) const;
+
+    // Formatting and encoding helpers (format.cpp, bytes.cpp, encode_*.cpp)
+    static std::string FormatNumber(double value, int decimals);
+    static std::string EscapeText(std::string_view text);
+    static std::string FormatDateText(std::time_t when);
+    void WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
+    void WriteLine(std::string_view text) { WriteFormatted(text); }
+    void WriteBytes(std::span<const std::uint8_t> bytes, bool wrap);
+    static std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
+    std::size_t WriteCompressedFile(const std::string& path);
+    static std::int64_t ReadBigEndian(std::span<const std::uint8_t> data, std::size_t offset,
+                                      int size, bool isUnsigned);
+    static std::vector<std::uint8_t> ASCIIHexEncode(std::span<const std::uint8_t> InBuf);
+    static std::vector<std::uint8_t> RunLengthEncode(std::span<const std::uint8_t> InBuf);
+    static std::vector<std::uint8_t> LZWEncode(std::span<const std::uint8_t> InBuf);
+
+    // Objects and streams (document.cpp)
+    std::int32_t OpenIndirectObject(std::int32_t number = 0);
+    void CloseIndirectObject() { WriteLine("endobj"); }
+    void BeginStream();
+    void EndStream();
+    static std::string TemporaryFileName(const std::tm& now, int digit);
+    void WriteInfoDictionary();
+    void WriteResourceDictionary(std::int32_t number, bool withPatterns);
+    void WriteCatalog(std::int32_t metadata);
+    void WritePageTree();
+    void WriteCrossReference();
+
+    // Metadata (metadata.cpp)
+    std::string BuildXmpPacket() const;
+    std::int32_t WriteMetadata();
+
+    // Templates painted by themselves at the start (false) or end (true) of a page.
+    void PlayAutoTemplates(bool atPageEnd);
+
+    WriterState State = WriterState::Created;
+    OutputFile Output;
+    std::string LineBuffer;
+
+    std::string Title = "(senza titolo)";
+    std::string Subject;
+    std::string Keywords;
+    std::string Author;
+    std::string Creator;
+    std::string Producer;
+    std::string CreationDate;
+
+    float PageWidth = 596;
+    float PageHeight = 842;
+    float ScaleFactor = 1;
+    std::int32_t PageOrientation = 0;
+    std::int32_t PageCount = 0;
+    float MarginSize = 0;
+    std::string OutputFileName;
+    std::int32_t PDFReaderValue = 0;
+
+    std::string KidsList;
+    std::string FontResources;
+    std::string ImageResources;
+    std::string PatternResources;
+    std::string TemplateResources;
+
+    std::int32_t LastObjectNumber = 0;
+    std::uint64_t StreamStart = 0;
+
+    float CharSpacing = 0;
+    float WordSpacing = 0;
+    float HorizScaling = 0;
+    std::string FillColor = "#000000";
+    std::string LineColor = "#000000";
+    float CurrentX = 0;
+    float CurrentY = 0;
+    std::int32_t PageObjectNumber = 0;
+    std::string PageLabelsList;
+
+    // Offset of each object 1 to LastObjectNumber; its cross-reference line is made from it.
+    std::vector<std::uint64_t> ObjectOffsets;
+    std::vector<TemplateEntry> Templates;
+    // Templates painted by name, checked against Templates when the document ends.
+    std::set<std::string, std::less<>> PlayedTemplates;
+    std::vector<BookmarkEntry> Bookmarks;
+    // Annotation dictionaries of the open page, written as objects by EndPage.
+    std::vector<std::string> PageAnnots;
+};
+
+}  // namespace orvanta::pdf

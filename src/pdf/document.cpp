@@ -1,0 +1,135 @@
+// The two ends of a document: BeginDoc with the header and the information dictionary,
+// EndDoc with everything that had to wait (metadata, catalog, resources, page tree).
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <time.h>
+
+#include "clsPDFCreator.h"
+#include "writer_texts.h"
+
+namespace orvanta::pdf {
+
+namespace {
+// Objects whose numbers every document shares.
+constexpr std::int32_t InfoObject = 1;
+constexpr std::int32_t CatalogObject = 2;
+constexpr std::int32_t EncodingObject = 3;
+constexpr std::int32_t PageTreeObject = 4;
+constexpr std::int32_t PatternResourcesObject = 5;
+constexpr std::int32_t PageResourcesObject = 6;
+}  // namespace
+
+// "~" and the hexadecimal form of the number spelled by the day, hour, minute, second and a
+// random digit: day 5 at 14:30:12 with 7 gives 51430127, "~310C2EF.pdf".
+std::string clsPDFCreator::TemporaryFileName(const std::tm& now, int digit) {
+    const std::uint64_t number =
+        ((((static_cast<std::uint64_t>(now.tm_mday) * 100 + static_cast<std::uint64_t>(now.tm_hour)) * 100 +
+           static_cast<std::uint64_t>(now.tm_min)) * 100 + static_cast<std::uint64_t>(now.tm_sec)) * 10) +
+        static_cast<std::uint64_t>(digit);
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string hex;
+    for (std::uint64_t rest = number; rest != 0 || hex.empty(); rest /= 16) hex.insert(hex.begin(), Digits[rest % 16]);
+    return "~" + hex + ".pdf";
+}
+
+std::string clsPDFCreator::BeginDoc(std::string strFileName) {
+    RequireState({WriterState::Created}, "BeginDoc");
+    if (strFileName.empty()) {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        std::random_device random;
+        strFileName = TemporaryFileName(local, static_cast<int>(random() % 10));
+    }
+    Output.Open(strFileName);
+    OutputFileName = strFileName;
+    State = WriterState::Open;
+    WriteFormatted("%PDF-1.#i", {PDFReaderValue + 3});
+    WriteFormatted("% #t rel. #t", {CreditLine, WriterVersion});
+    WriteInfoDictionary();
+    // Objects 2 to 6 are written by EndDoc under these fixed numbers.
+    LastObjectNumber = PageResourcesObject;
+    ObjectOffsets.resize(static_cast<std::size_t>(LastObjectNumber));
+    return strFileName;
+}
+
+void clsPDFCreator::WriteInfoDictionary() {
+    OpenIndirectObject(InfoObject);
+    WriteFormatted("<<\r/Title (#p)\r/Author (#p)\r/Creator (#p)\r/Producer (#p)\r"
+                   "/CreationDate (#p)\r/Subject (#p)\r/Keywords (#p)\r>>",
+                   {Title, Author, Creator, Producer, CreationDate, Subject, Keywords});
+    CloseIndirectObject();
+}
+
+void clsPDFCreator::EndDoc() {
+    RequireState({WriterState::Open}, "EndDoc");
+    // A page may name a template defined later, but one never defined leaves the page
+    // pointing at nothing.
+    std::string missing;
+    for (const std::string& name : PlayedTemplates) {
+        const bool defined = std::any_of(Templates.begin(), Templates.end(),
+                                         [&](const TemplateEntry& entry) { return entry.Name == name; });
+        if (!defined) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+    }
+    if (!missing.empty())
+        throw std::logic_error("clsPDFCreator::EndDoc: templates painted but never defined: " + missing);
+
+    const std::int32_t metadata = WriteMetadata();
+    WriteCatalog(metadata);
+    OpenIndirectObject(EncodingObject);
+    WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
+    CloseIndirectObject();
+    WriteResourceDictionary(PatternResourcesObject, false);
+    WriteResourceDictionary(PageResourcesObject, true);
+    WritePageTree();
+    WriteCrossReference();
+    Output.Commit();
+    State = WriterState::Closed;
+}
+
+void clsPDFCreator::WriteCatalog(std::int32_t metadata) {
+    OpenIndirectObject(CatalogObject);
+    const std::string labels =
+        PageLabelsList.empty() ? std::string() : "/PageLabels << /Nums [ " + PageLabelsList + " ] >>\r";
+    WriteFormatted("<< /Type /Catalog\r/Pages #i 0 R\r/PageLayout /OneColumn\r/PageMode /UseNone\r"
+                   "/Lang (it) \r#t/ViewerPreferences << /HideToolbar false /DisplayDocTitle true "
+                   "/HideWindowUI false >>\r/Metadata #i 0 R\r>>",
+                   {PageTreeObject, labels, metadata});
+    CloseIndirectObject();
+}
+
+// Object 6 serves the pages; object 5, the same without patterns, serves tiling patterns,
+// which must not list themselves.
+void clsPDFCreator::WriteResourceDictionary(std::int32_t number, bool withPatterns) {
+    std::string text = "<<\r";
+    if (!FontResources.empty()) text += "/Font <<\r" + FontResources + ">>\r";
+    text += "/ProcSet [/PDF /Text";
+    if (!ImageResources.empty()) text += " /ImageB /ImageC /ImageI";
+    text += " ]\r";
+    if (!TemplateResources.empty() || !ImageResources.empty()) {
+        text += "/XObject <<\r";
+        if (!ImageResources.empty()) text += ImageResources + "\r";
+        text += TemplateResources + ">>\r";
+    }
+    if (withPatterns && !PatternResources.empty())
+        text += "/ColorSpace << /xxCSxx [ /Pattern /DeviceRGB ] >> \r/Pattern <<\r" + PatternResources + ">>\r";
+    text += ">>";
+    OpenIndirectObject(number);
+    WriteFormatted("#t", {text});
+    CloseIndirectObject();
+}
+
+void clsPDFCreator::WritePageTree() {
+    OpenIndirectObject(PageTreeObject);
+    WriteFormatted("<<\r/Type /Pages\r/Count #i\r/MediaBox [0 0 #s #s]\r/CropBox [#s #s #s #s]\r"
+                   "#t/Kids [#t ]\r/Resources #i 0 R\r>>",
+                   {PageCount, PageWidth, PageHeight, MarginSize, MarginSize, PageWidth - MarginSize,
+                    PageHeight - MarginSize, PageOrientation == 1 ? "/Rotate 90\r" : "", KidsList,
+                    PageResourcesObject});
+    CloseIndirectObject();
+}
+
+}  // namespace orvanta::pdf

@@ -1,0 +1,153 @@
+// The line formatter and the texts it builds: numbers with "." whatever the locale,
+// escaped literal strings and PDF dates.
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <time.h>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+namespace {
+
+// Seconds since the epoch that the broken-down time would be if it were UTC.
+std::int64_t AsUtcSeconds(const std::tm& t) {
+    using namespace std::chrono;
+    const sys_days date = year{t.tm_year + 1900} / month(static_cast<unsigned>(t.tm_mon + 1)) /
+                          day(static_cast<unsigned>(t.tm_mday));
+    return date.time_since_epoch().count() * 86400LL + t.tm_hour * 3600LL + t.tm_min * 60LL +
+           t.tm_sec;
+}
+
+void AppendTwoDigits(std::string& out, int value) {
+    out.push_back(static_cast<char>('0' + value / 10));
+    out.push_back(static_cast<char>('0' + value % 10));
+}
+
+// Whole numbers are the most frequent argument (object numbers), so they skip the
+// decimal formatting.
+void AppendWholeNumber(std::string& out, double whole) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(whole)).ptr;
+    out.append(buffer, end);
+}
+
+[[noreturn]] void WrongArgument(std::string_view pattern, char code, const char* needed) {
+    throw std::logic_error("clsPDFCreator::WriteFormatted: \"#" + std::string(1, code) +
+                           "\" in \"" + std::string(pattern) + "\" needs " + needed);
+}
+
+}  // namespace
+
+std::string clsPDFCreator::FormatNumber(double value, int decimals) {
+    // Enough for the longest fixed-notation double with its decimals.
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    if (text.find('.') != std::string_view::npos) {
+        text.remove_suffix(text.size() - 1 - text.find_last_not_of('0'));
+        if (text.back() == '.') text.remove_suffix(1);
+    }
+    if (text == "-0") return "0";
+    return std::string(text);
+}
+
+std::string clsPDFCreator::EscapeText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (const char c : text) {
+        if (c == '\\' || c == '(' || c == ')') escaped.push_back('\\');
+        escaped.push_back(c);
+    }
+    return escaped;
+}
+
+std::string clsPDFCreator::FormatDateText(std::time_t when) {
+    std::tm local{};
+    std::tm utc{};
+    localtime_r(&when, &local);
+    gmtime_r(&when, &utc);
+    std::string text = "D:" + std::to_string(local.tm_year + 1900);
+    for (const int part : {local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec})
+        AppendTwoDigits(text, part);
+    const std::int64_t offsetMinutes = (AsUtcSeconds(local) - AsUtcSeconds(utc)) / 60;
+    if (offsetMinutes == 0) return text + "Z";
+    text.push_back(offsetMinutes < 0 ? '-' : '+');
+    const auto minutes = static_cast<int>(offsetMinutes < 0 ? -offsetMinutes : offsetMinutes);
+    AppendTwoDigits(text, minutes / 60);
+    text.push_back('\'');
+    AppendTwoDigits(text, minutes % 60);
+    text.push_back('\'');
+    return text;
+}
+
+void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    std::string& line = LineBuffer;
+    line.clear();
+    std::size_t from = 0;
+    for (const FormatArg& arg : args) {
+        const std::size_t mark = pattern.find('#', from);
+        // A line with an argument left over would say something the caller did not mean.
+        if (mark == std::string_view::npos)
+            throw std::logic_error("clsPDFCreator::WriteFormatted: more arguments than placeholders in \"" +
+                                   std::string(pattern) + "\"");
+        line.append(pattern.substr(from, mark - from));
+        const char code = mark + 1 < pattern.size() ? pattern[mark + 1] : '\0';
+        const bool isNumber = arg.ArgKind == FormatArg::Kind::Number;
+        switch (code) {
+            case 'i':
+                if (!isNumber) WrongArgument(pattern, code, "a number");
+                if (std::fabs(arg.Number) < 9.0e18)
+                    AppendWholeNumber(line, std::floor(arg.Number));
+                else
+                    line.append(FormatNumber(std::floor(arg.Number), 0));
+                break;
+            case 's':
+                if (!isNumber) WrongArgument(pattern, code, "a number");
+                line.append(FormatNumber(arg.Number, 3));
+                break;
+            case 'c':
+                if (!isNumber) WrongArgument(pattern, code, "a number");
+                line.append(FormatNumber(arg.Number / 255.0, 3));
+                break;
+            case 't':
+            case 'p': {
+                std::string text;
+                switch (arg.ArgKind) {
+                    case FormatArg::Kind::Text: text = arg.Text; break;
+                    case FormatArg::Kind::Number: text = FormatNumber(arg.Number, 7); break;
+                    case FormatArg::Kind::Boolean: text = arg.Number != 0 ? "true" : "false"; break;
+                    case FormatArg::Kind::Date: text = FormatDateText(arg.Date); break;
+                }
+                line.append(code == 'p' ? EscapeText(text) : text);
+                break;
+            }
+            case 'd':
+                if (arg.ArgKind != FormatArg::Kind::Date) WrongArgument(pattern, code, "a date");
+                line.append(FormatDateText(arg.Date));
+                break;
+            case 'b':
+                if (arg.ArgKind == FormatArg::Kind::Text || arg.ArgKind == FormatArg::Kind::Date)
+                    WrongArgument(pattern, code, "a boolean");
+                line.append(arg.Number != 0 ? "true" : "false");
+                break;
+            case '#':
+            case '\0':
+                line.push_back('#');
+                break;
+            default:
+                line.push_back('#');
+                line.push_back(code);
+                break;
+        }
+        from = code == '\0' ? pattern.size() : mark + 2;
+    }
+    line.append(pattern.substr(from));
+    line.append("\r\n");
+    Output.WriteText(line);
+}
+
+}  // namespace orvanta::pdf

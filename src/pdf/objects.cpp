@@ -1,0 +1,57 @@
+// Indirect objects, streams and the cross-reference table that indexes them.
+#include <algorithm>
+#include <charconv>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+std::int32_t clsPDFCreator::OpenIndirectObject(std::int32_t number) {
+    if (number == 0) number = LastObjectNumber + 1;
+    if (number > LastObjectNumber) {
+        LastObjectNumber = number;
+        ObjectOffsets.resize(static_cast<std::size_t>(LastObjectNumber));
+    }
+    ObjectOffsets[static_cast<std::size_t>(number - 1)] = Output.Position();
+    WriteFormatted("#i 0 obj", {number});
+    return number;
+}
+
+// Called right after the stream's dictionary, which names the next object as its /Length.
+void clsPDFCreator::BeginStream() {
+    WriteLine("stream");
+    StreamStart = Output.Position();
+}
+
+// Closes the open stream and its object, then writes its length as the next object.
+void clsPDFCreator::EndStream() {
+    const std::uint64_t length = Output.Position() - StreamStart;
+    WriteLine("endstream");
+    CloseIndirectObject();
+    OpenIndirectObject();
+    WriteFormatted("#i", {length});
+    CloseIndirectObject();
+}
+
+void clsPDFCreator::WriteCrossReference() {
+    const std::uint64_t start = Output.Position();
+    WriteLine("xref");
+    WriteFormatted("0 #i", {LastObjectNumber + 1});
+    WriteLine("0000000000 65535 f");
+    // Every entry is exactly 20 bytes: ten digits, " 00000 n" and CR LF.
+    char entry[] = "0000000000 00000 n\r\n";
+    for (const std::uint64_t offset : ObjectOffsets) {
+        char digits[20];
+        const auto end = std::to_chars(digits, digits + sizeof digits, offset).ptr;
+        const auto count = static_cast<std::size_t>(end - digits);
+        std::fill(entry, entry + 10, '0');
+        std::copy(digits, end, entry + 10 - count);
+        Output.Write({entry, 20});
+    }
+    WriteLine("trailer");
+    WriteFormatted("<< /Size #i /Info #i 0 R /Root #i 0 R >>", {LastObjectNumber + 1, 1, 2});
+    WriteFormatted("startxref\r#i", {start});
+    WriteLine("%%EOF\r");
+}
+
+}  // namespace orvanta::pdf

@@ -1,0 +1,51 @@
+// Templates: form XObjects drawn once and painted on any page, on request or by their
+// option bits at the start or end of chosen pages.
+#include <stdexcept>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options) {
+    RequireState({WriterState::Open}, "BeginObject");
+    const std::int32_t number = OpenIndirectObject();
+    WriteFormatted("<< /Type /XObject /Subtype /Form /FormType 1 /Name /#t", {Name});
+    WriteFormatted("/BBox [#s #s #s #s]",
+                   {MarginSize, MarginSize, PageWidth - MarginSize, PageHeight - MarginSize});
+    WriteLine("/Matrix [1 0 0 1 0 0]");
+    WriteFormatted("/Length #i 0 R >>", {number + 1});
+    BeginStream();
+    State = WriterState::InTemplate;
+    TemplateResources += "/" + std::string(Name) + " " + std::to_string(number) + " 0 R \r";
+    WriteLine("q");
+    Templates.push_back({std::string(Name), Options});
+}
+
+void clsPDFCreator::EndObject() {
+    RequireState({WriterState::InTemplate}, "EndObject");
+    WriteLine("Q");
+    EndStream();
+    State = WriterState::Open;
+}
+
+void clsPDFCreator::PlayObject(std::string_view Name) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "PlayObject");
+    // The template may still be undefined: resources are written only by EndDoc.
+    if (PlayedTemplates.find(Name) == PlayedTemplates.end()) PlayedTemplates.emplace(Name);
+    WriteFormatted("/#t Do", {Name});
+}
+
+void clsPDFCreator::PlayAutoTemplates(bool atPageEnd) {
+    const std::int32_t page = PageCount;
+    for (const TemplateEntry& entry : Templates) {
+        const std::int32_t options = entry.Options;
+        if (((options & TemplateAtPageEnd) != 0) != atPageEnd) continue;
+        const bool everyPage = (options & TemplateEveryPage) == TemplateEveryPage;
+        const bool even = page % 2 == 0 && (options & TemplateEvenPages) != 0;
+        const bool odd = page % 2 == 1 && (options & TemplateOddPages) != 0 &&
+                         !((options & TemplateNotFirstPage) != 0 && page == 1);
+        if (everyPage || even || odd) WriteFormatted("/#t Do", {entry.Name});
+    }
+}
+
+}  // namespace orvanta::pdf

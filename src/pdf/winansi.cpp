@@ -1,0 +1,76 @@
+// UTF-8 to Windows-1252: the only conversion between the program's strings and the bytes
+// of the PDF text it writes.
+#include "winansi.h"
+
+#include <array>
+#include <cstdint>
+
+namespace orvanta::pdf {
+
+namespace {
+
+// Unicode code points of Windows-1252 bytes 0x80 to 0x9F; 0 marks the five unassigned bytes.
+constexpr std::array<char32_t, 32> HighControlRange = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char WinAnsiByte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
+        if (HighControlRange[i] == code && code != 0) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+// Decodes one UTF-8 sequence at text[pos]; gives back its length, or 0 when it is not a
+// valid, shortest-form sequence of a scalar value.
+std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
+    const auto lead = static_cast<std::uint8_t>(text[pos]);
+    std::size_t length;
+    char32_t minimum;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (pos + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<std::uint8_t>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+void AppendWinAnsi(std::string& out, std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto byte = static_cast<std::uint8_t>(utf8[pos]);
+        if (byte < 0x80) {
+            out.push_back(static_cast<char>(byte));
+            ++pos;
+            continue;
+        }
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, code);
+        out.push_back(length == 0 ? '?' : WinAnsiByte(code));
+        pos += length == 0 ? 1 : length;
+    }
+}
+
+std::string ToWinAnsi(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    AppendWinAnsi(out, utf8);
+    return out;
+}
+
+}  // namespace orvanta::pdf

@@ -1,0 +1,16 @@
+// Conversion of the program's UTF-8 text to the Windows-1252 bytes that a PDF written
+// with WinAnsiEncoding expects.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace orvanta::pdf {
+
+// Appends utf8 to out in Windows-1252; a character outside that code page, or a byte that
+// is not valid UTF-8, becomes "?".
+void AppendWinAnsi(std::string& out, std::string_view utf8);
+
+std::string ToWinAnsi(std::string_view utf8);
+
+}  // namespace orvanta::pdf

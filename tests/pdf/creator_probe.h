@@ -1,0 +1,59 @@
+// The tests' and benchmarks' window on clsPDFCreator's private helpers, which the writer
+// keeps private because only its own drawing members may call them.
+#pragma once
+
+#include <initializer_list>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+struct clsPDFCreatorProbe {
+    using Bytes = std::vector<std::uint8_t>;
+
+    static std::string FormatNumber(double value, int decimals) {
+        return clsPDFCreator::FormatNumber(value, decimals);
+    }
+    static std::string EscapeText(std::string_view text) { return clsPDFCreator::EscapeText(text); }
+    static std::string FormatDateText(std::time_t when) { return clsPDFCreator::FormatDateText(when); }
+    static std::string TemporaryFileName(const std::tm& now, int digit) {
+        return clsPDFCreator::TemporaryFileName(now, digit);
+    }
+    static void WriteFormatted(clsPDFCreator& pdf, std::string_view pattern,
+                               std::initializer_list<FormatArg> args = {}) {
+        pdf.WriteFormatted(pattern, args);
+    }
+    static void WriteBytes(clsPDFCreator& pdf, std::span<const std::uint8_t> bytes, bool wrap) {
+        pdf.WriteBytes(bytes, wrap);
+    }
+    static std::size_t WriteCompressedFile(clsPDFCreator& pdf, const std::string& path) {
+        return pdf.WriteCompressedFile(path);
+    }
+    static Bytes ReadFileBytes(const std::string& path) { return clsPDFCreator::ReadFileBytes(path); }
+    static std::int64_t ReadBigEndian(std::span<const std::uint8_t> data, std::size_t offset, int size,
+                                      bool isUnsigned) {
+        return clsPDFCreator::ReadBigEndian(data, offset, size, isUnsigned);
+    }
+    static Bytes ASCIIHexEncode(std::span<const std::uint8_t> in) { return clsPDFCreator::ASCIIHexEncode(in); }
+    static Bytes RunLengthEncode(std::span<const std::uint8_t> in) { return clsPDFCreator::RunLengthEncode(in); }
+    static Bytes LZWEncode(std::span<const std::uint8_t> in) { return clsPDFCreator::LZWEncode(in); }
+
+    // Writes a stream object of its own with the given dictionary entries; returns its
+    // number. Only outside pages and templates, like every object.
+    static std::int32_t WriteStreamObject(clsPDFCreator& pdf, std::string_view entries,
+                                          std::span<const std::uint8_t> data, bool wrap) {
+        const std::int32_t number = pdf.OpenIndirectObject();
+        pdf.WriteFormatted("<< #t /Length #i 0 R >>", {entries, number + 1});
+        pdf.BeginStream();
+        pdf.WriteBytes(data, wrap);
+        pdf.EndStream();
+        return number;
+    }
+    static std::string BuildXmpPacket(const clsPDFCreator& pdf) { return pdf.BuildXmpPacket(); }
+    static float PageWidth(const clsPDFCreator& pdf) { return pdf.PageWidth; }
+    static float PageHeight(const clsPDFCreator& pdf) { return pdf.PageHeight; }
+    static float MarginSize(const clsPDFCreator& pdf) { return pdf.MarginSize; }
+    static float ScaleFactor(const clsPDFCreator& pdf) { return pdf.ScaleFactor; }
+};
+
+}  // namespace orvanta::pdf

@@ -1,0 +1,36 @@
+// Writing a small document in a scratch folder and reading its pages back, the common
+// frame of the writer's tests.
+#pragma once
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "clsPDFCreator.h"
+#include "pdf_readers.h"
+
+namespace orvanta::pdf::test {
+
+class PdfFileTest : public ::testing::Test {
+protected:
+    // Writes a document of `pages` pages, calling `draw` inside each, and checks that qpdf
+    // accepts it without a warning.
+    std::string WritePages(const std::string& name, int pages,
+                           const std::function<void(clsPDFCreator&, int)>& draw) {
+        Path = Scratch.File(name);
+        clsPDFCreator pdf;
+        pdf.BeginDoc(Path.string());
+        for (int page = 1; page <= pages; ++page) {
+            pdf.BeginPage();
+            draw(pdf, page);
+            pdf.EndPage();
+        }
+        pdf.EndDoc();
+        EXPECT_EQ(QpdfProblems(Path), "");
+        return ReadWholeFile(Path);
+    }
+
+    ScratchFolder Scratch;
+    std::filesystem::path Path;
+};
+
+}  // namespace orvanta::pdf::test

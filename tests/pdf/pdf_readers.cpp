@@ -1,0 +1,107 @@
+// Runs the real PDF readers and turns their answers into values the tests compare.
+#include "pdf_readers.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace orvanta::pdf::test {
+
+CommandResult RunCommand(const std::string& command) {
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
+    std::string output;
+    std::array<char, 4096> buffer;
+    std::size_t count;
+    while ((count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), count);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string Quote(const std::string& path) {
+    std::string quoted = "'";
+    for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+std::string QpdfProblems(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("qpdf --check " + Quote(path.string()));
+    const bool clean = result.ExitCode == 0 && result.Output.find("WARNING") == std::string::npos &&
+                       result.Output.find("No syntax or stream encoding errors") != std::string::npos;
+    return clean ? std::string() : result.Output;
+}
+
+std::map<std::string, std::string> PdfInfo(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("pdfinfo " + Quote(path.string()));
+    if (result.ExitCode != 0) throw std::runtime_error("pdfinfo failed: " + result.Output);
+    std::map<std::string, std::string> info;
+    std::istringstream lines(result.Output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos) continue;
+        const std::size_t value = line.find_first_not_of(' ', colon + 1);
+        info[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
+    }
+    return info;
+}
+
+int MutoolPageCount(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("mutool info " + Quote(path.string()));
+    std::smatch match;
+    static const std::regex pages(R"(Pages: (\d+))");
+    if (result.ExitCode != 0 || !std::regex_search(result.Output, match, pages))
+        throw std::runtime_error("mutool info failed: " + result.Output);
+    return std::stoi(match[1]);
+}
+
+std::string DecodedStream(const std::filesystem::path& path, int object) {
+    const CommandResult result = RunCommand("qpdf --show-object=" + std::to_string(object) +
+                                            " --filtered-stream-data " + Quote(path.string()));
+    if (result.ExitCode != 0) throw std::runtime_error("qpdf cannot decode object " + std::to_string(object) +
+                                                       ": " + result.Output);
+    return result.Output;
+}
+
+std::vector<std::string> PageContents(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("qpdf --show-pages " + Quote(path.string()));
+    if (result.ExitCode != 0) throw std::runtime_error("qpdf --show-pages failed: " + result.Output);
+    std::vector<std::string> contents;
+    std::istringstream lines(result.Output);
+    std::string line;
+    static const std::regex page(R"(^page \d+: )");
+    static const std::regex stream(R"(^\s+(\d+) 0 R$)");
+    std::smatch match;
+    while (std::getline(lines, line)) {
+        if (std::regex_search(line, page)) contents.emplace_back();
+        else if (std::regex_match(line, match, stream) && !contents.empty())
+            contents.back() += DecodedStream(path, std::stoi(match[1]));
+    }
+    return contents;
+}
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-pdf-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
+    Folder = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+}
+
+}  // namespace orvanta::pdf::test

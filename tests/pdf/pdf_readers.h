@@ -1,0 +1,50 @@
+// The real PDF readers the tests check the writer's files with (qpdf, poppler, mupdf), and a
+// scratch folder for the files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace orvanta::pdf::test {
+
+struct CommandResult {
+    int ExitCode;
+    std::string Output;  // standard output and standard error together
+};
+
+CommandResult RunCommand(const std::string& command);
+std::string Quote(const std::string& path);
+
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+// qpdf --check: empty when the file passes without a warning, else what qpdf said.
+std::string QpdfProblems(const std::filesystem::path& path);
+
+// pdfinfo's "Key: value" lines.
+std::map<std::string, std::string> PdfInfo(const std::filesystem::path& path);
+
+// mutool info's page count.
+int MutoolPageCount(const std::filesystem::path& path);
+
+// The decoded data of a stream object, as qpdf's own filters decode it.
+std::string DecodedStream(const std::filesystem::path& path, int object);
+
+// The decoded content stream of every page, in page order.
+std::vector<std::string> PageContents(const std::filesystem::path& path);
+
+// A folder of its own for each test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    std::filesystem::path File(const std::string& name) const { return Folder / name; }
+    const std::filesystem::path& Path() const { return Folder; }
+
+private:
+    std::filesystem::path Folder;
+};
+
+}  // namespace orvanta::pdf::test
