@@ -26,9 +26,16 @@ void clsPDFCreator::WriteBytes(std::span<const std::uint8_t> bytes, bool wrap) {
         Output.Write(StreamLineEnd);
         return;
     }
-    for (std::size_t start = 0; start < bytes.size(); start += WrapWidth) {
-        Output.Write(AsChars(bytes.subspan(start, std::min(WrapWidth, bytes.size() - start))));
+    const std::size_t size = bytes.size();
+    const bool endsInAscii85Marker = size >= 2 && bytes[size - 2] == '~' && bytes[size - 1] == '>';
+    for (std::size_t start = 0; start < size;) {
+        std::size_t length = std::min(WrapWidth, size - start);
+        // A reader takes a "~" at the end of a line for a broken end marker, so "~>" stays
+        // on one line: the line before it gives up a byte.
+        if (endsInAscii85Marker && size - start - length == 1) --length;
+        Output.Write(AsChars(bytes.subspan(start, length)));
         Output.Write(StreamLineEnd);
+        start += length;
     }
 }
 

@@ -12,8 +12,8 @@
 
 namespace orvanta::pdf::test {
 
-CommandResult RunCommand(const std::string& command) {
-    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+CommandResult RunCommand(const std::string& command, bool withErrors) {
+    std::FILE* pipe = popen((command + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (pipe == nullptr) throw std::runtime_error("cannot run " + command);
     std::string output;
     std::array<char, 4096> buffer;
@@ -73,6 +73,14 @@ std::string DecodedStream(const std::filesystem::path& path, int object) {
                                             " --filtered-stream-data " + Quote(path.string()));
     if (result.ExitCode != 0) throw std::runtime_error("qpdf cannot decode object " + std::to_string(object) +
                                                        ": " + result.Output);
+    return result.Output;
+}
+
+std::string MutoolDecodedStream(const std::filesystem::path& path, int object) {
+    // Standard output only: mupdf's warnings must not be taken for stream data.
+    const CommandResult result =
+        RunCommand("mutool show -b " + Quote(path.string()) + " " + std::to_string(object), false);
+    if (result.ExitCode != 0) throw std::runtime_error("mutool cannot decode object " + std::to_string(object));
     return result.Output;
 }
 

@@ -12,10 +12,10 @@ namespace orvanta::pdf::test {
 
 struct CommandResult {
     int ExitCode;
-    std::string Output;  // standard output and standard error together
+    std::string Output;  // standard output, and standard error too when asked for
 };
 
-CommandResult RunCommand(const std::string& command);
+CommandResult RunCommand(const std::string& command, bool withErrors = true);
 std::string Quote(const std::string& path);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
@@ -31,6 +31,9 @@ int MutoolPageCount(const std::filesystem::path& path);
 
 // The decoded data of a stream object, as qpdf's own filters decode it.
 std::string DecodedStream(const std::filesystem::path& path, int object);
+
+// The same as mupdf decodes it.
+std::string MutoolDecodedStream(const std::filesystem::path& path, int object);
 
 // The decoded content stream of every page, in page order.
 std::vector<std::string> PageContents(const std::filesystem::path& path);
