@@ -1,0 +1,184 @@
+// Calls in the wrong order and failing files: an error for the caller, never a corrupt
+// file, and no file under the requested name unless the document is complete.
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+
+#include "creator_probe.h"
+#include "pdf_fixture.h"
+
+namespace orvanta::pdf {
+namespace {
+
+// Where the writer stands when the refused call comes.
+enum class Stage { Created, Open, InPage, InTemplate, Closed };
+
+struct WrongCall {
+    const char* Name;
+    Stage At;
+    void (*Call)(clsPDFCreator&);
+};
+
+class WrongStateTest : public test::PdfFileTest, public ::testing::WithParamInterface<WrongCall> {};
+
+// The refused call writes nothing: the document, finished in the right order afterwards,
+// is whole.
+TEST_P(WrongStateTest, IsRefusedAndLeavesTheDocumentWhole) {
+    const WrongCall& c = GetParam();
+    Path = Scratch.File("state.pdf");
+    clsPDFCreator pdf;
+    if (c.At == Stage::Created) {
+        EXPECT_THROW(c.Call(pdf), std::logic_error);
+        EXPECT_FALSE(std::filesystem::exists(Path));
+        return;
+    }
+    pdf.BeginDoc(Path.string());
+    if (c.At == Stage::InPage) pdf.BeginPage();
+    if (c.At == Stage::InTemplate) pdf.BeginObject("T", 0);
+    if (c.At == Stage::Closed) {
+        pdf.BeginPage();
+        pdf.EndPage();
+        pdf.EndDoc();
+    }
+    EXPECT_THROW(c.Call(pdf), std::logic_error);
+    if (c.At == Stage::InPage) pdf.EndPage();
+    if (c.At == Stage::InTemplate) pdf.EndObject();
+    if (c.At != Stage::Closed) {
+        if (pdf.Pages() == 0) {
+            pdf.BeginPage();
+            pdf.EndPage();
+        }
+        pdf.EndDoc();
+    }
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    EXPECT_EQ(test::MutoolPageCount(Path), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, WrongStateTest,
+    ::testing::Values(
+        WrongCall{"EndDocBeforeBeginDoc", Stage::Created, [](clsPDFCreator& p) { p.EndDoc(); }},
+        WrongCall{"BeginPageBeforeBeginDoc", Stage::Created, [](clsPDFCreator& p) { p.BeginPage(); }},
+        WrongCall{"BeginObjectBeforeBeginDoc", Stage::Created, [](clsPDFCreator& p) { p.BeginObject("T", 0); }},
+        WrongCall{"OpenDocBeforeEndDoc", Stage::Open, [](clsPDFCreator& p) { p.OpenDoc(); }},
+        WrongCall{"BeginDocTwice", Stage::Open, [](clsPDFCreator& p) { p.BeginDoc("other.pdf"); }},
+        WrongCall{"EndPageWithoutPage", Stage::Open, [](clsPDFCreator& p) { p.EndPage(); }},
+        WrongCall{"EndObjectWithoutTemplate", Stage::Open, [](clsPDFCreator& p) { p.EndObject(); }},
+        WrongCall{"PlayObjectOutsideAStream", Stage::Open, [](clsPDFCreator& p) { p.PlayObject("T"); }},
+        WrongCall{"PageInsideAPage", Stage::InPage, [](clsPDFCreator& p) { p.BeginPage(); }},
+        WrongCall{"TemplateInsideAPage", Stage::InPage, [](clsPDFCreator& p) { p.BeginObject("U", 7); }},
+        WrongCall{"EndObjectInsideAPage", Stage::InPage, [](clsPDFCreator& p) { p.EndObject(); }},
+        WrongCall{"EndDocInsideAPage", Stage::InPage, [](clsPDFCreator& p) { p.EndDoc(); }},
+        WrongCall{"PaperSizeInsideAPage", Stage::InPage, [](clsPDFCreator& p) { p.SetPaperSize(PaperA3); }},
+        WrongCall{"PageInsideATemplate", Stage::InTemplate, [](clsPDFCreator& p) { p.BeginPage(); }},
+        WrongCall{"TemplateInsideATemplate", Stage::InTemplate, [](clsPDFCreator& p) { p.BeginObject("U", 0); }},
+        WrongCall{"EndPageInsideATemplate", Stage::InTemplate, [](clsPDFCreator& p) { p.EndPage(); }},
+        WrongCall{"EndDocInsideATemplate", Stage::InTemplate, [](clsPDFCreator& p) { p.EndDoc(); }},
+        WrongCall{"PageAfterEndDoc", Stage::Closed, [](clsPDFCreator& p) { p.BeginPage(); }},
+        WrongCall{"EndDocTwice", Stage::Closed, [](clsPDFCreator& p) { p.EndDoc(); }},
+        WrongCall{"BeginDocAfterEndDoc", Stage::Closed, [](clsPDFCreator& p) { p.BeginDoc("again.pdf"); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WrongState, MessageNamesTheCallAndTheState) {
+    clsPDFCreator pdf;
+    try {
+        pdf.EndPage();
+        FAIL() << "EndPage before BeginDoc was accepted";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "clsPDFCreator::EndPage is not allowed before BeginDoc");
+    }
+}
+
+class UndefinedTemplateTest : public test::PdfFileTest {};
+
+TEST_F(UndefinedTemplateTest, EndDocRefusesATemplateThatWasPaintedButNeverDefined) {
+    Path = Scratch.File("undefined.pdf");
+    clsPDFCreator pdf;
+    pdf.BeginDoc(Path.string());
+    pdf.BeginPage();
+    pdf.PlayObject("Footers");
+    pdf.EndPage();
+    try {
+        pdf.EndDoc();
+        FAIL() << "EndDoc accepted a page painting an undefined template";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("\"Footers\""), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Path));
+    pdf.BeginObject("Footers", 0);
+    pdf.EndObject();
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+}
+
+class FileErrorTest : public test::PdfFileTest {};
+
+TEST_F(FileErrorTest, MissingFolderRaisesAnErrorNamingTheFile) {
+    Path = Scratch.File("no such folder") / "print.pdf";
+    clsPDFCreator pdf;
+    try {
+        pdf.BeginDoc(Path.string());
+        FAIL() << "BeginDoc into a missing folder succeeded";
+    } catch (const std::system_error& error) {
+        EXPECT_NE(std::string(error.what()).find(Path.string()), std::string::npos) << error.what();
+        EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+    }
+    EXPECT_THROW(pdf.BeginPage(), std::logic_error);
+}
+
+TEST_F(FileErrorTest, UnfinishedDocumentLeavesNoFileBehind) {
+    Path = Scratch.File("unfinished.pdf");
+    {
+        clsPDFCreator pdf;
+        pdf.BeginDoc(Path.string());
+        pdf.BeginPage();
+        EXPECT_FALSE(std::filesystem::exists(Path));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Scratch.Path()));
+}
+
+TEST_F(FileErrorTest, FinishedDocumentReplacesAnOldFileOfTheSameName) {
+    Path = Scratch.File("again.pdf");
+    {
+        std::ofstream old(Path);
+        old << "an older print";
+    }
+    WritePages("again.pdf", 2, [](clsPDFCreator&, int) {});
+    EXPECT_EQ(test::MutoolPageCount(Path), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Scratch.Path()), {}), 1);
+}
+
+// A full disk, played by a file-size limit in a child process: the write fails part-way,
+// the error names the file, nothing is left behind and later calls are refused. Gives the
+// child's exit code.
+int WriteUntilTheDiskIsFull(const std::string& name, const std::filesystem::path& folder) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int failures = 0;
+    clsPDFCreator pdf;
+    try {
+        pdf.BeginDoc(name);
+        for (int page = 0; page < 100000; ++page) {
+            pdf.BeginPage();
+            pdf.EndPage();
+        }
+        pdf.EndDoc();
+    } catch (const std::system_error& error) {
+        if (std::string(error.what()).find(name) != std::string::npos) ++failures;
+    }
+    try {
+        pdf.EndDoc();
+    } catch (const std::logic_error&) {
+        ++failures;
+    }
+    return failures == 2 && std::filesystem::is_empty(folder) ? 0 : 1;
+}
+
+TEST_F(FileErrorTest, FullDiskRaisesAnErrorAndLeavesNothing) {
+    Path = Scratch.File("full.pdf");
+    EXPECT_EXIT(std::exit(WriteUntilTheDiskIsFull(Path.string(), Scratch.Path())), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace orvanta::pdf
