@@ -1,0 +1,45 @@
+// EstraiRisorsa writes the biography and the three pictures byte for byte, as the
+// program carries them and as the project holds them.
+#include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "immagini_magick.h"
+#include "risorse.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace OstranaTest;
+
+struct Risorsa {
+    const char* nome;
+    int id;
+};
+
+constexpr Risorsa kRisorse[] = {
+    {"vorlano.plq", Ostrana::RisorsaBiografia},
+    {"vorlano.gif", Ostrana::RisorsaRitratto},
+    {"curva.gif", Ostrana::RisorsaCurva},
+    {"fregio.gif", Ostrana::RisorsaFregio},
+};
+
+TEST(EstraiRisorsa, ScriveBiografiaEImmaginiBytePerByte)
+{
+    AmbienteTemporaneo ambiente;
+    for (const Risorsa& r : kRisorse) {
+        SCOPED_TRACE(r.nome);
+        const std::string progetto = LeggiFile(FileRisorsa(r.nome));
+        ASSERT_FALSE(progetto.empty());
+        // A stale, longer file must be replaced, not overwritten in part.
+        const fs::path file = fs::path(Ostrana::CartellaTemp()) / r.nome;
+        ScriviFile(file, progetto + progetto);
+        ASSERT_TRUE(Ostrana::EstraiRisorsa(r.nome, r.id));
+        EXPECT_EQ(LeggiFile(file), progetto);
+    }
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+// The pictures of the windows: the toolbar strip, the icons, the hand cursor, and the Qt
+// resource list that carries them into the program.
+#include "ambiente_temporaneo.h"
+#include "immagini_magick.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace OstranaTest;
+
+std::string Formato(const std::string& nome)
+{
+    return Magick("identify", "-format '%m %w %h' " + Quota(FileRisorsa(nome)));
+}
+
+std::string Misura(const std::string& nome, const std::string& espressione)
+{
+    return Magick("convert", Quota(FileRisorsa(nome)) + " " + espressione + " info:");
+}
+
+TEST(StrisciaDeiPulsanti, TreRigheDiUndiciImmaginiSulGrigioDeiPulsanti)
+{
+    ASSERT_EQ(Formato("toolbar.png"), "PNG 273 75");
+    EXPECT_EQ(Misura("toolbar.png", "-format '%[pixel:p{0,0}]'"), "srgb(192,192,192)");
+    // 11 x 25 is two columns more than the strip holds: every image leaves its last two
+    // columns to the background, so the eleventh loses nothing of its drawing.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(Misura("toolbar.png", "-crop 2x75+" + std::to_string(25 * i + 23) +
+                                            "+0 +repage -format '%k %[pixel:p{0,0}]'"),
+                  "1 srgb(192,192,192)");
+    }
+    for (int riga = 0; riga < 3; ++riga)
+        for (int i = 0; i < 11; ++i) {
+            SCOPED_TRACE(std::to_string(riga) + "/" + std::to_string(i + 1));
+            const std::string colori = Misura("toolbar.png", "-crop 23x25+" + std::to_string(25 * i) + "+" +
+                                                                 std::to_string(25 * riga) + " +repage -format %k");
+            ASSERT_FALSE(colori.empty());
+            EXPECT_GE(std::stoi(colori), 4) << "an empty button image";
+        }
+}
+
+TEST(StrisciaDeiPulsanti, LeOmbreELeLuciDaRicolorareNonCompaionoNeiDisegni)
+{
+    // The toolbar swaps (128, 128, 128) and white for the desktop's colours; a drawing
+    // in exactly those colours would change with the desktop's theme.
+    for (const char* colore : {"rgb(128,128,128)", "rgb(255,255,255)"}) {
+        SCOPED_TRACE(colore);
+        EXPECT_EQ(Misura("toolbar.png", std::string("-fill black +opaque '") + colore +
+                                            "' -format '%[fx:maxima.r]'"),
+                  "0");
+    }
+}
+
+TEST(Icone, OgniMisuraPerLaFinestraEPerLaBarraDiStato)
+{
+    for (const char* icona : {"orvanta", "stato"}) {
+        for (int lato : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const std::string nome = std::string("icons/") + icona + "-" + std::to_string(lato) + ".png";
+            SCOPED_TRACE(nome);
+            const std::string n = std::to_string(lato);
+            EXPECT_EQ(Formato(nome), "PNG " + n + " " + n);
+            // Transparent corners, an opaque middle.
+            EXPECT_EQ(Misura(nome, "-format '%[fx:p{0,0}.a]'"), "0");
+            EXPECT_EQ(Misura(nome, "-format '%[fx:p{w/2,h/2}.a]'"), "1");
+        }
+        const std::string svg = LeggiFile(FileRisorsa(std::string("icons/") + icona + ".svg"));
+        EXPECT_EQ(svg.rfind("<svg ", 0), 0u) << icona;
+        EXPECT_EQ(Formato(std::string("icons/") + icona + ".svg").substr(0, 4), "SVG ") << icona;
+    }
+}
+
+TEST(Cursore, ManoConLaPuntaDelDitoNelPuntoCaldo)
+{
+    ASSERT_EQ(Formato("cursor/hand.png"), "PNG 32 32");
+    // The hot spot (13, 9) is the top of the fingertip: opaque black, nothing above it.
+    EXPECT_EQ(Misura("cursor/hand.png", "-format '%[fx:p{13,9}.a] %[fx:p{13,9}.r]'"), "1 0");
+    EXPECT_EQ(Misura("cursor/hand.png", "-crop 32x9+0+0 +repage -format '%[fx:maxima.a]'"), "0");
+    EXPECT_EQ(Misura("cursor/hand.png", "-format '%[fx:p{13,10}.r]'"), "1") << "white inside the finger";
+}
+
+TEST(ElencoQt, ElencaOgniImmagineDelleFinestreConIlSuoNome)
+{
+    const std::string qrc = LeggiFile(FileRisorsa("orvanta_gui.qrc"));
+    const std::regex voce(R"re(<file alias="([^"]+)">([^<]+)</file>)re");
+    std::set<std::string> elencati;
+    for (std::sregex_iterator it(qrc.begin(), qrc.end(), voce), fine; it != fine; ++it) {
+        EXPECT_EQ((*it)[1], (*it)[2]);
+        EXPECT_TRUE(fs::is_regular_file(FileRisorsa((*it)[2]))) << (*it)[2];
+        elencati.insert((*it)[1]);
+    }
+    std::set<std::string> attesi = {"toolbar.png", "cursor/hand.png"};
+    for (const auto& file : fs::directory_iterator(FileRisorsa("icons")))
+        attesi.insert("icons/" + file.path().filename().string());
+    EXPECT_EQ(elencati, attesi);
+}
+
+} // namespace
