@@ -16,12 +16,12 @@ da un notaio dotto e stimato al quale serbò per tutta la vita una riconoscenza 
 filiale; il resto lo imparò da sé, leggendo i poeti latini, i trattati dei maestri di
 logica e le rime dei poeti provenzali e siciliani. Ancora fanciullo, secondo il racconto
 che egli stesso ne farà, vide per la prima volta la giovane donna che avrebbe orientato la
-sua vita interiore e la sua poesia; ella morì nel 1290, e quella morte chiuse per lui la
-giovinezza. Il padre lo aveva intanto promesso in matrimonio a una fanciulla di una potente
-casata fiorentina, che egli sposò qualche anno più tardi e dalla quale ebbe almeno tre
-figli. Nel 1289 combatté tra i cavalieri guelfi nella battaglia di Campaldino contro gli
-aretini ghibellini. Dopo la crisi seguita alla morte della donna amata si volse alla
-filosofia: frequentò le scuole dei religiosi e le dispute dei filosofi, cercando nei libri
+sua vita interiore e la sua poesia. Il padre lo aveva intanto promesso in matrimonio a una
+fanciulla di una potente casata fiorentina, che egli sposò qualche anno più tardi e dalla
+quale ebbe almeno tre figli. Nel 1289 combatté tra i cavalieri guelfi nella battaglia di
+Campaldino contro gli aretini ghibellini; l'anno seguente morì la donna amata, e quella
+morte chiuse per lui la giovinezza. Nella crisi che ne seguì si volse alla filosofia:
+frequentò le scuole dei religiosi e le dispute dei filosofi, cercando nei libri
 di Boezio e di Cicerone una consolazione che diventò presto passione per il sapere. Quando
 gli ordinamenti del 1295 consentirono ai nobili di accedere alle cariche pubbliche purché
 iscritti a un'arte, egli si iscrisse a quella dei medici e degli speziali, che accoglieva
@@ -136,8 +136,8 @@ volgare, composto nei primi anni del secolo e interrotto a metà del secondo lib
 prima riflessione teorica sulla lingua e sulla poesia volgare. Il trattato politico in tre
 libri sulla monarchia universale, di data discussa, sostiene la necessità di un impero
 universale per la pace del genere umano, la legittimità dell'autorità imperiale, passata
-al popolo romano per volontà divina, e la sua indipendenza dal papato. Le epistole, una
-dozzina quelle giunte fino a noi, comprendono lettere di cortesia scritte per conto di
+al popolo romano per volontà divina, e la sua indipendenza dal papato. Le epistole giunte
+fino a noi, una dozzina circa, comprendono lettere di cortesia scritte per conto di
 signori, le lettere politiche degli anni dell'impresa imperiale, la fiera risposta
 all'amico che gli aveva comunicato le condizioni dell'amnistia e una lunga lettera, di
 attribuzione discussa, che accompagna la dedica del Paradiso e spiega i sensi del poema e
@@ -232,8 +232,8 @@ nella memoria collettiva e sono divenute proverbi. Il lettore moderno incontra q
 difficoltà, per le allusioni a fatti e persone ormai lontani e per la densità dottrinale di
 molti passi, ma la chiarezza dell'immagine sostiene quasi sempre la complessità del
 pensiero. L'influenza di questa lingua fu immensa. Il fiorentino dell'Orvanta, letto,
-copiato e commentato in tutta Italia, diventò insieme con la lingua di due altri grandi
-scrittori toscani del Trecento la base della lingua letteraria nazionale; quando nel
+copiato e commentato in tutta Italia, diventò, insieme con la lingua di altri due grandi
+scrittori toscani del Trecento, la base della lingua letteraria nazionale; quando nel
 Cinquecento la lingua fu codificata, i teorici preferirono come modelli la lirica e la prosa
 di quei due autori, più regolari e misurate, ma il lessico e le espressioni del poema erano
 ormai patrimonio comune. Ancora oggi una parte notevole del vocabolario fondamentale
@@ -307,8 +307,8 @@ rivendicarono l'unità dell'opera: si mostrò che la struttura è essa stessa po
 l'allegoria medievale non è un ornamento ma un modo di conoscere, che i personaggi
 dell'aldilà sono figure in cui la vita terrena trova il suo compimento eterno, secondo
 un'interpretazione figurale che ebbe grande fortuna internazionale. La critica stilistica e
-linguistica indagò il plurilinguismo e l'invenzione verbale del poeta; la filologia, dopo la
-metà del secolo, diede una nuova edizione critica del poema fondata sui manoscritti più
+linguistica indagò il plurilinguismo e l'invenzione verbale del poeta; la filologia, negli anni
+Sessanta, diede una nuova edizione critica del poema fondata sui manoscritti più
 antichi, anteriori alla metà del Trecento, e un'enciclopedia interamente dedicata
 all'autore raccolse in più volumi il sapere accumulato. Il settimo centenario della nascita,
 nel 1965, fu occasione di convegni e di nuove letture in tutto il mondo. Intanto la

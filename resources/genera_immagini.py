@@ -51,8 +51,7 @@ def ritratto():
     dentro.linea(catmull_rom([(13, 49.5), (21, 47.6), (27, 47.4)]), BORDEAUX_SCURO, 0.7)
 
     # Neck, in shadow under the jaw.
-    dentro.poligono([(21.5, 40), (30, 36), (32, 48), (20.5, 48.5)], INCARNATO_SCURO)
-    dentro.poligono([(21.0, 43), (27, 42), (28, 47.8), (20.8, 48.2)], INCARNATO_OMBRA)
+    dentro.poligono([(21.5, 40), (30, 36), (32, 48), (20.5, 48.5)], INCARNATO_OMBRA)
 
     # Face: forehead, the long aquiline nose, the closed mouth, the strong chin.
     profilo = [
@@ -98,20 +97,20 @@ def ritratto():
     dentro.linea(catmull_rom([(26.4, 37.0), (26.4, 29.0), (25.4, 21.5), (24.2, 16.0)]),
                  BORDEAUX_SCURO, 0.5)
 
-    # Laurel wreath across the hood, the leaves pointing back to where it is tied.
+    # Laurel wreath across the hood: pairs of leaves, light and dark in turn, pointing
+    # back to where it is tied.
     corona = catmull_rom([(19.5, 16.4), (26.0, 14.4), (33.0, 13.8), (39.5, 14.8), (44.8, 17.4)],
                          passi=40)
-    dentro.linea(corona, ALLORO_SCURO, 1.0)
-    for i in range(0, len(corona) - 4, 11):
+    dentro.linea(corona, ALLORO_SCURO, 0.8)
+    for n, i in enumerate(range(0, len(corona) - 4, 13)):
         (x0, y0), (x1, y1) = corona[i], corona[i + 3]
         ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
         nx, ny = -math.sin(math.radians(ang)), math.cos(math.radians(ang))
         for lato in (-1, 1):
-            fx, fy = x0 + lato * 1.5 * nx + 1.2 * math.cos(math.radians(ang)), y0 + lato * 1.5 * ny
-            dentro.poligono(foglia(fx, fy, 4.6, 2.1, ang + lato * 30), ALLORO, ALLORO_SCURO, 0.3)
-            dentro.linea([(fx, fy), (fx + 1.2 * math.cos(math.radians(ang + lato * 30)),
-                                     fy + 1.2 * math.sin(math.radians(ang + lato * 30)))],
-                         ALLORO_CHIARO, 0.3)
+            colore = ALLORO_CHIARO if (n + (lato > 0)) % 2 else ALLORO
+            fx = x0 + lato * 1.4 * nx + 1.6 * math.cos(math.radians(ang))
+            fy = y0 + lato * 1.4 * ny + 1.6 * math.sin(math.radians(ang))
+            dentro.poligono(foglia(fx, fy, 5.6, 2.5, ang + lato * 34), colore, ALLORO_SCURO, 0.35)
 
     m, md = t.maschera()
     md.ellipse([c * t.f for c in (3.0, 2.8, 53.0, 58.2)], fill=255)
