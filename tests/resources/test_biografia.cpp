@@ -102,7 +102,7 @@ TEST(Biografia, IncorporataComeIlFileDelProgetto)
 {
     const std::string b = Biografia();
     ASSERT_FALSE(b.empty());
-    EXPECT_EQ(b, LeggiFile(FileRisorsa("vorlano.plq")));
+    EXPECT_TRUE(b == LeggiFile(FileRisorsa("vorlano.plq"))) << "the program carries another text";
 }
 
 TEST(Biografia, RigheNelFormatoDelleSezioni)

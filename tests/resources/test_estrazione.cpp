@@ -38,7 +38,9 @@ TEST(EstraiRisorsa, ScriveBiografiaEImmaginiBytePerByte)
         const fs::path file = fs::path(Ostrana::CartellaTemp()) / r.nome;
         ScriviFile(file, progetto + progetto);
         ASSERT_TRUE(Ostrana::EstraiRisorsa(r.nome, r.id));
-        EXPECT_EQ(LeggiFile(file), progetto);
+        const std::string scritto = LeggiFile(file);
+        EXPECT_EQ(scritto.size(), progetto.size());
+        EXPECT_TRUE(scritto == progetto) << "the extracted bytes differ";
     }
 }
 

@@ -51,8 +51,9 @@ TEST_P(Immagini, IncorporataComeIlFileDelProgetto)
 {
     const auto dati = Ostrana::DatiRisorsa(GetParam().id);
     ASSERT_FALSE(dati.empty());
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(dati.data()), dati.size()),
-              LeggiFile(FileRisorsa(GetParam().nome)));
+    EXPECT_TRUE(std::string(reinterpret_cast<const char*>(dati.data()), dati.size()) ==
+                LeggiFile(FileRisorsa(GetParam().nome)))
+        << "the program carries another picture";
 }
 
 TEST_P(Immagini, ImageMagickLaDecodificaAllaSuaMisura)
