@@ -2,6 +2,7 @@
 // keeps private because only its own drawing members may call them.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "clsPDFCreator.h"
@@ -38,16 +39,20 @@ struct clsPDFCreatorProbe {
     static Bytes RunLengthEncode(std::span<const std::uint8_t> in) { return clsPDFCreator::RunLengthEncode(in); }
     static Bytes LZWEncode(std::span<const std::uint8_t> in) { return clsPDFCreator::LZWEncode(in); }
 
-    // Writes a stream object of its own with the given dictionary entries; returns its
-    // number. Only outside pages and templates, like every object.
+    // Writes a stream object of its own with the given dictionary entries and the data that
+    // `data` writes; returns its number. Only outside pages and templates, like every object.
     static std::int32_t WriteStreamObject(clsPDFCreator& pdf, std::string_view entries,
-                                          std::span<const std::uint8_t> data, bool wrap) {
+                                          const std::function<void(clsPDFCreator&)>& data) {
         const std::int32_t number = pdf.OpenIndirectObject();
         pdf.WriteFormatted("<< #t /Length #i 0 R >>", {entries, number + 1});
         pdf.BeginStream();
-        pdf.WriteBytes(data, wrap);
+        data(pdf);
         pdf.EndStream();
         return number;
+    }
+    static std::int32_t WriteStreamObject(clsPDFCreator& pdf, std::string_view entries,
+                                          std::span<const std::uint8_t> bytes, bool wrap) {
+        return WriteStreamObject(pdf, entries, [&](clsPDFCreator& p) { p.WriteBytes(bytes, wrap); });
     }
     static std::string BuildXmpPacket(const clsPDFCreator& pdf) { return pdf.BuildXmpPacket(); }
     static float PageWidth(const clsPDFCreator& pdf) { return pdf.PageWidth; }
