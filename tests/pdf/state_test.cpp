@@ -1,6 +1,8 @@
 // Calls in the wrong order and failing files: an error for the caller, never a corrupt
 // file, and no file under the requested name unless the document is complete.
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -178,6 +180,37 @@ int WriteUntilTheDiskIsFull(const std::string& name, const std::filesystem::path
 TEST_F(FileErrorTest, FullDiskRaisesAnErrorAndLeavesNothing) {
     Path = Scratch.File("full.pdf");
     EXPECT_EXIT(std::exit(WriteUntilTheDiskIsFull(Path.string(), Scratch.Path())), ::testing::ExitedWithCode(0), "");
+}
+
+// The viewer is reached through the desktop's opener, here a stand-in that notes the one
+// argument it was given: a name with blanks and quotes arrives whole, and absolute.
+class OpenDocTest : public test::PdfFileTest {};
+
+TEST_F(OpenDocTest, HandsTheWholePathToTheDesktopOpener) {
+    const std::filesystem::path opened = Scratch.File("opened.txt");
+    const std::filesystem::path opener = Scratch.File("xdg-open");
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > " << test::Quote(opened.string() + ".tmp")
+               << " && mv " << test::Quote(opened.string() + ".tmp") << " " << test::Quote(opened.string()) << "\n";
+    }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string name = (Scratch.Path() / "canto 'uno' $(x).pdf").string();
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path == nullptr ? "" : path;
+    setenv("PATH", (Scratch.Path().string() + ":" + savedPath).c_str(), 1);
+    {
+        clsPDFCreator pdf;
+        pdf.BeginDoc(name);
+        pdf.BeginPage();
+        pdf.EndPage();
+        pdf.EndDoc();
+        pdf.OpenDoc();
+    }
+    setenv("PATH", savedPath.c_str(), 1);
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(opened); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(test::ReadWholeFile(opened), name + "|1");
 }
 
 }  // namespace
