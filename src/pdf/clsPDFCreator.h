@@ -2,6 +2,7 @@
 // The members are spread over one source file per concern (document, format, pages, ...).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
@@ -102,6 +103,9 @@ public:
     void EndObject();
     void PlayObject(std::string_view Name);
 
+    // Fonts (font_truetype.cpp); gives back the alias the font is selected by.
+    std::string AddFont(const std::string& TTFFile, std::string FontAlias = {}, bool Embedded = false);
+
     // Encoders (encode_*.cpp); the other three are private.
     static std::vector<std::uint8_t> prToASCII85(std::span<const std::uint8_t> InBuf);
 
@@ -113,6 +117,18 @@ private:
     struct TemplateEntry {
         std::string Name;
         std::int32_t Options;
+    };
+    // One registered font; its resource name is "_FNT_" and its 1-based place in Fonts.
+    struct FontEntry {
+        std::string Key;
+        bool TrueType = false;
+        std::string BaseName;
+        std::string Descriptor;  // TrueType only: the entries of its FontDescriptor
+        std::array<std::int32_t, 256> Widths{};  // thousandths of the size, by byte code
+        std::int32_t Descent = 0;
+        std::uint64_t FileLength = 0;
+        std::string FilePath;
+        bool Embed = false;
     };
     struct BookmarkEntry {
         std::string Text;
@@ -149,6 +165,9 @@ private:
     void WriteCatalog(std::int32_t metadata);
     void WritePageTree();
     void WriteCrossReference();
+
+    // Font objects, written by EndDoc (font_objects.cpp)
+    void WriteFontObjects();
 
     // Metadata (metadata.cpp)
     std::string BuildXmpPacket() const;
@@ -200,6 +219,7 @@ private:
     // Offset of each object 1 to LastObjectNumber; its cross-reference line is made from it.
     std::vector<std::uint64_t> ObjectOffsets;
     std::vector<TemplateEntry> Templates;
+    std::vector<FontEntry> Fonts;
     // Templates painted by name, checked against Templates when the document ends.
     std::set<std::string, std::less<>> PlayedTemplates;
     std::vector<BookmarkEntry> Bookmarks;

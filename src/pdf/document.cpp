@@ -77,6 +77,7 @@ void clsPDFCreator::EndDoc() {
     if (!missing.empty())
         throw std::logic_error("clsPDFCreator::EndDoc: templates painted but never defined: " + missing);
 
+    if (!Fonts.empty()) WriteFontObjects();
     const std::int32_t metadata = WriteMetadata();
     WriteCatalog(metadata);
     OpenIndirectObject(EncodingObject);

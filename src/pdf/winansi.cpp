@@ -66,6 +66,10 @@ void AppendWinAnsi(std::string& out, std::string_view utf8) {
     }
 }
 
+char32_t UnicodeOfWinAnsi(unsigned char code) {
+    return code >= 0x80 && code < 0xA0 ? HighControlRange[code - 0x80] : code;
+}
+
 std::string ToWinAnsi(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -13,4 +13,8 @@ void AppendWinAnsi(std::string& out, std::string_view utf8);
 
 std::string ToWinAnsi(std::string_view utf8);
 
+// The Unicode character of a Windows-1252 byte; 0 for the five bytes the code page leaves
+// unassigned.
+char32_t UnicodeOfWinAnsi(unsigned char code);
+
 }  // namespace orvanta::pdf
