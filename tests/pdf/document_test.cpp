@@ -12,6 +12,7 @@ namespace orvanta::pdf {
 namespace {
 
 using Probe = clsPDFCreatorProbe;
+using test::ObjectBody;
 
 class DocumentTest : public test::PdfFileTest {
 protected:
@@ -27,15 +28,6 @@ std::vector<int> ObjectOrder(const std::string& file) {
     for (auto it = std::sregex_iterator(file.begin(), file.end(), header); it != std::sregex_iterator(); ++it)
         order.push_back(std::stoi((*it)[1]));
     return order;
-}
-
-// The text between "N 0 obj" CR LF and the "endobj" that closes it.
-std::string ObjectBody(const std::string& file, int number) {
-    const std::string head = "\r\n" + std::to_string(number) + " 0 obj\r\n";
-    const std::size_t start = file.find(head);
-    if (start == std::string::npos) return "(missing)";
-    const std::size_t body = start + head.size();
-    return file.substr(body, file.find("endobj\r\n", body) - body);
 }
 
 TEST_F(DocumentTest, OneEmptyPageHasEveryObjectInItsPlace) {

@@ -14,14 +14,6 @@ using Probe = clsPDFCreatorProbe;
 
 const char* const FontFolder = "/usr/share/fonts/truetype/";
 
-// The raw text of object `number` of a file the writer made.
-std::string RawObject(const std::string& file, int number) {
-    const std::string head = "\r\n" + std::to_string(number) + " 0 obj\r\n";
-    const std::size_t start = file.find(head);
-    if (start == std::string::npos) return "";
-    return file.substr(start + head.size(), file.find("endobj\r\n", start) - start - head.size());
-}
-
 struct FontExpectation {
     std::string Family;
     std::string Descriptor;
@@ -59,7 +51,7 @@ TEST_P(TrueTypeFontTest, AgreesWithFontTools) {
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
     const std::string file = test::ReadWholeFile(Path);
-    const std::string fontObject = RawObject(file, 11);
+    const std::string fontObject = test::ObjectBody(file, 11);
     EXPECT_EQ(fontObject.substr(0, fontObject.find("/Widths")),
               "<< /Type /Font /Subtype /TrueType /Name /_FNT_1 /BaseFont /" + expected.Family +
                   " /FirstChar 0 /LastChar 255\r\n/Encoding 3 0 R\r\n/FontDescriptor 12 0 R\r\n");
@@ -68,7 +60,7 @@ TEST_P(TrueTypeFontTest, AgreesWithFontTools) {
     std::string written;
     for (const char c : widths) if (c != '\r' && c != '\n') written += c;
     EXPECT_EQ(written, expected.Widths + " ");
-    EXPECT_EQ(RawObject(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family + " " +
+    EXPECT_EQ(test::ObjectBody(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family + " " +
                                        expected.Descriptor + " \r\n >>\r\n");
 }
 
@@ -105,9 +97,9 @@ TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
     EXPECT_EQ(test::QpdfProblems(Path), "");
     const std::string file = test::ReadWholeFile(Path);
     const std::string fontFile = test::ReadWholeFile(font);
-    EXPECT_NE(RawObject(file, 12).find("/FontFile2 13 0 R >>"), std::string::npos);
+    EXPECT_NE(test::ObjectBody(file, 12).find("/FontFile2 13 0 R >>"), std::string::npos);
     EXPECT_EQ(test::DecodedStream(Path, 13), fontFile);
-    EXPECT_EQ(RawObject(file, 15), std::to_string(fontFile.size()) + "\r\n");
+    EXPECT_EQ(test::ObjectBody(file, 15), std::to_string(fontFile.size()) + "\r\n");
     const test::CommandResult text = test::RunCommand("pdftotext -layout " + test::Quote(Path.string()) + " -");
     EXPECT_EQ(text.ExitCode, 0);
     EXPECT_NE(text.Output.find("Nel mezzo del cammin, città e virtù"), std::string::npos) << text.Output;

@@ -37,6 +37,14 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     return content.str();
 }
 
+std::string ObjectBody(const std::string& file, int number) {
+    const std::string head = "\r\n" + std::to_string(number) + " 0 obj\r\n";
+    const std::size_t start = file.find(head);
+    if (start == std::string::npos) return "";
+    const std::size_t body = start + head.size();
+    return file.substr(body, file.find("endobj\r\n", body) - body);
+}
+
 std::string QpdfProblems(const std::filesystem::path& path) {
     const CommandResult result = RunCommand("qpdf --check " + Quote(path.string()));
     const bool clean = result.ExitCode == 0 && result.Output.find("WARNING") == std::string::npos &&

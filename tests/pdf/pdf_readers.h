@@ -20,6 +20,10 @@ std::string Quote(const std::string& path);
 
 std::string ReadWholeFile(const std::filesystem::path& path);
 
+// The raw text of object `number` in a file the writer made: what follows its "N 0 obj"
+// line up to its "endobj"; empty when the file has no such object.
+std::string ObjectBody(const std::string& file, int number);
+
 // qpdf --check: empty when the file passes without a warning, else what qpdf said.
 std::string QpdfProblems(const std::filesystem::path& path);
 
