@@ -31,6 +31,7 @@ va viene sale scende guarda ascolta parla tace pensa sente cerca trova perde dic
 """.split()
 
 ACCENTATE = "città virtù però perché così già più giù là lì cioè poté andò udì mercé".split()
+ELISE = "l'ombra l'alto dell'onda nell'aria d'amore un'altra quell'ora s'apre all'alba".split()
 LEGAMI = "e ma poi che se come quando dove mentre né o".split()
 ARTICOLI = "il lo la i gli le un una del della nel nella al alla dal dalla per con su tra fra".split()
 
@@ -47,6 +48,8 @@ def verso(rng):
                 parti.append(rng.choice(LEGAMI))
             elif r < 0.48:
                 parti.append(rng.choice(ACCENTATE))
+            elif r < 0.56:
+                parti.append(rng.choice(ELISE))
             parti.append(rng.choice(PAROLE))
         testo = " ".join(parti)
         testo = testo[0].upper() + testo[1:]

@@ -42,6 +42,15 @@ constexpr std::array<Sostituzione, 16> sostituzioni{{
     {"\u2026", "..."},
 }};
 
+struct SostituzioneByte {
+    char byte;
+    std::string_view semplice;
+};
+constexpr std::array<SostituzioneByte, 7> sostituzioniWindows1252{{
+    {'\x91', "'"}, {'\x92', "'"}, {'\x93', "\""}, {'\x94', "\""}, {'\x96', "-"}, {'\x97', "-"},
+    {'\x85', "..."},
+}};
+
 bool Utf8Valido(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
@@ -78,6 +87,11 @@ std::string RigaLatin1(std::string riga, bool utf8, int numero)
         if (!latin1)
             throw ErroreImportazione(numero, "carattere fuori dall'alfabeto ISO 8859-1");
         riga = std::move(*latin1);
+    } else {
+        // Texts saved on Windows put the typographic marks in the C1 range of Windows-1252.
+        for (const auto& s : sostituzioniWindows1252)
+            for (std::size_t at; (at = riga.find(s.byte)) != std::string::npos;)
+                riga.replace(at, 1, s.semplice);
     }
     return riga;
 }
@@ -120,7 +134,7 @@ struct Intestazione {
 std::optional<Intestazione> LeggiIntestazione(std::string_view riga)
 {
     static const std::regex modello(
-        R"(^[ \t]*(?:(inferno|purgatorio|paradiso)[ \t]*[-,.:;]?[ \t]*)?canto[ \t]+[ivxlc]+[ \t]*[.:]?[ \t]*$)",
+        R"(^[ \t]*(?:(inferno|purgatorio|paradiso)[^a-z0-9]{0,8})?canto[ \t]+[ivxlc]+[ \t]*[.:]?[ \t]*$)",
         std::regex::icase | std::regex::optimize);
     std::match_results<std::string_view::const_iterator> m;
     if (!std::regex_match(riga.begin(), riga.end(), m, modello))

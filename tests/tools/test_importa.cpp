@@ -1,0 +1,229 @@
+#include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "importa.h"
+#include "latin1.h"
+#include "risorse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace OstranaTest;
+
+// The lines of a text in the program's format, split at CR LF.
+std::vector<std::string> Righe(const std::string& testo)
+{
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    for (std::size_t at; (at = testo.find("\r\n", inizio)) != std::string::npos; inizio = at + 2)
+        righe.push_back(testo.substr(inizio, at - inizio));
+    righe.push_back(testo.substr(inizio));
+    return righe;
+}
+
+std::string Unisci(const std::vector<std::string>& righe, const char* fine)
+{
+    std::string testo;
+    for (std::size_t i = 0; i < righe.size(); ++i)
+        testo += righe[i] + (i + 1 < righe.size() ? fine : "");
+    return testo;
+}
+
+const char* const romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X",
+    "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX", "XXI", "XXII",
+    "XXIII", "XXIV", "XXV", "XXVI", "XXVII", "XXVIII", "XXIX", "XXX", "XXXI", "XXXII", "XXXIII",
+    "XXXIV"};
+
+// A UTF-8 rendering as an online edition has it: front matter, book names, headings,
+// blank lines between tercets, typographic apostrophes, LF line ends.
+std::string EdizioneUtf8(const std::string& formato)
+{
+    const auto righe = Righe(formato);
+    std::vector<std::string> out{"Ostrana Orvanta", "di Vorlano Belmurri", "", "Edizione di prova", ""};
+    const char* libri[] = {"Inferno", "Purgatorio", "Paradiso"};
+    int g = 0, v = 0;
+    for (std::size_t i = 0; i + 3 < righe.size(); ++i) {
+        if (righe[i].empty()) {
+            ++g;
+            v = 0;
+            const int libro = g > 67 ? 2 : g > 34 ? 1 : 0;
+            const int canto = g - (libro == 2 ? 67 : libro == 1 ? 34 : 0);
+            if (canto == 1)
+                out.insert(out.end(), {"", libri[libro], ""});
+            out.push_back(g % 2 ? std::string(libri[libro]) + " \xE2\x80\xA2 Canto " + romani[canto - 1]
+                                : std::string("Canto ") + romani[canto - 1]);
+            out.push_back("");
+            continue;
+        }
+        std::string verso = Ostrana::DaLatin1(righe[i]);
+        for (std::size_t at; (at = verso.find('\'')) != std::string::npos;)
+            verso.replace(at, 1, "\xE2\x80\x99");
+        out.push_back(verso);
+        if (++v % 3 == 0)
+            out.push_back("");
+    }
+    return Unisci(out, "\n") + "\n";
+}
+
+class Importa : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        const fs::path p = std::string(GetParam()) == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
+        if (p.empty())
+            GTEST_SKIP() << "the reference poem text (../shared/data/reference) is absent";
+        formato_ = LeggiFile(p);
+    }
+    std::string formato_;
+};
+
+TEST_P(Importa, IlFormatoDelProgrammaPassaIntatto)
+{
+    EXPECT_EQ(Ostrana::ConvertiTesto(formato_), formato_);
+}
+
+TEST_P(Importa, UnEdizioneUtf8ConIntestazioniTornaAlFormato)
+{
+    const std::string edizione = EdizioneUtf8(formato_);
+    ASSERT_NE(edizione.find("\xE2\x80\x99"), std::string::npos); // the test made real curly apostrophes
+    EXPECT_EQ(Ostrana::ConvertiTesto(edizione), formato_);
+}
+
+TEST_P(Importa, TestoSempliceConRigheVuoteFraICantiInLatin1)
+{
+    // One blank line between cantos, LF ends, no closing NUL: the plain form.
+    auto righe = Righe(formato_);
+    righe.resize(righe.size() - 3);
+    EXPECT_EQ(Ostrana::ConvertiTesto(Unisci(righe, "\n") + "\n"), formato_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Testi, Importa, testing::Values("sostitutivo", "riferimento"));
+
+// Broken variants of the stand-in and the line the refusal must name.
+struct Guasto {
+    const char* nome;
+    std::function<int(std::vector<std::string>&)> guasta; // returns the expected line
+    const char* motivo;
+};
+
+class TestoRifiutato : public testing::TestWithParam<Guasto> {};
+
+TEST_P(TestoRifiutato, NomeLaRigaEIlMotivo)
+{
+    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    const int riga = GetParam().guasta(righe);
+    try {
+        Ostrana::ConvertiTesto(Unisci(righe, "\r\n"));
+        FAIL() << "accepted";
+    } catch (const Ostrana::ErroreImportazione& e) {
+        EXPECT_EQ(e.riga, riga) << e.what();
+        EXPECT_NE(std::string(e.what()).find(GetParam().motivo), std::string::npos) << e.what();
+    }
+}
+
+// Line numbers of the stand-in: line 1 is empty, canto 1 is lines 2 to 137, line 138 opens canto 2.
+INSTANTIATE_TEST_SUITE_P(
+    Casi, TestoRifiutato,
+    testing::Values(
+        Guasto{"canto_di_3n_versi",
+               [](auto& r) { r.erase(r.begin() + 140); return 139; }, "3n + 1"},
+        Guasto{"novantanove_canti",
+               [](auto& r) {
+                   // Canto 2 joins canto 1 and loses a verse: 99 cantos of 3n + 1 verses... or not.
+                   r.erase(r.begin() + 137, r.begin() + 139);
+                   r.erase(r.begin() + 136);
+                   return static_cast<int>(r.size());
+               },
+               "99 canti"},
+        Guasto{"carattere_fuori_latin1",
+               [](auto& r) {
+                   for (auto& riga : r)
+                       riga = Ostrana::DaLatin1(riga);
+                   r[9] = "Un verso con l'euro \xE2\x82\xAC";
+                   return 10;
+               },
+               "ISO 8859-1"},
+        Guasto{"verso_troppo_lungo",
+               [](auto& r) { r[20] = std::string(61, 'a'); return 21; }, "60"},
+        Guasto{"parole_di_windows_senza_controllo",
+               [](auto& r) {
+                   r[30] = "\x93virgolette\x94 e l\x92" "apostrofo";
+                   r.erase(r.begin() + 140);
+                   return 139;
+               },
+               "3n + 1"},
+        Guasto{"carattere_di_controllo",
+               [](auto& r) { r[30] = "un\ttab"; return 31; }, "controllo"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TestoRifiutato, IntestazioneDelLibroSbagliato)
+{
+    std::string testo;
+    for (int g = 1; g <= 100; ++g) {
+        const char* libro = g <= 35 ? "Inferno" : g <= 67 ? "Purgatorio" : "Paradiso";
+        testo += std::string(libro) + " - Canto I\nuno\n";
+    }
+    try {
+        Ostrana::ConvertiTesto(testo);
+        FAIL() << "accepted";
+    } catch (const Ostrana::ErroreImportazione& e) {
+        EXPECT_EQ(e.riga, 69); // the heading of the 35th canto
+        EXPECT_NE(std::string(e.what()).find("34, 33 e 33"), std::string::npos) << e.what();
+    }
+}
+
+int Esegui(const std::string& argomenti, std::string* uscita = nullptr)
+{
+    const std::string comando = std::string(ORVANTA_CLI) + " " + argomenti + " 2>&1";
+    FILE* p = ::popen(comando.c_str(), "r");
+    std::string testo;
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p))
+        testo.append(buf, n);
+    const int stato = ::pclose(p);
+    if (uscita)
+        *uscita = testo;
+    return WEXITSTATUS(stato);
+}
+
+TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
+{
+    AmbienteTemporaneo ambiente;
+    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    righe[1] = "Un verso installato dall'utente";
+    const fs::path sorgente = ambiente.Radice() / "mio.txt";
+    ScriviFile(sorgente, Unisci(righe, "\r\n"));
+    std::string uscita;
+    ASSERT_EQ(Esegui(sorgente.string(), &uscita), 2) << uscita; // no command name: usage
+    ASSERT_EQ(Esegui("importa " + sorgente.string(), &uscita), 0) << uscita;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    EXPECT_EQ(LeggiFile(installato), Unisci(righe, "\r\n"));
+    ASSERT_TRUE(Ostrana::EstraiRisorsa("orvanta.plq", Ostrana::RisorsaPoema));
+    EXPECT_EQ(LeggiFile(fs::path(Ostrana::CartellaTemp()) / "orvanta.plq"), Unisci(righe, "\r\n"));
+}
+
+TEST(ComandoImporta, UnFileRifiutatoNonInstallaNulla)
+{
+    AmbienteTemporaneo ambiente;
+    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    righe.erase(righe.begin() + 2);
+    const fs::path sorgente = ambiente.Radice() / "rotto.txt";
+    ScriviFile(sorgente, Unisci(righe, "\r\n"));
+    std::string uscita;
+    EXPECT_EQ(Esegui("importa " + sorgente.string(), &uscita), 1);
+    EXPECT_NE(uscita.find("riga 2:"), std::string::npos) << uscita;
+    EXPECT_EQ(Esegui("importa " + (ambiente.Radice() / "manca.txt").string(), &uscita), 1);
+    EXPECT_EQ(Esegui("importa", &uscita), 2);
+    EXPECT_FALSE(fs::exists(ambiente.Dati() / "orvanta" / "orvanta.plq"));
+}
+
+} // namespace
