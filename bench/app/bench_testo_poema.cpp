@@ -1,0 +1,67 @@
+// Reading the poem text file from the temporary folder, as the views do it.
+#include "cartella_temp.h"
+#include "risorse.h"
+#include "testo_poema.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+// The real text when it is beside the project, else the built-in stand-in.
+std::string TestoInCartellaTemp()
+{
+    const std::filesystem::path riferimento(ORVANTA_REFERENCE_POEM);
+    const std::string destinazione = Ostrana::CartellaTemp() + "orvanta.plq";
+    if (std::filesystem::exists(riferimento))
+        std::filesystem::copy_file(riferimento, destinazione,
+                                   std::filesystem::copy_options::overwrite_existing);
+    else
+        Ostrana::EstraiRisorsa("orvanta.plq", Ostrana::RisorsaPoema);
+    return destinazione;
+}
+
+void LeggiCanto100(benchmark::State& stato)
+{
+    const std::string percorso = TestoInCartellaTemp();
+    for (auto _ : stato) {
+        auto canto = Ostrana::LeggiCanto(percorso, 100);
+        benchmark::DoNotOptimize(canto);
+    }
+}
+BENCHMARK(LeggiCanto100)->Unit(benchmark::kMicrosecond);
+
+void LeggiCanto1(benchmark::State& stato)
+{
+    const std::string percorso = TestoInCartellaTemp();
+    for (auto _ : stato) {
+        auto canto = Ostrana::LeggiCanto(percorso, 1);
+        benchmark::DoNotOptimize(canto);
+    }
+}
+BENCHMARK(LeggiCanto1)->Unit(benchmark::kMicrosecond);
+
+void CostruisciListaOpera(benchmark::State& stato)
+{
+    const std::string percorso = TestoInCartellaTemp();
+    for (auto _ : stato) {
+        auto lista = Ostrana::ListaOpera(percorso);
+        benchmark::DoNotOptimize(lista);
+    }
+}
+BENCHMARK(CostruisciListaOpera)->Unit(benchmark::kMillisecond);
+
+void CostruisciTabellaOpera(benchmark::State& stato)
+{
+    const std::string percorso = TestoInCartellaTemp();
+    for (auto _ : stato) {
+        auto tabella = Ostrana::TabellaOpera(percorso);
+        benchmark::DoNotOptimize(tabella);
+    }
+}
+BENCHMARK(CostruisciTabellaOpera)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
