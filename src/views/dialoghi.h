@@ -1,0 +1,30 @@
+// Message and input boxes, reached through one small interface so that tests can answer
+// them instead of a person.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Ostrana {
+
+enum class Icona { Nessuna, Esclamazione, Domanda, Informazione };
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
+enum class Risposta { Ok, Si, No, Annulla };
+
+class Dialoghi {
+public:
+    virtual ~Dialoghi() = default;
+    virtual Risposta Messaggio(QWidget* genitore, const QString& testo, Pulsanti pulsanti,
+                               Icona icona, const QString& titolo) = 0;
+    // The text typed, empty when cancelled.
+    virtual QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo) = 0;
+};
+
+// The dialogs in use: the real message boxes unless a test put its own in place.
+Dialoghi& DialoghiCorrenti();
+
+// Puts other dialogs in place (nullptr restores the real ones); the caller keeps ownership.
+void ImpostaDialoghi(Dialoghi* dialoghi);
+
+} // namespace Ostrana
