@@ -103,7 +103,11 @@ public:
     void EndObject();
     void PlayObject(std::string_view Name);
 
-    // Fonts (font_truetype.cpp); gives back the alias the font is selected by.
+    // Fonts (fonts.cpp, font_truetype.cpp). Style bits: 1 bold, 2 italic, 4 underline,
+    // 8 overline, 16 strike-through.
+    void SetFont(std::string_view FontFamily, float Size, std::int32_t Style);
+    void SetFontSize(float Size) { CurrentFontSize = Size; }
+    // Gives back the alias the font is selected by.
     std::string AddFont(const std::string& TTFFile, std::string FontAlias = {}, bool Embedded = false);
 
     // Encoders (encode_*.cpp); the other three are private.
@@ -215,6 +219,15 @@ private:
     float CurrentY = 0;
     std::int32_t PageObjectNumber = 0;
     std::string PageLabelsList;
+
+    std::string CurrentFontFamily;
+    std::int32_t CurrentFontStyle = 0;
+    float CurrentFontSize = 0;
+    std::string CurrentFontName;
+    std::int32_t CurrentFontIndex = 0;  // 1-based place in Fonts, 0 before the first SetFont
+    bool Underline = false;
+    bool Overline = false;
+    bool StrikeOut = false;
 
     // Offset of each object 1 to LastObjectNumber; its cross-reference line is made from it.
     std::vector<std::uint64_t> ObjectOffsets;

@@ -59,6 +59,27 @@ struct clsPDFCreatorProbe {
     static float PageHeight(const clsPDFCreator& pdf) { return pdf.PageHeight; }
     static float MarginSize(const clsPDFCreator& pdf) { return pdf.MarginSize; }
     static float ScaleFactor(const clsPDFCreator& pdf) { return pdf.ScaleFactor; }
+
+    // The current font and the registry.
+    struct FontState {
+        std::int32_t Index;
+        std::string Name;
+        float Size;
+        bool Underline, Overline, StrikeOut;
+    };
+    static FontState CurrentFont(const clsPDFCreator& pdf) {
+        return {pdf.CurrentFontIndex, pdf.CurrentFontName, pdf.CurrentFontSize, pdf.Underline, pdf.Overline, pdf.StrikeOut};
+    }
+    struct RegisteredFont {
+        std::string Key, BaseName;
+        std::int32_t Descent;
+        std::array<std::int32_t, 256> Widths;
+    };
+    static std::vector<RegisteredFont> Fonts(const clsPDFCreator& pdf) {
+        std::vector<RegisteredFont> fonts;
+        for (const auto& entry : pdf.Fonts) fonts.push_back({entry.Key, entry.BaseName, entry.Descent, entry.Widths});
+        return fonts;
+    }
 };
 
 }  // namespace orvanta::pdf

@@ -1,0 +1,101 @@
+// The font registry: SetFont finds a registered font by its normalised family and style,
+// or registers a standard font for it; SetFontSize changes only the size.
+#include <cctype>
+
+#include "clsPDFCreator.h"
+#include "font_widths.h"
+
+namespace orvanta::pdf {
+
+namespace {
+
+// Style bits of SetFont.
+constexpr std::int32_t StyleBold = 1;
+constexpr std::int32_t StyleItalic = 2;
+constexpr std::int32_t StyleUnderline = 4;
+constexpr std::int32_t StyleOverline = 8;
+constexpr std::int32_t StyleStrikeOut = 16;
+
+// A standard family: its registry name, the base name of its PDF font, and its widths
+// and descent by the style's bold and italic bits (0 regular, 1 bold, 2 italic, 3 both).
+struct StandardFamily {
+    std::string_view Name;
+    std::string_view BaseName;
+    bool TakesStyleSuffix;
+    std::array<StandardWidths, 4> Widths;
+    std::array<std::int32_t, 4> Descent;
+};
+
+using enum StandardWidths;
+
+// Arial comes last: every family not found before it is drawn as Arial.
+constexpr std::array<StandardFamily, 5> StandardFamilies = {{
+    {"TIMES", "TimesNewRoman", true, {TimesRoman, TimesBold, TimesItalic, TimesBoldItalic}, {0, 0, 0, 0}},
+    {"COURIER", "CourierNew", true, {Courier, Courier, Courier, Courier}, {0, 0, 0, 0}},
+    {"SYMBOL", "Symbol", true, {Symbol, Symbol, Symbol, Symbol}, {0, 0, 0, 0}},
+    {"ZAPFDINGBATS", "ZapfDingbats", false, {ZapfDingbats, ZapfDingbats, ZapfDingbats, ZapfDingbats}, {0, 0, 0, 0}},
+    {"ARIAL", "Arial", true, {Helvetica, HelveticaBold, HelveticaOblique, HelveticaBold}, {-221, -212, -212, -212}},
+}};
+
+// Other names of the standard families.
+struct FamilyAlias {
+    std::string_view Name;
+    std::string_view Family;
+};
+constexpr std::array<FamilyAlias, 3> FamilyAliases = {{
+    {"TIMESNEWROMAN", "TIMES"},
+    {"COURIERNEW", "COURIER"},
+    {"HELVETICA", "ARIAL"},
+}};
+
+constexpr std::array<std::string_view, 4> StyleSuffixes = {"", ",Bold", ",Italic", ",BoldItalic"};
+
+std::string Normalise(std::string_view family) {
+    std::string name;
+    for (const char c : family)
+        if (c != ' ') name.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    for (const FamilyAlias& alias : FamilyAliases)
+        if (name == alias.Name) return std::string(alias.Family);
+    return name;
+}
+
+}  // namespace
+
+void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_t Style) {
+    CurrentFontFamily = FontFamily;
+    CurrentFontStyle = Style;
+    if (Size != 0) CurrentFontSize = Size;
+    Underline = (Style & StyleUnderline) != 0;
+    Overline = (Style & StyleOverline) != 0;
+    StrikeOut = (Style & StyleStrikeOut) != 0;
+
+    const std::string family = Normalise(FontFamily);
+    const auto styleIndex = static_cast<std::size_t>(Style & (StyleBold | StyleItalic));
+    // Only the families with styled variants tell their styles apart in the key.
+    std::string key = family;
+    if (family == "COURIER" || family == "TIMES" || family == "ARIAL") {
+        std::string suffix(StyleSuffixes[styleIndex]);
+        for (char& c : suffix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        key += suffix;
+    }
+
+    std::size_t index = 0;
+    while (index < Fonts.size() && Fonts[index].Key != key) ++index;
+    if (index == Fonts.size()) {
+        const StandardFamily* standard = &StandardFamilies.back();
+        for (const StandardFamily& candidate : StandardFamilies)
+            if (candidate.Name == family) standard = &candidate;
+        FontEntry entry;
+        entry.Key = key;
+        entry.BaseName = std::string(standard->BaseName) +
+                         std::string(standard->TakesStyleSuffix ? StyleSuffixes[styleIndex] : "");
+        const WidthTable& widths = StandardWidthTable(standard->Widths[styleIndex]);
+        std::copy(widths.begin(), widths.end(), entry.Widths.begin());
+        entry.Descent = standard->Descent[styleIndex];
+        Fonts.push_back(std::move(entry));
+    }
+    CurrentFontIndex = static_cast<std::int32_t>(index + 1);
+    CurrentFontName = "_FNT_" + std::to_string(CurrentFontIndex);
+}
+
+}  // namespace orvanta::pdf
