@@ -14,7 +14,10 @@ struct Chiave {
     std::string Impostazioni::*campo;
 };
 
-constexpr std::array<Chiave, 7> chiavi{{
+constexpr std::array<Chiave, 10> chiavi{{
+    {"prefisso_crediti_splash", &Impostazioni::prefissoCreditiSplash},
+    {"prefisso_crediti_info", &Impostazioni::prefissoCreditiInfo},
+    {"anni_nota_legale", &Impostazioni::anniNotaLegale},
     {"riga_crediti", &Impostazioni::rigaCrediti},
     {"creatore", &Impostazioni::creatore},
     {"produttore", &Impostazioni::produttore},

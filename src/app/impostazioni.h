@@ -13,6 +13,10 @@ struct Impostazioni {
     // Document properties of every print.
     std::string creatore = "Ostrana Orvanta 4.0";
     std::string produttore = "Ostrana Orvanta PDF";
+    // The splash window and the information view: a prefix and the years of the legal notice.
+    std::string prefissoCreditiSplash = "Ostrana Orvanta - ";
+    std::string prefissoCreditiInfo = "Copyright \xC2\xA9 ";
+    std::string anniNotaLegale = "2004-2026";
     // The information view.
     std::string autore = "Un programma di lettura e studio per la Ostrana Orvanta";
     std::string email = "autore@example.org";

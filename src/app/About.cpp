@@ -1,0 +1,139 @@
+// About: a child view of the main window, laid out in the original's twips.
+#include "About.h"
+
+#include "impostazioni.h"
+#include "risorse.h"
+#include "schermo.h"
+#include "versione.h"
+
+#include <QCursor>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMouseEvent>
+
+namespace Ostrana {
+
+namespace {
+
+QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, const QColor& colore,
+                  const QRect& dove)
+{
+    auto* l = new QLabel(testo, genitore);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colore);
+    l->setPalette(p);
+    l->setGeometry(dove);
+    return l;
+}
+
+// The pointing hand over the links, with its hot spot on the fingertip.
+QCursor Mano()
+{
+    return QCursor(QPixmap(QStringLiteral(":/cursor/hand.png")), 13, 9);
+}
+
+} // namespace
+
+About::About(const Impostazioni& impostazioni, QWidget* genitore)
+    : QWidget(genitore),
+      apriUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      email_(QString::fromStdString(impostazioni.email)),
+      sito_(QString::fromStdString(impostazioni.sito))
+{
+    setWindowTitle(QStringLiteral("Informazioni sul programma"));
+    const QColor nero(Qt::black);
+    const QColor blu(0, 0, 255);
+
+    auto* cornice = new QGroupBox(QStringLiteral("Informazioni sul programma"), this);
+    cornice->setGeometry(RettangoloTwips(120, 90, 10440, 5640));
+    cornice->setFont(FontSans(8.25));
+
+    auto* ritratto = new QLabel(cornice);
+    ritratto->setPixmap(ImmagineRisorsa(RisorsaRitratto)
+                            .scaled(Px(1260), Px(1372), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ritratto->setGeometry(RettangoloTwips(240, 360, 1260, 1372));
+
+    Label1[0] = Etichetta(cornice, QStringLiteral("Vorlano Belmurri"), FontSans(14.25, true), blu,
+                          RettangoloTwips(1740, 300, 4200, 375));
+    // Dark grey behind, white in front, 15 twips apart both ways: a shadowed title.
+    Label1[1] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true),
+                          QColor(64, 64, 64), RettangoloTwips(1755, 735, 4500, 480));
+    Label1[2] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true),
+                          QColor(Qt::white), RettangoloTwips(1740, 720, 4500, 480));
+
+    const QFont normale = FontSans(8.25);
+    Label2[1] = Etichetta(cornice, QStringLiteral("Programma freeware per Windows"), normale, nero,
+                          RettangoloTwips(1740, 1380, 4800, 255));
+    Label2[2] = Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, nero,
+                          RettangoloTwips(1740, 1680, 4800, 255));
+    Label2[3] = Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, nero,
+                          RettangoloTwips(1740, 2100, 1500, 255));
+    Label2[6] = Etichetta(cornice, sito_, normale, blu, RettangoloTwips(3300, 2100, 3000, 255));
+    Label2[6]->setToolTip(QString::fromStdString(impostazioni.sitoSuggerimento));
+    Label2[7] = Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, nero,
+                          RettangoloTwips(1740, 2400, 1500, 255));
+    Label2[5] = Etichetta(cornice, email_, normale, blu, RettangoloTwips(3300, 2400, 3000, 255));
+    Label2[5]->setToolTip(QStringLiteral("Email all'autore"));
+    for (const int i : {5, 6}) {
+        QFont sottolineato = normale;
+        sottolineato.setUnderline(true);
+        Label2[i]->setFont(sottolineato);
+        Label2[i]->setCursor(Mano());
+    }
+    Label2[4] = Etichetta(cornice, QString::fromStdString(TestoVersione()), normale, nero,
+                          RettangoloTwips(1740, 2880, 4800, 255));
+    Label2[0] = Etichetta(cornice,
+                          QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale),
+                          normale, nero, RettangoloTwips(1740, 3180, 4800, 255));
+    for (QLabel* l : Label2)
+        l->installEventFilter(this);
+
+    auto* funzionalita = new QGroupBox(QStringLiteral("Funzionalità"), cornice);
+    funzionalita->setGeometry(RettangoloTwips(6600, 240, 3690, 5250));
+    Label3 = Etichetta(funzionalita, QString(), normale, nero, RettangoloTwips(150, 300, 3390, 3600));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* ornamento = new QLabel(funzionalita);
+    ornamento->setPixmap(ImmagineRisorsa(RisorsaFregio).scaledToWidth(Px(3390), Qt::SmoothTransformation));
+    ornamento->setGeometry(RettangoloTwips(150, 4200, 3390, 900));
+    ornamento->setAlignment(Qt::AlignCenter);
+
+    MostraFunzionalita();
+}
+
+void About::MostraFunzionalita()
+{
+    Label3->setText(QStringLiteral(
+        "Lettura e ricerche sulla Ostrana Orvanta.\n"
+        "Possibilità di stampare qualunque sezione o ricerca.\n"
+        "Tutte le stampe sono in formato PDF e visualizzate in anteprima, con possibilità di essere salvate.\n"
+        "\n"
+        "Le PILLOLE o TIPS è una schermata che estrae in modo casuale una terzina sempre diversa dell'opera.\n"
+        "E' possibile lanciare questa schemata all'avvio di Windows spuntando l'apposita opzione.\n"
+        "\n"
+        "Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));
+}
+
+void About::Label2_Click(int indice)
+{
+    // A link the desktop cannot open: nothing happens and nothing is said.
+    if (indice == 5)
+        apriUrl(QUrl(QStringLiteral("mailto:") + email_));
+    else if (indice == 6)
+        apriUrl(QUrl(sito_));
+}
+
+bool About::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        for (std::size_t i = 0; i < Label2.size(); ++i)
+            if (Label2[i] == oggetto)
+                Label2_Click(static_cast<int>(i));
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+} // namespace Ostrana

@@ -1,0 +1,22 @@
+// The splash window shown for two seconds at a normal start.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+namespace Ostrana {
+
+struct Impostazioni;
+
+class Splash : public QWidget {
+    Q_OBJECT
+public:
+    explicit Splash(const Impostazioni& impostazioni, QWidget* genitore = nullptr);
+
+    QLabel* Label1[3];
+    QLabel* Label2_2;
+    QLabel* Label4; // version
+    QLabel* Label5; // credit line
+};
+
+} // namespace Ostrana
