@@ -14,6 +14,7 @@ struct Comando {
 
 const Comando comandi[] = {
     {"importa", "importa FILE    installa il testo del poema dal FILE", Ostrana::ComandoImporta},
+    {"cerca", "cerca TESTO     cerca il TESTO in tutta l'opera", Ostrana::ComandoCerca},
 };
 
 int Uso()

@@ -6,4 +6,7 @@ namespace Ostrana {
 // importa FILE: validates a poem text and installs it for the user.
 int ComandoImporta(int argc, char** argv);
 
+// cerca TESTO: every hit of the text in the whole poem; 0 with hits, 1 with none.
+int ComandoCerca(int argc, char** argv);
+
 } // namespace Ostrana
