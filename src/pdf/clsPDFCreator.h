@@ -110,6 +110,25 @@ public:
     // Gives back the alias the font is selected by.
     std::string AddFont(const std::string& TTFFile, std::string FontAlias = {}, bool Embedded = false);
 
+    // Text (text.cpp, paragraphs.cpp). Spacings are in points, never scaled; positions in
+    // user units. DrawText gives back the left edge it used.
+    void SetCharSpacing(float W);
+    void SetWordSpacing(float W);
+    void SetTextHorizontalScaling(float W);
+    void SetTextRenderingMode(std::int32_t W);
+    float TextLength(std::string_view Phrase) const;
+    float TextHeight() const { return CurrentFontSize / ScaleFactor; }
+    float DrawText(float X, float Y, std::string_view Text, std::int32_t Align = 1, float Rotate = 0);
+    // Both give back the number of lines written; Text is given back with its blanks and
+    // empty paragraphs normalised.
+    std::int32_t DrawParagraph(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
+                               float Indentation, std::int32_t Align, float Rotate);
+    std::int32_t DrawTextBox(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
+                             float Indentation, std::int32_t Align, float Rotate);
+
+    // Transforms (graphics_transform.cpp)
+    void MakeAxisRotation(float Angle);
+
     // Encoders (encode_*.cpp); the other three are private.
     static std::vector<std::uint8_t> prToASCII85(std::span<const std::uint8_t> InBuf);
 
@@ -172,6 +191,13 @@ private:
 
     // Font objects, written by EndDoc (font_objects.cpp)
     void WriteFontObjects();
+
+    // Text helpers (text.cpp, paragraphs.cpp, graphics_transform.cpp)
+    static bool IsWholeTurn(double degrees);
+    static std::string TextMatrix(double x, double y, double angle);
+    float FontDescentSize() const;
+    std::int32_t LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
+                                  float Indentation, std::int32_t Align, float Rotate, bool inBox);
 
     // Metadata (metadata.cpp)
     std::string BuildXmpPacket() const;

@@ -60,6 +60,8 @@ struct clsPDFCreatorProbe {
     static float MarginSize(const clsPDFCreator& pdf) { return pdf.MarginSize; }
     static float ScaleFactor(const clsPDFCreator& pdf) { return pdf.ScaleFactor; }
 
+    static std::string TextMatrix(double x, double y, double angle) { return clsPDFCreator::TextMatrix(x, y, angle); }
+
     // The current font and the registry.
     struct FontState {
         std::int32_t Index;

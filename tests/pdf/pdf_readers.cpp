@@ -109,6 +109,17 @@ std::vector<std::string> PageContents(const std::filesystem::path& path) {
     return contents;
 }
 
+std::vector<WordBox> WordBoxes(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("pdftotext -f 1 -l 1 -bbox " + Quote(path.string()) + " -", false);
+    if (result.ExitCode != 0) throw std::runtime_error("pdftotext -bbox failed");
+    static const std::regex word(
+        R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+    std::vector<WordBox> words;
+    for (auto it = std::sregex_iterator(result.Output.begin(), result.Output.end(), word); it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[5].str(), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+    return words;
+}
+
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-pdf-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");

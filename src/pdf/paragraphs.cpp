@@ -1,0 +1,134 @@
+// Word-wrapped text: DrawParagraph from a first baseline, DrawTextBox placed vertically in a
+// box, both justifying, aligning and indenting line by line.
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+namespace {
+
+constexpr std::int32_t PlaceLeft = 1;
+constexpr std::int32_t PlaceRight = 2;
+constexpr std::int32_t PlaceCentre = 4;
+constexpr std::int32_t PlaceJustified = 64;
+constexpr std::int32_t PlacementBits = PlaceLeft | PlaceRight | PlaceCentre | PlaceJustified;
+constexpr std::int32_t BoxMiddle = 32;
+constexpr std::int32_t BoxBottom = 16;
+
+// Replaces `from` until none is left, also where a replacement makes a new one.
+void ReplaceUntilNone(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+        text.replace(at, from.size(), to);
+}
+
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+}  // namespace
+
+std::int32_t clsPDFCreator::DrawParagraph(float X, float Y, float Width, float Height, std::string& Text,
+                                          float LineSpacing, float Indentation, std::int32_t Align, float Rotate) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawParagraph");
+    return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate, false);
+}
+
+std::int32_t clsPDFCreator::DrawTextBox(float X, float Y, float Width, float Height, std::string& Text,
+                                        float LineSpacing, float Indentation, std::int32_t Align, float Rotate) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawTextBox");
+    return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate, true);
+}
+
+std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text,
+                                             float LineSpacing, float Indentation, std::int32_t Align, float Rotate,
+                                             bool inBox) {
+    const float space = TextLength(" ");
+    ReplaceUntilNone(Text, "  ", " ");
+    // An empty paragraph keeps its place as a line holding one blank.
+    ReplaceUntilNone(Text, "\r\n\r\n", "\r\n \r\n");
+    const std::int32_t placement = Align & PlacementBits;
+    const float heightLimit = Height * ScaleFactor;
+    std::string output;
+    std::int32_t lines = 0;
+    bool boxFull = false;
+    for (const std::string_view paragraph : Split(Text, "\r\n")) {
+        if (paragraph.empty()) continue;
+        const std::vector<std::string_view> words = Split(paragraph, " ");
+        std::vector<float> lengths;
+        for (const std::string_view word : words) lengths.push_back(TextLength(word));
+        for (std::size_t first = 0; first < words.size() && !boxFull;) {
+            const bool paragraphStart = first == 0;
+            float width = lengths[first] + (paragraphStart ? Indentation : 0);
+            std::size_t next = first + 1;
+            int gaps = 0;
+            while (next < words.size() && !(width + space * static_cast<float>(gaps + 1) + lengths[next] > Width)) {
+                width += lengths[next];
+                ++gaps;
+                ++next;
+            }
+            const float lineWidth = width + space * static_cast<float>(gaps);
+            std::string before;
+            std::string after;
+            if (placement == PlaceLeft || placement == PlaceJustified) {
+                if (placement == PlaceJustified && gaps > 0 && next < words.size()) {
+                    before = FormatNumber((Width - lineWidth) * ScaleFactor / static_cast<float>(gaps), 3) + " Tw ";
+                    after = FormatNumber(WordSpacing, 3) + " Tw ";
+                }
+                if (Indentation != 0 && paragraphStart) {
+                    before += FormatNumber(Indentation * ScaleFactor, 3) + " 0 Td ";
+                    after += FormatNumber(-ScaleFactor * Indentation, 3) + " 0 Td ";
+                }
+            } else if (placement == PlaceRight || placement == PlaceCentre) {
+                float shift = Width - lineWidth;
+                if (placement == PlaceCentre) shift /= 2;
+                if (Indentation != 0 && paragraphStart) shift += Indentation;
+                before = FormatNumber(shift * ScaleFactor, 3) + " 0 Td ";
+                after = FormatNumber(-shift * ScaleFactor, 3) + " 0 Td ";
+            }
+            const std::string_view line =
+                paragraph.substr(static_cast<std::size_t>(words[first].data() - paragraph.data()),
+                                 static_cast<std::size_t>(words[next - 1].data() + words[next - 1].size() - words[first].data()));
+            output += before + "(" + EscapeText(line) + ") Tj " + after + "T*\r";
+            ++lines;
+            first = next;
+            if (Height <= 0) continue;
+            // The paragraph's limit counts lines times the spacing factor alone, the box's
+            // counts whole leadings: both against the height in points.
+            if (inBox) {
+                boxFull = static_cast<float>(lines) * LineSpacing * CurrentFontSize > heightLimit;
+            } else if (static_cast<float>(lines) * LineSpacing > heightLimit) {
+                break;
+            }
+        }
+        if (boxFull) break;
+    }
+
+    const float leading = LineSpacing * CurrentFontSize;
+    float firstBaseline = Y * ScaleFactor;
+    if (inBox) {
+        if ((Align & BoxMiddle) != 0)
+            firstBaseline = leading / 2 * static_cast<float>(2 - lines) + ScaleFactor * (Y + Height / 2);
+        else if ((Align & BoxBottom) != 0)
+            firstBaseline = ScaleFactor * (Y + Height) - leading * static_cast<float>(lines - 1);
+        else
+            firstBaseline = ScaleFactor * Y + leading;
+        firstBaseline += FontDescentSize() * ScaleFactor;
+    }
+    WriteLine("BT");
+    WriteFormatted("/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, leading});
+    WriteFormatted("1 0 0 -1 0 #s Tm", {PageHeight});
+    WriteFormatted("#t", {TextMatrix(X * ScaleFactor, firstBaseline, Rotate)});
+    WriteFormatted("#t", {output});
+    WriteLine("ET");
+    CurrentX = X * ScaleFactor;
+    CurrentY = Y * ScaleFactor;
+    return lines;
+}
+
+}  // namespace orvanta::pdf

@@ -1,0 +1,103 @@
+// Single lines of text: measuring, the text-state operators, and DrawText with its
+// alignment, rotation and line decorations.
+#include <cmath>
+#include <numbers>
+
+#include "clsPDFCreator.h"
+#include "winansi.h"
+
+namespace orvanta::pdf {
+
+namespace {
+// Where each decoration runs, in font sizes from the baseline (y grows downwards).
+constexpr float UnderlineOffset = 1.0f / 8;
+constexpr float OverlineOffset = -0.8f;
+constexpr float StrikeOutOffset = -0.3f;
+constexpr std::int32_t AlignRight = 2;
+constexpr std::int32_t AlignCentre = 4;
+}  // namespace
+
+void clsPDFCreator::SetCharSpacing(float W) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "SetCharSpacing");
+    CharSpacing = W;
+    WriteFormatted("#s Tc", {W});
+}
+
+void clsPDFCreator::SetWordSpacing(float W) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "SetWordSpacing");
+    WordSpacing = W;
+    WriteFormatted("#s Tw", {W});
+}
+
+void clsPDFCreator::SetTextHorizontalScaling(float W) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "SetTextHorizontalScaling");
+    HorizScaling = W;
+    WriteFormatted("#s Tz", {W});
+}
+
+void clsPDFCreator::SetTextRenderingMode(std::int32_t W) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "SetTextRenderingMode");
+    WriteFormatted("#i Tr", {W});
+}
+
+float clsPDFCreator::TextLength(std::string_view Phrase) const {
+    if (CurrentFontIndex == 0) return 0;
+    const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
+    const std::string bytes = ToWinAnsi(Phrase);
+    double widths = 0;
+    std::size_t spaces = 0;
+    for (const char c : bytes) {
+        widths += font.Widths[static_cast<unsigned char>(c)];
+        if (c == ' ') ++spaces;
+    }
+    return static_cast<float>(HorizScaling / 100.0 *
+                              (static_cast<double>(bytes.size()) * CharSpacing + widths * CurrentFontSize / 1000.0 +
+                               WordSpacing * static_cast<double>(spaces)) /
+                              ScaleFactor);
+}
+
+float clsPDFCreator::FontDescentSize() const {
+    if (CurrentFontIndex == 0) return 0;
+    const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
+    return static_cast<float>(font.Descent * CurrentFontSize / 1000.0 * HorizScaling / 100.0 / ScaleFactor);
+}
+
+// The text matrix that puts a line at (x, y) points, turned by angle degrees
+// counter-clockwise on the page; its flipped second row keeps the glyphs upright.
+std::string clsPDFCreator::TextMatrix(double x, double y, double angle) {
+    if (IsWholeTurn(angle)) return "1 0 0 -1 " + FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " Tm";
+    const double radians = -angle * std::numbers::pi / 180.0;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return FormatNumber(c, 3) + " " + FormatNumber(s, 3) + " " + FormatNumber(s, 3) + " " + FormatNumber(-c, 3) + " " +
+           FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " Tm";
+}
+
+float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int32_t Align, float Rotate) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawText");
+    const std::int32_t alignment = Align & 7;
+    if (alignment == AlignRight) X -= TextLength(Text);
+    if (alignment == AlignCentre) X -= TextLength(Text) / 2;
+    const float baseline = Y * ScaleFactor;
+    CurrentX = X * ScaleFactor;
+    CurrentY = baseline + CurrentFontSize;
+    WriteLine("BT");
+    WriteFormatted("/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
+    WriteFormatted("#t (#p) Tj", {TextMatrix(CurrentX, baseline, Rotate), Text});
+    WriteLine("ET");
+    if (!Underline && !Overline && !StrikeOut) return X;
+
+    const float width = TextLength(Text) * ScaleFactor;
+    WriteLine("q");
+    WriteFormatted("#s w ", {CurrentFontSize / 16});
+    WriteFormatted("1 0 0 1 #s #s cm", {CurrentX, baseline});
+    if (Rotate != 0) MakeAxisRotation(-Rotate);
+    const std::pair<bool, float> decorations[] = {
+        {Underline, UnderlineOffset}, {Overline, OverlineOffset}, {StrikeOut, StrikeOutOffset}};
+    for (const auto& [drawn, offset] : decorations)
+        if (drawn) WriteFormatted("0 #s m #s #s l S", {offset * CurrentFontSize, width, offset * CurrentFontSize});
+    WriteLine("Q");
+    return X;
+}
+
+}  // namespace orvanta::pdf
