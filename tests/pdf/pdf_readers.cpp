@@ -109,6 +109,18 @@ std::vector<std::string> PageContents(const std::filesystem::path& path) {
     return contents;
 }
 
+namespace {
+// pdftotext -bbox writes its words as XHTML text.
+std::string XmlUnescape(std::string text) {
+    static const std::pair<std::string_view, std::string_view> Entities[] = {
+        {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : Entities)
+        for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, entity.size(), character);
+    return text;
+}
+}  // namespace
+
 std::vector<WordBox> WordBoxes(const std::filesystem::path& path) {
     const CommandResult result = RunCommand("pdftotext -f 1 -l 1 -bbox " + Quote(path.string()) + " -", false);
     if (result.ExitCode != 0) throw std::runtime_error("pdftotext -bbox failed");
@@ -116,7 +128,7 @@ std::vector<WordBox> WordBoxes(const std::filesystem::path& path) {
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
     std::vector<WordBox> words;
     for (auto it = std::sregex_iterator(result.Output.begin(), result.Output.end(), word); it != std::sregex_iterator(); ++it)
-        words.push_back({(*it)[5].str(), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
+        words.push_back({XmlUnescape((*it)[5].str()), std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4])});
     return words;
 }
 
