@@ -8,20 +8,19 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "creator_probe.h"
+#include "clsPDFCreator.h"
 
 namespace orvanta::pdf {
 namespace {
 
-// Five lines of text as the text operations write them, and the footer played by name, as
-// on a page of the whole-work print.
+// Five lines of text and the footer played by name, as on a page of the whole-work print.
 void DrawPage(clsPDFCreator& pdf, int page) {
-    using Probe = clsPDFCreatorProbe;
-    Probe::WriteFormatted(pdf, "BT /_FNT_1 #s Tf 1 0 0 -1 #s #s Tm (#p) Tj ET", {6, 524.409, 793.701, "pag. " + std::to_string(page)});
+    pdf.SetFont("Times New Roman", 6, 0);
+    pdf.DrawText(18.5f, 28, "pag. " + std::to_string(page), 2, 0);
     pdf.PlayObject("Footers");
+    pdf.SetFont("Verdana", 10, 0);
     for (int line = 0; line < 4; ++line)
-        Probe::WriteFormatted(pdf, "BT /_FNT_2 #s Tf 1 0 0 -1 #s #s Tm (#p) Tj ET",
-                              {10, 56.693, 85.039 + 12.5 * line, "Nel mezzo del cammin di nostra vita (città)"});
+        pdf.DrawText(2, 3 + 0.5f * static_cast<float>(line), "Nel mezzo del cammin di nostra vita (città)", 1, 0);
 }
 
 double PeakResidentMegabytes() {
@@ -45,8 +44,8 @@ void BM_WritePages(benchmark::State& state) {
             pdf.EndPage();
         }
         pdf.BeginObject("Footers", 0);
-        clsPDFCreatorProbe::WriteFormatted(pdf, "BT /_FNT_1 #s Tf 1 0 0 -1 #s #s Tm (#p) Tj ET",
-                                           {6, 538.583, 793.701, "di " + std::to_string(pages)});
+        pdf.SetFont("Times New Roman", 6, 0);
+        pdf.DrawText(19, 28, "di " + std::to_string(pages), 2, 0);
         pdf.EndObject();
         pdf.EndDoc();
         bytes = std::filesystem::file_size(path);
@@ -55,8 +54,7 @@ void BM_WritePages(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * pages);
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["us_per_page"] = benchmark::Counter(static_cast<double>(state.iterations() * pages),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                       benchmark::Counter::kIs1000) ;
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_RSS_MB"] = PeakResidentMegabytes();
 }
 
@@ -64,5 +62,3 @@ BENCHMARK(BM_WritePages)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanta::pdf
-
-BENCHMARK_MAIN();
