@@ -2,6 +2,7 @@
 // embedded file decodes back to itself, and real readers draw and extract text set in it.
 #include <fstream>
 #include <regex>
+#include <iterator>
 #include <sstream>
 
 #include "creator_probe.h"
@@ -78,6 +79,42 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TrueTypeFontTest,
                          });
 
 class EmbeddedFontTest : public test::PdfFileTest {};
+
+TEST_F(EmbeddedFontTest, SymbolCharacterMapIsReadFromItsPrivateRange) {
+    const std::string source = std::string(FontFolder) + "dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(source)) GTEST_SKIP() << source << " is not installed (fonts-dejavu-core)";
+    const std::string font = Scratch.File("symbol.ttf").string();
+    const test::CommandResult made = test::RunCommand(
+        "/usr/bin/python3 " + test::Quote(std::string(ORVANTA_SOURCE_DIR) + "/tests/pdf/make_symbol_font.py") + " " +
+        test::Quote(source) + " " + test::Quote(font));
+    if (made.ExitCode != 0) GTEST_SKIP() << "fontTools is not installed (python3-fonttools): " << made.Output;
+    const FontExpectation expected = FontToolsReading(font);
+    ASSERT_EQ(expected.Family, "DejaVuSansSymbol");
+    EXPECT_EQ(expected.Descriptor.substr(0, 9), "/Flags 4 ");
+
+    Path = Scratch.File("symbol.pdf");
+    clsPDFCreator pdf;
+    EXPECT_EQ(pdf.AddFont(font), expected.Family);
+    pdf.BeginDoc(Path.string());
+    pdf.BeginPage();
+    pdf.EndPage();
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    const std::string file = test::ReadWholeFile(Path);
+    EXPECT_EQ(test::ObjectBody(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family + " " +
+                                              expected.Descriptor + " \r\n >>\r\n");
+    std::string widths = test::ObjectBody(file, 11);
+    widths = widths.substr(widths.find("/Widths [\r\n") + 11);
+    widths = widths.substr(0, widths.find("]\r\n"));
+    std::string written;
+    for (const char c : widths) if (c != '\r' && c != '\n') written += c;
+    EXPECT_EQ(written, expected.Widths + " ");
+    // Code 0x41 reaches "A" through 0xF041.
+    std::istringstream each(expected.Widths);
+    std::vector<int> byCode{std::istream_iterator<int>(each), std::istream_iterator<int>()};
+    ASSERT_EQ(byCode.size(), 256u);
+    EXPECT_EQ(byCode['A'], 684);
+}
 
 TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
     const std::string font = std::string(FontFolder) + "dejavu/DejaVuSerif.ttf";
