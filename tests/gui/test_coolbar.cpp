@@ -154,11 +154,6 @@ class TestCoolbar : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(orvanta_gui);
-    }
-
     void posizioniEAltezzeDellaFinestraPrincipale()
     {
         const auto barra = BarraPrincipale(StripSintetico());

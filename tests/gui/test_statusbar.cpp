@@ -77,7 +77,6 @@ class TestStatusBar : public QObject {
 private slots:
     void initTestCase()
     {
-        Q_INIT_RESOURCE(orvanta_gui);
         QVERIFY2(!QImage(":/icons/stato-16.png").isNull(), "the status icons are not among the resources");
     }
 
