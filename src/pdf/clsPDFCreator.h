@@ -193,6 +193,7 @@ private:
     void WriteFontObjects();
 
     // Text helpers (text.cpp, paragraphs.cpp, graphics_transform.cpp)
+    void RequireTextState(const char* call) const;
     static bool IsWholeTurn(double degrees);
     static std::string TextMatrix(double x, double y, double angle);
     float FontDescentSize() const;

@@ -35,13 +35,13 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 
 std::int32_t clsPDFCreator::DrawParagraph(float X, float Y, float Width, float Height, std::string& Text,
                                           float LineSpacing, float Indentation, std::int32_t Align, float Rotate) {
-    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawParagraph");
+    RequireTextState("DrawParagraph");
     return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate, false);
 }
 
 std::int32_t clsPDFCreator::DrawTextBox(float X, float Y, float Width, float Height, std::string& Text,
                                         float LineSpacing, float Indentation, std::int32_t Align, float Rotate) {
-    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawTextBox");
+    RequireTextState("DrawTextBox");
     return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate, true);
 }
 

@@ -2,6 +2,7 @@
 // alignment, rotation and line decorations.
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "clsPDFCreator.h"
 #include "winansi.h"
@@ -73,8 +74,15 @@ std::string clsPDFCreator::TextMatrix(double x, double y, double angle) {
            FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " Tm";
 }
 
+// Text needs an open stream and a font: without one the font operator would name nothing.
+void clsPDFCreator::RequireTextState(const char* call) const {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, call);
+    if (CurrentFontIndex == 0)
+        throw std::logic_error(std::string("clsPDFCreator::") + call + " needs a font: call SetFont first");
+}
+
 float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int32_t Align, float Rotate) {
-    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawText");
+    RequireTextState("DrawText");
     const std::int32_t alignment = Align & 7;
     if (alignment == AlignRight) X -= TextLength(Text);
     if (alignment == AlignCentre) X -= TextLength(Text) / 2;

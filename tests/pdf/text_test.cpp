@@ -151,9 +151,25 @@ TEST_F(TextTest, DecorationsAreStrokedInsideTheirOwnGraphicsState) {
 
 TEST(Text, DrawingNeedsAnOpenStream) {
     clsPDFCreator pdf;
+    pdf.SetFont("Arial", 10, 0);
     EXPECT_THROW(pdf.DrawText(1, 1, "x", 1, 0), std::logic_error);
     EXPECT_THROW(pdf.SetCharSpacing(1), std::logic_error);
     EXPECT_THROW(pdf.MakeAxisRotation(90), std::logic_error);
+}
+
+TEST_F(TextTest, TextWithoutAFontIsRefusedAndWritesNothing) {
+    Path = Scratch.File("nofont.pdf");
+    clsPDFCreator pdf;
+    pdf.BeginDoc(Path.string());
+    pdf.BeginPage();
+    std::string text = "a b";
+    EXPECT_THROW(pdf.DrawText(1, 1, "x", 1, 0), std::logic_error);
+    EXPECT_THROW(pdf.DrawParagraph(1, 1, 100, 0, text, 1, 0, 1, 0), std::logic_error);
+    EXPECT_THROW(pdf.DrawTextBox(1, 1, 100, 0, text, 1, 0, 1, 0), std::logic_error);
+    pdf.EndPage();
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    EXPECT_EQ(Drawn(), "");
 }
 
 }  // namespace

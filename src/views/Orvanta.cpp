@@ -1,0 +1,338 @@
+// The canto reader.
+#include "Orvanta.h"
+
+#include "cantiche.h"
+#include "dialoghi.h"
+#include "impaginazione.h"
+#include "impostazioni.h"
+#include "numero_romano.h"
+#include "ricerca_testo.h"
+#include "schermo.h"
+#include "stato.h"
+#include "testo_poema.h"
+#include "testo_poema_viste.h"
+#include "titolo_ombreggiato.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace Ostrana {
+
+namespace {
+
+struct Navigatore {
+    const char* testo;
+    const char* suggerimento;
+};
+
+constexpr std::array<Navigatore, 4> navigatori{{
+    {"<<", "Cantica precedente"},
+    {"<", "Canto precedente"},
+    {">", "Canto successivo"},
+    {">>", "Cantica successiva"},
+}};
+
+const QString titolo = QStringLiteral("Ostrana Orvanta");
+
+// A read-only value beside its caption, sunken as the original's value labels.
+QLabel* Valore(QWidget* genitore, const char* nome)
+{
+    auto* valore = new QLabel(genitore);
+    valore->setObjectName(QString::fromLatin1(nome));
+    valore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    valore->setAlignment(Qt::AlignCenter);
+    valore->setMinimumWidth(Px(900));
+    return valore;
+}
+
+} // namespace
+
+Orvanta::Orvanta(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
+{
+    setWindowTitle(QStringLiteral("Le cantiche"));
+    CostruisciControlli();
+
+    stato_.VistaCorrente = 1;
+    percorso_ = PercorsoPoema();
+    if (!TestoDisponibile(this, percorso_))
+        return;
+    caricato_ = true;
+    {
+        const QSignalBlocker blocco(Libro);
+        for (const Cantica& c : Cantiche)
+            Libro->addItem(QString::fromUtf8(c.nome.data(), static_cast<qsizetype>(c.nome.size())));
+        Libro->setCurrentIndex(0);
+    }
+    Libro_Click();
+}
+
+QSize Orvanta::sizeHint() const
+{
+    // The main window's inside, less its toolbar and status bar.
+    return {Px(10875), Px(7650 - 1365 - 390)};
+}
+
+void Orvanta::CostruisciControlli()
+{
+    setFont(FontSans(8.25));
+    auto* pagina = Compatta(new QVBoxLayout(this));
+    pagina->addWidget(new TitoloOmbreggiato(QStringLiteral("La Ostrana Orvanta - Cantiche"), this));
+    auto* corpo = new QHBoxLayout;
+    pagina->addLayout(corpo, 1);
+
+    auto* sinistra = new QVBoxLayout;
+    corpo->addLayout(sinistra, 1);
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(FontSans(9.75));
+    List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    List1->setUniformItemSizes(true);
+    sinistra->addWidget(List1, 1);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(0, 0);
+    sinistra->addWidget(HScroll1);
+
+    auto* destra = new QVBoxLayout;
+    corpo->addLayout(destra);
+
+    auto* riferimenti = new QGroupBox(QStringLiteral("Riferimenti:"), this);
+    auto* grigliaRif = Compatta(new QGridLayout(riferimenti));
+    Libro = new QComboBox(riferimenti);
+    Libro->setObjectName(QStringLiteral("Libro"));
+    Canti = new QComboBox(riferimenti);
+    Canti->setObjectName(QStringLiteral("Canti"));
+    grigliaRif->addWidget(new QLabel(QStringLiteral("Cantica:"), riferimenti), 0, 0);
+    grigliaRif->addWidget(Libro, 0, 1);
+    grigliaRif->addWidget(new QLabel(QStringLiteral("Canto:"), riferimenti), 1, 0);
+    grigliaRif->addWidget(Canti, 1, 1);
+    destra->addWidget(riferimenti);
+
+    auto* valori = new QGridLayout;
+    Label1 = Valore(this, "Label1");
+    Label2 = Valore(this, "Label2");
+    Label3 = Valore(this, "Label3");
+    const std::array<std::pair<const char*, QLabel*>, 3> righeValori{{
+        {"Versi totali:", Label1}, {"Verso:", Label2}, {"Caratteri:", Label3}}};
+    for (int r = 0; r < 3; ++r) {
+        valori->addWidget(new QLabel(QString::fromLatin1(righeValori[r].first), this), r, 0);
+        valori->addWidget(righeValori[r].second, r, 1);
+    }
+    destra->addLayout(valori);
+
+    auto* rigaNavigatori = new QHBoxLayout;
+    for (std::size_t i = 0; i < navigatori.size(); ++i) {
+        Navigator[i] = new QPushButton(QString::fromLatin1(navigatori[i].testo), this);
+        Navigator[i]->setObjectName(QStringLiteral("Navigator%1").arg(i));
+        Navigator[i]->setToolTip(QString::fromLatin1(navigatori[i].suggerimento));
+        Navigator[i]->setMinimumWidth(Px(450));
+        rigaNavigatori->addWidget(Navigator[i]);
+        connect(Navigator[i], &QPushButton::clicked, this, [this, i] { Navigator_Click(static_cast<int>(i)); });
+    }
+    destra->addLayout(rigaNavigatori);
+
+    auto* ricerca = new QGroupBox(QStringLiteral("Ricerca nel canto:"), this);
+    auto* rigaRicerca = Compatta(new QHBoxLayout(ricerca));
+    const std::array<const char*, 2> testiRicerca{"&Cerca", "&Successivo"};
+    for (std::size_t i = 0; i < btnFind.size(); ++i) {
+        btnFind[i] = new QPushButton(QString::fromLatin1(testiRicerca[i]), ricerca);
+        btnFind[i]->setObjectName(QStringLiteral("btnFind%1").arg(i));
+        rigaRicerca->addWidget(btnFind[i]);
+        connect(btnFind[i], &QPushButton::clicked, this, [this, i] { btnFind_Click(static_cast<int>(i)); });
+    }
+    btnFind[1]->setEnabled(false);
+    destra->addWidget(ricerca);
+
+    auto* esportazione = new QGroupBox(QStringLiteral("Esportazione:"), this);
+    auto* grigliaEsp = Compatta(new QGridLayout(esportazione));
+    Option1 = new QRadioButton(QStringLiteral("C&anto"), esportazione);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option1->setChecked(true);
+    Option2 = new QRadioButton(QStringLiteral("S&elezione"), esportazione);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    btnPrint = new QPushButton(QStringLiteral("C&opia negli appunti"), esportazione);
+    btnPrint->setObjectName(QStringLiteral("btnPrint0"));
+    grigliaEsp->addWidget(Option1, 0, 0);
+    grigliaEsp->addWidget(Option2, 0, 1);
+    grigliaEsp->addWidget(btnPrint, 1, 0, 1, 2);
+    connect(btnPrint, &QPushButton::clicked, this, &Orvanta::btnPrint_Click);
+    destra->addWidget(esportazione);
+    destra->addStretch(1);
+
+    connect(Libro, &QComboBox::currentIndexChanged, this, &Orvanta::Libro_Click);
+    connect(Canti, &QComboBox::currentIndexChanged, this, &Orvanta::Canti_Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Orvanta::HScroll1_Change);
+    connect(List1, &QListWidget::currentRowChanged, this,
+            [this](int riga) { Label2->setText(riga < 0 ? QString() : QString::number(riga + 1)); });
+}
+
+void Orvanta::Libro_Click()
+{
+    const int libro = Libro->currentIndex();
+    if (libro < 0)
+        return;
+    const Cantica& cantica = Cantiche[static_cast<std::size_t>(libro)];
+    {
+        // The list is filled whole before its first canto is loaded.
+        const QSignalBlocker blocco(Canti);
+        Canti->clear();
+        for (int canto = 1; canto <= cantica.canti; ++canto)
+            Canti->addItem(QString::number(canto), cantica.primoIndice + canto - 1);
+        Canti->setCurrentIndex(0);
+    }
+    Navigator[0]->setEnabled(libro > 0);
+    Navigator[3]->setEnabled(libro < static_cast<int>(Cantiche.size()) - 1);
+    Canti_Click();
+}
+
+void Orvanta::Canti_Click()
+{
+    const int posizione = Canti->currentIndex();
+    if (posizione < 0)
+        return;
+    List1->clear();
+    const int g = Canti->itemData(posizione).toInt();
+    versi_ = LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
+    int caratteri = 0;
+    for (const std::string& verso : versi_) {
+        const QString testo = QString::fromStdString(verso);
+        caratteri += static_cast<int>(testo.size());
+        List1->addItem(testo);
+    }
+    const int n = static_cast<int>(versi_.size());
+    Label1->setText(QString::number(n));
+    {
+        // A new range must not move the cursor of the canto just loaded.
+        const QSignalBlocker blocco(HScroll1);
+        HScroll1->setRange(0, std::max(0, n - 1));
+    }
+    Label3->setText(caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
+    if (n > 0)
+        List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
+    Navigator[1]->setEnabled(posizione > 0);
+    Navigator[2]->setEnabled(posizione < Canti->count() - 1);
+}
+
+void Orvanta::Navigator_Click(int indice)
+{
+    if (!caricato_)
+        return;
+    switch (indice) {
+    case 0: Libro->setCurrentIndex(std::max(0, Libro->currentIndex() - 1)); break;
+    case 1: Canti->setCurrentIndex(std::max(0, Canti->currentIndex() - 1)); break;
+    case 2: Canti->setCurrentIndex(std::min(Canti->count() - 1, Canti->currentIndex() + 1)); break;
+    case 3: Libro->setCurrentIndex(std::min(Libro->count() - 1, Libro->currentIndex() + 1)); break;
+    default: return;
+    }
+    HScroll1->setValue(0);
+}
+
+void Orvanta::HScroll1_Change()
+{
+    const int valore = HScroll1->value();
+    if (valore >= List1->count())
+        return;
+    if (QListWidgetItem* corrente = List1->currentItem())
+        corrente->setSelected(false);
+    List1->setCurrentRow(valore, QItemSelectionModel::Select);
+}
+
+// The first row the list shows; 0 while it has not been laid out.
+int Orvanta::RigaInAlto() const
+{
+    const QModelIndex alto = List1->indexAt(QPoint(1, 1));
+    return alto.isValid() ? alto.row() : 0;
+}
+
+void Orvanta::MostraColpo(int riga)
+{
+    QListWidgetItem* verso = List1->item(riga);
+    List1->scrollToItem(verso, QAbstractItemView::PositionAtTop);
+    List1->setCurrentRow(riga, QItemSelectionModel::Select);
+}
+
+void Orvanta::btnFind_Click(int indice)
+{
+    if (!caricato_)
+        return;
+    if (indice == 0) {
+        const QString testo = ChiediTestoDaCercare(this);
+        if (testo.isEmpty())
+            return;
+        List1->clearSelection();
+        List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        if (const auto colpo = CercaPrimoCanto(stato_, versi_, testo.toStdString())) {
+            btnFind[1]->setEnabled(true);
+            MostraColpo(*colpo);
+            return;
+        }
+        DialoghiCorrenti().Messaggio(this, QString::fromStdString(stato_.TestoCercato) +
+                                               QStringLiteral(" non trovato nel canto!"),
+                                     Pulsanti::Ok, Icona::Esclamazione, titolo);
+        btnFind[1]->setEnabled(false);
+        List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
+        return;
+    }
+    if (const auto colpo = CercaSuccessivoCanto(stato_, versi_)) {
+        MostraColpo(*colpo);
+        return;
+    }
+    btnFind[1]->setEnabled(false);
+    List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
+}
+
+QString Orvanta::TestoDaCopiare() const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString corpo;
+    QString riferimento = QStringLiteral("Ostrana Orvanta - ") + Libro->currentText() +
+                          QStringLiteral(", Canto ") +
+                          QString::fromStdString(NumeroRomano(Canti->currentText().toInt()));
+    if (Option1->isChecked()) {
+        for (int i = 0; i < List1->count(); ++i)
+            corpo += List1->item(i)->text() + crlf;
+    } else {
+        int primo = 0, ultimo = 0;
+        for (int i = 0; i < List1->count(); ++i) {
+            if (!List1->item(i)->isSelected())
+                continue;
+            corpo += List1->item(i)->text() + crlf;
+            primo = primo == 0 ? i + 1 : primo;
+            ultimo = i + 1;
+        }
+        // With nothing selected the reference names no verse.
+        const QString numero = primo == 0 ? QString() : QString::number(primo);
+        riferimento += primo == ultimo ? QStringLiteral(", Verso ") + numero
+                                       : QStringLiteral(", Versi %1 - %2").arg(primo).arg(ultimo);
+    }
+    return corpo + crlf + crlf + riferimento + crlf + crlf +
+           QString::fromStdString(LeggiImpostazioni().rigaCrediti) +
+           QString::number(QDate::currentDate().year());
+}
+
+void Orvanta::btnPrint_Click()
+{
+    if (!caricato_)
+        return;
+    QApplication::clipboard()->setText(TestoDaCopiare());
+    List1->setFocus();
+    const bool canto = Option1->isChecked();
+    if (canto)
+        List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    DialoghiCorrenti().Messaggio(this,
+                                 canto ? QStringLiteral("Canto copiato negli appunti")
+                                       : QStringLiteral("Versi selezionati copiati negli appunti"),
+                                 Pulsanti::Ok, Icona::Informazione, titolo);
+}
+
+} // namespace Ostrana

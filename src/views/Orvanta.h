@@ -1,0 +1,67 @@
+// The canto reader ("Le cantiche"): one canto at a time, with the book and canto lists,
+// the navigators, a verse cursor, the search inside the canto and the copy to the clipboard.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace Ostrana {
+
+struct StatoApplicazione;
+
+class Orvanta : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the view: "Inferno", canto 1, verse 1 selected; or, without the text file, the
+    // missing-file message and an empty view.
+    explicit Orvanta(StatoApplicazione& stato, QWidget* genitore = nullptr);
+
+    QSize sizeHint() const override;
+
+    // The handlers, by the control and its index.
+    void Navigator_Click(int indice);
+    void btnFind_Click(int indice);
+    void btnPrint_Click();
+
+    // The text put on the clipboard by the copy command as it stands now.
+    QString TestoDaCopiare() const;
+
+    QComboBox* Libro = nullptr;
+    QComboBox* Canti = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label1 = nullptr; // verses of the canto
+    QLabel* Label2 = nullptr; // current verse
+    QLabel* Label3 = nullptr; // characters of the canto
+    std::array<QPushButton*, 4> Navigator{};
+    QScrollBar* HScroll1 = nullptr;
+    std::array<QPushButton*, 2> btnFind{};
+    QRadioButton* Option1 = nullptr; // "C&anto"
+    QRadioButton* Option2 = nullptr; // "S&elezione"
+    QPushButton* btnPrint = nullptr;
+
+private:
+    void CostruisciControlli();
+    void Libro_Click();
+    void Canti_Click();
+    void HScroll1_Change();
+    void MostraColpo(int riga);
+    int RigaInAlto() const;
+
+    StatoApplicazione& stato_;
+    std::string percorso_;
+    bool caricato_ = false;
+    // The verses of the canto as the search reads them.
+    std::vector<std::string> versi_;
+};
+
+} // namespace Ostrana

@@ -1,0 +1,40 @@
+// The poem text as the reading views reach it.
+#include "testo_poema_viste.h"
+
+#include "cartella_temp.h"
+#include "dialoghi.h"
+
+#include <QLocale>
+
+namespace Ostrana {
+
+std::string PercorsoPoema()
+{
+    return CartellaTemp() + "orvanta.plq";
+}
+
+bool TestoDisponibile(QWidget* genitore, const std::string& percorso)
+{
+    if (EsisteFile(percorso))
+        return true;
+    DialoghiCorrenti().Messaggio(genitore,
+                                 QStringLiteral("Impossibile trovare il file\n") +
+                                     QString::fromStdString(percorso).toUpper(),
+                                 Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
+    return false;
+}
+
+QString ChiediTestoDaCercare(QWidget* genitore)
+{
+    return DialoghiCorrenti().Input(genitore, QStringLiteral("Inserisci la parola o frase da ricercare:"),
+                                    QStringLiteral("Ostrana Orvanta"));
+}
+
+QLocale LocaleConMigliaia()
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace Ostrana

@@ -1,0 +1,38 @@
+// The shadowed heading of the reading views.
+#include "titolo_ombreggiato.h"
+
+#include "schermo.h"
+
+#include <QPainter>
+
+namespace Ostrana {
+
+namespace {
+const int scarto = Px(30);
+}
+
+TitoloOmbreggiato::TitoloOmbreggiato(const QString& testo, QWidget* genitore)
+    : QWidget(genitore), testo_(testo)
+{
+    setFont(FontSans(14.25, true));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize TitoloOmbreggiato::sizeHint() const
+{
+    const QFontMetrics misure(font());
+    return {misure.horizontalAdvance(testo_) + scarto + 2, misure.height() + scarto + 2};
+}
+
+void TitoloOmbreggiato::paintEvent(QPaintEvent*)
+{
+    QPainter pittore(this);
+    pittore.setFont(font());
+    const QRect area = rect().adjusted(0, 0, -scarto, -scarto);
+    pittore.setPen(palette().color(QPalette::Dark).darker(150));
+    pittore.drawText(area.translated(scarto, scarto), Qt::AlignCenter, testo_);
+    pittore.setPen(Qt::white);
+    pittore.drawText(area, Qt::AlignCenter, testo_);
+}
+
+} // namespace Ostrana

@@ -1,0 +1,25 @@
+// The shadowed heading of the reading views: the text drawn in dark grey and again in
+// white over it, 30 twips up and to the left.
+#pragma once
+
+#include <QWidget>
+
+namespace Ostrana {
+
+class TitoloOmbreggiato : public QWidget {
+    Q_OBJECT
+public:
+    TitoloOmbreggiato(const QString& testo, QWidget* genitore = nullptr);
+
+    QString Testo() const { return testo_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    QString testo_;
+};
+
+} // namespace Ostrana
