@@ -11,7 +11,6 @@
 #include "stato.h"
 #include "testo_poema.h"
 #include "testo_poema_viste.h"
-#include "titolo_ombreggiato.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,17 +77,12 @@ Orvanta::Orvanta(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore
 
 QSize Orvanta::sizeHint() const
 {
-    // The main window's inside, less its toolbar and status bar.
-    return {Px(10875), Px(7650 - 1365 - 390)};
+    return DimensioneVista();
 }
 
 void Orvanta::CostruisciControlli()
 {
-    setFont(FontSans(8.25));
-    auto* pagina = Compatta(new QVBoxLayout(this));
-    pagina->addWidget(new TitoloOmbreggiato(QStringLiteral("La Ostrana Orvanta - Cantiche"), this));
-    auto* corpo = new QHBoxLayout;
-    pagina->addLayout(corpo, 1);
+    auto* corpo = ImpaginaVista(this, QStringLiteral("La Ostrana Orvanta - Cantiche"));
 
     auto* sinistra = new QVBoxLayout;
     corpo->addLayout(sinistra, 1);

@@ -1,10 +1,15 @@
-// The tight margins of the reading views: their controls must fit the main window's
-// inside, which the toolbar and the status bar leave short.
+// The common frame of the reading views: size, margins, shadowed heading over the body.
+// Their controls must fit the main window's inside, which the toolbar and the status bar
+// leave short, hence the tight margins.
 #pragma once
 
 #include "schermo.h"
 
 #include <QLayout>
+#include <QSize>
+
+class QHBoxLayout;
+class QWidget;
 
 namespace Ostrana {
 
@@ -16,5 +21,11 @@ Layout* Compatta(Layout* layout)
     layout->setSpacing(Px(60));
     return layout;
 }
+
+// The main window's inside (10,875 x 7,650 twips) less its toolbar and status bar.
+QSize DimensioneVista();
+
+// Gives the view its font and its shadowed heading; returns the row below the heading.
+QHBoxLayout* ImpaginaVista(QWidget* vista, const QString& titolo);
 
 } // namespace Ostrana

@@ -1,0 +1,26 @@
+// The common frame of the reading views.
+#include "impaginazione.h"
+
+#include "titolo_ombreggiato.h"
+
+#include <QBoxLayout>
+#include <QWidget>
+
+namespace Ostrana {
+
+QSize DimensioneVista()
+{
+    return {Px(10875), Px(7650 - 1365 - 390)};
+}
+
+QHBoxLayout* ImpaginaVista(QWidget* vista, const QString& titolo)
+{
+    vista->setFont(FontSans(8.25));
+    auto* pagina = Compatta(new QVBoxLayout(vista));
+    pagina->addWidget(new TitoloOmbreggiato(titolo, vista));
+    auto* corpo = new QHBoxLayout;
+    pagina->addLayout(corpo, 1);
+    return corpo;
+}
+
+} // namespace Ostrana
