@@ -58,12 +58,16 @@ void CStatusBar32x::UpdateStatBar(int Pane)
         update(pannello);
 }
 
+// The text is kept for every later repaint, also when the pane has no width yet: a bar
+// not yet laid out shows it as soon as it is.
 QString CStatusBar32x::DrawTextPic(int Pane, const QString& strText, int)
 {
+    if (!creata || Pane < 0 || Pane >= static_cast<int>(pannelli.size()))
+        return strText;
+    pannelli[Pane] = {strText, true};
     const QRect pannello = RettangoloPannello(Pane);
     if (pannello.width() <= 0)
         return strText;
-    pannelli[Pane] = {strText, true};
     update(pannello);
     return TestoVisibile(Pane, strText);
 }

@@ -181,6 +181,18 @@ private slots:
                  immagine.width() * immagine.height());
     }
 
+    void testoDatoPrimaCheIlPannelloAbbiaLarghezza()
+    {
+        const auto barra = Barra();
+        barra->resize(250, 25);
+        QCOMPARE(barra->DrawTextPic(1, TestoPannello1), TestoPannello1);
+        const QImage stretta = barra->grab().toImage();
+        QCOMPARE(ContaColore(stretta, stretta.rect(), Qt::black), 0);
+        barra->resize(725, 25);
+        const QImage immagine = barra->grab().toImage();
+        QVERIFY(ContaColore(immagine, Interno(*barra, 1), Qt::black) > 0);
+    }
+
     void pannelloDiTestoSemplice()
     {
         const auto barra = Barra();
