@@ -294,6 +294,23 @@ private slots:
         QCOMPARE(barra->MouseMoveEvent(1, 0, 91, 30), 2);
     }
 
+    void clicAllaPosizioneDelCursoreETasti()
+    {
+        const auto barra = BarraPrincipale(StripSintetico());
+        const QRect r = barra->ButtonRect(5);
+        QCursor::setPos(barra->mapToGlobal(Centro(*barra, 5)));
+        QCOMPARE(barra->ClickEvent(), 5);
+        QCOMPARE(barra->grab().toImage().pixelColor(r.left() + 5, r.top()), Ombra);
+        QCursor::setPos(barra->mapToGlobal(QPoint(135, 20)));
+        QCOMPARE(barra->ClickEvent(), 0);
+
+        // A key clears the hover frame.
+        QCOMPARE(barra->MouseMoveEvent(0, 0, Centro(*barra, 5).x(), Centro(*barra, 5).y()), 5);
+        QCOMPARE(barra->grab().toImage().pixelColor(r.left() + 5, r.top()), Luce);
+        barra->KeyDownEvent();
+        QCOMPARE(barra->grab().toImage().pixelColor(r.left() + 5, r.top()), Faccia);
+    }
+
     void disegnoSollevatoEAbbassato()
     {
         const auto barra = BarraPrincipale(StripSintetico());
