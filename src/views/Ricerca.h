@@ -1,0 +1,55 @@
+// The whole-work search ("Ricerca"): the whole poem in one list, a word or phrase found hit
+// after hit, with the book, canto and verse of the last hit and the time the search took.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+
+class QElapsedTimer;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+namespace Ostrana {
+
+class ModelloOpera;
+struct StatoApplicazione;
+
+class Ricerca : public QWidget {
+    Q_OBJECT
+public:
+    // Loads the view: the whole poem, its first verse selected; or, without the text file,
+    // the missing-file message and an empty list.
+    explicit Ricerca(StatoApplicazione& stato, QWidget* genitore = nullptr);
+
+    QSize sizeHint() const override;
+
+    void btnFind_Click(int indice);
+
+    const ModelloOpera& Modello() const { return *modello_; }
+
+    QListView* List1 = nullptr;
+    QLineEdit* Label10 = nullptr; // book of the last hit
+    QLineEdit* Label11 = nullptr; // canto within the book
+    QLineEdit* Label12 = nullptr; // verse within the canto
+    QLabel* Label4 = nullptr;     // time of the last search
+    std::array<QPushButton*, 2> btnFind{};
+
+protected:
+    // Escape presses "&Successivo" while it is enabled, as the form's cancel button.
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void CostruisciControlli();
+    void RiferimentoIniziale();
+    void MostraColpo(int riga, const QElapsedTimer& cronometro);
+
+    StatoApplicazione& stato_;
+    ModelloOpera* modello_ = nullptr;
+    bool caricato_ = false;
+};
+
+} // namespace Ostrana
