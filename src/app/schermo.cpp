@@ -11,7 +11,9 @@ QFont FontSans(double punti, bool grassetto)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+    // Arial's metrics (fontconfig gives Liberation Sans for it) keep the original's text
+    // widths, which the fixed layouts and the toolbar's button sizes were made for.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("sans-serif")});
     font.setPointSizeF(punti);
     font.setBold(grassetto);
