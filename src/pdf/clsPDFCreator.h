@@ -182,6 +182,7 @@ private:
     void CloseIndirectObject() { WriteLine("endobj"); }
     void BeginStream();
     void EndStream();
+    void EndStream(std::uint64_t length);
     static std::string TemporaryFileName(const std::tm& now, int digit);
     void WriteInfoDictionary();
     void WriteResourceDictionary(std::int32_t number, bool withPatterns);

@@ -53,8 +53,8 @@ void clsPDFCreator::WriteFontObjects() {
         OpenIndirectObject(number + 2);
         WriteFormatted("<< /Filter /LZWDecode /Length #i 0 R /Length1 #i 0 R >>", {number + 3, number + 4});
         BeginStream();
-        WriteCompressedFile(font.FilePath);
-        EndStream();
+        // The length of an embedded font counts the encoded bytes alone.
+        EndStream(WriteCompressedFile(font.FilePath));
         OpenIndirectObject(number + 4);
         WriteFormatted("#i", {font.FileLength});
         CloseIndirectObject();

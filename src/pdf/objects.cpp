@@ -23,9 +23,11 @@ void clsPDFCreator::BeginStream() {
     StreamStart = Output.Position();
 }
 
-// Closes the open stream and its object, then writes its length as the next object.
-void clsPDFCreator::EndStream() {
-    const std::uint64_t length = Output.Position() - StreamStart;
+// Closes the open stream and its object, then writes its length as the next object: the
+// bytes from the line after "stream" up to here, the data's line end included.
+void clsPDFCreator::EndStream() { EndStream(Output.Position() - StreamStart); }
+
+void clsPDFCreator::EndStream(std::uint64_t length) {
     WriteLine("endstream");
     CloseIndirectObject();
     OpenIndirectObject();

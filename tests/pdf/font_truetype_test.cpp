@@ -137,6 +137,8 @@ TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
     EXPECT_NE(test::ObjectBody(file, 12).find("/FontFile2 13 0 R >>"), std::string::npos);
     EXPECT_EQ(test::DecodedStream(Path, 13), fontFile);
     EXPECT_EQ(test::ObjectBody(file, 15), std::to_string(fontFile.size()) + "\r\n");
+    const std::vector<std::uint8_t> fontBytes(fontFile.begin(), fontFile.end());
+    EXPECT_EQ(test::ObjectBody(file, 14), std::to_string(Probe::LZWEncode(fontBytes).size()) + "\r\n");
     const test::CommandResult text = test::RunCommand("pdftotext -layout " + test::Quote(Path.string()) + " -");
     EXPECT_EQ(text.ExitCode, 0);
     EXPECT_NE(text.Output.find("Nel mezzo del cammin, città e virtù"), std::string::npos) << text.Output;
