@@ -79,6 +79,14 @@ void TransparentBlit(QImage& dest, const QImage& src, QRgb trasparente)
     }
 }
 
+// A horizontal or vertical line, both ends included; filled rather than stroked, so that
+// it covers exactly its pixels.
+void Linea(QPainter& pittore, int x1, int y1, int x2, int y2, const QColor& colore)
+{
+    pittore.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                     colore);
+}
+
 } // namespace
 
 clsCoolbar::clsCoolbar(QWidget* parent) : QWidget(parent)
@@ -545,13 +553,6 @@ void clsCoolbar::DisegnaCornice(QPainter& pittore, int i) const
     Linea(pittore, sinistra, cima, sinistra, fondo, contorno);
     Linea(pittore, sinistra, fondo, destra, fondo, basso);
     Linea(pittore, destra, cima, destra, fondo, basso);
-}
-
-// A horizontal or vertical line, both ends included.
-void clsCoolbar::Linea(QPainter& pittore, int x1, int y1, int x2, int y2, const QColor& colore) const
-{
-    pittore.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
-                     colore);
 }
 
 void clsCoolbar::mouseMoveEvent(QMouseEvent* event)

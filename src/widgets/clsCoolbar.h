@@ -113,7 +113,6 @@ private:
     void DisegnaPulsante(QPainter& pittore, int i) const;
     void DisegnaSeparatori(QPainter& pittore) const;
     void DisegnaCornice(QPainter& pittore, int i) const;
-    void Linea(QPainter& pittore, int x1, int y1, int x2, int y2, const QColor& colore) const;
 
     std::vector<Pulsante> pulsanti;
     std::vector<int> separatori;
