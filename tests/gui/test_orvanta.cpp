@@ -1,14 +1,13 @@
 // The canto reader, off screen, with its dialogs answered by a script.
 #include "Orvanta.h"
 
-#include "ambiente_temporaneo.h"
 #include "cartella_temp.h"
-#include "dialoghi_finti.h"
 #include "impostazioni.h"
 #include "ricerca_testo.h"
 #include "risorse.h"
 #include "stato.h"
 #include "testo_poema.h"
+#include "viste_lettura.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -22,60 +21,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 using namespace Ostrana;
 using OstranaTest::DialoghiFinti;
+using OstranaTest::Occorrenze;
+using OstranaTest::Selezionate;
 
-namespace {
-
-QSet<int> Selezionate(const QListWidget* lista)
-{
-    QSet<int> righe;
-    for (const QModelIndex& i : lista->selectionModel()->selectedIndexes())
-        righe.insert(i.row());
-    return righe;
-}
-
-// Occurrences of `cercato` (in capitals) in the capitals of a verse, without overlap.
-int Occorrenze(const std::string& verso, const std::string& cercato)
-{
-    const std::string riga = Maiuscole(verso);
-    int n = 0;
-    for (auto at = riga.find(cercato); at != std::string::npos; at = riga.find(cercato, at + cercato.size()))
-        ++n;
-    return n;
-}
-
-} // namespace
 
 class TestOrvanta : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OstranaTest::AmbienteTemporaneo> ambiente_;
-    std::unique_ptr<DialoghiFinti> dialoghi_;
-    StatoApplicazione stato_;
+    OstranaTest::BancoViste banco_;
+    std::unique_ptr<DialoghiFinti>& dialoghi_ = banco_.dialoghi;
+    StatoApplicazione& stato_ = banco_.stato;
 
-    // Puts the text of the current data row in the temporary folder; false when the real
-    // text is asked for and absent.
-    bool PreparaTesto()
+    // The text of the current data row in place; false when it is the real one and absent.
+    static bool PreparaTesto()
     {
         QFETCH(QString, testo);
-        if (testo == "incorporato")
-            return EstraiRisorsa("orvanta.plq", RisorsaPoema);
-        const auto riferimento = OstranaTest::TestoRiferimento();
-        if (riferimento.empty())
-            return false;
-        std::filesystem::copy_file(riferimento, CartellaTemp() + "orvanta.plq");
-        return true;
-    }
-
-    static void Testi()
-    {
-        QTest::addColumn<QString>("testo");
-        QTest::newRow("incorporato") << "incorporato";
-        QTest::newRow("riferimento") << "riferimento";
+        return OstranaTest::PreparaTesto(testo);
     }
 
     static std::vector<std::string> Canto(int g)
@@ -92,20 +57,10 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void init()
-    {
-        ambiente_ = std::make_unique<OstranaTest::AmbienteTemporaneo>();
-        dialoghi_ = std::make_unique<DialoghiFinti>();
-        stato_ = {};
-    }
+    void init() { banco_.Prepara(); }
+    void cleanup() { banco_.Libera(); }
 
-    void cleanup()
-    {
-        dialoghi_.reset();
-        ambiente_.reset();
-    }
-
-    void apreInfernoCanto1_data() { Testi(); }
+    void apreInfernoCanto1_data() { OstranaTest::TestiDaProvare(); }
     void apreInfernoCanto1()
     {
         if (!PreparaTesto())
@@ -229,7 +184,7 @@ private slots:
         QCOMPARE(vista.Label2->text(), "10");
     }
 
-    void cercaNelPrimoVerso_data() { Testi(); }
+    void cercaNelPrimoVerso_data() { OstranaTest::TestiDaProvare(); }
     void cercaNelPrimoVerso()
     {
         if (!PreparaTesto())
@@ -248,7 +203,7 @@ private slots:
 
     // Every hit of a word that some verse holds twice, hit after hit: the same verse twice,
     // all hits selected together, and "&Successivo" off after the last, silently.
-    void cercaESuccessivo_data() { Testi(); }
+    void cercaESuccessivo_data() { OstranaTest::TestiDaProvare(); }
     void cercaESuccessivo()
     {
         if (!PreparaTesto())
@@ -292,7 +247,7 @@ private slots:
     }
 
     // The last verse of the longest canto cannot scroll to the top, yet it is the one selected.
-    void colpoTraGliUltimiVersi_data() { Testi(); }
+    void colpoTraGliUltimiVersi_data() { OstranaTest::TestiDaProvare(); }
     void colpoTraGliUltimiVersi()
     {
         if (!PreparaTesto())

@@ -1,13 +1,12 @@
 // The whole-work search, off screen, with its dialogs answered by a script.
 #include "Ricerca.h"
 
-#include "ambiente_temporaneo.h"
 #include "cartella_temp.h"
-#include "dialoghi_finti.h"
 #include "modello_opera.h"
 #include "ricerca_testo.h"
 #include "stato.h"
 #include "testo_poema.h"
+#include "viste_lettura.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,21 +16,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include <filesystem>
-#include <memory>
 
 using namespace Ostrana;
 using OstranaTest::DialoghiFinti;
+using OstranaTest::Occorrenze;
+using OstranaTest::PreparaTesto;
+using OstranaTest::Selezionate;
 
 namespace {
-
-QSet<int> Selezionate(const QListView* lista)
-{
-    QSet<int> righe;
-    for (const QModelIndex& i : lista->selectionModel()->selectedIndexes())
-        righe.insert(i.row());
-    return righe;
-}
 
 QStringList Campi(const Ricerca& vista)
 {
@@ -53,23 +45,9 @@ class TestRicerca : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<OstranaTest::AmbienteTemporaneo> ambiente_;
-    std::unique_ptr<DialoghiFinti> dialoghi_;
-    StatoApplicazione stato_;
-
-    // The text of the data row in the temporary folder; false when the real one is absent.
-    static bool PreparaTesto(const QString& testo)
-    {
-        const auto sorgente = testo == "riferimento" ? OstranaTest::TestoRiferimento() : std::filesystem::path(ORVANTA_POEM_FILE);
-        return !sorgente.empty() && std::filesystem::copy_file(sorgente, CartellaTemp() + "orvanta.plq");
-    }
-
-    static void Testi()
-    {
-        QTest::addColumn<QString>("testo");
-        QTest::newRow("incorporato") << "incorporato";
-        QTest::newRow("riferimento") << "riferimento";
-    }
+    OstranaTest::BancoViste banco_;
+    std::unique_ptr<DialoghiFinti>& dialoghi_ = banco_.dialoghi;
+    StatoApplicazione& stato_ = banco_.stato;
 
     void Cerca(Ricerca& vista, const QString& testo)
     {
@@ -80,20 +58,10 @@ private:
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
 
-    void init()
-    {
-        ambiente_ = std::make_unique<OstranaTest::AmbienteTemporaneo>();
-        dialoghi_ = std::make_unique<DialoghiFinti>();
-        stato_ = {};
-    }
+    void init() { banco_.Prepara(); }
+    void cleanup() { banco_.Libera(); }
 
-    void cleanup()
-    {
-        dialoghi_.reset();
-        ambiente_.reset();
-    }
-
-    void apreLOperaIntera_data() { Testi(); }
+    void apreLOperaIntera_data() { OstranaTest::TestiDaProvare(); }
     void apreLOperaIntera()
     {
         QFETCH(QString, testo);
@@ -170,20 +138,14 @@ private slots:
     // A word that some verse holds twice, hit after hit to the end of the poem: the same
     // verse twice with the same fields, every hit stays selected, then "&Successivo" turns
     // off and nothing else changes.
-    void ogniColpoInOrdine_data() { Testi(); }
+    void ogniColpoInOrdine_data() { OstranaTest::TestiDaProvare(); }
     void ogniColpoInOrdine()
     {
         QFETCH(QString, testo);
         if (!PreparaTesto(testo))
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
-        auto occorrenze = [&](std::size_t i, const std::string& cercato) {
-            const std::string riga = Maiuscole(lista[i].testo);
-            int n = 0;
-            for (auto at = riga.find(cercato); at != std::string::npos; at = riga.find(cercato, at + cercato.size()))
-                ++n;
-            return n;
-        };
+        auto occorrenze = [&](std::size_t i, const std::string& cercato) { return Occorrenze(lista[i].testo, cercato); };
         std::string parola;
         for (std::size_t i = lista.size() / 2; i < lista.size() && parola.empty(); ++i)
             for (const QString& p : QString::fromStdString(lista[i].testo).split(' ', Qt::SkipEmptyParts))
