@@ -210,6 +210,16 @@ private slots:
         QCOMPARE(barra->ButtonRect(3).left() - barra->ButtonRect(2).left(), larghezza + 6);
     }
 
+    void separatorePrimaDiUnPulsanteCheNonCe()
+    {
+        const auto barra = BarraPrincipale(StripSintetico());
+        const QImage prima = barra->grab().toImage();
+        barra->AddBar(12);
+        barra->Refresh();
+        QCOMPARE(barra->ButtonRect(11).left(), 630);
+        QCOMPARE(barra->grab().toImage(), prima);
+    }
+
     void rilascio_data()
     {
         QTest::addColumn<int>("larghezza");
