@@ -58,10 +58,16 @@ std::string clsPDFCreator::FormatNumber(double value, int decimals) {
 std::string clsPDFCreator::EscapeText(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size() + 8);
-    for (const char c : text) {
-        if (c == '\\' || c == '(' || c == ')') escaped.push_back('\\');
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '\\' && c != '(' && c != ')') continue;
+        escaped.append(text, from, at - from);
+        escaped.push_back('\\');
         escaped.push_back(c);
+        from = at + 1;
     }
+    escaped.append(text, from);
     return escaped;
 }
 

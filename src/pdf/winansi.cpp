@@ -53,12 +53,12 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
 void AppendWinAnsi(std::string& out, std::string_view utf8) {
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto byte = static_cast<std::uint8_t>(utf8[pos]);
-        if (byte < 0x80) {
-            out.push_back(static_cast<char>(byte));
-            ++pos;
-            continue;
-        }
+        // Runs of ASCII, nearly all of the writer's output, go across in one piece.
+        std::size_t ascii = pos;
+        while (ascii < utf8.size() && static_cast<std::uint8_t>(utf8[ascii]) < 0x80) ++ascii;
+        out.append(utf8, pos, ascii - pos);
+        pos = ascii;
+        if (pos == utf8.size()) break;
         char32_t code = 0;
         const std::size_t length = DecodeUtf8(utf8, pos, code);
         out.push_back(length == 0 ? '?' : WinAnsiByte(code));
