@@ -1,0 +1,116 @@
+// The reading views with the real text, off screen: opening the whole-work search, a
+// first search that ends near the end of the poem, and a change of canto in the reader.
+#include "Orvanta.h"
+#include "Ricerca.h"
+
+#include "cartella_temp.h"
+#include "dialoghi_finti.h"
+#include "modello_opera.h"
+#include "risorse.h"
+#include "stato.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListView>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// The real text when it is beside the project, else the built-in stand-in, in a private
+// temporary folder of this run.
+void PreparaTesto()
+{
+    const std::filesystem::path riferimento(ORVANTA_REFERENCE_POEM);
+    if (std::filesystem::exists(riferimento))
+        std::filesystem::copy_file(riferimento, Ostrana::CartellaTemp() + "orvanta.plq",
+                                   std::filesystem::copy_options::overwrite_existing);
+    else
+        Ostrana::EstraiRisorsa("orvanta.plq", Ostrana::RisorsaPoema);
+}
+
+void Mostra(QWidget& vista)
+{
+    vista.resize(vista.sizeHint());
+    vista.show();
+    QApplication::processEvents();
+}
+
+void AperturaRicerca(benchmark::State& stato)
+{
+    Ostrana::StatoApplicazione condiviso;
+    for (auto _ : stato) {
+        Ostrana::Ricerca vista(condiviso);
+        Mostra(vista);
+        benchmark::DoNotOptimize(vista.List1->currentIndex());
+    }
+}
+BENCHMARK(AperturaRicerca)->Unit(benchmark::kMillisecond);
+
+// "&Cerca" with a verse of the last canto, from a selection of the whole list (one range)
+// or of the hits of a common word (hundreds of single rows).
+void PrimaRicercaVersoLaFine(benchmark::State& stato)
+{
+    OstranaTest::DialoghiFinti dialoghi;
+    Ostrana::StatoApplicazione condiviso;
+    Ostrana::Ricerca vista(condiviso);
+    Mostra(vista);
+    const auto& voci = vista.Modello().Voci();
+    const QString finale = QString::fromStdString(voci[voci.size() - 10].testo);
+    const bool sparsa = stato.range(0) != 0;
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        if (sparsa) {
+            dialoghi.testi = {QStringLiteral("amor")};
+            vista.btnFind_Click(0);
+            while (vista.btnFind[1]->isEnabled())
+                vista.btnFind_Click(1);
+        } else {
+            vista.List1->selectAll();
+        }
+        dialoghi.testi = {finale};
+        stato.ResumeTiming();
+        vista.btnFind_Click(0);
+    }
+    if (vista.List1->currentIndex().row() != static_cast<int>(voci.size()) - 10)
+        stato.SkipWithError("the search did not land on the verse");
+}
+BENCHMARK(PrimaRicercaVersoLaFine)->Arg(0)->Arg(1)->ArgName("selezione_sparsa")->Unit(benchmark::kMillisecond);
+
+// Back and forth between the first canto of "Paradiso" and its last, the farthest in the file.
+void CambioCanto(benchmark::State& stato)
+{
+    Ostrana::StatoApplicazione condiviso;
+    Ostrana::Orvanta vista(condiviso);
+    Mostra(vista);
+    vista.Libro->setCurrentIndex(2);
+    int posizione = 0;
+    for (auto _ : stato) {
+        posizione = posizione == 0 ? 32 : 0;
+        vista.Canti->setCurrentIndex(posizione);
+    }
+}
+BENCHMARK(CambioCanto)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char cartella[] = "/tmp/orvanta-bench-XXXXXX";
+    if (!::mkdtemp(cartella))
+        return 1;
+    ::setenv("XDG_RUNTIME_DIR", cartella, 1);
+    QApplication applicazione(argc, argv);
+    PreparaTesto();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(cartella);
+    return 0;
+}
