@@ -125,9 +125,8 @@ TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
         EXPECT_EQ(pdf.AddFont(font, "Serif Testo", true), "Serif Testo");
         pdf.BeginDoc(Path.string());
         pdf.BeginPage();
-        // A line as the text operations set it: the font by its resource name, upright glyphs.
-        Probe::WriteFormatted(pdf, "BT /_FNT_1 #s Tf 1 0 0 -1 #s #s Tm (#p) Tj ET",
-                              {14, 72, 100, "Nel mezzo del cammin, città e virtù"});
+        pdf.SetFont("serif testo", 14, 0);
+        pdf.DrawText(72, 100, "Nel mezzo del cammin, città e virtù", 1, 0);
         pdf.EndPage();
         pdf.EndDoc();
     }
