@@ -1,0 +1,196 @@
+// The random tercet window. The draw itself lives in the core (terzina_casuale); here are
+// the controls, the registration and the jump to the reader.
+#include "Tip.h"
+
+#include "avvio_automatico.h"
+#include "cantiche.h"
+#include "etichette.h"
+#include "navigazione.h"
+#include "risorse.h"
+#include "schermo.h"
+#include "testo_poema_viste.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace Ostrana {
+
+namespace {
+
+// The client area of the 5,205 x 3,945 twip window without its border and caption.
+constexpr int larghezzaInterna = 5115;
+constexpr int altezzaInterna = 3570;
+
+QFrame* Cornice(QWidget* genitore, const QColor& colore, int spessore, int sinistra, int alto,
+                int larghezza, int altezza)
+{
+    auto* cornice = new QFrame(genitore);
+    cornice->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    cornice->setStyleSheet(QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
+                               .arg(spessore)
+                               .arg(colore.name()));
+    return cornice;
+}
+
+QPushButton* Pulsante(QWidget* genitore, const QString& testo, int sinistra, int alto,
+                      int larghezza, int altezza)
+{
+    auto* pulsante = new QPushButton(testo, genitore);
+    pulsante->setFont(FontSans(8.25));
+    pulsante->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    return pulsante;
+}
+
+} // namespace
+
+Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore, QWidget* genitore)
+    : QWidget(genitore, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint),
+      navigazione_(navigazione), generatore_(std::move(generatore))
+{
+    setWindowTitle(QStringLiteral("Pillole di..."));
+    setFixedSize(Px(larghezzaInterna), Px(altezzaInterna));
+    setAutoFillBackground(true);
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
+    setPalette(tavolozza);
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
+    Image1->setGeometry(RettangoloTwips(120, 90, 840, 915));
+    Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"), FontSans(12, true),
+                       1080, 90, 3000, 600);
+    Label3->setWordWrap(true);
+    Label4 = Etichetta(this, QString(), FontSans(9.75), 1080, 720, 3930, 270);
+    Label4->setTextFormat(Qt::PlainText);
+
+    Shape1[0] = Cornice(this, palette().color(QPalette::Dark), 2, 90, 1080, 4935, 1890);
+    Shape1[1] = Cornice(this, Qt::white, 1, 120, 1110, 4875, 1830);
+    Label2 = Etichetta(this, QString(), FontSans(11.25), 150, 1140, 4815, 1770);
+    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label2->setAutoFillBackground(true);
+    QPalette bianca = Label2->palette();
+    bianca.setColor(QPalette::Window, Qt::white);
+    Label2->setPalette(bianca);
+    Label1 = Etichetta(this, QString(), FontSans(11.25), 210, 1170, 4695, 1710);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setAutoFillBackground(true);
+    Label1->setPalette(bianca);
+
+    List1 = new QListWidget(this);
+    List1->hide();
+
+    Check1 = new QCheckBox(QStringLiteral("&Lancia all'avvio"), this);
+    Check1->setFont(FontSans(8.25));
+    Check1->setGeometry(RettangoloTwips(120, 3135, 1620, 300));
+    Va = Pulsante(this, QStringLiteral("&Vai al verso"), 1770, 3090, 1170, 375);
+    Command1[0] = Pulsante(this, QStringLiteral("&Successivo"), 3000, 3090, 1080, 375);
+    Command1[1] = Pulsante(this, QStringLiteral("&Chiudi"), 4140, 3090, 870, 375);
+    Command1[1]->setDefault(true);
+    connect(Va, &QPushButton::clicked, this, [this] { Va_Click(); });
+    for (int i = 0; i < 2; ++i)
+        connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
+
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+    if (!LeggiValoreRegistro(CartellaAvvioAutomatico(), VoceAvvio).empty())
+        Check1->setChecked(true);
+    SelezionaVersi();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+Tip::~Tip() = default;
+
+void Tip::SelezionaVersi()
+{
+    Label1->clear();
+    Label4->clear();
+    List1->clear();
+    CanticaScelta.clear();
+    TestoTerzina.clear();
+    CantoScelto = 0;
+    VersoScelto = 0;
+
+    const std::string poema = PercorsoPoema();
+    if (!TestoDisponibile(this, poema))
+        return;
+    const std::optional<Terzina> terzina = Ostrana::SelezionaVersi(poema, *generatore_);
+    if (!terzina)
+        return;
+    CantoCasuale = terzina->cantoCasuale;
+    for (const std::string& verso : terzina->versi) {
+        auto* voce = new QListWidgetItem(QString::fromStdString(verso), List1);
+        voce->setData(Qt::UserRole, CantoCasuale);
+    }
+    List1->setCurrentRow(0);
+    CanticaScelta = QString::fromStdString(terzina->canticaScelta);
+    CantoScelto = terzina->cantoScelto;
+    VersoScelto = terzina->versoScelto;
+    TestoTerzina = QString::fromStdString(terzina->testoTerzina);
+    Label1->setText(QString(TestoTerzina).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Label4->setText(QString::fromStdString(terzina->riferimento));
+}
+
+void Tip::Command1_Click(int indice)
+{
+    if (indice == 0) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        SelezionaVersi();
+        QGuiApplication::restoreOverrideCursor();
+    } else {
+        close();
+    }
+}
+
+void Tip::Va_Click()
+{
+    hide();
+    // With no tercet on show the reader simply opens at its start.
+    const int libro = LibroDaNome(CanticaScelta.toStdString());
+    if (libro >= 0)
+        navigazione_.VaiAlVerso(libro, CantoScelto, VersoScelto + 1);
+    else
+        navigazione_.VaiAlVerso(0, 1, 1);
+    close();
+}
+
+void Tip::closeEvent(QCloseEvent* evento)
+{
+    AggiornaRegistrazione();
+    evento->accept();
+}
+
+void Tip::keyPressEvent(QKeyEvent* evento)
+{
+    // Enter presses the button that has the focus, else the default "&Chiudi".
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        auto* pulsante = qobject_cast<QPushButton*>(focusWidget());
+        (pulsante ? pulsante : Command1[1])->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+// Failures are not reported: the registration simply stays as it was.
+void Tip::AggiornaRegistrazione()
+{
+    const std::string cartella = CartellaAvvioAutomatico();
+    if (Check1->isChecked())
+        ScriviValoreRegistro(cartella, VoceAvvio, ProgrammaDaAvviare());
+    else
+        CancellaValoreRegistro(cartella, VoceAvvio);
+}
+
+} // namespace Ostrana

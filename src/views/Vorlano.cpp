@@ -1,0 +1,117 @@
+// The biography view. The file is read anew at every choice, as the view never keeps
+// more than the path.
+#include "Vorlano.h"
+
+#include "biografia.h"
+#include "cartella_temp.h"
+#include "impaginazione.h"
+#include "risorse.h"
+#include "testo_poema_viste.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace Ostrana {
+
+namespace {
+
+const QString tutteLeSezioni = QStringLiteral("(tutte le sezioni)");
+
+// The text box shows CR LF line ends as line breaks.
+QString PerIlTesto(const std::string& testo)
+{
+    return QString::fromStdString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+} // namespace
+
+Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
+{
+    setWindowTitle(QStringLiteral("Vorlano Belmurri"));
+    auto* corpo = ImpaginaVista(this, QStringLiteral("Vorlano Belmurri - La vita e le opere"));
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
+    corpo->addWidget(Image1, 0, Qt::AlignTop);
+
+    const QFont testo = FontSans(9.75);
+    auto* destra = new QVBoxLayout;
+    corpo->addLayout(destra, 1);
+    auto* scelta = new QHBoxLayout;
+    destra->addLayout(scelta);
+    auto* etichetta = new QLabel(QStringLiteral("&Sezione:"), this);
+    etichetta->setFont(testo);
+    scelta->addWidget(etichetta);
+    Combo1 = new QComboBox(this);
+    Combo1->setFont(testo);
+    Combo1->setMinimumWidth(Px(5400));
+    etichetta->setBuddy(Combo1);
+    scelta->addWidget(Combo1);
+    scelta->addStretch(1);
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+
+    List1 = new QPlainTextEdit(this);
+    List1->setFont(testo);
+    List1->setReadOnly(true);
+    List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    List1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    destra->addWidget(List1, 1);
+
+    const std::string file = CartellaTemp() + "vorlano.plq";
+    if (TestoDisponibile(this, file))
+        ParseIniFile(QString::fromStdString(file));
+}
+
+QSize Vorlano::sizeHint() const
+{
+    return DimensioneVista();
+}
+
+void Vorlano::ParseIniFile(const QString& percorso)
+{
+    FileIni = percorso;
+    Combo1->clear();
+    Combo1->addItem(tutteLeSezioni);
+    AddItemFromSection(*Combo1, percorso);
+    Combo1->setCurrentIndex(0);
+    Combo1_Click();
+}
+
+void Vorlano::AddItemFromSection(QComboBox& destinazione, const QString& percorso)
+{
+    const auto testo = LeggiTestoIni(percorso.toStdString());
+    if (!testo)
+        return;
+    for (const std::string& nome : SezioniIni(*testo))
+        destinazione.addItem(QString::fromStdString(nome));
+}
+
+void Vorlano::AddItemFromSection(QPlainTextEdit& destinazione, const QString& percorso,
+                                 const QString& sezione)
+{
+    const auto testo = LeggiTestoIni(percorso.toStdString());
+    if (!testo)
+        return;
+    if (const auto paragrafo = TestoSezioneIni(*testo, sezione.toStdString()))
+        destinazione.setPlainText(PerIlTesto(*paragrafo));
+}
+
+void Vorlano::AddItemFromFile(QPlainTextEdit& destinazione, const QString& percorso)
+{
+    if (const auto testo = LeggiTestoIni(percorso.toStdString()))
+        destinazione.setPlainText(PerIlTesto(TestoInteroIni(*testo)));
+}
+
+void Vorlano::Combo1_Click()
+{
+    List1->clear();
+    if (Combo1->currentIndex() != 0)
+        AddItemFromSection(*List1, FileIni, Combo1->currentText());
+    else
+        AddItemFromFile(*List1, FileIni);
+    setWindowTitle(QStringLiteral("Vorlano Belmurri - ") + Combo1->currentText());
+}
+
+} // namespace Ostrana

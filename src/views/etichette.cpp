@@ -1,0 +1,22 @@
+// Labels placed in twips.
+#include "etichette.h"
+
+#include "schermo.h"
+
+#include <QLabel>
+
+namespace Ostrana {
+
+QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, int sinistra,
+                  int alto, int larghezza, int altezza, const QColor& colore)
+{
+    auto* etichetta = new QLabel(testo, genitore);
+    etichetta->setFont(font);
+    QPalette tavolozza = etichetta->palette();
+    tavolozza.setColor(QPalette::WindowText, colore);
+    etichetta->setPalette(tavolozza);
+    etichetta->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    return etichetta;
+}
+
+} // namespace Ostrana

@@ -1,0 +1,18 @@
+// Labels placed as the original forms place them: a text in a given font and colour at
+// a rectangle in twips.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace Ostrana {
+
+// A label at (sinistra, alto, larghezza, altezza) twips of its parent.
+QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, int sinistra,
+                  int alto, int larghezza, int altezza, const QColor& colore = Qt::black);
+
+} // namespace Ostrana
