@@ -1,0 +1,14 @@
+// The structure diagram of the Inferno, a fixed drawing.
+#pragma once
+
+#include "diagramma.h"
+
+namespace Ostrana {
+
+class Inferno : public Diagramma {
+    Q_OBJECT
+public:
+    explicit Inferno(QWidget* genitore = nullptr);
+};
+
+} // namespace Ostrana

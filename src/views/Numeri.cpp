@@ -1,0 +1,102 @@
+// The numbers view. "14.233" and "538.015" are the verse lines and the size of the text
+// file without its final NUL; they are written, not counted, as the view shows the poem's
+// own figures whatever text is installed.
+#include "Numeri.h"
+
+#include "etichette.h"
+#include "impaginazione.h"
+#include "risorse.h"
+#include "schermo.h"
+#include "titolo_ombreggiato.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace Ostrana {
+
+namespace {
+
+struct RigaCifra {
+    const char* didascalia;
+    const char* cifra;
+    const char* nota;
+};
+
+constexpr std::array<RigaCifra, 5> cifre{{
+    {"Cantiche:", "3", "(Inferno, Purgatorio, Paradiso)"},
+    {"Canti:", "100", "(1 prologo e 33 canti per cantica)"},
+    {"Terzine:", "4.745", "(endecasillabi in terza rima)"},
+    {"Versi:", "14.233", "(righe totali dell'opera)"},
+    {"Caratteri:", "538.015", "(totale dei caratteri dell'opera)"},
+}};
+
+struct RigaData {
+    const char* didascalia;
+    const char* data;
+};
+
+constexpr std::array<RigaData, 5> date{{
+    {"Nascita di Vorlano Belmurri:", "1265"},
+    {"Termine delle 2 prime cantiche:", "1316"},
+    {"Morte di Vorlano Belmurri:", "1321"},
+    {"Prima pubblicazione completa:", "1322"},
+    {"Prima apparizione del termine Ostrana:", "1555"},
+}};
+
+// Rows inside a frame, in twips from the frame's corner.
+constexpr int primaRiga = 210;
+constexpr int passoRiga = 375;
+constexpr int altezzaRiga = 270;
+
+QFrame* Cornice(QWidget* genitore, int sinistra, int alto, int larghezza, int altezza)
+{
+    auto* cornice = new QFrame(genitore);
+    cornice->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    cornice->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    return cornice;
+}
+
+} // namespace
+
+Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
+{
+    setWindowTitle(QStringLiteral("I numeri"));
+    setAutoFillBackground(true);
+    QPalette tavolozza = palette();
+    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
+    setPalette(tavolozza);
+
+    auto* titolo = new TitoloOmbreggiato(QStringLiteral("La Orvanta in numeri"), this);
+    titolo->setGeometry(QRect(QPoint(Px(2160), Px(420)), titolo->sizeHint()));
+
+    const QFont font = FontSans(9.75);
+    Frame1[0] = Cornice(this, 2160, 1185, 6825, 2190);
+    for (std::size_t i = 0; i < cifre.size(); ++i) {
+        const int y = primaRiga + static_cast<int>(i) * passoRiga;
+        Etichetta(Frame1[0], QString::fromUtf8(cifre[i].didascalia), font, 240, y, 1440, altezzaRiga);
+        Cifre[i] = Etichetta(Frame1[0], QString::fromUtf8(cifre[i].cifra), font, 1680, y, 900,
+                             altezzaRiga);
+        Cifre[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Etichetta(Frame1[0], QString::fromUtf8(cifre[i].nota), font, 2820, y, 3900, altezzaRiga);
+    }
+
+    Frame1[1] = Cornice(this, 4020, 3405, 4965, 2130);
+    for (std::size_t i = 0; i < date.size(); ++i) {
+        const int y = primaRiga + static_cast<int>(i) * passoRiga;
+        Etichetta(Frame1[1], QString::fromUtf8(date[i].didascalia), font, 150, y, 4020, altezzaRiga);
+        Date[i] = Etichetta(Frame1[1], QString::fromUtf8(date[i].data), font, 4140, y, 660,
+                            altezzaRiga);
+        Date[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
+    Image1->setGeometry(RettangoloTwips(2160, 4620, 840, 915));
+}
+
+QSize Numeri::sizeHint() const
+{
+    return DimensioneVista();
+}
+
+} // namespace Ostrana

@@ -1,0 +1,14 @@
+// The structure diagram of the Paradiso, a fixed drawing.
+#pragma once
+
+#include "diagramma.h"
+
+namespace Ostrana {
+
+class Paradiso : public Diagramma {
+    Q_OBJECT
+public:
+    explicit Paradiso(QWidget* genitore = nullptr);
+};
+
+} // namespace Ostrana

@@ -1,0 +1,14 @@
+// The structure diagram of the Purgatorio, a fixed drawing.
+#pragma once
+
+#include "diagramma.h"
+
+namespace Ostrana {
+
+class Purgatorio : public Diagramma {
+    Q_OBJECT
+public:
+    explicit Purgatorio(QWidget* genitore = nullptr);
+};
+
+} // namespace Ostrana

@@ -1,0 +1,108 @@
+// Painting the structure diagrams. Sizes are logical pixels (twips / 15) and stay fixed
+// when the window changes, as the views are drawings and not layouts.
+#include "diagramma.h"
+
+#include "impaginazione.h"
+#include "schermo.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <utility>
+
+namespace Ostrana {
+
+namespace {
+
+QRect Pixel(const RettangoloTw& r)
+{
+    return RettangoloTwips(r.sinistra, r.alto, r.larghezza, r.altezza);
+}
+
+// The desktop's sans-serif is wider than the original's, so a label that would overrun
+// its room is narrowed until it fits; its height stays that of the point size.
+QFont FontNellaLarghezza(QFont font, const QString& testo, int larghezza)
+{
+    for (int stretto = 100; stretto > 50; stretto -= 2) {
+        font.setStretch(stretto);
+        if (QFontMetrics(font).horizontalAdvance(testo) <= larghezza)
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+void AggiungiFasce(Disegno& disegno, std::span<const Fascia> fasce, const QColor& colore,
+                   const QColor& coloreNome)
+{
+    for (const Fascia& f : fasce) {
+        disegno.campiture.push_back({f.r, colore});
+        if (f.nome)
+            disegno.etichette.push_back({f.r, f.nome, true, coloreNome, Qt::AlignCenter});
+        // The room just left of the band, the text 4 pixels off its edge.
+        if (f.aSinistra)
+            disegno.etichette.push_back({{f.r.sinistra - 1860, f.r.alto, 1800, f.r.altezza},
+                                         f.aSinistra, false, Qt::black,
+                                         Qt::AlignRight | Qt::AlignVCenter});
+    }
+}
+
+void AggiungiScritte(Disegno& disegno, std::span<const Scritta> scritte, bool grassetto)
+{
+    for (const Scritta& s : scritte)
+        disegno.etichette.push_back({{s.sinistra, s.alto, 0, 0}, s.testo, grassetto, Qt::black, 0});
+}
+
+Diagramma::Diagramma(const QString& titolo, Disegno disegno, QWidget* genitore)
+    : QWidget(genitore), disegno_(std::move(disegno))
+{
+    setWindowTitle(titolo);
+}
+
+QSize Diagramma::sizeHint() const
+{
+    return DimensioneVista();
+}
+
+void Diagramma::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), disegno_.sfondo);
+    p.setPen(QPen(Qt::black, 1));
+    for (const Campitura& c : disegno_.campiture) {
+        p.setBrush(c.colore);
+        p.drawRect(Pixel(c.r).adjusted(0, 0, -1, -1));
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Campitura& c : disegno_.cerchi) {
+        const QRect scatola = Pixel(c.r);
+        const int diametro = qMin(scatola.width(), scatola.height());
+        QRect cerchio(0, 0, diametro - 1, diametro - 1);
+        cerchio.moveCenter(scatola.center());
+        p.setBrush(c.colore);
+        p.drawEllipse(cerchio);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const Linea& l : disegno_.linee)
+        p.drawLine(Px(l.x1), Px(l.y1), Px(l.x2), Px(l.y2));
+
+    for (const EtichettaDiagramma& e : disegno_.etichette) {
+        const QString testo = QString::fromUtf8(e.testo);
+        QFont font = FontSans(8.25, e.grassetto);
+        p.setPen(e.colore);
+        if (e.spazio.larghezza == 0) {
+            p.setFont(font);
+            p.drawText(QPoint(Px(e.spazio.sinistra), Px(e.spazio.alto) + QFontMetrics(font).ascent()),
+                       testo);
+            continue;
+        }
+        const QRect spazio = Pixel(e.spazio);
+        if (!(e.allineamento & Qt::TextWordWrap))
+            font = FontNellaLarghezza(font, testo, spazio.width() - 4);
+        p.setFont(font);
+        p.drawText(spazio.adjusted(2, 0, -2, 0), e.allineamento, testo);
+    }
+}
+
+} // namespace Ostrana
