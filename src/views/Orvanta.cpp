@@ -255,6 +255,18 @@ void Orvanta::MostraColpo(int riga)
     List1->setCurrentRow(riga, QItemSelectionModel::Select);
 }
 
+void Orvanta::MostraVerso(int libro, int canto, int verso)
+{
+    if (!caricato_ || libro < 0 || libro >= Libro->count())
+        return;
+    Libro->setCurrentIndex(libro);
+    Canti->setCurrentText(QString::number(canto));
+    if (verso < 1 || verso > List1->count())
+        return;
+    List1->clearSelection();
+    MostraColpo(verso - 1);
+}
+
 void Orvanta::btnFind_Click(int indice)
 {
     if (!caricato_)

@@ -33,6 +33,10 @@ public:
     void btnFind_Click(int indice);
     void btnPrint_Click();
 
+    // Shows verse `verso` (from 1) of canto `canto` of book `libro` (0 to 2): loads the
+    // canto unless it is on show, scrolls the verse to the top and selects it alone.
+    void MostraVerso(int libro, int canto, int verso);
+
     // The text put on the clipboard by the copy command as it stands now.
     QString TestoDaCopiare() const;
 

@@ -170,6 +170,25 @@ private slots:
         }
     }
 
+    // The jump from the random tercet window: book, canto and verse, scrolled to the top.
+    void mostraVerso()
+    {
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        Orvanta vista(stato_);
+        vista.resize(vista.sizeHint());
+        vista.show();
+        vista.MostraVerso(1, 7, 40);
+        QCOMPARE(vista.Libro->currentText(), "Purgatorio");
+        QCOMPARE(vista.Canti->currentText(), "7");
+        QCOMPARE(vista.List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
+        QCOMPARE(vista.List1->currentRow(), 39);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{39});
+        QCOMPARE(vista.List1->indexAt(QPoint(1, 1)).row(), 39);
+        QCOMPARE(vista.Label2->text(), "40");
+        vista.MostraVerso(1, 7, 2);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{1});
+    }
+
     // The scroll bar moves the current verse; other selected verses stay selected.
     void barraSpostaIlVersoCorrente()
     {
