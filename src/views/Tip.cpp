@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -68,6 +69,10 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore
     Image1->setGeometry(RettangoloTwips(120, 90, 840, 915));
     Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"), FontSans(12, true),
                        1080, 90, 3000, 600);
+    // Two lines, the poet over the poem, whatever the width of the desktop's font.
+    const QFontMetrics misure(Label3->font());
+    Label3->setFixedWidth(qMax(misure.horizontalAdvance(QStringLiteral("Vorlano Belmurri")),
+                               misure.horizontalAdvance(QStringLiteral("Ostrana Orvanta"))) + 4);
     Label3->setWordWrap(true);
     Label4 = Etichetta(this, QString(), FontSans(9.75), 1080, 720, 3930, 270);
     Label4->setTextFormat(Qt::PlainText);
