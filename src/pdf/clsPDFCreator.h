@@ -73,7 +73,7 @@ public:
     clsPDFCreator(const clsPDFCreator&) = delete;
     clsPDFCreator& operator=(const clsPDFCreator&) = delete;
 
-    // Document (document.cpp)
+    // Document (creator.cpp, document.cpp)
     void PDFReader(std::int32_t value) { PDFReaderValue = value; }
     void SetDocProperty(std::string_view DocTitle, std::string_view DocSubject,
                         std::string_view DocAuthor, std::string_view DocCreator,
@@ -129,11 +129,43 @@ public:
     // Transforms (graphics_transform.cpp)
     void MakeAxisRotation(float Angle);
 
+    // Graphics (graphics.cpp, graphics_transform.cpp, colors.cpp). Options bits: 1 stroke,
+    // 2 close the path, 4 fill. Coordinates and lengths in user units, angles in degrees.
+    void SetLineStyle(float Width, std::int32_t Cap, std::int32_t Join, float MiterLimit, float DashOn, float DashOff);
+    void MoveTo(float X, float Y);
+    void DrawLineTo(float X, float Y, std::int32_t Options = 0);
+    void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = 1);
+    void DrawCurveA(float X1, float Y1, float X2, float Y2, float X3, float Y3, std::int32_t Options = 0);
+    void DrawCurveB(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);
+    void DrawCurveC(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);
+    void DrawRect(float X, float Y, float XDim, float YDim, std::int32_t Options, float Ray = 0);
+    void DrawEllipse(float X, float Y, float XRay, float YRay, std::int32_t Options);
+    void DrawCircle(float X, float Y, float Ray, std::int32_t Options);
+    void DrawArc(float X, float Y, float Ray, float StartAngle, float EndAngle, float Ratio, bool Pie, float Rotate,
+                 std::int16_t Quality, std::int32_t Options);
+    void MakeAxisTranslation(float TranslateX, float TranslateY);
+    void MakeAxisScaling(float ScalingX, float ScalingY);
+    void MakeAxisSkewing(float AngleX, float AngleY);
+    void BeginGraphicSpace(float NewOriginX, float NewOriginY, float ScalingX, float ScalingY, float Rotation);
+    void EndGraphicSpace();
+    // Colours: "#rrggbb", "%" and a grey percentage, a colour name, or a pattern's name.
+    void SetColorFill(std::string_view Color, std::string_view PatternColor = {});
+    void SetColorLine(std::string_view Color, std::string_view PatternColor = {});
+    // One value (grey), three (red, green, blue) or four (cyan, magenta, yellow, black in
+    // percent) give "#rrggbb"; any other count gives "#000000".
+    static std::string ToColor(std::initializer_list<double> Args);
+
+    // Images (images.cpp, images_gif.cpp, images_bmp.cpp, images_jpeg.cpp). FilterDecode
+    // bits: 1 run-length, 2 LZW, 4 ASCII85, 8 hexadecimal; the value at EndDoc applies.
+    void DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth, float ImgHeight,
+                   std::int16_t FrameNumber = 1, std::int32_t ColorSpace = 0, float Angle = 0);
+    void FilterDecode(std::int32_t value) { FilterDecodeBits = value; }
+
     // Encoders (encode_*.cpp); the other three are private.
     static std::vector<std::uint8_t> prToASCII85(std::span<const std::uint8_t> InBuf);
 
 private:
-    friend struct clsPDFCreatorProbe;  // the tests' and benchmarks' view of the private helpers
+    friend struct clsPDFCreatorProbe;  // the tests' view of the private helpers
 
     enum class WriterState { Created, Open, InPage, InTemplate, Closed };
 
@@ -177,7 +209,7 @@ private:
     static std::vector<std::uint8_t> RunLengthEncode(std::span<const std::uint8_t> InBuf);
     static std::vector<std::uint8_t> LZWEncode(std::span<const std::uint8_t> InBuf);
 
-    // Objects and streams (document.cpp)
+    // Objects and streams (objects.cpp, document.cpp)
     std::int32_t OpenIndirectObject(std::int32_t number = 0);
     void CloseIndirectObject() { WriteLine("endobj"); }
     void BeginStream();
@@ -207,6 +239,30 @@ private:
 
     // Templates painted by themselves at the start (false) or end (true) of a page.
     void PlayAutoTemplates(bool atPageEnd);
+
+    // Graphics (graphics.cpp, colors.cpp)
+    void SetCurrentPoint(float X, float Y);
+    void PaintPath(std::int32_t Options);
+    static std::string ResolveColor(std::string_view Color);
+    void SetColor(std::string_view Color, std::string_view PatternColor, bool stroking);
+
+    // Images (images.cpp)
+    enum class ImageType { Jpeg, Gif, Bmp, Other };
+    // One distinct picture and frame; its resource name is "_IMG_" and its 1-based place.
+    struct ImageEntry {
+        std::string Key;   // the path in upper case, what drawings are matched by
+        std::string Path;  // the path as given, opened again by EndDoc
+        ImageType Type = ImageType::Other;
+        std::int32_t Width = 0;
+        std::int32_t Height = 0;
+        std::int32_t ColorSpace = 0;
+        std::int16_t Frame = 1;
+        std::string Filter;
+    };
+    static ImageType ImageTypeOf(std::string_view Filename);
+    static void GetImageSize(ImageEntry& image);
+    void WriteImageObjects();
+    void WriteImageObject(std::size_t number);
 
     WriterState State = WriterState::Created;
     OutputFile Output;
@@ -266,6 +322,13 @@ private:
     std::vector<BookmarkEntry> Bookmarks;
     // Annotation dictionaries of the open page, written as objects by EndPage.
     std::vector<std::string> PageAnnots;
+
+    // Graphics
+    float LineWidth = 0;
+
+    // Images
+    std::vector<ImageEntry> Images;
+    std::int32_t FilterDecodeBits = 0;
 };
 
 }  // namespace orvanta::pdf

@@ -1,4 +1,5 @@
-// Coordinate transforms of the open stream.
+// Coordinate transforms of the open stream and the graphic spaces that save and restore
+// the graphics state around them.
 #include <cmath>
 #include <numbers>
 
@@ -6,11 +7,51 @@
 
 namespace orvanta::pdf {
 
+namespace {
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+}  // namespace
+
 void clsPDFCreator::MakeAxisRotation(float Angle) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisRotation");
     if (IsWholeTurn(Angle)) return;
-    const double theta = Angle * std::numbers::pi / 180.0;
+    const double theta = Radians(Angle);
     WriteFormatted("#s #s #s #s 0 0 cm", {std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta)});
+}
+
+void clsPDFCreator::MakeAxisTranslation(float TranslateX, float TranslateY) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisTranslation");
+    SetCurrentPoint(TranslateX, TranslateY);
+    WriteFormatted("1 0 0 1 #s #s cm", {TranslateX * ScaleFactor, TranslateY * ScaleFactor});
+}
+
+// Scale factors are ratios, so they are written as given.
+void clsPDFCreator::MakeAxisScaling(float ScalingX, float ScalingY) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisScaling");
+    WriteFormatted("#s 0 0 #s 0 0 cm", {ScalingX, ScalingY});
+}
+
+void clsPDFCreator::MakeAxisSkewing(float AngleX, float AngleY) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisSkewing");
+    WriteFormatted("1 #s #s 1 0 0 cm", {std::tan(Radians(AngleX)), std::tan(Radians(AngleY))});
+}
+
+// Saves the state, then moves the origin, scales, and turns about the new origin.
+void clsPDFCreator::BeginGraphicSpace(float NewOriginX, float NewOriginY, float ScalingX, float ScalingY,
+                                      float Rotation) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginGraphicSpace");
+    SetCurrentPoint(NewOriginX, NewOriginY);
+    WriteLine("q");
+    if (ScalingX != 1 || ScalingY != 1 || NewOriginX != 0 || NewOriginY != 0)
+        WriteFormatted("#s 0 0 #s #s #s cm",
+                       {ScalingX, ScalingY, NewOriginX * ScaleFactor, NewOriginY * ScaleFactor});
+    if (Rotation != 0) MakeAxisRotation(Rotation);
+}
+
+// Restores what the matching BeginGraphicSpace saved; the stored colours and line width
+// keep their last values.
+void clsPDFCreator::EndGraphicSpace() {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "EndGraphicSpace");
+    WriteLine("Q");
 }
 
 // True when the angle, rounded to whole degrees (ties to even), turns nothing.

@@ -1,4 +1,4 @@
-// The tests' and benchmarks' window on clsPDFCreator's private helpers, which the writer
+// The tests' window on clsPDFCreator's private helpers, which the writer
 // keeps private because only its own drawing members may call them.
 #pragma once
 
@@ -82,6 +82,11 @@ struct clsPDFCreatorProbe {
         for (const auto& entry : pdf.Fonts) fonts.push_back({entry.Key, entry.BaseName, entry.Descent, entry.Widths});
         return fonts;
     }
+
+    // Colours
+    static std::string ResolveColor(std::string_view color) { return clsPDFCreator::ResolveColor(color); }
+    static std::string FillColor(const clsPDFCreator& pdf) { return pdf.FillColor; }
+    static std::string LineColor(const clsPDFCreator& pdf) { return pdf.LineColor; }
 };
 
 }  // namespace orvanta::pdf

@@ -1,0 +1,140 @@
+// Colours of fills and strokes: the colour forms (hexadecimal, grey percentage, names,
+// patterns), the operators that select them, and ToColor's grey, RGB and CMYK forms.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+namespace {
+
+struct NamedColor {
+    std::string_view Name;
+    std::string_view Value;
+};
+
+constexpr std::array<NamedColor, 12> ColorNames = {{
+    {"BLACK", "#000000"},
+    {"GRAY", "#808080"},
+    {"SILVER", "#C0C0C0"},
+    {"WHITE", "#FFFFFF"},
+    {"FUCHSIA", "#FF00FF"},
+    {"MAGENTA", "#FF00FF"},
+    {"RED", "#FF0000"},
+    {"YELLOW", "#FFFF00"},
+    {"GREEN", "#00FF00"},
+    {"AQUA", "#00FFFF"},
+    {"CYAN", "#00FFFF"},
+    {"BLUE", "#0000FF"},
+}};
+
+// The operators of filling and of stroking.
+struct ColorOperators {
+    std::string_view Rgb;
+    std::string_view Uncoloured;
+    std::string_view Pattern;
+};
+constexpr ColorOperators FillOperators = {"#c #c #c rg", "/xxCSxx cs #c #c #c /#t scn", "/Pattern cs /#t scn"};
+constexpr ColorOperators StrokeOperators = {"#c #c #c RG", "/xxCSxx CS #c #c #c /#t SCN", "/Pattern CS /#t SCN"};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+// A number taken modulo 256 as two uppercase hexadecimal digits; a value too large to
+// hold in a whole number, or no number at all, counts as 0.
+std::string HexByte(double value) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    const double rounded = std::nearbyint(value);
+    const std::int64_t whole = std::isfinite(rounded) && std::fabs(rounded) < 9.0e18 ? static_cast<std::int64_t>(rounded) : 0;
+    const auto byte = static_cast<std::size_t>(((whole % 256) + 256) % 256);
+    return {Digits[byte / 16], Digits[byte % 16]};
+}
+
+// Red, green and blue of "#rrggbb": a pair counts by its leading hexadecimal digits, and
+// a missing pair or one without them as 0.
+std::array<int, 3> Components(std::string_view color) {
+    std::array<int, 3> parts{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t at = 1 + 2 * i;
+        if (at >= color.size()) break;
+        const std::string_view pair = color.substr(at, 2);
+        std::from_chars(pair.data(), pair.data() + pair.size(), parts[i], 16);
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::string clsPDFCreator::ResolveColor(std::string_view Color) {
+    if (Color.empty() || Color.front() == '#') return std::string(Color);
+    if (Color.front() == '%') {
+        const std::string_view number = Color.substr(1);
+        double percent = 0;
+        if (std::from_chars(number.data(), number.data() + number.size(), percent).ec != std::errc()) percent = 0;
+        const std::string grey = HexByte(255 - std::floor(percent * 255 / 100));
+        return "#" + grey + grey + grey;
+    }
+    for (const NamedColor& named : ColorNames)
+        if (SameLetters(named.Name, Color)) return std::string(named.Value);
+    return std::string(Color);
+}
+
+// An empty colour changes nothing; a resolved "#" colour is selected directly, anything
+// else names a pattern, painted in PatternColor when that is a colour.
+void clsPDFCreator::SetColor(std::string_view Color, std::string_view PatternColor, bool stroking) {
+    if (Color.empty()) return;
+    const ColorOperators& operators = stroking ? StrokeOperators : FillOperators;
+    const std::string resolved = ResolveColor(Color);
+    (stroking ? LineColor : FillColor) = resolved;
+    if (resolved.front() == '#') {
+        const auto [r, g, b] = Components(resolved);
+        WriteFormatted(operators.Rgb, {r, g, b});
+    } else if (!PatternColor.empty()) {
+        const std::string paint = ResolveColor(PatternColor);
+        if (paint.front() != '#') return;
+        const auto [r, g, b] = Components(paint);
+        WriteFormatted(operators.Uncoloured, {r, g, b, resolved});
+    } else {
+        WriteFormatted(operators.Pattern, {resolved});
+    }
+}
+
+void clsPDFCreator::SetColorFill(std::string_view Color, std::string_view PatternColor) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "SetColorFill");
+    SetColor(Color, PatternColor, false);
+}
+
+void clsPDFCreator::SetColorLine(std::string_view Color, std::string_view PatternColor) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "SetColorLine");
+    SetColor(Color, PatternColor, true);
+}
+
+std::string clsPDFCreator::ToColor(std::initializer_list<double> Args) {
+    const std::vector<double> v(Args);
+    switch (v.size()) {
+        case 1:
+            return "#" + HexByte(v[0]) + HexByte(v[0]) + HexByte(v[0]);
+        case 3:
+            return "#" + HexByte(v[0]) + HexByte(v[1]) + HexByte(v[2]);
+        case 4: {
+            // Percentages above 100 count as 100; there is no lower bound.
+            std::array<double, 4> cmyk{};
+            for (std::size_t i = 0; i < 4; ++i)
+                cmyk[i] = std::isnan(v[i]) ? 0 : std::min(std::nearbyint(v[i]), 100.0);
+            const double white = (1 - cmyk[3] / 100) * 255;
+            return "#" + HexByte(white * (1 - cmyk[0] / 100)) + HexByte(white * (1 - cmyk[1] / 100)) +
+                   HexByte(white * (1 - cmyk[2] / 100));
+        }
+        default:
+            return "#000000";
+    }
+}
+
+}  // namespace orvanta::pdf

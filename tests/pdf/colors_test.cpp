@@ -1,0 +1,110 @@
+// Colour forms and the operators that select them: resolving, filling and stroking with
+// colours and patterns, and ToColor's grey, RGB and CMYK forms.
+#include "creator_probe.h"
+#include "drawing_fixture.h"
+
+namespace orvanta::pdf {
+namespace {
+
+struct ResolveCase {
+    const char* Color;
+    const char* Expected;
+};
+
+class ResolveColorTest : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(ResolveColorTest, GivesTheHexadecimalFormOrTheTextUnchanged) {
+    EXPECT_EQ(clsPDFCreatorProbe::ResolveColor(GetParam().Color), GetParam().Expected) << GetParam().Color;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ResolveColorTest,
+    ::testing::Values(ResolveCase{"", ""}, ResolveCase{"#abCD12", "#abCD12"}, ResolveCase{"#1", "#1"},
+                      ResolveCase{"red", "#FF0000"}, ResolveCase{"Fuchsia", "#FF00FF"}, ResolveCase{"MAGENTA", "#FF00FF"},
+                      ResolveCase{"aqua", "#00FFFF"}, ResolveCase{"cyan", "#00FFFF"}, ResolveCase{"gray", "#808080"},
+                      ResolveCase{"silver", "#C0C0C0"}, ResolveCase{"White", "#FFFFFF"}, ResolveCase{"black", "#000000"},
+                      ResolveCase{"yellow", "#FFFF00"}, ResolveCase{"green", "#00FF00"}, ResolveCase{"blue", "#0000FF"},
+                      ResolveCase{"%0", "#FFFFFF"}, ResolveCase{"%100", "#000000"}, ResolveCase{"%50", "#808080"},
+                      ResolveCase{"%25", "#C0C0C0"}, ResolveCase{"%abc", "#FFFFFF"}, ResolveCase{"%12.5x", "#E0E0E0"},
+                      // Outside 0 to 100 the grey level wraps modulo 256.
+                      ResolveCase{"%200", "#010101"}, ResolveCase{"%-10", "#191919"},
+                      ResolveCase{"SHAD_1_ING", "SHAD_1_ING"}, ResolveCase{"redder", "redder"}));
+
+struct ToColorCase {
+    std::vector<double> Args;
+    const char* Expected;
+};
+
+class ToColorTest : public ::testing::TestWithParam<ToColorCase> {};
+
+TEST_P(ToColorTest, BuildsSixHexadecimalDigits) {
+    const std::vector<double>& a = GetParam().Args;
+    std::string result;
+    switch (a.size()) {
+        case 0: result = clsPDFCreator::ToColor({}); break;
+        case 1: result = clsPDFCreator::ToColor({a[0]}); break;
+        case 2: result = clsPDFCreator::ToColor({a[0], a[1]}); break;
+        case 3: result = clsPDFCreator::ToColor({a[0], a[1], a[2]}); break;
+        case 4: result = clsPDFCreator::ToColor({a[0], a[1], a[2], a[3]}); break;
+        default: result = clsPDFCreator::ToColor({a[0], a[1], a[2], a[3], a[4]}); break;
+    }
+    EXPECT_EQ(result, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ToColorTest,
+    ::testing::Values(ToColorCase{{128}, "#808080"}, ToColorCase{{255, 0, 0}, "#FF0000"},
+                      ToColorCase{{100, 0, 0, 0}, "#00FFFF"}, ToColorCase{{0, 0, 0, 100}, "#000000"},
+                      ToColorCase{{256}, "#000000"}, ToColorCase{{1, 2}, "#000000"}, ToColorCase{{}, "#000000"},
+                      ToColorCase{{1, 2, 3, 4, 5}, "#000000"}, ToColorCase{{-1}, "#FFFFFF"},
+                      ToColorCase{{0.5, 1.5, 2.5}, "#000202"}, ToColorCase{{0, 0, 0, 50}, "#808080"},
+                      ToColorCase{{250, 0, 0, 0}, "#00FFFF"}, ToColorCase{{-100, 0, 0, 0}, "#FEFFFF"},
+                      ToColorCase{{1e300, 7, 7}, "#000707"}));
+
+struct SetColorCase {
+    const char* Name;
+    const char* Color;
+    const char* PatternColor;
+    const char* Fill;    // the lines SetColorFill writes
+    const char* Stored;  // FillColor afterwards
+};
+
+class SetColorTest : public test::DrawingTest, public ::testing::WithParamInterface<SetColorCase> {};
+
+// Filling and stroking write the same forms with their own operators, and each keeps its
+// own stored colour.
+TEST_P(SetColorTest, WritesTheOperatorAndStoresTheColour) {
+    const SetColorCase& c = GetParam();
+    std::string fill, line;
+    const std::string drawn = Drawn([&](clsPDFCreator& pdf) {
+        pdf.SetColorFill("#010203");
+        pdf.SetColorLine("#040506");
+        pdf.SetColorFill(c.Color, c.PatternColor);
+        pdf.SetColorLine(c.Color, c.PatternColor);
+        fill = clsPDFCreatorProbe::FillColor(pdf);
+        line = clsPDFCreatorProbe::LineColor(pdf);
+    });
+    std::string stroke = c.Fill;
+    for (const auto& [from, to] : {std::pair{" rg", " RG"}, {" cs", " CS"}, {" scn", " SCN"}})
+        for (std::size_t at = stroke.find(from); at != std::string::npos; at = stroke.find(from, at + 1))
+            stroke.replace(at, std::string(from).size(), to);
+    EXPECT_EQ(drawn, "0.004 0.008 0.012 rg\r\n0.016 0.02 0.024 RG\r\n" + std::string(c.Fill) + stroke) << c.Name;
+    EXPECT_EQ(fill, c.Stored) << c.Name;
+    EXPECT_EQ(line, *c.Color == '\0' ? "#040506" : c.Stored) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, SetColorTest,
+    ::testing::Values(
+        SetColorCase{"hexadecimal", "#FF8000", "", "1 0.502 0 rg\r\n", "#FF8000"},
+        SetColorCase{"empty keeps the stored colour", "", "", "", "#010203"},
+        SetColorCase{"name", "Red", "", "1 0 0 rg\r\n", "#FF0000"},
+        SetColorCase{"percentage", "%50", "", "0.502 0.502 0.502 rg\r\n", "#808080"},
+        SetColorCase{"short and odd pairs count by their leading digits", "#F0zz1", "", "0.941 0 0.004 rg\r\n", "#F0zz1"},
+        SetColorCase{"coloured pattern", "SHAD_1_ING", "", "/Pattern cs /SHAD_1_ING scn\r\n", "SHAD_1_ING"},
+        SetColorCase{"uncoloured pattern in white", "HATCH", "WHITE", "/xxCSxx cs 1 1 1 /HATCH scn\r\n", "HATCH"},
+        SetColorCase{"pattern painted in a pattern writes nothing", "HATCH", "OTHER", "", "HATCH"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace orvanta::pdf
