@@ -1,39 +1,123 @@
-// Start-up of the program. The reading windows are not part of this build yet: once the
-// files are in place the program says so and cleans up.
+// Start-up: one instance, the resources written to the temporary folder, then either the
+// tercet window alone ("/t") or the splash and the main window.
 #include "main_programma.h"
 
+#include "Orvanta.h"
+#include "Principale.h"
+#include "Splash.h"
+#include "Tip.h"
 #include "avvio.h"
-#include "cartella_temp.h"
+#include "dialoghi.h"
 #include "istanza_unica.h"
 #include "risorse.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
 
-#include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 namespace Ostrana {
+
+namespace {
+
+// "description - number", as the start-up failure message shows it.
+QString DescriviErrore(const std::exception& errore)
+{
+    int numero = 0;
+    if (const auto* sistema = dynamic_cast<const std::system_error*>(&errore))
+        numero = sistema->code().value();
+    return QString::fromUtf8(errore.what()) + QStringLiteral(" - ") + QString::number(numero);
+}
+
+void MostraErroreAvvio(const std::exception& errore)
+{
+    DialoghiCorrenti().Messaggio(nullptr, DescriviErrore(errore), Pulsanti::Ok, Icona::Esclamazione,
+                                 QStringLiteral("Errore durante il caricamento dell'applicazione"));
+}
+
+QIcon IconaProgramma()
+{
+    QIcon icona;
+    for (const int lato : {16, 22, 24, 32, 48, 64, 128, 256})
+        icona.addFile(QStringLiteral(":/icons/orvanta-%1.png").arg(lato));
+    return icona;
+}
+
+} // namespace
+
+Applicazione::Applicazione() : impostazioni(LeggiImpostazioni()) {}
+
+Applicazione::~Applicazione() = default;
+
+Principale& Applicazione::CaricaPrincipale()
+{
+    if (!principale_)
+        principale_ = std::make_unique<Principale>(stato, impostazioni);
+    return *principale_;
+}
+
+void Applicazione::AvviaApplicazione()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* splash = new Splash(impostazioni);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    splash->show();
+    // The splash stays two seconds; the event loop runs meanwhile so that it paints.
+    QTimer::singleShot(2000, splash, [this, splash] {
+        try {
+            Principale& principale = CaricaPrincipale();
+            principale.Esegui(1);
+            principale.show();
+        } catch (const std::exception& errore) {
+            splash->close();
+            QGuiApplication::restoreOverrideCursor();
+            MostraErroreAvvio(errore);
+            return;
+        }
+        splash->close();
+        QGuiApplication::restoreOverrideCursor();
+    });
+}
+
+void Applicazione::VaiAlVerso(int libro, int canto, int verso)
+{
+    CaricaPrincipale().VaiAlVerso(libro, canto, verso);
+}
 
 int Main(int argc, char** argv)
 {
     const std::string rigaComando = TestoRigaComando(argc, argv);
-    QApplication applicazione(argc, argv);
+    QApplication programma(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ostrana Orvanta"));
+    QApplication::setDesktopFileName(QStringLiteral("org.ostrana.Orvanta"));
+    QApplication::setWindowIcon(IconaProgramma());
+
     IstanzaUnica istanza;
     try {
         if (!istanza.Acquisisci())
             return 0;
-        EstraiRisorsa("orvanta.plq", RisorsaPoema);
-        if (!SoloTerzina(rigaComando))
-            EstraiRisorsa("vorlano.plq", RisorsaBiografia);
-        std::cout << "Ostrana Orvanta 4.0: i testi sono pronti in " << CartellaTemp()
-                  << "\nLe finestre di lettura non fanno ancora parte di questa versione.\n";
-        CancellaTemporanei();
-        CancellaPdf();
     } catch (const std::runtime_error& errore) {
-        std::cerr << "Ostrana Orvanta: " << errore.what() << '\n';
+        MostraErroreAvvio(errore);
         return 1;
     }
-    return 0;
+    EstraiRisorsa("orvanta.plq", RisorsaPoema);
+
+    Applicazione applicazione;
+    std::unique_ptr<Tip> terzina;
+    if (SoloTerzina(rigaComando)) {
+        // The program lives as long as this window, or as long as the main window that
+        // "&Vai al verso" may open from it: both count for the last-window rule.
+        terzina = std::make_unique<Tip>(applicazione);
+        terzina->setAttribute(Qt::WA_QuitOnClose, true);
+        terzina->show();
+    } else {
+        EstraiRisorsa("vorlano.plq", RisorsaBiografia);
+        applicazione.AvviaApplicazione();
+    }
+    return programma.exec();
 }
 
 } // namespace Ostrana

@@ -263,7 +263,7 @@ void Orvanta::MostraVerso(int libro, int canto, int verso)
     Canti->setCurrentText(QString::number(canto));
     if (verso < 1 || verso > List1->count())
         return;
-    List1->clearSelection();
+    // Added to the selection: loading the canto has already selected its verse 1.
     MostraColpo(verso - 1);
 }
 

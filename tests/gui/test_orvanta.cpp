@@ -182,11 +182,11 @@ private slots:
         QCOMPARE(vista.Canti->currentText(), "7");
         QCOMPARE(vista.List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
         QCOMPARE(vista.List1->currentRow(), 39);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{39});
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 39}));
         QCOMPARE(vista.List1->indexAt(QPoint(1, 1)).row(), 39);
         QCOMPARE(vista.Label2->text(), "40");
-        vista.MostraVerso(1, 7, 2);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{1});
+        vista.MostraVerso(1, 7, 2); // the same canto: nothing reloads, the verse is added
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 1, 39}));
     }
 
     // The scroll bar moves the current verse; other selected verses stay selected.

@@ -1,0 +1,255 @@
+// Principale: the dispatch table of the toolbar, the view hosting and the clean-up.
+#include "Principale.h"
+
+#include "About.h"
+#include "CStatusBar32x.h"
+#include "Inferno.h"
+#include "Numeri.h"
+#include "Orvanta.h"
+#include "Paradiso.h"
+#include "Purgatorio.h"
+#include "Ricerca.h"
+#include "Tip.h"
+#include "Vorlano.h"
+#include "cartella_temp.h"
+#include "clsCoolbar.h"
+#include "impostazioni.h"
+#include "modCloseBtn.h"
+#include "schermo.h"
+#include "stato.h"
+#include "versione.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace Ostrana {
+
+namespace {
+
+struct Pulsante {
+    const char* testo;
+    const char* suggerimento;
+};
+
+constexpr std::array<Pulsante, 11> pulsanti{{
+    {"Orvanta", "La Ostrana Orvanta"},
+    {"Ricerca", "Ricerca testo"},
+    {"Vorlano", "Vorlano Belmurri"},
+    {"Tips", "Orvanta Tips"},
+    {"Numeri", "I numeri dell'opera"},
+    {"Inferno", "Struttura dell'inferno"},
+    {"Purgatorio", "Struttura del purgatorio"},
+    {"Paradiso", "Struttura del paradiso"},
+    {"Stampa", "Stampa il contenuto della finestra"},
+    {"Info", "Informazioni sul programma"},
+    {"Esci", "Uscita dal programma"},
+}};
+
+// The buttons that replace the view: the button, the view's number and how it is made.
+struct ComandoVista {
+    int pulsante;
+    int vista;
+    QWidget* (*crea)(StatoApplicazione&, const Impostazioni&);
+};
+
+const std::array<ComandoVista, 8> comandiVista{{
+    {1, 1, [](StatoApplicazione& s, const Impostazioni&) -> QWidget* { return new Orvanta(s); }},
+    {2, 2, [](StatoApplicazione& s, const Impostazioni&) -> QWidget* { return new Ricerca(s); }},
+    {3, 3, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Vorlano; }},
+    {5, 4, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Numeri; }},
+    {6, 5, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Inferno; }},
+    {7, 6, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Purgatorio; }},
+    {8, 7, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Paradiso; }},
+    {10, 8, [](StatoApplicazione&, const Impostazioni& i) -> QWidget* { return new About(i); }},
+}};
+
+constexpr int PulsanteTips = 4;
+constexpr int PulsanteStampa = 9;
+constexpr int PulsanteEsci = 11;
+
+const QString testoStato0 = QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
+const QString testoStato1 =
+    QString(10, ' ') +
+    QStringLiteral("\"... fatti non foste a viver come bruti ma per seguir virtute e conoscenza.\"");
+
+} // namespace
+
+Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazioni, QWidget* genitore)
+    : QMainWindow(genitore),
+      terminaSubito([] { QCoreApplication::exit(0); }),
+      stato_(stato),
+      impostazioni_(impostazioni)
+{
+    titolo_ = QStringLiteral("Ostrana Orvanta - Versione %1.%2").arg(VersioneMaggiore).arg(VersioneMinore);
+    setWindowTitle(titolo_);
+    // No Size command and no usable maximise button: the window keeps its size.
+    setFixedSize(Px(10875), Px(7650));
+    modCloseBtn::EnableMaxButton(this, false);
+
+    auto* centro = new QWidget(this);
+    auto* colonna = new QVBoxLayout(centro);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+
+    picCoolBar = new clsCoolbar(centro);
+    picCoolBar->setFont(FontSans(8.25));
+    picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
+    for (const auto& p : pulsanti)
+        picCoolBar->AddButton(QString::fromUtf8(p.testo), QString::fromUtf8(p.suggerimento));
+    for (const int prima : {3, 6, 9})
+        picCoolBar->AddBar(prima);
+    picCoolBar->ShowText(true);
+    picCoolBar->SetBitmapSize(25, 25);
+    picCoolBar->Refresh();
+    connect(picCoolBar, &clsCoolbar::ButtonClicked, this, &Principale::Esegui);
+
+    area = new QMdiArea(centro);
+    area->setBackground(palette().brush(QPalette::Dark));
+    connect(area, &QMdiArea::subWindowActivated, this, [this] { AggiornaTitolo(); });
+
+    StatBar = new CStatusBar32x(centro);
+    StatBar->Create();
+    StatBar->SetIcon(0, 1);
+    StatBar->SetIcon(1, 2);
+
+    colonna->addWidget(picCoolBar);
+    colonna->addWidget(area, 1);
+    colonna->addWidget(StatBar);
+    setCentralWidget(centro);
+
+    Timer1.setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &Principale::UpDateStat);
+    Timer1.start();
+    UpDateStat();
+
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+}
+
+Principale::~Principale()
+{
+    // The views go with the area after this object is gone: no title updates then.
+    area->disconnect(this);
+    delete tip_;
+}
+
+QWidget* Principale::VistaMostrata() const
+{
+    const QMdiSubWindow* finestra = area->currentSubWindow();
+    return finestra ? finestra->widget() : nullptr;
+}
+
+void Principale::Chiudi()
+{
+    for (QMdiSubWindow* finestra : area->subWindowList()) {
+        finestra->close();
+        delete finestra;
+    }
+    if (tip_) {
+        tip_->close();
+        delete tip_;
+    }
+}
+
+void Principale::UpDateStat()
+{
+    StatBar->DrawTextPic(0, testoStato0);
+    StatBar->DrawTextPic(1, testoStato1);
+}
+
+void Principale::Esegui(int pulsante)
+{
+    for (const auto& comando : comandiVista) {
+        if (comando.pulsante != pulsante)
+            continue;
+        Chiudi();
+        stato_.VistaCorrente = comando.vista;
+        Mostra(comando.crea(stato_, impostazioni_));
+        if (comando.vista == 8)
+            picCoolBar->EnableButton(PulsanteStampa, true);
+        return;
+    }
+    if (pulsante == PulsanteTips) {
+        if (!tip_) {
+            tip_ = new Tip(*this);
+            tip_->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        tip_->show();
+        tip_->raise();
+    } else if (pulsante == PulsanteStampa) {
+        if (stato_.VistaCorrente != 0 && comandoStampa)
+            comandoStampa(stato_.VistaCorrente, VistaMostrata());
+    } else if (pulsante == PulsanteEsci) {
+        // Ends at once: no window's closing runs, so the tercet window keeps its registration.
+        CancellaTemporanei();
+        CancellaPdf();
+        pulito_ = true;
+        terminaSubito();
+    }
+}
+
+void Principale::Mostra(QWidget* vista)
+{
+    QMdiSubWindow* finestra = area->addSubWindow(vista, Qt::FramelessWindowHint);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->showMaximized();
+    area->setActiveSubWindow(finestra);
+    AggiornaTitolo();
+}
+
+void Principale::AggiornaTitolo()
+{
+    // As a multiple-document window shows a maximised child: "main - [child]".
+    const QWidget* vista = VistaMostrata();
+    setWindowTitle(vista && !vista->windowTitle().isEmpty()
+                       ? titolo_ + QStringLiteral(" - [") + vista->windowTitle() + QLatin1Char(']')
+                       : titolo_);
+}
+
+Orvanta* Principale::Lettore()
+{
+    for (QMdiSubWindow* finestra : area->subWindowList())
+        if (auto* lettore = qobject_cast<Orvanta*>(finestra->widget())) {
+            area->setActiveSubWindow(finestra);
+            return lettore;
+        }
+    // The reader comes in over whatever view is there, without closing it.
+    auto* lettore = new Orvanta(stato_);
+    Mostra(lettore);
+    return lettore;
+}
+
+void Principale::VaiAlVerso(int libro, int canto, int verso)
+{
+    show();
+    raise();
+    activateWindow();
+    Lettore()->MostraVerso(libro, canto, verso);
+}
+
+void Principale::closeEvent(QCloseEvent* evento)
+{
+    Chiudi();
+    if (!pulito_) {
+        CancellaTemporanei();
+        CancellaPdf();
+        pulito_ = true;
+    }
+    evento->accept();
+}
+
+void Principale::changeEvent(QEvent* evento)
+{
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        UpDateStat();
+    QMainWindow::changeEvent(evento);
+}
+
+} // namespace Ostrana

@@ -1,0 +1,71 @@
+// The main window: the toolbar's commands, the views as maximised children of a
+// multiple-document area, the status bar, and the clean-up when it closes.
+#pragma once
+
+#include "navigazione.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class clsCoolbar;
+class CStatusBar32x;
+
+namespace Ostrana {
+
+struct Impostazioni;
+struct StatoApplicazione;
+class Orvanta;
+class Tip;
+
+class Principale : public QMainWindow, public Navigazione {
+    Q_OBJECT
+public:
+    Principale(StatoApplicazione& stato, const Impostazioni& impostazioni, QWidget* genitore = nullptr);
+    ~Principale() override;
+
+    // Unloads every view and the random tercet window (which updates its registration).
+    void Chiudi();
+    // Redraws the two status panes.
+    void UpDateStat();
+    // Runs the command of toolbar button 1 to 11; any other number does nothing.
+    void Esegui(int pulsante);
+
+    // Shows the main window with the reader on the verse, loading the reader if needed.
+    void VaiAlVerso(int libro, int canto, int verso) override;
+
+    // The view on show (nullptr when none) and the tercet window (nullptr when closed).
+    QWidget* VistaMostrata() const;
+    Tip* FinestraTerzina() const { return tip_; }
+
+    // The print command of the current view; the printing layer puts it in place.
+    std::function<void(int vistaCorrente, QWidget* vista)> comandoStampa;
+    // How the program ends at once on "Esci" (a test puts its own).
+    std::function<void()> terminaSubito;
+
+    clsCoolbar* picCoolBar = nullptr;
+    CStatusBar32x* StatBar = nullptr;
+    QMdiArea* area = nullptr;
+    QTimer Timer1;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+
+private:
+    void Mostra(QWidget* vista);
+    void AggiornaTitolo();
+    Orvanta* Lettore();
+
+    StatoApplicazione& stato_;
+    const Impostazioni& impostazioni_;
+    QPointer<Tip> tip_;
+    QString titolo_;
+    bool pulito_ = false;
+};
+
+} // namespace Ostrana
