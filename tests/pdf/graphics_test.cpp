@@ -158,15 +158,8 @@ TEST_F(GraphicsTest, RenderedShapesCoverTheirAreas) {
         pdf.SetColorFill("#00FF00");
         pdf.DrawArc(400, 600, 80, 0, 90, 1, true, 0, 1, 4);
     });
-    const std::string ppm = Scratch.File("page").string();
-    ASSERT_EQ(test::RunCommand("pdftoppm -r 72 -ppm " + test::Quote(Path.string()) + " " + test::Quote(ppm)).ExitCode, 0);
-    const std::string image = test::ReadWholeFile(ppm + "-1.ppm");
-    // The header "P6\n596 842\n255\n" is followed by 3 bytes per pixel, top row first.
-    const std::size_t data = image.size() - 596u * 842u * 3u;
-    const auto pixel = [&](int x, int y) {
-        const std::size_t at = data + (static_cast<std::size_t>(y) * 596 + static_cast<std::size_t>(x)) * 3;
-        return std::string{static_cast<char>(image[at]), static_cast<char>(image[at + 1]), static_cast<char>(image[at + 2])};
-    };
+    const test::Raster page = test::RenderPage(Path, Scratch.Path(), test::Renderer::Poppler);
+    const auto pixel = [&](int x, int y) { return page.Pixel(x, y); };
     const std::string red{'\xff', '\0', '\0'}, blue{'\0', '\0', '\xff'}, green{'\0', '\xff', '\0'}, white(3, '\xff');
     EXPECT_EQ(pixel(200, 150), red);
     EXPECT_EQ(pixel(103, 103), white) << "the corner is rounded off";
