@@ -1,6 +1,7 @@
 // About: a child view of the main window, laid out in the original's twips.
 #include "About.h"
 
+#include "etichette.h"
 #include "impostazioni.h"
 #include "risorse.h"
 #include "schermo.h"
@@ -15,18 +16,6 @@
 namespace Ostrana {
 
 namespace {
-
-QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, const QColor& colore,
-                  const QRect& dove)
-{
-    auto* l = new QLabel(testo, genitore);
-    l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colore);
-    l->setPalette(p);
-    l->setGeometry(dove);
-    return l;
-}
 
 // The pointing hand over the links, with its hot spot on the fingertip.
 QCursor Mano()
@@ -55,26 +44,19 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
                             .scaled(Px(1260), Px(1372), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     ritratto->setGeometry(RettangoloTwips(240, 360, 1260, 1372));
 
-    Label1[0] = Etichetta(cornice, QStringLiteral("Vorlano Belmurri"), FontSans(14.25, true), blu,
-                          RettangoloTwips(1740, 300, 4200, 375));
+    Label1[0] = Etichetta(cornice, QStringLiteral("Vorlano Belmurri"), FontSans(14.25, true), 1740, 300, 4200, 375, blu);
     // Dark grey behind, white in front, 15 twips apart both ways: a shadowed title.
-    Label1[1] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true),
-                          QColor(64, 64, 64), RettangoloTwips(1755, 735, 4500, 480));
-    Label1[2] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true),
-                          QColor(Qt::white), RettangoloTwips(1740, 720, 4500, 480));
+    Label1[1] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1755, 735, 4500, 480, QColor(64, 64, 64));
+    Label1[2] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1740, 720, 4500, 480, QColor(Qt::white));
 
     const QFont normale = FontSans(8.25);
-    Label2[1] = Etichetta(cornice, QStringLiteral("Programma freeware per Windows"), normale, nero,
-                          RettangoloTwips(1740, 1380, 4800, 255));
-    Label2[2] = Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, nero,
-                          RettangoloTwips(1740, 1680, 4800, 255));
-    Label2[3] = Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, nero,
-                          RettangoloTwips(1740, 2100, 1500, 255));
-    Label2[6] = Etichetta(cornice, sito_, normale, blu, RettangoloTwips(3300, 2100, 3000, 255));
+    Label2[1] = Etichetta(cornice, QStringLiteral("Programma freeware per Windows"), normale, 1740, 1380, 4800, 255, nero);
+    Label2[2] = Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, 1740, 1680, 4800, 255, nero);
+    Label2[3] = Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255, nero);
+    Label2[6] = Etichetta(cornice, sito_, normale, 3300, 2100, 3000, 255, blu);
     Label2[6]->setToolTip(QString::fromStdString(impostazioni.sitoSuggerimento));
-    Label2[7] = Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, nero,
-                          RettangoloTwips(1740, 2400, 1500, 255));
-    Label2[5] = Etichetta(cornice, email_, normale, blu, RettangoloTwips(3300, 2400, 3000, 255));
+    Label2[7] = Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740, 2400, 1500, 255, nero);
+    Label2[5] = Etichetta(cornice, email_, normale, 3300, 2400, 3000, 255, blu);
     Label2[5]->setToolTip(QStringLiteral("Email all'autore"));
     for (const int i : {5, 6}) {
         QFont sottolineato = normale;
@@ -82,17 +64,14 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
         Label2[i]->setFont(sottolineato);
         Label2[i]->setCursor(Mano());
     }
-    Label2[4] = Etichetta(cornice, QString::fromStdString(TestoVersione()), normale, nero,
-                          RettangoloTwips(1740, 2880, 4800, 255));
-    Label2[0] = Etichetta(cornice,
-                          QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale),
-                          normale, nero, RettangoloTwips(1740, 3180, 4800, 255));
+    Label2[4] = Etichetta(cornice, QString::fromStdString(TestoVersione()), normale, 1740, 2880, 4800, 255, nero);
+    Label2[0] = Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255, nero);
     for (QLabel* l : Label2)
         l->installEventFilter(this);
 
     auto* funzionalita = new QGroupBox(QStringLiteral("Funzionalità"), cornice);
     funzionalita->setGeometry(RettangoloTwips(6600, 240, 3690, 5250));
-    Label3 = Etichetta(funzionalita, QString(), normale, nero, RettangoloTwips(150, 300, 3390, 3600));
+    Label3 = Etichetta(funzionalita, QString(), normale, 150, 300, 3390, 3600, nero);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ornamento = new QLabel(funzionalita);

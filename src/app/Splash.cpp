@@ -1,6 +1,7 @@
 // Splash: a borderless, thin-framed window centred on the screen.
 #include "Splash.h"
 
+#include "etichette.h"
 #include "impostazioni.h"
 #include "risorse.h"
 #include "schermo.h"
@@ -30,31 +31,22 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
                                                                 Qt::SmoothTransformation));
     ritratto->setGeometry(Px(180), Px(240), Px(1260), Px(1372));
 
-    const auto etichetta = [this](const QString& testo, QFont font, QColor colore, QRect dove) {
-        auto* l = new QLabel(testo, this);
-        l->setFont(font);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colore);
-        l->setPalette(p);
-        l->setGeometry(dove);
-        return l;
-    };
     const QColor faccia = QGuiApplication::palette().color(QPalette::Button);
-    Label1[0] = etichetta(QStringLiteral("Vorlano Belmurri"), FontSans(12, true), QColor(127, 127, 127),
-                          RettangoloTwips(1620, 180, 3600, 330));
+    Label1[0] = Etichetta(this, QStringLiteral("Vorlano Belmurri"), FontSans(12, true), 1620, 180, 3600,
+                          330, QColor(127, 127, 127));
     // The shadow first, 15 twips left and 30 below, so that the red title stands over it.
-    Label1[2] = etichetta(QStringLiteral("Ostrana Orvanta"), FontSans(18, true), faccia,
-                          RettangoloTwips(1605, 510, 3700, 480));
-    Label1[1] = etichetta(QStringLiteral("Ostrana Orvanta"), FontSans(18, true), QColor(204, 51, 51),
-                          RettangoloTwips(1620, 480, 3700, 480));
-    Label2_2 = etichetta(
-        QStringLiteral("Lettura, ricerca e stampa dell'opera più importante della letteratura italiana."),
-        FontSans(8.25), QColor(Qt::black), RettangoloTwips(1620, 1080, 3600, 480));
+    Label1[2] = Etichetta(this, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1605, 510, 3700,
+                          480, faccia);
+    Label1[1] = Etichetta(this, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1620, 480, 3700,
+                          480, QColor(204, 51, 51));
+    Label2_2 = Etichetta(
+        this, QStringLiteral("Lettura, ricerca e stampa dell'opera più importante della letteratura italiana."),
+        FontSans(8.25), 1620, 1080, 3600, 480);
     Label2_2->setWordWrap(true);
-    Label4 = etichetta(QString::fromStdString(TestoVersione()), FontSans(8.25), QColor(Qt::black),
-                       RettangoloTwips(1620, 1740, 3600, 255));
-    Label5 = etichetta(QString::fromStdString(impostazioni.prefissoCreditiSplash + impostazioni.anniNotaLegale),
-                       FontSans(8.25), QColor(Qt::black), RettangoloTwips(1620, 2040, 3600, 255));
+    Label4 = Etichetta(this, QString::fromStdString(TestoVersione()), FontSans(8.25), 1620, 1740, 3600, 255);
+    Label5 = Etichetta(this,
+                       QString::fromStdString(impostazioni.prefissoCreditiSplash + impostazioni.anniNotaLegale),
+                       FontSans(8.25), 1620, 2040, 3600, 255);
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
