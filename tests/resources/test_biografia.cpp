@@ -2,13 +2,13 @@
 // header, paragraph line and empty line per section, the NUL line at the end.
 #include "ambiente_temporaneo.h"
 #include "immagini_magick.h"
+#include "biografia.h"
+#include "latin1.h"
 #include "risorse.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -44,58 +44,11 @@ std::string Biografia()
     return {reinterpret_cast<const char*>(dati.data()), dati.size()};
 }
 
-// The view reads the file line by line and puts CR LF after every line; it then
-// searches CR LF + T + CR LF, so that the first header is preceded by a line end too.
-std::string ComeLoLeggeIlVisore(const std::string& file)
+// A section's paragraph as the viewer and the print get it, back in ISO 8859-1.
+std::string TestoDellaSezione(const std::string& nome)
 {
-    std::string t = file;
-    if (t.size() < 2 || t.compare(t.size() - 2, 2, "\r\n") != 0)
-        t += "\r\n";
-    return "\r\n" + t + "\r\n";
-}
-
-std::vector<std::string> NomiDelleSezioni(const std::string& w)
-{
-    std::vector<std::string> nomi;
-    for (std::size_t pos = 0;;) {
-        const std::size_t inizio = w.find("\r\n[", pos);
-        if (inizio == std::string::npos)
-            break;
-        const std::size_t fine = w.find("\r\n", inizio + 3);
-        if (fine == std::string::npos)
-            break;
-        if (w[fine - 1] == ']')
-            nomi.push_back(w.substr(inizio + 3, fine - 1 - (inizio + 3)));
-        pos = fine;
-    }
-    return nomi;
-}
-
-std::string Minuscolo(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-std::string TestoDellaSezione(const std::string& w, const std::string& nome)
-{
-    const std::string intestazione = "\r\n[" + nome + "]\r\n";
-    std::size_t pos = Minuscolo(w).find(Minuscolo(intestazione));
-    if (pos == std::string::npos)
-        return {};
-    pos += intestazione.size();
-    std::string testo;
-    for (;;) {
-        const std::size_t fine = w.find("\r\n", pos);
-        const std::string riga = w.substr(pos, fine == std::string::npos ? std::string::npos : fine - pos);
-        const bool solo_nul = !riga.empty() && riga.find_first_not_of('\0') == std::string::npos;
-        if (riga.empty() || riga[0] == '[' || solo_nul)
-            return testo;
-        testo = riga;
-        if (fine == std::string::npos)
-            return testo;
-        pos = fine + 2;
-    }
+    const auto testo = Ostrana::TestoSezioneIni(Biografia(), nome);
+    return testo ? Ostrana::ALatin1(*testo).value_or("") : std::string();
 }
 
 TEST(Biografia, IncorporataComeIlFileDelProgetto)
@@ -150,24 +103,22 @@ TEST(Biografia, SoloCaratteriIso8859_1ConFineRigaCrLf)
 
 TEST(Biografia, IlVisoreTrovaLeOttoSezioniInOrdine)
 {
-    EXPECT_EQ(NomiDelleSezioni(ComeLoLeggeIlVisore(Biografia())),
+    EXPECT_EQ(Ostrana::SezioniIni(Biografia()),
               std::vector<std::string>(kSezioni.begin(), kSezioni.end()));
 }
 
 TEST(Biografia, OgniSezioneMostraEsattamenteIlSuoParagrafo)
 {
-    const std::string w = ComeLoLeggeIlVisore(Biografia());
     const std::vector<std::string> righe = Dividi(Biografia(), "\r\n");
     for (std::size_t k = 0; k < kSezioni.size(); ++k) {
         SCOPED_TRACE(kSezioni[k]);
-        EXPECT_EQ(TestoDellaSezione(w, kSezioni[k]), righe[3 * k + 1]);
+        EXPECT_EQ(TestoDellaSezione(kSezioni[k]), righe[3 * k + 1]);
     }
 }
 
 TEST(Biografia, LaBibliografiaSiDivideInVociAlPuntoEVirgola)
 {
-    const std::string w = ComeLoLeggeIlVisore(Biografia());
-    const std::vector<std::string> voci = Dividi(TestoDellaSezione(w, "Bibliografia"), ";");
+    const std::vector<std::string> voci = Dividi(TestoDellaSezione("Bibliografia"), ";");
     EXPECT_GE(voci.size(), 10u);
     // The print draws every entry as it stands on a line of its own, one under the other
     // from 4 cm down the page, 0.5 cm apart: no blank ends, no empty entry, room for all.
