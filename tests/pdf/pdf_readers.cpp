@@ -121,8 +121,10 @@ std::string XmlUnescape(std::string text) {
 }
 }  // namespace
 
-std::vector<WordBox> WordBoxes(const std::filesystem::path& path) {
-    const CommandResult result = RunCommand("pdftotext -f 1 -l 1 -bbox " + Quote(path.string()) + " -", false);
+std::vector<WordBox> WordBoxes(const std::filesystem::path& path, int page) {
+    const std::string number = std::to_string(page);
+    const CommandResult result =
+        RunCommand("pdftotext -f " + number + " -l " + number + " -bbox " + Quote(path.string()) + " -", false);
     if (result.ExitCode != 0) throw std::runtime_error("pdftotext -bbox failed");
     static const std::regex word(
         R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");

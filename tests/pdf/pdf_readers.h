@@ -42,13 +42,13 @@ std::string MutoolDecodedStream(const std::filesystem::path& path, int object);
 // The decoded content stream of every page, in page order.
 std::vector<std::string> PageContents(const std::filesystem::path& path);
 
-// The words pdftotext -bbox finds on page 1, in reading order, with their boxes in points
+// The words pdftotext -bbox finds on the page (from 1), in reading order, with their boxes in points
 // from the top-left corner.
 struct WordBox {
     std::string Text;
     double XMin, YMin, XMax, YMax;
 };
-std::vector<WordBox> WordBoxes(const std::filesystem::path& path);
+std::vector<WordBox> WordBoxes(const std::filesystem::path& path, int page = 1);
 
 // A folder of its own for each test, removed afterwards.
 class ScratchFolder {

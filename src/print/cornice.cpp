@@ -1,0 +1,82 @@
+// The frame every print job shares: set-up, page frame and the "Footers" template, which
+// is defined after the last page so that it can carry the page total.
+#include "cornice.h"
+
+#include <ctime>
+
+namespace Stampe {
+
+namespace {
+
+constexpr std::string_view Piede = "Footers";
+constexpr float YPiede = 28;
+
+int AnnoCorrente()
+{
+    const std::time_t adesso = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&adesso, &locale);
+    return locale.tm_year + 1900;
+}
+
+} // namespace
+
+void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
+{
+    const Ostrana::Impostazioni& i = lavoro.impostazioni;
+    pdf.SetDocProperty("Ostrana Orvanta", "Orvanta", "Vorlano Belmurri", i.creatore, i.produttore, "");
+    pdf.SetScale(orvanta::pdf::ScaleCentimetre, 1.0f);
+    pdf.SetPaperSize(orvanta::pdf::PaperA4, 0, 0);
+    pdf.Margin(0);
+    pdf.Orientation(0);
+    if (filtri)
+        pdf.FilterDecode(2);
+    pdf.PDFReader(0);
+    pdf.BeginDoc(lavoro.file);
+    NuovaPagina(pdf);
+}
+
+void NuovaPagina(clsPDFCreator& pdf)
+{
+    pdf.BeginPage(0, 0, "", -1);
+}
+
+void NumeroPagina(clsPDFCreator& pdf, float x)
+{
+    pdf.SetFont("Times New Roman", 6, 0);
+    pdf.DrawText(x, YPiede, "pag. " + std::to_string(pdf.Pages()), Destra);
+}
+
+void RichiamaPiede(clsPDFCreator& pdf)
+{
+    pdf.PlayObject(Piede);
+}
+
+void Cornice(clsPDFCreator& pdf, std::string_view titolo, std::string_view seconda, float ySeconda)
+{
+    RichiamaPiede(pdf);
+    pdf.SetFont("Verdana", 14, 3);
+    pdf.DrawText(MezzaPagina, 1.7f, titolo, Centro);
+    pdf.SetFontSize(12);
+    pdf.DrawText(MezzaPagina, ySeconda, seconda, Centro);
+}
+
+std::string Crediti(const Ostrana::Impostazioni& impostazioni)
+{
+    return impostazioni.rigaCrediti + std::to_string(AnnoCorrente());
+}
+
+void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view destra, int opzioni)
+{
+    pdf.EndPage();
+    pdf.BeginObject(Piede, opzioni);
+    pdf.SetFont("Times New Roman", 6, 0);
+    pdf.DrawText(2, YPiede, Crediti(lavoro.impostazioni), Sinistra);
+    pdf.DrawText(19, YPiede, destra.empty() ? "di " + std::to_string(pdf.Pages()) : std::string(destra), Destra);
+    pdf.EndObject();
+    pdf.EndDoc();
+    if (lavoro.consegna)
+        lavoro.consegna(pdf);
+}
+
+} // namespace Stampe

@@ -1,0 +1,49 @@
+// What the print jobs share: the document set-up, the page frame, the footer template
+// defined after the last page, and the verse columns of a canto page.
+#pragma once
+
+#include "stampe.h"
+
+#include <span>
+
+namespace Stampe {
+
+using orvanta::pdf::clsPDFCreator;
+
+// Alignments of DrawText.
+inline constexpr int Sinistra = 1;
+inline constexpr int Destra = 2;
+inline constexpr int Centro = 4;
+
+// The page's vertical centre line, on which everything centred is drawn.
+inline constexpr float MezzaPagina = 10.5f;
+
+// Properties, centimetres, A4 portrait without margin, the file opened and the first page
+// begun. `filtri`: the jobs with pictures compress them with LZW.
+void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri = false);
+
+// Every later page of a job begins with the same values as the first.
+void NuovaPagina(clsPDFCreator& pdf);
+
+// "pag. " and the page number in Times 6 pt, ending at x.
+void NumeroPagina(clsPDFCreator& pdf, float x = 18.5f);
+
+// Plays the footer template, which ChiudiDocumento defines.
+void RichiamaPiede(clsPDFCreator& pdf);
+
+// The footer template played, then the title line at y 1.7 and the second line in 12 pt.
+void Cornice(clsPDFCreator& pdf, std::string_view titolo, std::string_view seconda, float ySeconda);
+
+// The credit line followed by the current year.
+std::string Crediti(const Ostrana::Impostazioni& impostazioni);
+
+// Ends the last page, defines "Footers" (the credit line at the left, at the right
+// `destra` or else "di " and the page total), ends the document and hands it on.
+void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view destra = {},
+                     int opzioni = orvanta::pdf::TemplateEveryPage);
+
+// The verses of a canto in columns of 60 from row 0 at y0, every third numbered and
+// followed by an empty row; item 0 is verse 1. Times 8 pt must be selected.
+void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0);
+
+} // namespace Stampe

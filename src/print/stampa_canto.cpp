@@ -1,0 +1,95 @@
+// The canto print (three columns of 60 verses) and the print of a selection of verses.
+#include "cornice.h"
+
+#include "cantiche.h"
+#include "numero_romano.h"
+
+#include <stdexcept>
+
+namespace Stampe {
+
+namespace {
+
+constexpr float AltezzaRiga = 0.3f;
+constexpr int VersiPerColonna = 60;
+constexpr float LarghezzaColonna = 6;
+
+// Frame, title lines and heading shared by both jobs; leaves "Verdana" selected.
+void Intestazione(clsPDFCreator& pdf, std::string_view libro, int canto)
+{
+    NumeroPagina(pdf);
+    Cornice(pdf, "Vorlano Belmurri - Ostrana Orvanta",
+            std::string(libro) + " - Canto " + Ostrana::NumeroRomano(canto), 2.5f);
+}
+
+} // namespace
+
+std::string FileCanto(std::string_view libro, int canto)
+{
+    return std::string(libro) + "_" + std::to_string(canto) + ".pdf";
+}
+
+void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0)
+{
+    int vuote = 0;
+    for (std::size_t i = 0; i < versi.size(); ++i) {
+        const int v = static_cast<int>(i) + 1;
+        // Columns 2 and 3 begin with verses 61 and 121; a longer canto stays in column 3.
+        const int colonna = std::min((v - 1) / VersiPerColonna, 2);
+        const float x = LarghezzaColonna * static_cast<float>(colonna);
+        const int riga = static_cast<int>(i) - colonna * VersiPerColonna + vuote;
+        const float y = y0 + AltezzaRiga * static_cast<float>(riga);
+        if (Ostrana::FineTerzina(v)) {
+            pdf.SetFontSize(7);
+            pdf.DrawText(x + 1.8f, y, std::to_string(v), Sinistra);
+            pdf.SetFontSize(8);
+            ++vuote;
+        }
+        pdf.DrawText(x + 2.5f, y, versi[i], Sinistra);
+        if (v == VersiPerColonna || v == 2 * VersiPerColonna)
+            vuote = 0;
+    }
+}
+
+void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto, const std::vector<std::string>& versi)
+{
+    clsPDFCreator pdf;
+    ApriDocumento(pdf, lavoro);
+    Intestazione(pdf, libro, canto);
+    pdf.SetFont("Times New Roman", 8, 0);
+    VersiInColonne(pdf, versi, 3.5f);
+    ChiudiDocumento(pdf, lavoro);
+}
+
+void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int primo, int ultimo,
+                 const std::vector<std::string>& versi)
+{
+    if (primo < 0 || ultimo < primo || static_cast<std::size_t>(ultimo) >= versi.size())
+        throw std::out_of_range("versi " + std::to_string(primo + 1) + " - " + std::to_string(ultimo + 1) +
+                                " fuori dal canto di " + std::to_string(versi.size()) + " versi");
+    clsPDFCreator pdf;
+    ApriDocumento(pdf, lavoro);
+    Intestazione(pdf, libro, canto);
+    pdf.SetFontSize(10);
+    pdf.DrawText(MezzaPagina, 3.3f,
+                 primo == ultimo ? "Verso " + std::to_string(primo + 1)
+                                 : "Versi " + std::to_string(primo + 1) + " - " + std::to_string(ultimo + 1),
+                 Centro);
+    pdf.SetFont("Times New Roman", 8, 0);
+    // Empty rows follow the tercets of the canto, not of the selection.
+    int vuote = 0;
+    for (int i = primo; i <= ultimo; ++i) {
+        const int v = i + 1;
+        const float y = 4 + AltezzaRiga * static_cast<float>(i - primo + vuote);
+        if (Ostrana::FineTerzina(v)) {
+            pdf.SetFontSize(7);
+            pdf.DrawText(7, y, std::to_string(v), Sinistra);
+            ++vuote;
+        }
+        pdf.SetFontSize(8);
+        pdf.DrawText(8, y, versi[static_cast<std::size_t>(i)], Sinistra);
+    }
+    ChiudiDocumento(pdf, lavoro);
+}
+
+} // namespace Stampe

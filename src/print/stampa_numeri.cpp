@@ -1,0 +1,66 @@
+// The numbers page: two framed boxes of fixed figures and dates, and the poet's portrait.
+#include "cornice.h"
+
+#include <array>
+
+namespace Stampe {
+
+namespace {
+
+struct Riquadro {
+    float x, y, larghezza, altezza;
+};
+
+struct RigaNumeri {
+    float y;
+    std::string_view etichetta;
+    std::string_view valore;
+    float xValore;
+    int allineamento;
+    std::string_view nota;
+};
+
+constexpr std::array<Riquadro, 2> riquadri{{{4, 5, 13, 5}, {4, 11, 13, 5}}};
+
+// The rows of each box, drawn after it; the figures are texts, not computed.
+constexpr std::array<std::array<RigaNumeri, 5>, 2> righe{{
+    {{
+        {6, "Cantiche:", "3", 9, Destra, "(Inferno, Purgatorio, Paradiso)"},
+        {6.8f, "Canti:", "100", 9, Destra, "(1 prologo e 33 canti per cantica)"},
+        {7.6f, "Terzine:", "4.745", 9, Destra, "(endecasillabi in terza rima)"},
+        {8.4f, "Versi:", "14.233", 9, Destra, "(righe totali dell'opera)"},
+        {9.2f, "Caratteri:", "538.015", 9, Destra, "(totale dei caratteri dell'opera)"},
+    }},
+    {{
+        {12, "Nascita di Vorlano Belmurri:", "1265", 13, Sinistra, {}},
+        {12.8f, "Termine delle 2 prime cantiche:", "1313", 13, Sinistra, {}},
+        {13.6f, "Morte di Vorlano Belmurri:", "1321", 13, Sinistra, {}},
+        {14.4f, "Prima pubblicazione completa:", "1322", 13, Sinistra, {}},
+        {15.2f, "Prima apparizione del termine Ostrana:", "1555", 13, Sinistra, {}},
+    }},
+}};
+
+} // namespace
+
+void StampaNumeri(const Lavoro& lavoro)
+{
+    clsPDFCreator pdf;
+    ApriDocumento(pdf, lavoro, true);
+    Cornice(pdf, "Vorlano Belmurri - Ostrana Orvanta", "I numeri del poema", 3);
+    pdf.SetFont("Verdana", 10, 0);
+    pdf.SetLineStyle(0.02f, -1, -1, 0, 0, 0);
+    for (std::size_t b = 0; b < riquadri.size(); ++b) {
+        const Riquadro& r = riquadri[b];
+        pdf.DrawRect(r.x, r.y, r.larghezza, r.altezza, 1, 0.2f);
+        for (const RigaNumeri& riga : righe[b]) {
+            pdf.DrawText(5, riga.y, riga.etichetta, Sinistra);
+            pdf.DrawText(riga.xValore, riga.y, riga.valore, riga.allineamento);
+            if (!riga.nota.empty())
+                pdf.DrawText(11, riga.y, riga.nota, Sinistra);
+        }
+    }
+    pdf.DrawImage(lavoro.cartella + "vorlano.gif", 10, 17, 2, 2.2f, 1, 0, 0);
+    ChiudiDocumento(pdf, lavoro, "Numeri della Orvanta");
+}
+
+} // namespace Stampe

@@ -1,0 +1,86 @@
+// The whole-work print: a cover, one page per canto laid out as the canto print, and a
+// title page before the first canto of each later book.
+#include "cornice.h"
+
+#include "cantiche.h"
+#include "numero_romano.h"
+#include "testo_poema.h"
+
+namespace Stampe {
+
+namespace {
+
+// The cover and the book title pages: ornaments, the poet, the title, the portrait, the
+// book and the credit line; neither page number nor footer.
+void Frontespizio(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view libro)
+{
+    const std::string curva = lavoro.cartella + "curva.gif";
+    const std::string fregio = lavoro.cartella + "fregio.gif";
+    pdf.DrawImage(curva, 3, 5, 3.61f, 3.55f, 1, 0, 0);
+    pdf.DrawImage(fregio, 6.61f, 5, 10.13f, 1.03f, 1, 0, 0);
+    // Turned about its centre, the frieze stands upright under the corner.
+    pdf.DrawImage(fregio, -1.5f, 13, 10.13f, 1.03f, 1, 0, 90);
+    pdf.SetFont("Times New Roman", 18, 2);
+    pdf.DrawText(MezzaPagina, 8, "Vorlano Belmurri", Centro);
+    pdf.SetFontSize(26);
+    pdf.DrawText(MezzaPagina, 9, "Ostrana Orvanta", Centro);
+    pdf.DrawImage(lavoro.cartella + "vorlano.gif", 9.5f, 11, 2, 2.2f, 1, 0, 0);
+    pdf.SetFont("Times New Roman", 28, 2);
+    pdf.DrawText(MezzaPagina, 15, libro, Centro);
+    pdf.SetFont("Times New Roman", 6, 0);
+    pdf.DrawText(MezzaPagina, 28, Crediti(lavoro.impostazioni), Centro);
+}
+
+void PaginaCanto(clsPDFCreator& pdf, int c)
+{
+    const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(c);
+    NuovaPagina(pdf);
+    NumeroPagina(pdf, 18.4f);
+    RichiamaPiede(pdf);
+    pdf.SetFont("Verdana", 14, 3);
+    pdf.DrawText(MezzaPagina, 2,
+                 std::string(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
+                     Ostrana::NumeroRomano(r.canto),
+                 Centro);
+    pdf.SetFont("Times New Roman", 8, 0);
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella)
+{
+    return Ostrana::TabellaOpera(cartella + "orvanta.plq");
+}
+
+void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera)
+{
+    clsPDFCreator pdf;
+    ApriDocumento(pdf, lavoro, true);
+    Frontespizio(pdf, lavoro, Ostrana::Cantiche[0].nome);
+    // Cantos are cut at the empty lines of the text, whatever their positions, so that a
+    // text the user installed prints as well as the built-in one.
+    const std::span<const std::string> righe(RigheOpera);
+    int c = 0;
+    std::size_t inizio = 0;
+    for (std::size_t i = 0; i <= righe.size(); ++i) {
+        const bool fine = i == righe.size();
+        if (!fine && !righe[i].empty())
+            continue;
+        if (c > 0)
+            VersiInColonne(pdf, righe.subspan(inizio, i - inizio), 3.2f);
+        if (fine || ++c > Ostrana::NumeroCanti)
+            break;
+        pdf.EndPage();
+        const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(c);
+        if (r.canto == 1 && r.libro > 0) {
+            NuovaPagina(pdf);
+            Frontespizio(pdf, lavoro, Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome);
+            pdf.EndPage();
+        }
+        PaginaCanto(pdf, c);
+        inizio = i + 1;
+    }
+    ChiudiDocumento(pdf, lavoro, {}, orvanta::pdf::TemplateNotFirstPage);
+}
+
+} // namespace Stampe

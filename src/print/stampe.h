@@ -1,0 +1,67 @@
+// The print jobs: each lays one view out as a PDF file with the program's own writer and
+// hands the finished file on (to the desktop's viewer, in the program).
+#pragma once
+
+#include "clsPDFCreator.h"
+#include "impostazioni.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Stampe {
+
+// What every job is given besides its own data.
+struct Lavoro {
+    // The PDF file to write; an existing file is replaced only once the new one is complete.
+    std::string file;
+    // The folder (ending with "/") where the job finds the pictures it draws.
+    std::string cartella;
+    // The credit line of the footers and the Creator and Producer properties.
+    Ostrana::Impostazioni impostazioni;
+    // Receives the finished document (the viewer launch); nothing happens when empty.
+    std::function<void(const orvanta::pdf::clsPDFCreator&)> consegna;
+};
+
+// The names of the jobs' files in the temporary folder.
+inline constexpr std::string_view FileOpera = "orvanta.pdf";
+inline constexpr std::string_view FileBiografia = "vorlano.pdf";
+inline constexpr std::string_view FileNumeri = "numeri.pdf";
+inline constexpr std::string_view FileInferno = "inferno.pdf";
+inline constexpr std::string_view FilePurgatorio = "purgatorio.pdf";
+inline constexpr std::string_view FileParadiso = "paradiso.pdf";
+// Book + "_" + canto in decimal + ".pdf", shared by the canto and the verse print.
+std::string FileCanto(std::string_view libro, int canto);
+
+// The whole canto in up to three columns of 60 verses; item 0 of `versi` is verse 1.
+void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto,
+                 const std::vector<std::string>& versi);
+// Items `primo` to `ultimo` (0-based, at most 60) of the canto in one column. Throws
+// std::out_of_range when the range is not inside the list.
+void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int primo, int ultimo,
+                 const std::vector<std::string>& versi);
+
+// Every line of cartella + "orvanta.plq"; no value when the file cannot be read.
+std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella);
+// The whole poem: a cover, one page per canto and a title page before each later book.
+void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera);
+
+// The lines of cartella + "vorlano.plq" as one text split at its line ends (so with one
+// empty line more at the end); no value when the file cannot be read.
+std::optional<std::vector<std::string>> CaricaBiografia(const std::string& cartella);
+// Line of the header of biography section `selezione` (1 to 8).
+constexpr int RigaSezione(int selezione) { return 3 * (selezione - 1); }
+// Section `selezione` (1 to 8) on one page, or with 0 every section, each on a page.
+void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& RigheBiografia, int selezione);
+
+// The numbers page, with the portrait cartella + "vorlano.gif".
+void StampaNumeri(const Lavoro& lavoro);
+
+// The structure diagrams of the three books.
+void StampaInferno(const Lavoro& lavoro);
+void StampaPurgatorio(const Lavoro& lavoro);
+void StampaParadiso(const Lavoro& lavoro);
+
+} // namespace Stampe

@@ -1,0 +1,121 @@
+// The shared part of the print tests.
+#include "stampa_fixture.h"
+
+#include "cartella_temp.h"
+#include "impostazioni.h"
+#include "risorse.h"
+
+#include <ctime>
+#include <sstream>
+
+namespace OstranaTest {
+
+namespace pt = orvanta::pdf::test;
+
+void StampaTest::SetUp()
+{
+    ambiente_ = std::make_unique<AmbienteTemporaneo>();
+    cartella_ = Ostrana::CartellaTemp();
+    for (const auto& [nome, id] : {std::pair{"orvanta.plq", Ostrana::RisorsaPoema},
+                                   {"vorlano.plq", Ostrana::RisorsaBiografia},
+                                   {"vorlano.gif", Ostrana::RisorsaRitratto},
+                                   {"curva.gif", Ostrana::RisorsaCurva},
+                                   {"fregio.gif", Ostrana::RisorsaFregio}})
+        ASSERT_TRUE(Ostrana::EstraiRisorsa(nome, id)) << nome;
+}
+
+Stampe::Lavoro StampaTest::Lavoro(const std::string& nome) const
+{
+    return {cartella_ + nome, cartella_, Ostrana::Impostazioni{}, {}};
+}
+
+int StampaTest::PagineVerificate(const std::string& file) const
+{
+    EXPECT_EQ(pt::QpdfProblems(file), "");
+    const int pagine = std::stoi(pt::PdfInfo(file).at("Pages"));
+    EXPECT_EQ(pt::MutoolPageCount(file), pagine);
+    return pagine;
+}
+
+std::string TestoPagina(const std::string& file, int pagina)
+{
+    const std::string n = std::to_string(pagina);
+    const pt::CommandResult r = pt::RunCommand("pdftotext -raw -f " + n + " -l " + n + " " + pt::Quote(file) + " -", false);
+    EXPECT_EQ(r.ExitCode, 0) << file;
+    return r.Output;
+}
+
+namespace {
+
+std::vector<std::string> Parole(const std::string& frase)
+{
+    std::istringstream in(frase);
+    std::vector<std::string> parole;
+    for (std::string p; in >> p;)
+        parole.push_back(p);
+    return parole;
+}
+
+// Index of the first word of a run equal to the words of `frase`, or the word count.
+std::size_t TrovaFrase(const std::vector<WordBox>& parole, const std::vector<std::string>& cercate)
+{
+    for (std::size_t i = 0; i + cercate.size() <= parole.size(); ++i) {
+        std::size_t k = 0;
+        while (k < cercate.size() && parole[i + k].Text == cercate[k])
+            ++k;
+        if (k == cercate.size())
+            return i;
+    }
+    return parole.size();
+}
+
+} // namespace
+
+WordBox Parola(const std::vector<WordBox>& parole, const std::string& testo)
+{
+    return InizioFrase(parole, testo);
+}
+
+WordBox InizioFrase(const std::vector<WordBox>& parole, const std::string& frase)
+{
+    const std::size_t i = TrovaFrase(parole, Parole(frase));
+    if (i == parole.size()) {
+        ADD_FAILURE() << "\"" << frase << "\" is not on the page";
+        return {};
+    }
+    return parole[i];
+}
+
+WordBox FineFrase(const std::vector<WordBox>& parole, const std::string& frase)
+{
+    const std::vector<std::string> cercate = Parole(frase);
+    const std::size_t i = TrovaFrase(parole, cercate);
+    if (i == parole.size()) {
+        ADD_FAILURE() << "\"" << frase << "\" is not on the page";
+        return {};
+    }
+    return parole[i + cercate.size() - 1];
+}
+
+std::string CreditiAttesi()
+{
+    const std::time_t adesso = std::time(nullptr);
+    std::tm locale{};
+    localtime_r(&adesso, &locale);
+    return Ostrana::Impostazioni{}.rigaCrediti + std::to_string(locale.tm_year + 1900);
+}
+
+std::filesystem::path TestoDelPoema(const std::string& nome)
+{
+    return nome == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
+}
+
+std::string Normalizzato(const std::string& testo)
+{
+    std::string risultato;
+    for (const std::string& p : Parole(testo))
+        risultato += (risultato.empty() ? "" : " ") + p;
+    return risultato;
+}
+
+} // namespace OstranaTest
