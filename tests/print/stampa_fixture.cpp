@@ -37,14 +37,6 @@ int StampaTest::PagineVerificate(const std::string& file) const
     return pagine;
 }
 
-std::string TestoPagina(const std::string& file, int pagina)
-{
-    const std::string n = std::to_string(pagina);
-    const pt::CommandResult r = pt::RunCommand("pdftotext -raw -f " + n + " -l " + n + " " + pt::Quote(file) + " -", false);
-    EXPECT_EQ(r.ExitCode, 0) << file;
-    return r.Output;
-}
-
 namespace {
 
 std::vector<std::string> Parole(const std::string& frase)
@@ -70,6 +62,20 @@ std::size_t TrovaFrase(const std::vector<WordBox>& parole, const std::vector<std
 }
 
 } // namespace
+
+std::vector<std::string> TestoPagine(const std::string& file)
+{
+    const pt::CommandResult r = pt::RunCommand("pdftotext -raw " + pt::Quote(file) + " -", false);
+    EXPECT_EQ(r.ExitCode, 0) << file;
+    std::vector<std::string> pagine;
+    std::istringstream in(r.Output);
+    // Every page ends with a form feed.
+    for (std::string pagina; std::getline(in, pagina, '\f');)
+        pagine.push_back(Normalizzato(pagina));
+    if (!pagine.empty() && pagine.back().empty())
+        pagine.pop_back();
+    return pagine;
+}
 
 WordBox Parola(const std::vector<WordBox>& parole, const std::string& testo)
 {

@@ -36,8 +36,9 @@ protected:
     std::string cartella_;
 };
 
-// The text pdftotext finds on one page (from 1), in the order it was drawn.
-std::string TestoPagina(const std::string& file, int pagina);
+// The text pdftotext finds on each page, in the order it was drawn, blanks folded to one;
+// item 0 is page 1.
+std::vector<std::string> TestoPagine(const std::string& file);
 
 // The first word on the page whose text is `testo`; fails the test when there is none.
 WordBox Parola(const std::vector<WordBox>& parole, const std::string& testo);

@@ -160,7 +160,7 @@ TEST_P(StampaCantoDelPoema, OgniVersoSullaPagina)
         const auto lavoro = Lavoro(Stampe::FileCanto(libro, r.canto));
         Stampe::StampaCanto(lavoro, libro, r.canto, *versi);
         ASSERT_EQ(PagineVerificate(lavoro.file), 1) << g;
-        const std::string pagina = Normalizzato(TestoPagina(lavoro.file, 1));
+        const std::string pagina = TestoPagine(lavoro.file).at(0);
         EXPECT_NE(pagina.find(libro + " - Canto " + Ostrana::NumeroRomano(r.canto)), std::string::npos) << g;
         std::size_t dopo = 0;
         for (std::size_t i = 0; i < versi->size(); ++i) {

@@ -1,0 +1,189 @@
+// The whole-work print: 103 pages, the cover and the book title pages, every canto on its
+// page with the page number and the total, on the poem texts and on a text the user
+// installed whose cantos lie elsewhere.
+#include "stampa_fixture.h"
+
+#include "cantiche.h"
+#include "numero_romano.h"
+#include "testo_poema.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace OstranaTest;
+namespace fs = std::filesystem;
+namespace pt = orvanta::pdf::test;
+
+constexpr int PagineOpera = 103;
+
+// Page of canto g (1 to 100): after the cover, and after a title page for each later book.
+int PaginaDelCanto(int g)
+{
+    return g + 1 + (g >= 35) + (g >= 68);
+}
+
+std::string Intestazione(int g)
+{
+    const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(g);
+    return std::string(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
+           Ostrana::NumeroRomano(r.canto);
+}
+
+class StampaOpera : public StampaTest {
+protected:
+    // Prints the text at `testo` as the program does: copied to the temporary folder,
+    // loaded from there.
+    std::vector<std::string> Stampa(const fs::path& testo)
+    {
+        fs::copy_file(testo, cartella_ + "orvanta.plq", fs::copy_options::overwrite_existing);
+        const auto righe = Stampe::CaricaOpera(cartella_);
+        EXPECT_TRUE(righe.has_value());
+        Stampe::StampaOpera(Lavoro("orvanta.pdf"), righe.value_or(std::vector<std::string>{}));
+        EXPECT_EQ(PagineVerificate(File()), PagineOpera);
+        return TestoPagine(File());
+    }
+
+    std::string File() const { return cartella_ + "orvanta.pdf"; }
+
+    // Each canto of the text on its own page with its heading, page number and total, and
+    // its verses in order; the cover and title pages carry the book and no number.
+    void OgniCantoSullaSuaPagina(const std::vector<std::string>& pagine, const fs::path& testo)
+    {
+        ASSERT_EQ(pagine.size(), static_cast<std::size_t>(PagineOpera));
+        for (const auto& [pagina, libro] : {std::pair{1, "Inferno"}, {36, "Purgatorio"}, {70, "Paradiso"}}) {
+            const std::string& t = pagine[pagina - 1];
+            EXPECT_EQ(t, "Vorlano Belmurri Ostrana Orvanta " + std::string(libro) + " " + CreditiAttesi()) << pagina;
+        }
+        for (int g = 1; g <= Ostrana::NumeroCanti; ++g) {
+            const int p = PaginaDelCanto(g);
+            const std::string& pagina = pagine[static_cast<std::size_t>(p - 1)];
+            // In drawing order: the page number, the footer template, the heading.
+            const std::string testa =
+                "pag. " + std::to_string(p) + " " + CreditiAttesi() + " di 103 " + Intestazione(g) + " ";
+            EXPECT_EQ(pagina.rfind(testa, 0), 0u) << "page " << p << ": " << pagina.substr(0, 80);
+            const auto versi = Ostrana::LeggiCanto(testo.string(), g);
+            ASSERT_TRUE(versi.has_value());
+            std::size_t dopo = 0;
+            for (std::size_t i = 0; i < versi->size(); ++i) {
+                const std::string verso = Normalizzato((*versi)[i]);
+                const std::size_t at = pagina.find(verso, dopo);
+                ASSERT_NE(at, std::string::npos) << "canto " << g << " verse " << i + 1;
+                dopo = at + verso.size();
+            }
+        }
+    }
+};
+
+class StampaOperaDelPoema : public StampaOpera, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(StampaOperaDelPoema, CentotrePagine)
+{
+    const fs::path testo = TestoDelPoema(GetParam());
+    if (testo.empty())
+        GTEST_SKIP() << "the reference text ../shared/data/reference/orvanta.plq is absent";
+    OgniCantoSullaSuaPagina(Stampa(testo), testo);
+
+    // Columns of the longest canto start at 2.5, 8.5 and 14.5 on the row of verse 1, which
+    // lies 0.3 cm above the first row of a canto print.
+    int lungo = 1;
+    std::size_t massimo = 0;
+    for (int g = 1; g <= Ostrana::NumeroCanti; ++g)
+        if (const auto n = Ostrana::LeggiCanto(testo.string(), g)->size(); n > massimo)
+            massimo = n, lungo = g;
+    ASSERT_GT(massimo, 120u);
+    const auto versi = *Ostrana::LeggiCanto(testo.string(), lungo);
+    const auto parole = pt::WordBoxes(File(), PaginaDelCanto(lungo));
+    const WordBox primo = InizioFrase(parole, versi[0]);
+    for (const auto& [indice, x] : {std::pair{0, 2.5}, {60, 8.5}, {120, 14.5}}) {
+        const WordBox verso = InizioFrase(parole, versi[static_cast<std::size_t>(indice)]);
+        EXPECT_NEAR(verso.XMin, Punti(x), Tolleranza) << indice;
+        EXPECT_NEAR(verso.YMin, primo.YMin, Tolleranza) << indice;
+    }
+    Stampe::StampaCanto(Lavoro("canto.pdf"), "Inferno", 1, versi);
+    EXPECT_NEAR(InizioFrase(pt::WordBoxes(cartella_ + "canto.pdf"), versi[0]).YMin - primo.YMin, Punti(0.3),
+                Tolleranza);
+    EXPECT_NEAR(FineFrase(parole, "pag. " + std::to_string(PaginaDelCanto(lungo))).XMax, Punti(18.4), Tolleranza);
+    EXPECT_NEAR(FineFrase(parole, "di 103").XMax, Punti(19), Tolleranza);
+}
+
+INSTANTIATE_TEST_SUITE_P(Testi, StampaOperaDelPoema, TestiDelPoema);
+
+// A text of the right format whose cantos are all three verses long: the empty lines,
+// not fixed line numbers, decide where cantos and books begin. With and without the empty
+// line after the last verse.
+TEST_F(StampaOpera, UnTestoInstallatoConCantiDiversi)
+{
+    for (const bool rigaFinale : {true, false}) {
+        std::ostringstream testo;
+        for (int g = 1; g <= Ostrana::NumeroCanti; ++g) {
+            testo << "\r\n";
+            for (int v = 1; v <= 3; ++v)
+                testo << "canto " << g << " verso " << v << "\r\n";
+        }
+        if (rigaFinale)
+            testo << "\r\n";
+        const fs::path file = ambiente_->Radice() / "installato.plq";
+        std::ofstream(file, std::ios::binary) << testo.str();
+        OgniCantoSullaSuaPagina(Stampa(file), file);
+    }
+}
+
+// The pictures show on the rendered cover, and each is embedded once for its three pages.
+TEST_F(StampaOpera, ImmaginiSullaCopertinaUnaVoltaSola)
+{
+    Stampa(TestoSostitutivo());
+    const pt::CommandResult elenco = pt::RunCommand("pdfimages -list " + pt::Quote(File()), false);
+    ASSERT_EQ(elenco.ExitCode, 0);
+    std::istringstream righe(elenco.Output);
+    std::set<std::string> oggetti;
+    int disegni = 0;
+    for (std::string riga; std::getline(righe, riga);) {
+        std::istringstream campi(riga);
+        std::vector<std::string> c;
+        for (std::string x; campi >> x;)
+            c.push_back(x);
+        if (c.size() > 10 && c[2] == "image") {
+            ++disegni;
+            oggetti.insert(c[10]);
+        }
+    }
+    EXPECT_EQ(disegni, 12); // four drawings on each of the three decorated pages
+    EXPECT_EQ(oggetti.size(), 3u);
+
+    // The cover at 1 pixel a millimetre, in grey: the pictures' areas are not blank, the
+    // space between them is.
+    const std::string base = (ambiente_->Radice() / "copertina").string();
+    ASSERT_EQ(pt::RunCommand("pdftoppm -f 1 -l 1 -r 25.4 -gray " + pt::Quote(File()) + " " + pt::Quote(base)).ExitCode,
+              0);
+    std::string pgm;
+    for (const auto& voce : fs::directory_iterator(ambiente_->Radice()))
+        if (voce.path().extension() == ".pgm")
+            pgm = pt::ReadWholeFile(voce.path());
+    std::istringstream in(pgm);
+    std::string magico;
+    int w = 0, h = 0, massimo = 0;
+    in >> magico >> w >> h >> massimo;
+    in.get();
+    ASSERT_EQ(magico, "P5");
+    const std::string pixel = pgm.substr(static_cast<std::size_t>(in.tellg()));
+    ASSERT_EQ(pixel.size(), static_cast<std::size_t>(w * h));
+    // Share of dark pixels in a rectangle given in centimetres.
+    const auto scuri = [&](double x0, double y0, double x1, double y1) {
+        int n = 0, tot = 0;
+        for (int y = static_cast<int>(y0 * 10); y < static_cast<int>(y1 * 10); ++y)
+            for (int x = static_cast<int>(x0 * 10); x < static_cast<int>(x1 * 10); ++x, ++tot)
+                n += static_cast<unsigned char>(pixel[static_cast<std::size_t>(y * w + x)]) < 200;
+        return static_cast<double>(n) / tot;
+    };
+    EXPECT_GT(scuri(3, 5, 6.6, 8.5), 0.05) << "corner";
+    EXPECT_GT(scuri(6.7, 5, 16.7, 6), 0.05) << "top frieze";
+    EXPECT_GT(scuri(3.05, 8.5, 4.05, 18.5), 0.05) << "left frieze";
+    EXPECT_GT(scuri(9.5, 11, 11.5, 13.2), 0.05) << "portrait";
+    EXPECT_EQ(scuri(12, 11, 18, 13.2), 0) << "beside the portrait";
+}
+
+} // namespace
