@@ -12,9 +12,11 @@
 #include "risorse.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -65,20 +67,33 @@ void Applicazione::AvviaApplicazione()
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     splash->show();
-    // The splash stays two seconds; the event loop runs meanwhile so that it paints.
-    QTimer::singleShot(2000, splash, [this, splash] {
-        try {
-            Principale& principale = CaricaPrincipale();
-            principale.Esegui(1);
-            principale.show();
-        } catch (const std::exception& errore) {
-            splash->close();
-            QGuiApplication::restoreOverrideCursor();
-            MostraErroreAvvio(errore);
-            return;
-        }
+    // The main window and the reader are built, hidden, while the splash shows its two
+    // seconds; at the end of them the window only has to appear.
+    const auto fallito = [splash](const std::exception& errore) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();
+        MostraErroreAvvio(errore);
+    };
+    QElapsedTimer mostrato;
+    mostrato.start();
+    QTimer::singleShot(0, splash, [this, splash, fallito, mostrato] {
+        try {
+            CaricaPrincipale().Esegui(1);
+        } catch (const std::exception& errore) {
+            fallito(errore);
+            return;
+        }
+        const int resto = static_cast<int>(std::max<qint64>(0, 2000 - mostrato.elapsed()));
+        QTimer::singleShot(resto, splash, [this, splash, fallito] {
+            try {
+                principale_->show();
+            } catch (const std::exception& errore) {
+                fallito(errore);
+                return;
+            }
+            splash->close();
+            QGuiApplication::restoreOverrideCursor();
+        });
     });
 }
 
