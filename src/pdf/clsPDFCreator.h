@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "format_arg.h"
@@ -164,6 +165,23 @@ public:
     // Encoders (encode_*.cpp); the other three are private.
     static std::vector<std::uint8_t> prToASCII85(std::span<const std::uint8_t> InBuf);
 
+    // Annotations and outlines (annotations.cpp, outlines.cpp). Positions in user units; an X
+    // or Y of 0 takes the current point's. Annotations belong to the open page.
+    void AddNoteIcon(std::string_view Text, std::int32_t Icon, float X, float Y, bool Opened,
+                     std::string_view IconColor, std::string_view NoteAuthor, std::int32_t Flag);
+    void AddNoteBox(std::string_view Text, float X, float Y, float Width, float Height, std::int32_t TextAlign,
+                    std::string_view BackColor, std::string_view ForeColor, std::int32_t Border,
+                    std::int16_t BorderWidth, float DashOn, float DashOff, std::string_view NoteAuthor,
+                    std::int32_t Flag);
+    void AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp, float X, float Y, float Width, float Height,
+                      std::string_view TitleBarColor, std::string_view NoteAuthor, std::int32_t Flag);
+    void AddWebLink(std::string_view URL, float X, float Y, float Width, float Height, std::int16_t BorderWidth,
+                    std::int32_t OnMouseDown);
+    // TypeOfBookmark: 0 fit the page, 1 fit its height at X, 2 its width at Y, 3 the
+    // rectangle, 4 the point at Zoom percent; any other value gives no destination.
+    void AddBookmark(std::string_view Text, std::int32_t Level, std::int32_t TypeOfBookmark, float X = 0,
+                     float Y = 0, float Width = 0, float Height = 0, float Zoom = 0);
+
 private:
     friend struct clsPDFCreatorProbe;  // the tests' view of the private helpers
 
@@ -218,7 +236,7 @@ private:
     static std::string TemporaryFileName(const std::tm& now, int digit);
     void WriteInfoDictionary();
     void WriteResourceDictionary(std::int32_t number, bool withPatterns);
-    void WriteCatalog(std::int32_t metadata);
+    void WriteCatalog(std::int32_t metadata, std::int32_t outlines);
     void WritePageTree();
     void WriteCrossReference();
 
@@ -329,6 +347,15 @@ private:
     // Images
     std::vector<ImageEntry> Images;
     std::int32_t FilterDecodeBits = 0;
+
+    // Annotations and outlines (annotations.cpp, outlines.cpp)
+    // Page coordinates (points, y upwards) of a point given in user units.
+    std::pair<float, float> PagePoint(float X, float Y) const;
+    std::string PageRect(float X, float Y, float Width, float Height) const;
+    // "r g b" of a colour, each component a fraction written to 3 decimals.
+    static std::string ColorComponents(std::string_view Color);
+    static std::string ColorEntry(std::string_view Color);
+    std::int32_t WriteOutlines();
 };
 
 }  // namespace orvanta::pdf

@@ -86,6 +86,11 @@ std::string clsPDFCreator::ResolveColor(std::string_view Color) {
     return std::string(Color);
 }
 
+std::string clsPDFCreator::ColorComponents(std::string_view Color) {
+    const auto [r, g, b] = Components(ResolveColor(Color));
+    return FormatNumber(r / 255.0, 3) + " " + FormatNumber(g / 255.0, 3) + " " + FormatNumber(b / 255.0, 3);
+}
+
 // An empty colour changes nothing; a resolved "#" colour is selected directly, anything
 // else names a pattern, painted in PatternColor when that is a colour.
 void clsPDFCreator::SetColor(std::string_view Color, std::string_view PatternColor, bool stroking) {

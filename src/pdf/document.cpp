@@ -77,9 +77,10 @@ void clsPDFCreator::EndDoc() {
     if (!missing.empty())
         throw std::logic_error("clsPDFCreator::EndDoc: templates painted but never defined: " + missing);
 
+    const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
     if (!Fonts.empty()) WriteFontObjects();
     const std::int32_t metadata = WriteMetadata();
-    WriteCatalog(metadata);
+    WriteCatalog(metadata, outlines);
     OpenIndirectObject(EncodingObject);
     WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
     CloseIndirectObject();
@@ -91,14 +92,16 @@ void clsPDFCreator::EndDoc() {
     State = WriterState::Closed;
 }
 
-void clsPDFCreator::WriteCatalog(std::int32_t metadata) {
+// An outline number of 0 means the document has no outline.
+void clsPDFCreator::WriteCatalog(std::int32_t metadata, std::int32_t outlines) {
     OpenIndirectObject(CatalogObject);
     const std::string labels =
         PageLabelsList.empty() ? std::string() : "/PageLabels << /Nums [ " + PageLabelsList + " ] >>\r";
-    WriteFormatted("<< /Type /Catalog\r/Pages #i 0 R\r/PageLayout /OneColumn\r/PageMode /UseNone\r"
+    const std::string outline = outlines == 0 ? std::string() : "/Outlines " + std::to_string(outlines) + " 0 R\r";
+    WriteFormatted("<< /Type /Catalog\r/Pages #i 0 R\r#t/PageLayout /OneColumn\r/PageMode #t\r"
                    "/Lang (it) \r#t/ViewerPreferences << /HideToolbar false /DisplayDocTitle true "
                    "/HideWindowUI false >>\r/Metadata #i 0 R\r>>",
-                   {PageTreeObject, labels, metadata});
+                   {PageTreeObject, outline, outlines == 0 ? "/UseNone" : "/UseOutlines", labels, metadata});
     CloseIndirectObject();
 }
 
