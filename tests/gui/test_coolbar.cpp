@@ -2,6 +2,7 @@
 // grabbed image, recolouring of the picture strip and the delayed tooltip.
 #include "clsCoolbar.h"
 #include "frmToolTip.h"
+#include "pixel.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -10,6 +11,8 @@
 #include <memory>
 
 namespace {
+
+using OstranaTest::ContaColore;
 
 struct VoceBarra {
     const char* caption;
@@ -82,12 +85,7 @@ QFont CarattereStretto()
 std::unique_ptr<clsCoolbar> BarraPrincipale(const QImage& strip, const QFont& carattere = CarattereStretto())
 {
     auto barra = std::make_unique<clsCoolbar>();
-    QPalette colori = barra->palette();
-    colori.setColor(QPalette::Button, Faccia);
-    colori.setColor(QPalette::Light, Luce);
-    colori.setColor(QPalette::Dark, Ombra);
-    colori.setColor(QPalette::ButtonText, Testo);
-    barra->setPalette(colori);
+    OstranaTest::TavolozzaPulsanti(*barra, Faccia, Luce, Ombra, Testo);
     barra->setFont(carattere);
     barra->resize(725, 60);
     barra->Create(strip);
@@ -126,15 +124,6 @@ QRect AreaDidascalia(const clsCoolbar& barra, int i)
     const QRect r = barra.ButtonRect(i);
     const int cima = r.top() + 4 + LatoBitmap + 1;
     return QRect(r.left() + 1, cima, r.width() - 1, r.top() + r.height() - cima);
-}
-
-int ContaColore(const QImage& immagine, const QRect& area, const QColor& colore)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += immagine.pixelColor(x, y) == colore;
-    return n;
 }
 
 // Counts the paint events a widget receives.

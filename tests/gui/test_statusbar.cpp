@@ -1,6 +1,7 @@
 // The status bar: empty framed panes, icon and text painted in each pane, a text too long
 // for its pane shortened in the middle.
 #include "CStatusBar32x.h"
+#include "pixel.h"
 
 #include <QPainter>
 #include <QTest>
@@ -8,6 +9,8 @@
 #include <memory>
 
 namespace {
+
+using OstranaTest::ContaColore;
 
 const QColor Faccia(212, 206, 196);
 const QColor Luce(250, 248, 240);
@@ -22,12 +25,7 @@ const QString TestoPannello1 = Spazi + QStringLiteral(
 std::unique_ptr<CStatusBar32x> Barra()
 {
     auto barra = std::make_unique<CStatusBar32x>();
-    QPalette colori = barra->palette();
-    colori.setColor(QPalette::Button, Faccia);
-    colori.setColor(QPalette::Light, Luce);
-    colori.setColor(QPalette::Dark, Ombra);
-    colori.setColor(QPalette::ButtonText, TestoPulsanti);
-    barra->setPalette(colori);
+    OstranaTest::TavolozzaPulsanti(*barra, Faccia, Luce, Ombra, TestoPulsanti);
     barra->resize(725, 25);
     barra->Create();
     if (!QTest::qWaitForWindowExposed(barra.get()))
@@ -39,15 +37,6 @@ std::unique_ptr<CStatusBar32x> Barra()
 QRect Interno(const CStatusBar32x& barra, int pannello)
 {
     return pannello == 0 ? QRect(1, 3, 298, 21) : QRect(303, 3, barra.width() - 304, 21);
-}
-
-int ContaColore(const QImage& immagine, const QRect& area, const QColor& colore)
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += immagine.pixelColor(x, y) == colore;
-    return n;
 }
 
 // The rightmost column of the area that holds a pixel of the colour, -1 when none does.
