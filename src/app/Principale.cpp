@@ -13,6 +13,7 @@
 #include "Vorlano.h"
 #include "cartella_temp.h"
 #include "clsCoolbar.h"
+#include "comandi_stampa.h"
 #include "impostazioni.h"
 #include "modCloseBtn.h"
 #include "schermo.h"
@@ -109,6 +110,7 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     picCoolBar->SetBitmapSize(25, 25);
     picCoolBar->Refresh();
     connect(picCoolBar, &clsCoolbar::ButtonClicked, this, &Principale::Esegui);
+    comandoStampa = [this](int vista, QWidget* widget) { ComandoStampa(vista, widget, impostazioni_); };
 
     area = new QMdiArea(centro);
     area->setBackground(palette().brush(QPalette::Dark));

@@ -1,0 +1,26 @@
+// The Print command of each view: the pictures it needs, its question, the file-in-use
+// test, the print job and the hand-over of the file to the desktop's PDF viewer.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace Ostrana {
+
+struct Impostazioni;
+
+// Shows a finished PDF file without waiting for the viewer.
+using Visualizzatore = std::function<void(const QString& percorso)>;
+
+// Puts another hand-over in place (tests record the file instead of opening a viewer);
+// an empty one restores the desktop's viewer.
+void ImpostaVisualizzatore(Visualizzatore visualizzatore);
+
+// Runs the Print command of view number `vistaCorrente` (1 to 8), whose widget is `vista`;
+// any other number does nothing. A failed job is reported and launches nothing.
+void ComandoStampa(int vistaCorrente, QWidget* vista, const Impostazioni& impostazioni);
+
+} // namespace Ostrana
