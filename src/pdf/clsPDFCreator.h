@@ -182,6 +182,26 @@ public:
     void AddBookmark(std::string_view Text, std::int32_t Level, std::int32_t TypeOfBookmark, float X = 0,
                      float Y = 0, float Width = 0, float Height = 0, float Zoom = 0);
 
+    // Tables and tiling patterns (tables.cpp, tiling.cpp). A table is drawn row by row
+    // (BeginRow, then BeginColumn ... EndColumn per cell, EndRow) or column by column (the
+    // same with rows and columns swapped); each cell's contents are drawn from its top-left
+    // corner. An empty colour or a width of -1 takes the table's (the table's: the current
+    // fill colour, line colour and line width). Calls out of that order raise an error.
+    void BeginTable(float X, float Y, std::string_view BackColor = {}, float BorderWidth = -1,
+                    std::string_view BorderColor = {});
+    void BeginRow(float Height, std::string_view BackColor = {}, float BorderWidth = -1,
+                  std::string_view BorderColor = {});
+    void EndRow();
+    void BeginColumn(float Width, std::string_view BackColor = {}, float BorderWidth = -1,
+                     std::string_view BorderColor = {});
+    void EndColumn();
+    void EndTable();
+    // Records a pattern cell outside pages and templates; Style 0 keeps the colours drawn in
+    // it, any other value paints it in the colour given with its name to SetColorFill/Line.
+    void BeginTiling(std::string_view Name, float xMin, float yMin, float xMax, float yMax, float xStep, float yStep,
+                     std::int32_t Style);
+    void EndTiling();
+
 private:
     friend struct clsPDFCreatorProbe;  // the tests' view of the private helpers
 
@@ -356,6 +376,31 @@ private:
     static std::string ColorComponents(std::string_view Color);
     static std::string ColorEntry(std::string_view Color);
     std::int32_t WriteOutlines();
+
+    // Tables and tiling patterns (tables.cpp, tiling.cpp)
+    struct CellStyle {
+        std::string BackColor;
+        float BorderWidth = 0;
+        std::string BorderColor;
+    };
+    CellStyle TableCellStyle(std::string_view BackColor, float BorderWidth, std::string_view BorderColor) const;
+    void DrawTableCell(float Width, float Height, const CellStyle& Style);
+    void RequireTableOrder(bool inOrder, const char* call, const char* need) const;
+    // Refuses to end a page, template or pattern while a table, or a pattern, drawn in it
+    // is still open: its "q" would stay unmatched.
+    void RequireStreamEnd(bool tiling, const char* call) const;
+    float TableX = 0, TableY = 0;
+    float CellX = 0, CellY = 0;
+    float RowStartX = 0, NextRowY = 0;
+    float NextColumnX = 0, ColumnStartY = 0;
+    float RowHeight = 0, ColumnWidth = 0;
+    bool TableOpen = false;
+    bool RowOpen = false;     // a row begun outside a column
+    bool ColumnOpen = false;  // a column begun outside a row
+    bool CellOpen = false;    // a cell's graphic space waits for its "Q"
+    CellStyle TableStyle, RowStyle, ColumnStyle;
+    bool TilingOpen = false;
+    std::set<std::string, std::less<>> PatternNames;
 };
 
 }  // namespace orvanta::pdf

@@ -64,6 +64,7 @@ std::int32_t clsPDFCreator::BeginPage(std::int32_t Orientation, std::int32_t Pag
 
 void clsPDFCreator::EndPage() {
     RequireState({WriterState::InPage}, "EndPage");
+    RequireStreamEnd(false, "EndPage");
     PlayAutoTemplates(true);
     EndStream();
     const std::int32_t annotsObject = PageObjectNumber + 3;

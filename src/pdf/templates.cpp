@@ -23,6 +23,7 @@ void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options) {
 
 void clsPDFCreator::EndObject() {
     RequireState({WriterState::InTemplate}, "EndObject");
+    RequireStreamEnd(false, "EndObject");
     WriteLine("Q");
     EndStream();
     State = WriterState::Open;

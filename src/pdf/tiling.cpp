@@ -1,0 +1,49 @@
+// Tiling patterns: a cell recorded with the ordinary drawing calls, written straight into
+// the file as a pattern object and painted by its name as a fill or stroke colour.
+#include <stdexcept>
+
+#include "clsPDFCreator.h"
+
+namespace orvanta::pdf {
+
+namespace {
+// The resource dictionary without patterns, so that a pattern never lists itself.
+constexpr std::int32_t PatternCellResources = 5;
+}  // namespace
+
+// The cell is drawn like a page or template, in the pattern's own object; drawing calls
+// are allowed until EndTiling.
+void clsPDFCreator::BeginTiling(std::string_view Name, float xMin, float yMin, float xMax, float yMax, float xStep,
+                                float yStep, std::int32_t Style) {
+    RequireState({WriterState::Open}, "BeginTiling");
+    // Two patterns of one name would make the pattern resources name one of them twice.
+    if (PatternNames.find(Name) != PatternNames.end())
+        throw std::invalid_argument("clsPDFCreator::BeginTiling: a pattern named \"" + std::string(Name) +
+                                    "\" already exists");
+    PatternNames.emplace(Name);
+    const float f = ScaleFactor;
+    const std::int32_t number = OpenIndirectObject();
+    WriteFormatted("<< /Type /Pattern /PatternType 1 /PaintType #t", {Style == 0 ? "1" : "2"});
+    WriteLine("/TilingType 1");
+    WriteFormatted("/BBox [#s #s #s #s]", {xMin * f, yMin * f, xMax * f, yMax * f});
+    WriteFormatted("/XStep #s /YStep #s", {xStep * f, yStep * f});
+    WriteFormatted("/Resources #i 0 R", {PatternCellResources});
+    WriteLine("/Matrix [1 0 0 1 0 0]");
+    WriteFormatted("/Length #i 0 R >>", {number + 1});
+    BeginStream();
+    PatternResources += "/" + std::string(Name) + " " + std::to_string(number) + " 0 R \r";
+    State = WriterState::InTemplate;
+    TilingOpen = true;
+    // The cell's contents use the same downward y axis as pages.
+    WriteFormatted("1 0 0 -1 0 #s cm", {(yMax - yMin) * f});
+}
+
+void clsPDFCreator::EndTiling() {
+    RequireState({WriterState::InTemplate}, "EndTiling");
+    RequireStreamEnd(true, "EndTiling");
+    EndStream();
+    TilingOpen = false;
+    State = WriterState::Open;
+}
+
+}  // namespace orvanta::pdf
