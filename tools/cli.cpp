@@ -15,6 +15,7 @@ struct Comando {
 const Comando comandi[] = {
     {"importa", "importa FILE    installa il testo del poema dal FILE", Ostrana::ComandoImporta},
     {"cerca", "cerca TESTO     cerca il TESTO in tutta l'opera", Ostrana::ComandoCerca},
+    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", Ostrana::ComandoStampa},
 };
 
 int Uso()

@@ -1,0 +1,118 @@
+// orvanta-cli stampa: each job from the command line, its file where asked, usage errors
+// and failures with their exit status.
+#include "stampa_fixture.h"
+
+#include "file_in_uso.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace OstranaTest;
+namespace fs = std::filesystem;
+namespace pt = orvanta::pdf::test;
+
+struct Esito {
+    int stato;
+    std::string uscita, errori;
+};
+
+class ComandoStampa : public StampaTest {
+protected:
+    Esito Stampa(const std::string& argomenti) const
+    {
+        const fs::path uscita = ambiente_->Radice() / "uscita.txt", errori = ambiente_->Radice() / "errori.txt";
+        const std::string comando = std::string(ORVANTA_CLI) + " stampa " + argomenti + " >" +
+                                    pt::Quote(uscita.string()) + " 2>" + pt::Quote(errori.string());
+        const int stato = std::system(comando.c_str());
+        return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
+    }
+};
+
+struct Caso {
+    const char* argomenti;
+    const char* file; // in the temporary folder
+    int pagine;
+    const char* testo; // found on page 1
+};
+
+class ComandoStampaLavori : public ComandoStampa, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(ComandoStampaLavori, ScriveIlFileEnDiceIlPercorso)
+{
+    const Caso c = GetParam();
+    fs::remove(cartella_ + c.file);
+    const Esito e = Stampa(c.argomenti);
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita, cartella_ + c.file + "\n");
+    EXPECT_EQ(e.errori, "");
+    EXPECT_EQ(PagineVerificate(cartella_ + c.file), c.pagine);
+    EXPECT_NE(TestoPagine(cartella_ + c.file).at(0).find(c.testo), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lavori, ComandoStampaLavori,
+    ::testing::Values(Caso{"canto Purgatorio 12", "Purgatorio_12.pdf", 1, "Purgatorio - Canto XII"},
+                      Caso{"versi Inferno 26 10 69", "Inferno_26.pdf", 1, "Inferno - Canto XXVI Versi 10 - 69"},
+                      Caso{"versi Paradiso 33 145 145", "Paradiso_33.pdf", 1, "Verso 145"},
+                      Caso{"opera", "orvanta.pdf", 103, "Ostrana Orvanta Inferno"},
+                      Caso{"biografia", "vorlano.pdf", 8, "La vita e le opere"},
+                      Caso{"biografia 8", "vorlano.pdf", 1, "di 1"},
+                      Caso{"numeri", "numeri.pdf", 1, "Numeri della Orvanta"},
+                      Caso{"inferno", "inferno.pdf", 1, "Struttura dell'Inferno"},
+                      Caso{"purgatorio", "purgatorio.pdf", 1, "Struttura del Purgatorio"},
+                      Caso{"paradiso", "paradiso.pdf", 1, "Struttura del Paradiso"}));
+
+TEST_F(ComandoStampa, ConMenoOIlFileDove)
+{
+    const std::string file = (ambiente_->Radice() / "il mio canto.pdf").string();
+    const Esito e = Stampa("-o " + pt::Quote(file) + " canto Inferno 1");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.uscita, file + "\n");
+    EXPECT_EQ(PagineVerificate(file), 1);
+    EXPECT_FALSE(fs::exists(cartella_ + "Inferno_1.pdf"));
+}
+
+TEST_F(ComandoStampa, ErroriDUso)
+{
+    for (const char* argomenti :
+         {"", "sonetto", "canto", "canto Inferno", "canto inferno 1", "canto Inferno 35", "canto Paradiso 34",
+          "canto Inferno 1x", "versi Inferno 1 10 70", "versi Inferno 1 0 5", "versi Inferno 1 5 4",
+          "versi Inferno 1 1 137", "biografia 9", "biografia -1", "biografia 1 2", "numeri 1", "opera -o"}) {
+        const Esito e = Stampa(argomenti);
+        EXPECT_EQ(e.stato, 2) << argomenti;
+        EXPECT_EQ(e.uscita, "") << argomenti;
+        EXPECT_NE(e.errori.find("uso: orvanta-cli stampa"), std::string::npos) << argomenti;
+    }
+}
+
+TEST_F(ComandoStampa, UnFallimentoEsceConUnoELaCausa)
+{
+    const std::string file = (ambiente_->Radice() / "manca" / "x.pdf").string();
+    const Esito e = Stampa("numeri -o " + pt::Quote(file));
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.uscita, "");
+    EXPECT_NE(e.errori.find(file), std::string::npos) << e.errori;
+    EXPECT_FALSE(fs::exists(file));
+}
+
+// A file this process holds open stands for the viewer showing it.
+TEST_F(ComandoStampa, UnFileInUsoNonSiTocca)
+{
+    const std::string file = cartella_ + "inferno.pdf";
+    ScriviFile(file, "vecchio");
+    const int fd = open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const Esito e = Stampa("inferno");
+    close(fd);
+    EXPECT_EQ(e.stato, 1);
+    EXPECT_EQ(e.errori, "orvanta-cli: " + std::string(FileInUso::MessaggioFileInUso) + "\n");
+    EXPECT_EQ(LeggiFile(file), "vecchio");
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+// orvanta-cli stampa LAVORO ...: the program's print jobs without a window. The file goes
+// to the temporary folder under the job's own name unless -o names another; the viewer
+// opens only with --apri.
+#include "comandi.h"
+
+#include "cantiche.h"
+#include "cartella_temp.h"
+#include "file_in_uso.h"
+#include "impostazioni.h"
+#include "risorse.h"
+#include "stampe.h"
+#include "testo_poema.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Ostrana {
+
+namespace {
+
+const char* const uso =
+    "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri]\n"
+    "  canto <Inferno|Purgatorio|Paradiso> <canto>\n"
+    "  versi <libro> <canto> <primo verso> <ultimo verso>   (dal verso 1, al massimo 60 versi)\n"
+    "  opera\n"
+    "  biografia [<0..8>]   (0, tutte le sezioni)\n"
+    "  numeri\n"
+    "  inferno | purgatorio | paradiso\n";
+
+// A usage error: its message goes to standard error with the usage, exit status 2.
+struct ErroreUso : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int Numero(const std::string& testo, int minimo, int massimo, const char* cosa)
+{
+    int n = 0;
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
+    if (errore != std::errc() || fine != testo.data() + testo.size() || n < minimo || n > massimo)
+        throw ErroreUso(std::string(cosa) + " deve essere un numero da " + std::to_string(minimo) + " a " +
+                        std::to_string(massimo) + ": " + testo);
+    return n;
+}
+
+// The program's files in the temporary folder, written from the resources as at start.
+std::string Estrai(const char* nome, int id)
+{
+    const std::string percorso = CartellaTemp() + nome;
+    if (!EstraiRisorsa(nome, id))
+        throw std::runtime_error("Impossibile scrivere il file " + percorso);
+    return percorso;
+}
+
+struct Canto {
+    std::string libro;
+    int numero;
+    std::vector<std::string> versi;
+};
+
+Canto LeggiIlCanto(const std::string& libro, const std::string& numero)
+{
+    const int l = LibroDaNome(libro);
+    if (l < 0)
+        throw ErroreUso("libro sconosciuto: " + libro);
+    const int canto = Numero(numero, 1, Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
+    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
+    auto versi = LeggiCanto(testo, IndiceGlobale(l, canto));
+    if (!versi)
+        throw std::runtime_error("Impossibile trovare il file " + testo);
+    return {libro, canto, std::move(*versi)};
+}
+
+// A job ready to run: the name of its file and the job itself.
+struct Preparato {
+    std::string file;
+    std::function<void(const Stampe::Lavoro&)> stampa;
+};
+
+using Preparazione = Preparato (*)(const std::vector<std::string>& argomenti);
+
+Preparato PreparaCanto(const std::vector<std::string>& a)
+{
+    Canto c = LeggiIlCanto(a.at(0), a.at(1));
+    std::string file = Stampe::FileCanto(c.libro, c.numero);
+    return {std::move(file), [c = std::move(c)](const Stampe::Lavoro& l) {
+                Stampe::StampaCanto(l, c.libro, c.numero, c.versi);
+            }};
+}
+
+Preparato PreparaVersi(const std::vector<std::string>& a)
+{
+    Canto c = LeggiIlCanto(a.at(0), a.at(1));
+    const int n = static_cast<int>(c.versi.size());
+    const int primo = Numero(a.at(2), 1, n, "il primo verso");
+    const int ultimo = Numero(a.at(3), primo, std::min(n, primo + 59), "l'ultimo verso");
+    std::string file = Stampe::FileCanto(c.libro, c.numero);
+    return {std::move(file), [c = std::move(c), primo, ultimo](const Stampe::Lavoro& l) {
+                Stampe::StampaVersi(l, c.libro, c.numero, primo - 1, ultimo - 1, c.versi);
+            }};
+}
+
+Preparato PreparaOpera(const std::vector<std::string>&)
+{
+    Estrai("vorlano.gif", RisorsaRitratto);
+    Estrai("curva.gif", RisorsaCurva);
+    Estrai("fregio.gif", RisorsaFregio);
+    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
+    auto righe = Stampe::CaricaOpera(CartellaTemp());
+    if (!righe)
+        throw std::runtime_error("Impossibile trovare il file " + testo);
+    return {std::string(Stampe::FileOpera),
+            [righe = std::move(*righe)](const Stampe::Lavoro& l) { Stampe::StampaOpera(l, righe); }};
+}
+
+Preparato PreparaBiografia(const std::vector<std::string>& a)
+{
+    const int sezione = a.empty() ? 0 : Numero(a[0], 0, 8, "la sezione");
+    const std::string testo = Estrai("vorlano.plq", RisorsaBiografia);
+    auto righe = Stampe::CaricaBiografia(CartellaTemp());
+    if (!righe)
+        throw std::runtime_error("Impossibile trovare il file " + testo);
+    return {std::string(Stampe::FileBiografia), [righe = std::move(*righe), sezione](const Stampe::Lavoro& l) {
+                Stampe::StampaBiografia(l, righe, sezione);
+            }};
+}
+
+Preparato PreparaNumeri(const std::vector<std::string>&)
+{
+    Estrai("vorlano.gif", RisorsaRitratto);
+    return {std::string(Stampe::FileNumeri), Stampe::StampaNumeri};
+}
+
+Preparato PreparaInferno(const std::vector<std::string>&) { return {std::string(Stampe::FileInferno), Stampe::StampaInferno}; }
+Preparato PreparaPurgatorio(const std::vector<std::string>&)
+{
+    return {std::string(Stampe::FilePurgatorio), Stampe::StampaPurgatorio};
+}
+Preparato PreparaParadiso(const std::vector<std::string>&) { return {std::string(Stampe::FileParadiso), Stampe::StampaParadiso}; }
+
+struct Lavoro {
+    std::string_view nome;
+    std::size_t minimo, massimo; // arguments after the job's name
+    Preparazione prepara;
+};
+
+const Lavoro lavori[] = {
+    {"canto", 2, 2, PreparaCanto},         {"versi", 4, 4, PreparaVersi},
+    {"opera", 0, 0, PreparaOpera},         {"biografia", 0, 1, PreparaBiografia},
+    {"numeri", 0, 0, PreparaNumeri},       {"inferno", 0, 0, PreparaInferno},
+    {"purgatorio", 0, 0, PreparaPurgatorio}, {"paradiso", 0, 0, PreparaParadiso},
+};
+
+int ErroreDiUso(const std::string& messaggio)
+{
+    if (!messaggio.empty())
+        std::cerr << "orvanta-cli stampa: " << messaggio << '\n';
+    std::cerr << uso;
+    return 2;
+}
+
+} // namespace
+
+int ComandoStampa(int argc, char** argv)
+{
+    std::vector<std::string> argomenti;
+    std::optional<std::string> uscita;
+    bool apri = false;
+    // The options may stand anywhere; the first other word names the job.
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-o") {
+            if (i + 1 == argc || uscita)
+                return ErroreDiUso("-o vuole un solo FILE");
+            uscita = argv[++i];
+        } else if (a == "--apri") {
+            apri = true;
+        } else {
+            argomenti.push_back(a);
+        }
+    }
+    if (argomenti.empty())
+        return ErroreDiUso({});
+    const std::string nome = argomenti.front();
+    argomenti.erase(argomenti.begin());
+    const Lavoro* lavoro = nullptr;
+    for (const Lavoro& l : lavori)
+        if (l.nome == nome)
+            lavoro = &l;
+    if (lavoro == nullptr)
+        return ErroreDiUso("lavoro sconosciuto: " + nome);
+    if (argomenti.size() < lavoro->minimo || argomenti.size() > lavoro->massimo)
+        return ErroreDiUso("argomenti sbagliati per " + nome);
+    try {
+        const Preparato preparato = lavoro->prepara(argomenti);
+        const std::string cartella = CartellaTemp();
+        const std::string file = uscita ? *uscita : cartella + preparato.file;
+        if (FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
+            return 1;
+        Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};
+        if (apri)
+            l.consegna = [](const orvanta::pdf::clsPDFCreator& pdf) { pdf.OpenDoc(); };
+        preparato.stampa(l);
+        std::cout << file << '\n';
+        return 0;
+    } catch (const ErroreUso& e) {
+        return ErroreDiUso(e.what());
+    } catch (const std::exception& e) {
+        std::cerr << "orvanta-cli: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace Ostrana
