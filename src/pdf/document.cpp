@@ -79,7 +79,9 @@ void clsPDFCreator::EndDoc() {
 
     const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
     if (!Fonts.empty()) WriteFontObjects();
+    if (!Images.empty()) WriteImageObjects();
     const std::int32_t metadata = WriteMetadata();
+    WriteShadings();
     WriteCatalog(metadata, outlines);
     OpenIndirectObject(EncodingObject);
     WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});

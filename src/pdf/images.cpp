@@ -1,0 +1,145 @@
+// Pictures on the page: DrawImage with its registry of distinct files and frames, and the
+// image objects EndDoc writes for them, encoded by the FilterDecode bits.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <stdexcept>
+
+#include "clsPDFCreator.h"
+#include "image_readers.h"
+
+namespace orvanta::pdf {
+
+namespace {
+
+std::string UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+}  // namespace
+
+// The type is the file name's last four characters, in any case.
+clsPDFCreator::ImageType clsPDFCreator::ImageTypeOf(std::string_view Filename) {
+    static constexpr std::array<std::pair<std::string_view, ImageType>, 3> Extensions = {{
+        {".JPG", ImageType::Jpeg},
+        {".GIF", ImageType::Gif},
+        {".BMP", ImageType::Bmp},
+    }};
+    const std::string tail = UpperCase(Filename.substr(Filename.size() < 4 ? 0 : Filename.size() - 4));
+    for (const auto& [extension, type] : Extensions)
+        if (tail == extension) return type;
+    return ImageType::Other;
+}
+
+void clsPDFCreator::GetImageSize(ImageEntry& image) {
+    const std::vector<std::uint8_t> file = ReadFileBytes(image.Path);
+    const PictureSize size = image.Type == ImageType::Jpeg ? JpegSize(file)
+                             : image.Type == ImageType::Gif ? GifSize(file)
+                                                            : BmpSize(file);
+    image.Width = size.Width;
+    image.Height = size.Height;
+}
+
+// The picture's unit square is laid over the rectangle from (DestX, DestY), turned by
+// Angle about its centre; GIF and BMP rows come bottom first, JPEG rows top first.
+void clsPDFCreator::DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth, float ImgHeight,
+                              std::int16_t FrameNumber, std::int32_t ColorSpace, float Angle) {
+    RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawImage");
+    const std::string key = UpperCase(Filename);
+    const auto found = std::find_if(Images.begin(), Images.end(), [&](const ImageEntry& image) {
+        return image.Key == key && image.Frame == FrameNumber;
+    });
+    auto number = static_cast<std::size_t>(found - Images.begin()) + 1;
+    if (found == Images.end()) {
+        ImageEntry image{key, std::string(Filename), ImageTypeOf(Filename), 0, 0, ColorSpace, FrameNumber, {}};
+        if (image.Type != ImageType::Other) GetImageSize(image);
+        if (image.Type == ImageType::Jpeg) image.Filter = "/DCTDecode ";
+        Images.push_back(std::move(image));
+        number = Images.size();
+    }
+    const float j = Images[number - 1].Type == ImageType::Jpeg ? -1.0f : 1.0f;
+    SetCurrentPoint(DestX, DestY);
+    BeginGraphicSpace(DestX + ImgWidth / 2, DestY + ImgHeight / 2, 1, 1, Angle);
+    BeginGraphicSpace(-ImgWidth / 2, -j * ImgHeight / 2, ImgWidth * ScaleFactor, j * ImgHeight * ScaleFactor, 0);
+    WriteFormatted("/_IMG_#i Do", {number});
+    EndGraphicSpace();
+    EndGraphicSpace();
+}
+
+void clsPDFCreator::WriteImageObjects() {
+    for (std::size_t number = 1; number <= Images.size(); ++number) WriteImageObject(number);
+}
+
+// The image object, its length object and, for a palette image, its palette object with
+// its own length. A file that is no picture of the three types, or that its reader cannot
+// read, stops the document with an error naming the file.
+void clsPDFCreator::WriteImageObject(std::size_t number) {
+    using Encoder = std::vector<std::uint8_t> (*)(std::span<const std::uint8_t>);
+    struct ImageFilter {
+        std::int32_t Bit;
+        std::string_view Name;
+        Encoder Encode;
+        bool Ascii;  // makes text of the data, which is then written in lines
+    };
+    // In the order they are applied; the names stand in the opposite, decoding, order.
+    static const std::array<ImageFilter, 4> Filters = {{
+        {1, "/RunLengthDecode ", &RunLengthEncode, false},
+        {2, "/LZWDecode ", &LZWEncode, false},
+        {4, "/ASCII85Decode ", &prToASCII85, true},
+        {8, "/ASCIIHexDecode ", &ASCIIHexEncode, true},
+    }};
+
+    const ImageEntry& image = Images[number - 1];
+    const std::string name = "_IMG_" + std::to_string(number);
+    PicturePixels pixels;
+    try {
+        std::vector<std::uint8_t> file = ReadFileBytes(image.Path);
+        const bool grey = image.ColorSpace != 0;
+        switch (image.Type) {
+            case ImageType::Gif: pixels = ReadGif(file, image.Frame, grey); break;
+            case ImageType::Bmp: pixels = ReadBmp(file, grey); break;
+            case ImageType::Jpeg: pixels = {image.Width, image.Height, 24, std::move(file), {}}; break;
+            case ImageType::Other: throw PictureError("its name ends in none of .jpg, .gif and .bmp");
+        }
+        if (pixels.Width <= 0 || pixels.Height <= 0) throw PictureError("it gives no size");
+    } catch (const PictureError& error) {
+        throw std::runtime_error("clsPDFCreator::EndDoc: cannot place the picture \"" + image.Path + "\": " + error.what());
+    }
+
+    std::string filter = image.Filter;
+    bool wrap = false;
+    const bool palette = pixels.Bits <= 8;
+    for (const ImageFilter& f : Filters) {
+        if ((FilterDecodeBits & f.Bit) == 0 || (!image.Filter.empty() && !f.Ascii)) continue;
+        filter.insert(0, f.Name);
+        pixels.Data = f.Encode(pixels.Data);
+        if (palette) pixels.Palette = f.Encode(pixels.Palette);
+        wrap = wrap || f.Ascii;
+    }
+    if (!filter.empty()) filter = "\r/Filter [" + filter + "] ";
+
+    const std::int32_t object = OpenIndirectObject();
+    WriteFormatted("<< /Type /XObject /Subtype /Image /Name /#t /Width #i /Height #i #t ",
+                   {name, pixels.Width, pixels.Height, filter});
+    const char* colorSpace = image.ColorSpace == 0 ? "DeviceRGB" : "DeviceGray";
+    if (palette)
+        WriteFormatted("/BitsPerComponent #i /ColorSpace [/Indexed /#t #i #i 0 R] /Length #i 0 R",
+                       {pixels.Bits, colorSpace, (1 << pixels.Bits) - 1, object + 2, object + 1});
+    else
+        WriteFormatted("/BitsPerComponent 8 /ColorSpace /#t /Length #i 0 R", {colorSpace, object + 1});
+    WriteLine(">>");
+    BeginStream();
+    WriteBytes(pixels.Data, wrap);
+    EndStream();
+    ImageResources += "/" + name + " " + std::to_string(object) + " 0 R \r";
+    if (!palette) return;
+    const std::int32_t paletteObject = OpenIndirectObject();
+    WriteFormatted("<< #t /Length #i 0 R >>", {filter, paletteObject + 1});
+    BeginStream();
+    WriteBytes(pixels.Palette, wrap);
+    EndStream();
+}
+
+}  // namespace orvanta::pdf
