@@ -1,0 +1,126 @@
+// The whole-work print of the reference text against libharu and cairo writing the same
+// 103-page document, and the canto print. Each benchmark reports the size of its file.
+#include "opera_pari.h"
+
+#include "cantiche.h"
+#include "impostazioni.h"
+#include "risorse.h"
+#include "stampe.h"
+#include "testo_poema.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The reference text, the pictures written where the job reads them, and a folder for the
+// files; made once for all the benchmarks.
+struct Banco {
+    fs::path cartella;
+    std::vector<std::string> righe;
+    ::Banco::Immagini immagini;
+    std::string crediti;
+
+    Banco()
+    {
+        std::string modello = (fs::temp_directory_path() / "orvanta-bench-XXXXXX").string();
+        if (mkdtemp(modello.data()) == nullptr)
+            throw std::runtime_error("cannot make a folder for the benchmark");
+        cartella = modello;
+        for (const auto& [nome, id] : {std::pair{"vorlano.gif", Ostrana::RisorsaRitratto},
+                                       {"curva.gif", Ostrana::RisorsaCurva},
+                                       {"fregio.gif", Ostrana::RisorsaFregio}}) {
+            const auto dati = Ostrana::DatiRisorsa(id);
+            std::ofstream(cartella / nome, std::ios::binary)
+                .write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+        }
+        righe = Ostrana::TabellaOpera(ORVANTA_REFERENCE_POEM).value_or(std::vector<std::string>{});
+        immagini = ::Banco::DecodificaImmagini();
+        const std::time_t adesso = std::time(nullptr);
+        std::tm t{};
+        localtime_r(&adesso, &t);
+        crediti = Ostrana::Impostazioni{}.rigaCrediti + std::to_string(t.tm_year + 1900);
+    }
+    ~Banco() { fs::remove_all(cartella); }
+
+    Stampe::Lavoro Lavoro(const char* nome) const
+    {
+        return {(cartella / nome).string(), cartella.string() + "/", Ostrana::Impostazioni{}, {}};
+    }
+};
+
+const Banco& Dati()
+{
+    static const Banco banco;
+    return banco;
+}
+
+bool SenzaTesto(benchmark::State& state)
+{
+    if (!Dati().righe.empty())
+        return false;
+    state.SkipWithError("the reference text ../shared/data/reference/orvanta.plq is absent");
+    return true;
+}
+
+void Dimensione(benchmark::State& state, const std::string& file)
+{
+    state.counters["byte"] = static_cast<double>(fs::file_size(file));
+}
+
+void BM_StampaOpera(benchmark::State& state)
+{
+    if (SenzaTesto(state))
+        return;
+    const Stampe::Lavoro lavoro = Dati().Lavoro("orvanta.pdf");
+    for (auto _ : state)
+        Stampe::StampaOpera(lavoro, Dati().righe);
+    Dimensione(state, lavoro.file);
+}
+BENCHMARK(BM_StampaOpera)->Unit(benchmark::kMillisecond);
+
+void BM_OperaLibharu(benchmark::State& state)
+{
+    if (SenzaTesto(state))
+        return;
+    const std::string file = (Dati().cartella / "libharu.pdf").string();
+    for (auto _ : state)
+        ::Banco::OperaLibharu(file, Dati().righe, Dati().immagini, Dati().crediti);
+    Dimensione(state, file);
+}
+BENCHMARK(BM_OperaLibharu)->Unit(benchmark::kMillisecond);
+
+void BM_OperaCairo(benchmark::State& state)
+{
+    if (SenzaTesto(state))
+        return;
+    const std::string file = (Dati().cartella / "cairo.pdf").string();
+    for (auto _ : state)
+        ::Banco::OperaCairo(file, Dati().righe, Dati().immagini, Dati().crediti);
+    Dimensione(state, file);
+}
+BENCHMARK(BM_OperaCairo)->Unit(benchmark::kMillisecond);
+
+// The longest canto of the reference text.
+void BM_StampaCanto(benchmark::State& state)
+{
+    if (SenzaTesto(state))
+        return;
+    std::vector<std::string> lungo;
+    for (int g = 1; g <= Ostrana::NumeroCanti; ++g)
+        if (auto versi = Ostrana::LeggiCanto(ORVANTA_REFERENCE_POEM, g); versi && versi->size() > lungo.size())
+            lungo = std::move(*versi);
+    const Stampe::Lavoro lavoro = Dati().Lavoro("canto.pdf");
+    for (auto _ : state)
+        Stampe::StampaCanto(lavoro, "Inferno", 1, lungo);
+    Dimensione(state, lavoro.file);
+}
+BENCHMARK(BM_StampaCanto)->Unit(benchmark::kMillisecond);
+
+} // namespace
