@@ -7,12 +7,15 @@
 #include "latin1.h"
 #include "numero_romano.h"
 #include "risorse.h"
+#include "stampe.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <hpdf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 
 namespace Banco {
@@ -52,11 +55,11 @@ void Frontespizio(Tela& t, const Immagini& im, const std::string& libro, const s
     t.Testo(10.5, 28, crediti, Allinea::Centro);
 }
 
-void Versi(Tela& t, const std::vector<std::string>& righe, std::size_t inizio, std::size_t fine)
+void Versi(Tela& t, std::span<const std::string> versi)
 {
     int vuote = 0;
-    for (std::size_t i = inizio; i < fine; ++i) {
-        const int v = static_cast<int>(i - inizio) + 1;
+    for (std::size_t i = 0; i < versi.size(); ++i) {
+        const int v = static_cast<int>(i) + 1;
         const int colonna = std::min((v - 1) / 60, 2);
         const double x = 6.0 * colonna;
         const double y = 3.2 + 0.3 * (v - 1 - colonna * 60 + vuote);
@@ -66,7 +69,7 @@ void Versi(Tela& t, const std::vector<std::string>& righe, std::size_t inizio, s
             t.Font(Carattere::Times, 8);
             ++vuote;
         }
-        t.Testo(x + 2.5, y, righe[i], Allinea::Sinistra);
+        t.Testo(x + 2.5, y, versi[i], Allinea::Sinistra);
         if (v == 60 || v == 120)
             vuote = 0;
     }
@@ -76,18 +79,11 @@ void Opera(Tela& t, const std::vector<std::string>& righe, const Immagini& im, c
 {
     t.NuovaPagina();
     Frontespizio(t, im, "Inferno", crediti);
-    int c = 0, pagina = 1;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i <= righe.size(); ++i) {
-        const bool fine = i == righe.size();
-        if (!fine && !righe[i].empty())
-            continue;
-        if (c > 0)
-            Versi(t, righe, inizio, i);
-        t.FinePagina();
-        if (fine || ++c > Ostrana::NumeroCanti)
-            break;
-        const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(c);
+    t.FinePagina();
+    const auto canti = Stampe::CantiOpera(righe);
+    int pagina = 1;
+    for (std::size_t k = 0; k < canti.size(); ++k) {
+        const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(static_cast<int>(k) + 1);
         const std::string libro(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome);
         if (r.canto == 1 && r.libro > 0) {
             t.NuovaPagina();
@@ -104,7 +100,8 @@ void Opera(Tela& t, const std::vector<std::string>& righe, const Immagini& im, c
         t.Font(Carattere::SansGrassettoCorsivo, 14);
         t.Testo(10.5, 2, libro + " - Canto " + Ostrana::NumeroRomano(r.canto), Allinea::Centro);
         t.Font(Carattere::Times, 8);
-        inizio = i + 1;
+        Versi(t, canti[k]);
+        t.FinePagina();
     }
 }
 

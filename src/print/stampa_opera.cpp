@@ -52,24 +52,35 @@ std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella)
     return Ostrana::TabellaOpera(cartella + "orvanta.plq");
 }
 
+std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera)
+{
+    // Cantos are cut at the empty lines of the text, whatever their positions, so that a
+    // text the user installed prints as well as the built-in one.
+    const std::span<const std::string> righe(RigheOpera);
+    std::vector<std::span<const std::string>> canti;
+    std::optional<std::size_t> inizio;
+    for (std::size_t i = 0; i <= righe.size(); ++i) {
+        if (i < righe.size() && !righe[i].empty())
+            continue;
+        // An empty line closes the last canto; nothing after it is a canto of its own.
+        const bool fine = i == righe.size();
+        if (inizio && !(fine && *inizio == i))
+            canti.push_back(righe.subspan(*inizio, i - *inizio));
+        if (canti.size() == static_cast<std::size_t>(Ostrana::NumeroCanti))
+            break;
+        inizio = i + 1;
+    }
+    return canti;
+}
+
 void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera)
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro, true);
     Frontespizio(pdf, lavoro, Ostrana::Cantiche[0].nome);
-    // Cantos are cut at the empty lines of the text, whatever their positions, so that a
-    // text the user installed prints as well as the built-in one.
-    const std::span<const std::string> righe(RigheOpera);
-    int c = 0;
-    std::size_t inizio = 0;
-    for (std::size_t i = 0; i <= righe.size(); ++i) {
-        const bool fine = i == righe.size();
-        if (!fine && !righe[i].empty())
-            continue;
-        if (c > 0)
-            VersiInColonne(pdf, righe.subspan(inizio, i - inizio), 3.2f);
-        if (fine || ++c > Ostrana::NumeroCanti)
-            break;
+    const auto canti = CantiOpera(RigheOpera);
+    for (std::size_t k = 0; k < canti.size(); ++k) {
+        const int c = static_cast<int>(k) + 1;
         pdf.EndPage();
         const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(c);
         if (r.canto == 1 && r.libro > 0) {
@@ -78,7 +89,7 @@ void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOper
             pdf.EndPage();
         }
         PaginaCanto(pdf, c);
-        inizio = i + 1;
+        VersiInColonne(pdf, canti[k], 3.2f);
     }
     ChiudiDocumento(pdf, lavoro, {}, orvanta::pdf::TemplateNotFirstPage);
 }

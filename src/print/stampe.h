@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,10 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
 
 // Every line of cartella + "orvanta.plq"; no value when the file cannot be read.
 std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella);
+// The cantos of that table, item 0 being canto 1: the lines after each empty line up to
+// the next empty line or the end, at most 100 cantos; lines before the first empty line
+// belong to none.
+std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera);
 // The whole poem: a cover, one page per canto and a title page before each later book.
 void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera);
 

@@ -187,3 +187,30 @@ TEST_F(StampaOpera, ImmaginiSullaCopertinaUnaVoltaSola)
 }
 
 } // namespace
+
+namespace {
+
+// The cut into cantos: lines before the first empty line belong to none, a canto ends at
+// the next empty line or at the end, and no more than 100 cantos are taken.
+TEST(CantiOpera, TagliatiAlleRigheVuote)
+{
+    using Righe = std::vector<std::string>;
+    const auto Taglio = [](const Righe& righe) {
+        std::vector<Righe> canti;
+        for (const auto canto : Stampe::CantiOpera(righe))
+            canti.emplace_back(canto.begin(), canto.end());
+        return canti;
+    };
+    EXPECT_EQ(Taglio({}), std::vector<Righe>{});
+    EXPECT_EQ(Taglio({"prima", "", "a", "b", "", "c"}), (std::vector<Righe>{{"a", "b"}, {"c"}}));
+    EXPECT_EQ(Taglio({"", "a", ""}), (std::vector<Righe>{{"a"}}));
+    EXPECT_EQ(Taglio({"", "", "a"}), (std::vector<Righe>{{}, {"a"}}));
+    Righe lunghe;
+    for (int g = 1; g <= 102; ++g)
+        lunghe.insert(lunghe.end(), {"", std::to_string(g)});
+    const auto canti = Taglio(lunghe);
+    ASSERT_EQ(canti.size(), 100u);
+    EXPECT_EQ(canti.back(), Righe{"100"});
+}
+
+} // namespace
