@@ -154,6 +154,21 @@ private slots:
         QVERIFY(TestoPdf(aperti_.first()).contains(QStringLiteral("Inferno - Canto I ")));
     }
 
+    // The random tercet window is no view: Print acts on the search view under it.
+    void conLaTerzinaApertaStampaLaVistaSotto()
+    {
+        Ostrana::Principale finestra(stato_, impostazioni_);
+        finestra.Esegui(2);
+        finestra.Esegui(4);
+        QVERIFY(finestra.FinestraTerzina());
+        dialoghi_->risposte = {Risposta::Annulla};
+        finestra.Esegui(9);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(dialoghi_->messaggi.first().pulsanti, Pulsanti::SiNoAnnulla);
+        QVERIFY(dialoghi_->messaggi.first().testo.startsWith(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)")));
+        QVERIFY(aperti_.isEmpty());
+    }
+
     void lettoreSelezioneESessantaVersi()
     {
         Ostrana::Orvanta lettore(stato_);
