@@ -202,6 +202,14 @@ public:
                      std::int32_t Style);
     void EndTiling();
 
+    // Shadings and barcodes (shadings.cpp, barcodes.cpp). A shading becomes the current fill
+    // from StartColor at the start point (circle) to EndColor at the end one; Extend* paint
+    // on before the start and after the end.
+    void SetLinearFill(std::string_view StartColor, std::string_view EndColor, float XStart, float YStart, float XEnd,
+                       float YEnd, bool ExtendBefore, bool ExtendAfter);
+    void SetRadialFill(std::string_view StartColor, std::string_view EndColor, float XCStart, float YCStart,
+                       float RStart, float XCEnd, float YCEnd, float REnd, bool ExtendBefore, bool ExtendAfter);
+
 private:
     friend struct clsPDFCreatorProbe;  // the tests' view of the private helpers
 
@@ -401,6 +409,13 @@ private:
     CellStyle TableStyle, RowStyle, ColumnStyle;
     bool TilingOpen = false;
     std::set<std::string, std::less<>> PatternNames;
+
+    // Shadings and barcodes (shadings.cpp, barcodes.cpp)
+    void QueueShading(std::int32_t ShadingType, const std::string& Coords, std::string_view Exponent,
+                      std::string_view StartColor, std::string_view EndColor, bool ExtendBefore, bool ExtendAfter);
+    void WriteShadings();
+    // Pattern dictionaries of the shadings, written by EndDoc.
+    std::vector<std::string> Shadings;
 };
 
 }  // namespace orvanta::pdf

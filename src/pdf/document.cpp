@@ -81,6 +81,7 @@ void clsPDFCreator::EndDoc() {
     if (!Fonts.empty()) WriteFontObjects();
     if (!Images.empty()) WriteImageObjects();
     const std::int32_t metadata = WriteMetadata();
+    WriteShadings();
     WriteCatalog(metadata, outlines);
     OpenIndirectObject(EncodingObject);
     WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
