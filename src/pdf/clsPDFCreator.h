@@ -209,6 +209,15 @@ public:
                        float YEnd, bool ExtendBefore, bool ExtendAfter);
     void SetRadialFill(std::string_view StartColor, std::string_view EndColor, float XCStart, float YCStart,
                        float RStart, float XCEnd, float YCEnd, float REnd, bool ExtendBefore, bool ExtendAfter);
+    // Both give back the symbol's width in user units, quiet zones included; (X, Y) is the
+    // top-left corner of the left quiet zone. Code holds the first twelve digits of an EAN-13
+    // number (the check digit is computed), or an ASCII text for Code 39, which refuses any
+    // other character. ZoomFactor is kept within 0.8 and 2; a Height of 0 takes the
+    // standard's, and ShowCode writes the text under the bars.
+    float DrawEAN13(std::string_view Code, float X, float Y, bool ShowCode = true, float ZoomFactor = 1,
+                    float Height = 0);
+    float DrawCODE39(std::string_view Code, float X, float Y, bool ShowCode = true, bool AddCheck = false,
+                     float ZoomFactor = 1, float Height = 0);
 
 private:
     friend struct clsPDFCreatorProbe;  // the tests' view of the private helpers
@@ -416,6 +425,22 @@ private:
     void WriteShadings();
     // Pattern dictionaries of the shadings, written by EndDoc.
     std::vector<std::string> Shadings;
+    // Sizes of a barcode symbol in user units.
+    struct BarcodeSizes {
+        float Zoom, Module, TextBand, BarHeight;
+    };
+    BarcodeSizes MeasureBarcode(float narrowPoints, float heightPoints, bool ShowCode, float ZoomFactor,
+                                float Height) const;
+    // One piece of the human-readable text under a symbol.
+    struct BarcodeText {
+        float X;
+        std::string Text;
+        std::int32_t Align;
+    };
+    // Writes the texts in Courier on one baseline and gives the caller's font back.
+    void DrawBarcodeTexts(const BarcodeSizes& sizes, float Y, std::initializer_list<BarcodeText> texts);
+    // Draws one Code 39 character and its gap from x; gives back where the next one starts.
+    float DrawCode39Character(std::size_t value, float x, float Y, const BarcodeSizes& sizes);
 };
 
 }  // namespace orvanta::pdf

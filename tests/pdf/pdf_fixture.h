@@ -29,6 +29,20 @@ protected:
         return ReadWholeFile(Path);
     }
 
+    // Writes a document in which `write` makes everything between BeginDoc and EndDoc, after
+    // `prepare` has set what must come before BeginDoc (paper, scale), and checks it with qpdf.
+    std::string WriteDocument(const std::string& name, const std::function<void(clsPDFCreator&)>& prepare,
+                              const std::function<void(clsPDFCreator&)>& write) {
+        Path = Scratch.File(name);
+        clsPDFCreator pdf;
+        prepare(pdf);
+        pdf.BeginDoc(Path.string());
+        write(pdf);
+        pdf.EndDoc();
+        EXPECT_EQ(QpdfProblems(Path), "");
+        return ReadWholeFile(Path);
+    }
+
     ScratchFolder Scratch;
     std::filesystem::path Path;
 };

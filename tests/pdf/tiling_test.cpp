@@ -14,20 +14,17 @@ protected:
     // A document whose pattern "Dots" (a 10-point cell with a 5-point square in its top-left
     // corner, style `style`) comes before the page drawn by `draw`.
     std::string WriteWithPattern(std::int32_t style, std::int32_t scale, const std::function<void(clsPDFCreator&)>& draw) {
-        Path = Scratch.File("tiling.pdf");
-        clsPDFCreator pdf;
-        pdf.SetScale(scale);
-        pdf.BeginDoc(Path.string());
-        pdf.BeginTiling("Dots", 0, 0, 10, 10, 10, 10, style);
-        if (style == 0) pdf.SetColorFill("RED");
-        pdf.DrawRect(0, 0, 5, 5, 4);
-        pdf.EndTiling();
-        pdf.BeginPage();
-        draw(pdf);
-        pdf.EndPage();
-        pdf.EndDoc();
-        EXPECT_EQ(test::QpdfProblems(Path), "");
-        return test::ReadWholeFile(Path);
+        return WriteDocument(
+            "tiling.pdf", [&](clsPDFCreator& pdf) { pdf.SetScale(scale); },
+            [&](clsPDFCreator& pdf) {
+                pdf.BeginTiling("Dots", 0, 0, 10, 10, 10, 10, style);
+                if (style == 0) pdf.SetColorFill("RED");
+                pdf.DrawRect(0, 0, 5, 5, 4);
+                pdf.EndTiling();
+                pdf.BeginPage();
+                draw(pdf);
+                pdf.EndPage();
+            });
     }
 };
 
