@@ -32,7 +32,16 @@ Stampe::Lavoro StampaTest::Lavoro(const std::string& nome) const
 int StampaTest::PagineVerificate(const std::string& file) const
 {
     EXPECT_EQ(pt::QpdfProblems(file), "");
-    const int pagine = std::stoi(pt::PdfInfo(file).at("Pages"));
+    const auto info = pt::PdfInfo(file);
+    // The same document properties on every print, the last two from the settings.
+    const Ostrana::Impostazioni impostazioni;
+    EXPECT_EQ(info.at("Title"), "Ostrana Orvanta");
+    EXPECT_EQ(info.at("Subject"), "Orvanta");
+    EXPECT_EQ(info.at("Author"), "Vorlano Belmurri");
+    EXPECT_EQ(info.at("Creator"), impostazioni.creatore);
+    EXPECT_EQ(info.at("Producer"), impostazioni.produttore);
+    EXPECT_EQ(info.at("Page size"), "596 x 842 pts (A4)");
+    const int pagine = std::stoi(info.at("Pages"));
     EXPECT_EQ(pt::MutoolPageCount(file), pagine);
     return pagine;
 }

@@ -29,7 +29,8 @@ protected:
     // A job writing `nome` in the temporary folder, with the program's default settings.
     Stampe::Lavoro Lavoro(const std::string& nome) const;
 
-    // The job's file passes qpdf --check; its page count by pdfinfo and mutool.
+    // The job's file passes qpdf --check and has the program's properties and page size;
+    // its page count by pdfinfo and mutool.
     int PagineVerificate(const std::string& file) const;
 
     std::unique_ptr<AmbienteTemporaneo> ambiente_;
