@@ -82,6 +82,17 @@ const QString testoStato1 =
 
 } // namespace
 
+void AllestisciBarra(clsCoolbar& barra)
+{
+    for (const auto& p : pulsanti)
+        barra.AddButton(QString::fromUtf8(p.testo), QString::fromUtf8(p.suggerimento));
+    for (const int prima : {3, 6, 9})
+        barra.AddBar(prima);
+    barra.ShowText(true);
+    barra.SetBitmapSize(25, 25);
+    barra.Refresh();
+}
+
 Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazioni, QWidget* genitore)
     : QMainWindow(genitore),
       terminaSubito([] { QCoreApplication::exit(0); }),
@@ -102,13 +113,7 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     picCoolBar = new clsCoolbar(centro);
     picCoolBar->setFont(FontSans(8.25));
     picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
-    for (const auto& p : pulsanti)
-        picCoolBar->AddButton(QString::fromUtf8(p.testo), QString::fromUtf8(p.suggerimento));
-    for (const int prima : {3, 6, 9})
-        picCoolBar->AddBar(prima);
-    picCoolBar->ShowText(true);
-    picCoolBar->SetBitmapSize(25, 25);
-    picCoolBar->Refresh();
+    AllestisciBarra(*picCoolBar);
     connect(picCoolBar, &clsCoolbar::ButtonClicked, this, &Principale::Esegui);
     comandoStampa = [this](int vista, QWidget* widget) { ComandoStampa(vista, widget, impostazioni_); };
 
@@ -140,6 +145,11 @@ Principale::~Principale()
     // The views go with the area after this object is gone: no title updates then.
     area->disconnect(this);
     delete tip_;
+}
+
+Tip* Principale::FinestraTerzina() const
+{
+    return tip_;
 }
 
 QWidget* Principale::VistaMostrata() const

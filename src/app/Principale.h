@@ -22,6 +22,10 @@ struct StatoApplicazione;
 class Orvanta;
 class Tip;
 
+// Gives a created toolbar the main window's eleven buttons, separators before 3, 6 and 9,
+// captions and 25 x 25 pictures.
+void AllestisciBarra(clsCoolbar& barra);
+
 class Principale : public QMainWindow, public Navigazione {
     Q_OBJECT
 public:
@@ -40,7 +44,7 @@ public:
 
     // The view on show (nullptr when none) and the tercet window (nullptr when closed).
     QWidget* VistaMostrata() const;
-    Tip* FinestraTerzina() const { return tip_; }
+    Tip* FinestraTerzina() const;
 
     // The print command of the current view; the printing layer puts it in place.
     std::function<void(int vistaCorrente, QWidget* vista)> comandoStampa;

@@ -1,5 +1,6 @@
 // The toolbar: layout of the buttons, hit results, drawing of the button states on the
 // grabbed image, recolouring of the picture strip and the delayed tooltip.
+#include "Principale.h"
 #include "clsCoolbar.h"
 #include "frmToolTip.h"
 #include "pixel.h"
@@ -14,25 +15,6 @@ namespace {
 
 using OstranaTest::ContaColore;
 
-struct VoceBarra {
-    const char* caption;
-    const char* tooltip;
-};
-
-// The main window's buttons.
-const VoceBarra Pulsanti[] = {
-    {"Orvanta", "La Ostrana Orvanta"},
-    {"Ricerca", "Ricerca testo"},
-    {"Vorlano", "Vorlano Belmurri"},
-    {"Tips", "Orvanta Tips"},
-    {"Numeri", "I numeri dell'opera"},
-    {"Inferno", "Struttura dell'inferno"},
-    {"Purgatorio", "Struttura del purgatorio"},
-    {"Paradiso", "Struttura del paradiso"},
-    {"Stampa", "Stampa il contenuto della finestra"},
-    {"Info", "Informazioni sul programma"},
-    {"Esci", "Uscita dal programma"},
-};
 constexpr int NumeroPulsanti = 11;
 constexpr int LatoBitmap = 25;
 
@@ -89,13 +71,7 @@ std::unique_ptr<clsCoolbar> BarraPrincipale(const QImage& strip, const QFont& ca
     barra->setFont(carattere);
     barra->resize(725, 60);
     barra->Create(strip);
-    for (const VoceBarra& voce : Pulsanti)
-        barra->AddButton(QString::fromUtf8(voce.caption), QString::fromUtf8(voce.tooltip));
-    for (int prima : {3, 6, 9})
-        barra->AddBar(prima);
-    barra->ShowText(true);
-    barra->SetBitmapSize(LatoBitmap, LatoBitmap);
-    barra->Refresh();
+    Ostrana::AllestisciBarra(*barra);
     // Shown, so that the resize a first show delivers (and the redraw it causes) is over
     // before a test moves the mouse.
     barra->show();
