@@ -13,9 +13,9 @@ struct Comando {
 };
 
 const Comando comandi[] = {
-    {"importa", "importa FILE    installa il testo del poema dal FILE", Ostrana::ComandoImporta},
-    {"cerca", "cerca TESTO     cerca il TESTO in tutta l'opera", Ostrana::ComandoCerca},
-    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", Ostrana::ComandoStampa},
+    {"importa", "importa FILE    installa il testo del poema dal FILE", orvanta::cli::ComandoImporta},
+    {"cerca", "cerca TESTO     cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
+    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", orvanta::cli::ComandoStampa},
 };
 
 int Uso()

@@ -1,7 +1,7 @@
 // The commands of orvanta-cli; each returns the process exit status.
 #pragma once
 
-namespace Ostrana {
+namespace orvanta::cli {
 
 // importa FILE: validates a poem text and installs it for the user.
 int ComandoImporta(int argc, char** argv);
@@ -13,4 +13,4 @@ int ComandoCerca(int argc, char** argv);
 // 1 when the job fails.
 int ComandoStampa(int argc, char** argv);
 
-} // namespace Ostrana
+} // namespace orvanta::cli

@@ -12,7 +12,8 @@
 #include <stdexcept>
 #include <string>
 
-namespace Ostrana {
+namespace orvanta::cli {
+using namespace core;
 
 int ComandoCerca(int argc, char** argv)
 {
@@ -49,4 +50,4 @@ int ComandoCerca(int argc, char** argv)
     return risultati > 0 ? 0 : 1;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::cli

@@ -5,7 +5,8 @@
 #include <iostream>
 #include <system_error>
 
-namespace Ostrana {
+namespace orvanta::cli {
+using namespace core;
 
 int ComandoImporta(int argc, char** argv)
 {
@@ -26,4 +27,4 @@ int ComandoImporta(int argc, char** argv)
     return 1;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::cli

@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-namespace Ostrana {
+namespace orvanta::cli {
+using namespace core;
 
 namespace {
 
@@ -79,7 +80,7 @@ Canto LeggiIlCanto(const std::string& libro, const std::string& numero)
 // A job ready to run: the name of its file and the job itself.
 struct Preparato {
     std::string file;
-    std::function<void(const Stampe::Lavoro&)> stampa;
+    std::function<void(const orvanta::print::Stampe::Lavoro&)> stampa;
 };
 
 using Preparazione = Preparato (*)(const std::vector<std::string>& argomenti);
@@ -87,9 +88,9 @@ using Preparazione = Preparato (*)(const std::vector<std::string>& argomenti);
 Preparato PreparaCanto(const std::vector<std::string>& a)
 {
     Canto c = LeggiIlCanto(a.at(0), a.at(1));
-    std::string file = Stampe::FileCanto(c.libro, c.numero);
-    return {std::move(file), [c = std::move(c)](const Stampe::Lavoro& l) {
-                Stampe::StampaCanto(l, c.libro, c.numero, c.versi);
+    std::string file = orvanta::print::Stampe::FileCanto(c.libro, c.numero);
+    return {std::move(file), [c = std::move(c)](const orvanta::print::Stampe::Lavoro& l) {
+                orvanta::print::Stampe::StampaCanto(l, c.libro, c.numero, c.versi);
             }};
 }
 
@@ -99,9 +100,9 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
     const int n = static_cast<int>(c.versi.size());
     const int primo = Numero(a.at(2), 1, n, "il primo verso");
     const int ultimo = Numero(a.at(3), primo, std::min(n, primo + 59), "l'ultimo verso");
-    std::string file = Stampe::FileCanto(c.libro, c.numero);
-    return {std::move(file), [c = std::move(c), primo, ultimo](const Stampe::Lavoro& l) {
-                Stampe::StampaVersi(l, c.libro, c.numero, primo - 1, ultimo - 1, c.versi);
+    std::string file = orvanta::print::Stampe::FileCanto(c.libro, c.numero);
+    return {std::move(file), [c = std::move(c), primo, ultimo](const orvanta::print::Stampe::Lavoro& l) {
+                orvanta::print::Stampe::StampaVersi(l, c.libro, c.numero, primo - 1, ultimo - 1, c.versi);
             }};
 }
 
@@ -111,37 +112,37 @@ Preparato PreparaOpera(const std::vector<std::string>&)
     Estrai("curva.gif", RisorsaCurva);
     Estrai("fregio.gif", RisorsaFregio);
     const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
-    auto righe = Stampe::CaricaOpera(CartellaTemp());
+    auto righe = orvanta::print::Stampe::CaricaOpera(CartellaTemp());
     if (!righe)
         throw std::runtime_error("Impossibile trovare il file " + testo);
-    return {std::string(Stampe::FileOpera),
-            [righe = std::move(*righe)](const Stampe::Lavoro& l) { Stampe::StampaOpera(l, righe); }};
+    return {std::string(orvanta::print::Stampe::FileOpera),
+            [righe = std::move(*righe)](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
 }
 
 Preparato PreparaBiografia(const std::vector<std::string>& a)
 {
     const int sezione = a.empty() ? 0 : Numero(a[0], 0, 8, "la sezione");
     const std::string testo = Estrai("vorlano.plq", RisorsaBiografia);
-    auto righe = Stampe::CaricaBiografia(CartellaTemp());
+    auto righe = orvanta::print::Stampe::CaricaBiografia(CartellaTemp());
     if (!righe)
         throw std::runtime_error("Impossibile trovare il file " + testo);
-    return {std::string(Stampe::FileBiografia), [righe = std::move(*righe), sezione](const Stampe::Lavoro& l) {
-                Stampe::StampaBiografia(l, righe, sezione);
+    return {std::string(orvanta::print::Stampe::FileBiografia), [righe = std::move(*righe), sezione](const orvanta::print::Stampe::Lavoro& l) {
+                orvanta::print::Stampe::StampaBiografia(l, righe, sezione);
             }};
 }
 
 Preparato PreparaNumeri(const std::vector<std::string>&)
 {
     Estrai("vorlano.gif", RisorsaRitratto);
-    return {std::string(Stampe::FileNumeri), Stampe::StampaNumeri};
+    return {std::string(orvanta::print::Stampe::FileNumeri), orvanta::print::Stampe::StampaNumeri};
 }
 
-Preparato PreparaInferno(const std::vector<std::string>&) { return {std::string(Stampe::FileInferno), Stampe::StampaInferno}; }
+Preparato PreparaInferno(const std::vector<std::string>&) { return {std::string(orvanta::print::Stampe::FileInferno), orvanta::print::Stampe::StampaInferno}; }
 Preparato PreparaPurgatorio(const std::vector<std::string>&)
 {
-    return {std::string(Stampe::FilePurgatorio), Stampe::StampaPurgatorio};
+    return {std::string(orvanta::print::Stampe::FilePurgatorio), orvanta::print::Stampe::StampaPurgatorio};
 }
-Preparato PreparaParadiso(const std::vector<std::string>&) { return {std::string(Stampe::FileParadiso), Stampe::StampaParadiso}; }
+Preparato PreparaParadiso(const std::vector<std::string>&) { return {std::string(orvanta::print::Stampe::FileParadiso), orvanta::print::Stampe::StampaParadiso}; }
 
 struct Lavoro {
     std::string_view nome;
@@ -200,9 +201,9 @@ int ComandoStampa(int argc, char** argv)
         const Preparato preparato = lavoro->prepara(argomenti);
         const std::string cartella = CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + preparato.file;
-        if (FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
+        if (orvanta::print::FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
             return 1;
-        Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};
+        orvanta::print::Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};
         if (apri)
             l.consegna = [](const orvanta::pdf::clsPDFCreator& pdf) { pdf.OpenDoc(); };
         preparato.stampa(l);
@@ -216,4 +217,4 @@ int ComandoStampa(int argc, char** argv)
     }
 }
 
-} // namespace Ostrana
+} // namespace orvanta::cli

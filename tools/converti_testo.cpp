@@ -13,7 +13,7 @@
 #include <regex>
 #include <vector>
 
-namespace Ostrana {
+namespace orvanta::core {
 
 ErroreImportazione::ErroreImportazione(int r, const std::string& motivo)
     : std::runtime_error("riga " + std::to_string(r) + ": " + motivo), riga(r)
@@ -278,4 +278,4 @@ std::string ConvertiTesto(std::string_view byte)
     return testo;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::core

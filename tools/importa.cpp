@@ -11,7 +11,7 @@
 #include <iterator>
 #include <system_error>
 
-namespace Ostrana {
+namespace orvanta::core {
 
 std::string ImportaTesto(const std::string& percorso)
 {
@@ -29,4 +29,4 @@ std::string ImportaTesto(const std::string& percorso)
     return destinazione;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace Ostrana {
+namespace orvanta::core {
 
 // A refused text: the 1-based line of the input it concerns and the reason, in Italian.
 class ErroreImportazione : public std::runtime_error {
@@ -24,4 +24,4 @@ std::string ConvertiTesto(std::string_view byte);
 // Returns the path it installed to; throws ErroreImportazione or std::system_error.
 std::string ImportaTesto(const std::string& percorso);
 
-} // namespace Ostrana
+} // namespace orvanta::core

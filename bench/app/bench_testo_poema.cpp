@@ -13,12 +13,12 @@ namespace {
 std::string TestoInCartellaTemp()
 {
     const std::filesystem::path riferimento(ORVANTA_REFERENCE_POEM);
-    const std::string destinazione = Ostrana::CartellaTemp() + "orvanta.plq";
+    const std::string destinazione = orvanta::core::CartellaTemp() + "orvanta.plq";
     if (std::filesystem::exists(riferimento))
         std::filesystem::copy_file(riferimento, destinazione,
                                    std::filesystem::copy_options::overwrite_existing);
     else
-        Ostrana::EstraiRisorsa("orvanta.plq", Ostrana::RisorsaPoema);
+        orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
     return destinazione;
 }
 
@@ -26,7 +26,7 @@ void LeggiCanto100(benchmark::State& stato)
 {
     const std::string percorso = TestoInCartellaTemp();
     for (auto _ : stato) {
-        auto canto = Ostrana::LeggiCanto(percorso, 100);
+        auto canto = orvanta::core::LeggiCanto(percorso, 100);
         benchmark::DoNotOptimize(canto);
     }
 }
@@ -36,7 +36,7 @@ void LeggiCanto1(benchmark::State& stato)
 {
     const std::string percorso = TestoInCartellaTemp();
     for (auto _ : stato) {
-        auto canto = Ostrana::LeggiCanto(percorso, 1);
+        auto canto = orvanta::core::LeggiCanto(percorso, 1);
         benchmark::DoNotOptimize(canto);
     }
 }
@@ -46,7 +46,7 @@ void CostruisciListaOpera(benchmark::State& stato)
 {
     const std::string percorso = TestoInCartellaTemp();
     for (auto _ : stato) {
-        auto lista = Ostrana::ListaOpera(percorso);
+        auto lista = orvanta::core::ListaOpera(percorso);
         benchmark::DoNotOptimize(lista);
     }
 }
@@ -56,7 +56,7 @@ void CostruisciTabellaOpera(benchmark::State& stato)
 {
     const std::string percorso = TestoInCartellaTemp();
     for (auto _ : stato) {
-        auto tabella = Ostrana::TabellaOpera(percorso);
+        auto tabella = orvanta::core::TabellaOpera(percorso);
         benchmark::DoNotOptimize(tabella);
     }
 }

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 struct Banco {
     fs::path cartella;
     std::vector<std::string> righe;
-    ::Banco::Immagini immagini;
+    ::orvanta::bench::Immagini immagini;
     std::string crediti;
 
     Banco()
@@ -33,25 +33,25 @@ struct Banco {
         if (mkdtemp(modello.data()) == nullptr)
             throw std::runtime_error("cannot make a folder for the benchmark");
         cartella = modello;
-        for (const auto& [nome, id] : {std::pair{"vorlano.gif", Ostrana::RisorsaRitratto},
-                                       {"curva.gif", Ostrana::RisorsaCurva},
-                                       {"fregio.gif", Ostrana::RisorsaFregio}}) {
-            const auto dati = Ostrana::DatiRisorsa(id);
+        for (const auto& [nome, id] : {std::pair{"vorlano.gif", orvanta::core::RisorsaRitratto},
+                                       {"curva.gif", orvanta::core::RisorsaCurva},
+                                       {"fregio.gif", orvanta::core::RisorsaFregio}}) {
+            const auto dati = orvanta::core::DatiRisorsa(id);
             std::ofstream(cartella / nome, std::ios::binary)
                 .write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
         }
-        righe = Ostrana::TabellaOpera(ORVANTA_REFERENCE_POEM).value_or(std::vector<std::string>{});
-        immagini = ::Banco::DecodificaImmagini();
+        righe = orvanta::core::TabellaOpera(ORVANTA_REFERENCE_POEM).value_or(std::vector<std::string>{});
+        immagini = ::orvanta::bench::DecodificaImmagini();
         const std::time_t adesso = std::time(nullptr);
         std::tm t{};
         localtime_r(&adesso, &t);
-        crediti = Ostrana::Impostazioni{}.rigaCrediti + std::to_string(t.tm_year + 1900);
+        crediti = orvanta::core::Impostazioni{}.rigaCrediti + std::to_string(t.tm_year + 1900);
     }
     ~Banco() { fs::remove_all(cartella); }
 
-    Stampe::Lavoro Lavoro(const char* nome) const
+    orvanta::print::Stampe::Lavoro Lavoro(const char* nome) const
     {
-        return {(cartella / nome).string(), cartella.string() + "/", Ostrana::Impostazioni{}, {}};
+        return {(cartella / nome).string(), cartella.string() + "/", orvanta::core::Impostazioni{}, {}};
     }
 };
 
@@ -78,9 +78,9 @@ void BM_StampaOpera(benchmark::State& state)
 {
     if (SenzaTesto(state))
         return;
-    const Stampe::Lavoro lavoro = Dati().Lavoro("orvanta.pdf");
+    const orvanta::print::Stampe::Lavoro lavoro = Dati().Lavoro("orvanta.pdf");
     for (auto _ : state)
-        Stampe::StampaOpera(lavoro, Dati().righe);
+        orvanta::print::Stampe::StampaOpera(lavoro, Dati().righe);
     Dimensione(state, lavoro.file);
 }
 BENCHMARK(BM_StampaOpera)->Unit(benchmark::kMillisecond);
@@ -91,7 +91,7 @@ void BM_OperaLibharu(benchmark::State& state)
         return;
     const std::string file = (Dati().cartella / "libharu.pdf").string();
     for (auto _ : state)
-        ::Banco::OperaLibharu(file, Dati().righe, Dati().immagini, Dati().crediti);
+        ::orvanta::bench::OperaLibharu(file, Dati().righe, Dati().immagini, Dati().crediti);
     Dimensione(state, file);
 }
 BENCHMARK(BM_OperaLibharu)->Unit(benchmark::kMillisecond);
@@ -102,7 +102,7 @@ void BM_OperaCairo(benchmark::State& state)
         return;
     const std::string file = (Dati().cartella / "cairo.pdf").string();
     for (auto _ : state)
-        ::Banco::OperaCairo(file, Dati().righe, Dati().immagini, Dati().crediti);
+        ::orvanta::bench::OperaCairo(file, Dati().righe, Dati().immagini, Dati().crediti);
     Dimensione(state, file);
 }
 BENCHMARK(BM_OperaCairo)->Unit(benchmark::kMillisecond);
@@ -113,12 +113,12 @@ void BM_StampaCanto(benchmark::State& state)
     if (SenzaTesto(state))
         return;
     std::vector<std::string> lungo;
-    for (int g = 1; g <= Ostrana::NumeroCanti; ++g)
-        if (auto versi = Ostrana::LeggiCanto(ORVANTA_REFERENCE_POEM, g); versi && versi->size() > lungo.size())
+    for (int g = 1; g <= orvanta::core::NumeroCanti; ++g)
+        if (auto versi = orvanta::core::LeggiCanto(ORVANTA_REFERENCE_POEM, g); versi && versi->size() > lungo.size())
             lungo = std::move(*versi);
-    const Stampe::Lavoro lavoro = Dati().Lavoro("canto.pdf");
+    const orvanta::print::Stampe::Lavoro lavoro = Dati().Lavoro("canto.pdf");
     for (auto _ : state)
-        Stampe::StampaCanto(lavoro, "Inferno", 1, lungo);
+        orvanta::print::Stampe::StampaCanto(lavoro, "Inferno", 1, lungo);
     Dimensione(state, lavoro.file);
 }
 BENCHMARK(BM_StampaCanto)->Unit(benchmark::kMillisecond);

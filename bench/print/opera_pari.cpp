@@ -18,7 +18,7 @@
 #include <span>
 #include <stdexcept>
 
-namespace Banco {
+namespace orvanta::bench {
 
 namespace {
 
@@ -63,7 +63,7 @@ void Versi(Tela& t, std::span<const std::string> versi)
         const int colonna = std::min((v - 1) / 60, 2);
         const double x = 6.0 * colonna;
         const double y = 3.2 + 0.3 * (v - 1 - colonna * 60 + vuote);
-        if (Ostrana::FineTerzina(v)) {
+        if (orvanta::core::FineTerzina(v)) {
             t.Font(Carattere::Times, 7);
             t.Testo(x + 1.8, y, std::to_string(v), Allinea::Sinistra);
             t.Font(Carattere::Times, 8);
@@ -80,11 +80,11 @@ void Opera(Tela& t, const std::vector<std::string>& righe, const Immagini& im, c
     t.NuovaPagina();
     Frontespizio(t, im, "Inferno", crediti);
     t.FinePagina();
-    const auto canti = Stampe::CantiOpera(righe);
+    const auto canti = orvanta::print::Stampe::CantiOpera(righe);
     int pagina = 1;
     for (std::size_t k = 0; k < canti.size(); ++k) {
-        const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(static_cast<int>(k) + 1);
-        const std::string libro(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome);
+        const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(static_cast<int>(k) + 1);
+        const std::string libro(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome);
         if (r.canto == 1 && r.libro > 0) {
             t.NuovaPagina();
             Frontespizio(t, im, libro, crediti);
@@ -98,7 +98,7 @@ void Opera(Tela& t, const std::vector<std::string>& righe, const Immagini& im, c
         t.Testo(2, 28, crediti, Allinea::Sinistra);
         t.Testo(19, 28, "di 103", Allinea::Destra);
         t.Font(Carattere::SansGrassettoCorsivo, 14);
-        t.Testo(10.5, 2, libro + " - Canto " + Ostrana::NumeroRomano(r.canto), Allinea::Centro);
+        t.Testo(10.5, 2, libro + " - Canto " + orvanta::core::NumeroRomano(r.canto), Allinea::Centro);
         t.Font(Carattere::Times, 8);
         Versi(t, canti[k]);
         t.FinePagina();
@@ -137,7 +137,7 @@ public:
     }
     void Testo(double x, double y, const std::string& testo, Allinea a) override
     {
-        const std::string latin1 = Ostrana::ALatin1(testo).value_or(testo);
+        const std::string latin1 = orvanta::core::ALatin1(testo).value_or(testo);
         HPDF_Page_BeginText(pagina_);
         HPDF_Page_SetFontAndSize(pagina_, carattere_, static_cast<HPDF_REAL>(punti_));
         double px = x * PuntiCm;
@@ -258,7 +258,7 @@ private:
 
 Immagine Decodifica(int id)
 {
-    const auto dati = Ostrana::DatiRisorsa(id);
+    const auto dati = orvanta::core::DatiRisorsa(id);
     const orvanta::pdf::PicturePixels p = orvanta::pdf::ReadGif(dati, 1, false);
     if (p.Palette.size() != (std::size_t{3} << p.Bits))
         throw std::runtime_error("the benchmark reads colour palette pictures only");
@@ -281,7 +281,7 @@ Immagine Decodifica(int id)
 
 Immagini DecodificaImmagini()
 {
-    return {Decodifica(Ostrana::RisorsaCurva), Decodifica(Ostrana::RisorsaFregio), Decodifica(Ostrana::RisorsaRitratto)};
+    return {Decodifica(orvanta::core::RisorsaCurva), Decodifica(orvanta::core::RisorsaFregio), Decodifica(orvanta::core::RisorsaRitratto)};
 }
 
 void OperaLibharu(const std::string& file, const std::vector<std::string>& righe, const Immagini& immagini,
@@ -299,4 +299,4 @@ void OperaCairo(const std::string& file, const std::vector<std::string>& righe, 
     Opera(tela, righe, immagini, crediti);
 }
 
-} // namespace Banco
+} // namespace orvanta::bench

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace Banco {
+namespace orvanta::bench {
 
 // A picture decoded once: top row first, 3 bytes (RGB) a pixel.
 struct Immagine {
@@ -26,4 +26,4 @@ void OperaLibharu(const std::string& file, const std::vector<std::string>& righe
 void OperaCairo(const std::string& file, const std::vector<std::string>& righe, const Immagini& immagini,
                 const std::string& crediti);
 
-} // namespace Banco
+} // namespace orvanta::bench

@@ -28,10 +28,10 @@ void PreparaTesto()
 {
     const std::filesystem::path riferimento(ORVANTA_REFERENCE_POEM);
     if (std::filesystem::exists(riferimento))
-        std::filesystem::copy_file(riferimento, Ostrana::CartellaTemp() + "orvanta.plq",
+        std::filesystem::copy_file(riferimento, orvanta::core::CartellaTemp() + "orvanta.plq",
                                    std::filesystem::copy_options::overwrite_existing);
     else
-        Ostrana::EstraiRisorsa("orvanta.plq", Ostrana::RisorsaPoema);
+        orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
 }
 
 void Mostra(QWidget& vista)
@@ -43,9 +43,9 @@ void Mostra(QWidget& vista)
 
 void AperturaRicerca(benchmark::State& stato)
 {
-    Ostrana::StatoApplicazione condiviso;
+    orvanta::core::StatoApplicazione condiviso;
     for (auto _ : stato) {
-        Ostrana::Ricerca vista(condiviso);
+        orvanta::views::Ricerca vista(condiviso);
         Mostra(vista);
         benchmark::DoNotOptimize(vista.List1->currentIndex());
     }
@@ -56,9 +56,9 @@ BENCHMARK(AperturaRicerca)->Unit(benchmark::kMillisecond);
 // or of the hits of a common word (hundreds of single rows).
 void PrimaRicercaVersoLaFine(benchmark::State& stato)
 {
-    OstranaTest::DialoghiFinti dialoghi;
-    Ostrana::StatoApplicazione condiviso;
-    Ostrana::Ricerca vista(condiviso);
+    orvanta::test::DialoghiFinti dialoghi;
+    orvanta::core::StatoApplicazione condiviso;
+    orvanta::views::Ricerca vista(condiviso);
     Mostra(vista);
     const auto& voci = vista.Modello().Voci();
     const QString finale = QString::fromStdString(voci[voci.size() - 10].testo);
@@ -85,8 +85,8 @@ BENCHMARK(PrimaRicercaVersoLaFine)->Arg(0)->Arg(1)->ArgName("selezione_sparsa")-
 // Back and forth between the first canto of "Paradiso" and its last, the farthest in the file.
 void CambioCanto(benchmark::State& stato)
 {
-    Ostrana::StatoApplicazione condiviso;
-    Ostrana::Orvanta vista(condiviso);
+    orvanta::core::StatoApplicazione condiviso;
+    orvanta::views::Orvanta vista(condiviso);
     Mostra(vista);
     vista.Libro->setCurrentIndex(2);
     int posizione = 0;

@@ -5,12 +5,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n)
 {
-    const auto testo = Ostrana::LeggiTestoIni(ScriviInput(dati, n));
+    const auto testo = orvanta::core::LeggiTestoIni(ScriviInput(dati, n));
     if (!testo)
         return 0;
-    Ostrana::TestoInteroIni(*testo);
-    for (const auto& nome : Ostrana::SezioniIni(*testo))
-        Ostrana::TestoSezioneIni(*testo, nome);
-    Ostrana::TestoSezioneIni(*testo, "Bibliografia");
+    orvanta::core::TestoInteroIni(*testo);
+    for (const auto& nome : orvanta::core::SezioniIni(*testo))
+        orvanta::core::TestoSezioneIni(*testo, nome);
+    orvanta::core::TestoSezioneIni(*testo, "Bibliografia");
     return 0;
 }

@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n)
 {
     try {
-        Ostrana::ConvertiTesto(std::string_view(reinterpret_cast<const char*>(dati), n));
-    } catch (const Ostrana::ErroreImportazione&) {
+        orvanta::core::ConvertiTesto(std::string_view(reinterpret_cast<const char*>(dati), n));
+    } catch (const orvanta::core::ErroreImportazione&) {
     }
     return 0;
 }

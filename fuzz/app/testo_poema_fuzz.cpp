@@ -7,10 +7,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n)
 {
     const std::string percorso = ScriviInput(dati, n);
     for (int g : {1, 2, 3, 100})
-        Ostrana::LeggiCanto(percorso, g);
-    if (const auto lista = Ostrana::ListaOpera(percorso))
+        orvanta::core::LeggiCanto(percorso, g);
+    if (const auto lista = orvanta::core::ListaOpera(percorso))
         for (std::size_t i = 0; i < lista->size(); ++i)
-            Ostrana::NumeroVersoOpera(*lista, i);
-    Ostrana::TabellaOpera(percorso);
+            orvanta::core::NumeroVersoOpera(*lista, i);
+    orvanta::core::TabellaOpera(percorso);
     return 0;
 }

@@ -1,4 +1,4 @@
-// About: a child view of the main window, laid out in the original's twips.
+// About: a child view of the main window, laid out in twips like every view.
 #include "About.h"
 
 #include "etichette.h"
@@ -13,7 +13,10 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 
-namespace Ostrana {
+namespace orvanta::app {
+using namespace core;
+using namespace views;
+using namespace widgets;
 
 namespace {
 
@@ -115,4 +118,4 @@ bool About::eventFilter(QObject* oggetto, QEvent* evento)
     return QWidget::eventFilter(oggetto, evento);
 }
 
-} // namespace Ostrana
+} // namespace orvanta::app

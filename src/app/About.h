@@ -8,14 +8,16 @@
 #include <array>
 #include <functional>
 
-namespace Ostrana {
-
+namespace orvanta::core {
 struct Impostazioni;
+}
+
+namespace orvanta::app {
 
 class About : public QWidget {
     Q_OBJECT
 public:
-    explicit About(const Impostazioni& impostazioni, QWidget* genitore = nullptr);
+    explicit About(const core::Impostazioni& impostazioni, QWidget* genitore = nullptr);
 
     // Index 5 opens a new mail to the author, 6 the author's web page; the others nothing.
     void Label2_Click(int indice);
@@ -37,4 +39,4 @@ private:
     QString sito_;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::app

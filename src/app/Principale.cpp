@@ -30,7 +30,10 @@
 
 #include <array>
 
-namespace Ostrana {
+namespace orvanta::app {
+using namespace core;
+using namespace views;
+using namespace widgets;
 
 namespace {
 
@@ -103,7 +106,7 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     setWindowTitle(titolo_);
     // No Size command and no usable maximise button: the window keeps its size.
     setFixedSize(Px(10875), Px(7650));
-    modCloseBtn::EnableMaxButton(this, false);
+    orvanta::widgets::modCloseBtn::EnableMaxButton(this, false);
 
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
@@ -264,4 +267,4 @@ void Principale::changeEvent(QEvent* evento)
     QMainWindow::changeEvent(evento);
 }
 
-} // namespace Ostrana
+} // namespace orvanta::app

@@ -12,24 +12,32 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class clsCoolbar;
-class CStatusBar32x;
 
-namespace Ostrana {
-
+namespace orvanta::core {
 struct Impostazioni;
 struct StatoApplicazione;
+}
+
+namespace orvanta::views {
 class Orvanta;
 class Tip;
+}
+
+namespace orvanta::widgets {
+class CStatusBar32x;
+class clsCoolbar;
+}
+
+namespace orvanta::app {
 
 // Gives a created toolbar the main window's eleven buttons, separators before 3, 6 and 9,
 // captions and 25 x 25 pictures.
-void AllestisciBarra(clsCoolbar& barra);
+void AllestisciBarra(widgets::clsCoolbar& barra);
 
-class Principale : public QMainWindow, public Navigazione {
+class Principale : public QMainWindow, public views::Navigazione {
     Q_OBJECT
 public:
-    Principale(StatoApplicazione& stato, const Impostazioni& impostazioni, QWidget* genitore = nullptr);
+    Principale(core::StatoApplicazione& stato, const core::Impostazioni& impostazioni, QWidget* genitore = nullptr);
     ~Principale() override;
 
     // Unloads every view and the random tercet window (which updates its registration).
@@ -44,15 +52,15 @@ public:
 
     // The view on show (nullptr when none) and the tercet window (nullptr when closed).
     QWidget* VistaMostrata() const;
-    Tip* FinestraTerzina() const;
+    views::Tip* FinestraTerzina() const;
 
     // The print command of the current view; the printing layer puts it in place.
     std::function<void(int vistaCorrente, QWidget* vista)> comandoStampa;
     // How the program ends at once on "Esci" (a test puts its own).
     std::function<void()> terminaSubito;
 
-    clsCoolbar* picCoolBar = nullptr;
-    CStatusBar32x* StatBar = nullptr;
+    widgets::clsCoolbar* picCoolBar = nullptr;
+    widgets::CStatusBar32x* StatBar = nullptr;
     QMdiArea* area = nullptr;
     QTimer Timer1;
 
@@ -63,13 +71,13 @@ protected:
 private:
     void Mostra(QWidget* vista);
     void AggiornaTitolo();
-    Orvanta* Lettore();
+    views::Orvanta* Lettore();
 
-    StatoApplicazione& stato_;
-    const Impostazioni& impostazioni_;
-    QPointer<Tip> tip_;
+    core::StatoApplicazione& stato_;
+    const core::Impostazioni& impostazioni_;
+    QPointer<views::Tip> tip_;
     QString titolo_;
     bool pulito_ = false;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::app

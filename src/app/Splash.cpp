@@ -11,7 +11,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace Ostrana {
+namespace orvanta::app {
+using namespace core;
+using namespace views;
+using namespace widgets;
 
 Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
     : QWidget(genitore, Qt::SplashScreen | Qt::FramelessWindowHint)
@@ -52,4 +55,4 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
         move(schermo->availableGeometry().center() - rect().center());
 }
 
-} // namespace Ostrana
+} // namespace orvanta::app

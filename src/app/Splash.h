@@ -4,14 +4,16 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace Ostrana {
-
+namespace orvanta::core {
 struct Impostazioni;
+}
+
+namespace orvanta::app {
 
 class Splash : public QWidget {
     Q_OBJECT
 public:
-    explicit Splash(const Impostazioni& impostazioni, QWidget* genitore = nullptr);
+    explicit Splash(const core::Impostazioni& impostazioni, QWidget* genitore = nullptr);
 
     QLabel* Label1[3];
     QLabel* Label2_2;
@@ -19,4 +21,4 @@ public:
     QLabel* Label5; // credit line
 };
 
-} // namespace Ostrana
+} // namespace orvanta::app

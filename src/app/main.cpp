@@ -3,5 +3,5 @@
 
 int main(int argc, char** argv)
 {
-    return Ostrana::Main(argc, argv);
+    return orvanta::app::Main(argc, argv);
 }

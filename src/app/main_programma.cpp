@@ -20,7 +20,10 @@
 #include <stdexcept>
 #include <system_error>
 
-namespace Ostrana {
+namespace orvanta::app {
+using namespace core;
+using namespace views;
+using namespace widgets;
 
 namespace {
 
@@ -135,4 +138,4 @@ int Main(int argc, char** argv)
     return programma.exec();
 }
 
-} // namespace Ostrana
+} // namespace orvanta::app

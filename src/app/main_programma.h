@@ -7,13 +7,13 @@
 
 #include <memory>
 
-namespace Ostrana {
+namespace orvanta::app {
 
 class Principale;
 
 // What lives for the whole run: the shared state, the settings and, once loaded, the
 // main window. With "/t" the tercet window asks it for the main window on demand.
-class Applicazione : public Navigazione {
+class Applicazione : public views::Navigazione {
 public:
     Applicazione();
     ~Applicazione() override;
@@ -26,8 +26,8 @@ public:
     void VaiAlVerso(int libro, int canto, int verso) override;
 
     Principale* FinestraPrincipale() const { return principale_.get(); }
-    StatoApplicazione stato;
-    Impostazioni impostazioni;
+    core::StatoApplicazione stato;
+    core::Impostazioni impostazioni;
 
 private:
     Principale& CaricaPrincipale();
@@ -36,4 +36,4 @@ private:
 
 int Main(int argc, char** argv);
 
-} // namespace Ostrana
+} // namespace orvanta::app

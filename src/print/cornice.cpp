@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 namespace {
 
@@ -23,7 +23,7 @@ int AnnoCorrente()
 
 void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
 {
-    const Ostrana::Impostazioni& i = lavoro.impostazioni;
+    const orvanta::core::Impostazioni& i = lavoro.impostazioni;
     pdf.SetDocProperty("Ostrana Orvanta", "Orvanta", "Vorlano Belmurri", i.creatore, i.produttore, "");
     pdf.SetScale(orvanta::pdf::ScaleCentimetre, 1.0f);
     pdf.SetPaperSize(orvanta::pdf::PaperA4, 0, 0);
@@ -61,7 +61,7 @@ void Cornice(clsPDFCreator& pdf, std::string_view titolo, std::string_view secon
     pdf.DrawText(MezzaPagina, ySeconda, seconda, Centro);
 }
 
-std::string Crediti(const Ostrana::Impostazioni& impostazioni)
+std::string Crediti(const orvanta::core::Impostazioni& impostazioni)
 {
     return impostazioni.rigaCrediti + std::to_string(AnnoCorrente());
 }
@@ -79,4 +79,4 @@ void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view 
         lavoro.consegna(pdf);
 }
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

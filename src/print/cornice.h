@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 using orvanta::pdf::clsPDFCreator;
 
@@ -35,7 +35,7 @@ void RichiamaPiede(clsPDFCreator& pdf);
 void Cornice(clsPDFCreator& pdf, std::string_view titolo, std::string_view seconda, float ySeconda);
 
 // The credit line followed by the current year.
-std::string Crediti(const Ostrana::Impostazioni& impostazioni);
+std::string Crediti(const orvanta::core::Impostazioni& impostazioni);
 
 // Ends the last page, defines "Footers" (the credit line at the left, at the right
 // `destra` or else "di " and the page total), ends the document and hands it on.
@@ -46,4 +46,4 @@ void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view 
 // followed by an empty row; item 0 is verse 1. Times 8 pt must be selected.
 void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0);
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

@@ -1,6 +1,6 @@
-// Whether a file is open in another process. Windows refuses an open with share mode 0
-// then; here a write lease, which the kernel grants only while no other descriptor of
-// the file is open, answers the same question. Where leases are refused (a file of
+// Whether a file is open in another process, so that a print never replaces a file a
+// viewer is showing: a write lease, which the kernel grants only while no other
+// descriptor of the file is open, answers the question. Where leases are refused (a file of
 // another owner, a file system without them) the open descriptors are looked up in /proc.
 #include "file_in_uso.h"
 
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace FileInUso {
+namespace orvanta::print::FileInUso {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool VerificaFileInUso(const std::string& percorso, const std::function<void(std
     return true;
 }
 
-} // namespace FileInUso
+} // namespace orvanta::print::FileInUso

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace FileInUso {
+namespace orvanta::print::FileInUso {
 
 // What the user is told when the file is in use.
 inline constexpr std::string_view MessaggioFileInUso =
@@ -28,4 +28,4 @@ std::int32_t FileBloccato(const std::string& percorso);
 // counts as free.
 bool VerificaFileInUso(const std::string& percorso, const std::function<void(std::string_view)>& avvisa);
 
-} // namespace FileInUso
+} // namespace orvanta::print::FileInUso

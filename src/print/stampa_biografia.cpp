@@ -5,7 +5,7 @@
 #include "latin1.h"
 #include "tronca_al_nul.h"
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 namespace {
 
@@ -48,14 +48,14 @@ void Paragrafo(clsPDFCreator& pdf, std::string_view testo, float y)
 
 std::optional<std::vector<std::string>> CaricaBiografia(const std::string& cartella)
 {
-    const std::optional<std::string> testo = Ostrana::LeggiTestoIni(cartella + "vorlano.plq");
+    const std::optional<std::string> testo = orvanta::core::LeggiTestoIni(cartella + "vorlano.plq");
     if (!testo)
         return std::nullopt;
     std::vector<std::string> righe;
     const std::string_view t(*testo);
     for (std::size_t inizio = 0;;) {
         const std::size_t fine = t.find("\r\n", inizio);
-        righe.push_back(Ostrana::DaLatin1(t.substr(inizio, fine - inizio)));
+        righe.push_back(orvanta::core::DaLatin1(t.substr(inizio, fine - inizio)));
         if (fine == std::string_view::npos)
             break;
         inizio = fine + 2;
@@ -84,7 +84,7 @@ void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& Righe
             // The first section sits under the title lines, the others at the top.
             const float y = i <= 2 ? 3.5f : 2;
             // The file ends with a line of NUL characters, which is no text.
-            if (Ostrana::TroncaAlNul(riga).empty())
+            if (orvanta::core::TroncaAlNul(riga).empty())
                 continue;
             if (riga.front() == '[') {
                 pdf.SetFontSize(12);
@@ -106,4 +106,4 @@ void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& Righe
     ChiudiDocumento(pdf, lavoro);
 }
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 namespace {
 
@@ -19,7 +19,7 @@ void Intestazione(clsPDFCreator& pdf, std::string_view libro, int canto)
 {
     NumeroPagina(pdf);
     Cornice(pdf, "Vorlano Belmurri - Ostrana Orvanta",
-            std::string(libro) + " - Canto " + Ostrana::NumeroRomano(canto), 2.5f);
+            std::string(libro) + " - Canto " + orvanta::core::NumeroRomano(canto), 2.5f);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, floa
         const float x = LarghezzaColonna * static_cast<float>(colonna);
         const int riga = static_cast<int>(i) - colonna * VersiPerColonna + vuote;
         const float y = y0 + AltezzaRiga * static_cast<float>(riga);
-        if (Ostrana::FineTerzina(v)) {
+        if (orvanta::core::FineTerzina(v)) {
             pdf.SetFontSize(7);
             pdf.DrawText(x + 1.8f, y, std::to_string(v), Sinistra);
             pdf.SetFontSize(8);
@@ -81,7 +81,7 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
     for (int i = primo; i <= ultimo; ++i) {
         const int v = i + 1;
         const float y = 4 + AltezzaRiga * static_cast<float>(i - primo + vuote);
-        if (Ostrana::FineTerzina(v)) {
+        if (orvanta::core::FineTerzina(v)) {
             pdf.SetFontSize(7);
             pdf.DrawText(7, y, std::to_string(v), Sinistra);
             ++vuote;
@@ -92,4 +92,4 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
     ChiudiDocumento(pdf, lavoro);
 }
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 namespace {
 
@@ -63,4 +63,4 @@ void StampaNumeri(const Lavoro& lavoro)
     ChiudiDocumento(pdf, lavoro, "Numeri della Orvanta");
 }
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

@@ -6,7 +6,7 @@
 #include "numero_romano.h"
 #include "testo_poema.h"
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 namespace {
 
@@ -33,14 +33,14 @@ void Frontespizio(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view lib
 
 void PaginaCanto(clsPDFCreator& pdf, int c)
 {
-    const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(c);
+    const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(c);
     NuovaPagina(pdf);
     NumeroPagina(pdf, 18.4f);
     RichiamaPiede(pdf);
     pdf.SetFont("Verdana", 14, 3);
     pdf.DrawText(MezzaPagina, 2,
-                 std::string(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
-                     Ostrana::NumeroRomano(r.canto),
+                 std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
+                     orvanta::core::NumeroRomano(r.canto),
                  Centro);
     pdf.SetFont("Times New Roman", 8, 0);
 }
@@ -49,7 +49,7 @@ void PaginaCanto(clsPDFCreator& pdf, int c)
 
 std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella)
 {
-    return Ostrana::TabellaOpera(cartella + "orvanta.plq");
+    return orvanta::core::TabellaOpera(cartella + "orvanta.plq");
 }
 
 std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera)
@@ -66,7 +66,7 @@ std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::stri
         const bool fine = i == righe.size();
         if (inizio && !(fine && *inizio == i))
             canti.push_back(righe.subspan(*inizio, i - *inizio));
-        if (canti.size() == static_cast<std::size_t>(Ostrana::NumeroCanti))
+        if (canti.size() == static_cast<std::size_t>(orvanta::core::NumeroCanti))
             break;
         inizio = i + 1;
     }
@@ -77,15 +77,15 @@ void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOper
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro, true);
-    Frontespizio(pdf, lavoro, Ostrana::Cantiche[0].nome);
+    Frontespizio(pdf, lavoro, orvanta::core::Cantiche[0].nome);
     const auto canti = CantiOpera(RigheOpera);
     for (std::size_t k = 0; k < canti.size(); ++k) {
         const int c = static_cast<int>(k) + 1;
         pdf.EndPage();
-        const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(c);
+        const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(c);
         if (r.canto == 1 && r.libro > 0) {
             NuovaPagina(pdf);
-            Frontespizio(pdf, lavoro, Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome);
+            Frontespizio(pdf, lavoro, orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome);
             pdf.EndPage();
         }
         PaginaCanto(pdf, c);
@@ -94,4 +94,4 @@ void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOper
     ChiudiDocumento(pdf, lavoro, {}, orvanta::pdf::TemplateNotFirstPage);
 }
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

@@ -4,7 +4,7 @@
 
 #include <span>
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 namespace {
 
@@ -157,4 +157,4 @@ void StampaParadiso(const Lavoro& lavoro)
     Diagramma(lavoro, "Paradiso vorlanesco", "Struttura del Paradiso", paradiso);
 }
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

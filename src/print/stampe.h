@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Stampe {
+namespace orvanta::print::Stampe {
 
 // What every job is given besides its own data.
 struct Lavoro {
@@ -21,7 +21,7 @@ struct Lavoro {
     // The folder (ending with "/") where the job finds the pictures it draws.
     std::string cartella;
     // The credit line of the footers and the Creator and Producer properties.
-    Ostrana::Impostazioni impostazioni;
+    orvanta::core::Impostazioni impostazioni;
     // Receives the finished document (the viewer launch); nothing happens when empty.
     std::function<void(const orvanta::pdf::clsPDFCreator&)> consegna;
 };
@@ -69,4 +69,4 @@ void StampaInferno(const Lavoro& lavoro);
 void StampaPurgatorio(const Lavoro& lavoro);
 void StampaParadiso(const Lavoro& lavoro);
 
-} // namespace Stampe
+} // namespace orvanta::print::Stampe

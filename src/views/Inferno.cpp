@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 namespace {
 
@@ -96,4 +96,4 @@ Inferno::Inferno(QWidget* genitore)
 {
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -12,7 +12,9 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
+using namespace widgets;
 
 namespace {
 
@@ -99,4 +101,4 @@ QSize Numeri::sizeHint() const
     return DimensioneVista();
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

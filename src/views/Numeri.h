@@ -8,7 +8,7 @@
 class QFrame;
 class QLabel;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class Numeri : public QWidget {
     Q_OBJECT
@@ -23,4 +23,4 @@ public:
     std::array<QLabel*, 5> Date{};
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -25,7 +25,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
+using namespace widgets;
 
 namespace {
 
@@ -43,7 +45,8 @@ constexpr std::array<Navigatore, 4> navigatori{{
 
 const QString titolo = QStringLiteral("Ostrana Orvanta");
 
-// A read-only value beside its caption, sunken as the original's value labels.
+// A read-only value beside its caption, in a sunken frame so that it reads as a value
+// and not as a caption.
 QLabel* Valore(QWidget* genitore, const char* nome)
 {
     auto* valore = new QLabel(genitore);
@@ -341,4 +344,4 @@ void Orvanta::btnPrint_Click()
                                  Pulsanti::Ok, Icona::Informazione, titolo);
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

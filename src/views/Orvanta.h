@@ -15,16 +15,18 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-namespace Ostrana {
-
+namespace orvanta::core {
 struct StatoApplicazione;
+}
+
+namespace orvanta::views {
 
 class Orvanta : public QWidget {
     Q_OBJECT
 public:
     // Loads the view: "Inferno", canto 1, verse 1 selected; or, without the text file, the
     // missing-file message and an empty view.
-    explicit Orvanta(StatoApplicazione& stato, QWidget* genitore = nullptr);
+    explicit Orvanta(core::StatoApplicazione& stato, QWidget* genitore = nullptr);
 
     QSize sizeHint() const override;
 
@@ -61,11 +63,11 @@ private:
     void MostraColpo(int riga);
     int RigaInAlto() const;
 
-    StatoApplicazione& stato_;
+    core::StatoApplicazione& stato_;
     std::string percorso_;
     bool caricato_ = false;
     // The verses of the canto as the search reads them.
     std::vector<std::string> versi_;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

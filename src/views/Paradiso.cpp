@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 namespace {
 
@@ -51,4 +51,4 @@ Paradiso::Paradiso(QWidget* genitore)
 {
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -3,7 +3,7 @@
 
 #include "diagramma.h"
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class Paradiso : public Diagramma {
     Q_OBJECT
@@ -11,4 +11,4 @@ public:
     explicit Paradiso(QWidget* genitore = nullptr);
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

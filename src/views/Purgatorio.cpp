@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 namespace {
 
@@ -62,4 +62,4 @@ Purgatorio::Purgatorio(QWidget* genitore)
 {
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -21,7 +21,9 @@
 #include <QListView>
 #include <QPushButton>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
+using namespace widgets;
 
 namespace {
 
@@ -196,4 +198,4 @@ void Ricerca::keyPressEvent(QKeyEvent* evento)
     QWidget::keyPressEvent(evento);
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

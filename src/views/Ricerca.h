@@ -13,17 +13,20 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 
-namespace Ostrana {
+namespace orvanta::core {
+struct StatoApplicazione;
+}
+
+namespace orvanta::views {
 
 class ModelloOpera;
-struct StatoApplicazione;
 
 class Ricerca : public QWidget {
     Q_OBJECT
 public:
     // Loads the view: the whole poem, its first verse selected; or, without the text file,
     // the missing-file message and an empty list.
-    explicit Ricerca(StatoApplicazione& stato, QWidget* genitore = nullptr);
+    explicit Ricerca(core::StatoApplicazione& stato, QWidget* genitore = nullptr);
 
     QSize sizeHint() const override;
 
@@ -47,9 +50,9 @@ private:
     void RiferimentoIniziale();
     void MostraColpo(int riga, const QElapsedTimer& cronometro);
 
-    StatoApplicazione& stato_;
+    core::StatoApplicazione& stato_;
     ModelloOpera* modello_ = nullptr;
     bool caricato_ = false;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
+using namespace widgets;
 
 namespace {
 
@@ -131,7 +133,7 @@ void Tip::SelezionaVersi()
     const std::string poema = PercorsoPoema();
     if (!TestoDisponibile(this, poema))
         return;
-    const std::optional<Terzina> terzina = Ostrana::SelezionaVersi(poema, *generatore_);
+    const std::optional<Terzina> terzina = orvanta::core::SelezionaVersi(poema, *generatore_);
     if (!terzina)
         return;
     CantoCasuale = terzina->cantoCasuale;
@@ -198,4 +200,4 @@ void Tip::AggiornaRegistrazione()
         CancellaValoreRegistro(cartella, VoceAvvio);
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -15,7 +15,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class Navigazione;
 
@@ -29,7 +29,7 @@ public:
     // Loads the window: on top, centred, the check box from the registration, a first
     // tercet. `generatore` draws the canto and the verse.
     explicit Tip(Navigazione& navigazione,
-                 std::unique_ptr<GeneratoreCasuale> generatore = std::make_unique<GeneratoreUniforme>(),
+                 std::unique_ptr<core::GeneratoreCasuale> generatore = std::make_unique<core::GeneratoreUniforme>(),
                  QWidget* genitore = nullptr);
     ~Tip() override;
 
@@ -66,7 +66,7 @@ private:
     void AggiornaRegistrazione();
 
     Navigazione& navigazione_;
-    std::unique_ptr<GeneratoreCasuale> generatore_;
+    std::unique_ptr<core::GeneratoreCasuale> generatore_;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
+using namespace widgets;
 
 namespace {
 
@@ -114,4 +116,4 @@ void Vorlano::Combo1_Click()
     setWindowTitle(QStringLiteral("Vorlano Belmurri - ") + Combo1->currentText());
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -8,7 +8,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class Vorlano : public QWidget {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     QString FileIni;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -30,7 +30,8 @@
 #include <array>
 #include <exception>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
 
 namespace {
 
@@ -78,13 +79,13 @@ void TroppiVersi(QWidget* genitore)
 // The end of every command: the file-in-use test, the job, the viewer. A job that fails
 // leaves the program running and says which file and why.
 void Esegui(QWidget* genitore, std::string_view nome, const Impostazioni& impostazioni,
-            const std::function<void(const Stampe::Lavoro&)>& lavoro)
+            const std::function<void(const orvanta::print::Stampe::Lavoro&)>& lavoro)
 {
     std::string percorso;
     try {
         const std::string cartella = CartellaTemp();
         percorso = cartella + std::string(nome);
-        if (FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
+        if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
         lavoro({percorso, cartella, impostazioni, {}});
     } catch (const std::exception& errore) {
@@ -118,11 +119,11 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
     std::vector<std::string> versi;
     for (int i = 0; i < lettore.List1->count(); ++i)
         versi.push_back(S(lettore.List1->item(i)->text()));
-    const std::string nome = Stampe::FileCanto(libro, canto);
+    const std::string nome = orvanta::print::Stampe::FileCanto(libro, canto);
     if (lettore.Option1->isChecked()) {
         if (Domanda(&lettore, QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
             Esegui(&lettore, nome, impostazioni,
-                   [&](const Stampe::Lavoro& l) { Stampe::StampaCanto(l, libro, canto, versi); });
+                   [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
         return;
     }
     const auto [primo, ultimo] = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
@@ -135,7 +136,7 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
                               .arg(primo + 1)
                               .arg(ultimo + 1)))
         Esegui(&lettore, nome, impostazioni,
-               [&](const Stampe::Lavoro& l) { Stampe::StampaVersi(l, libro, canto, primo, ultimo, versi); });
+               [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaVersi(l, libro, canto, primo, ultimo, versi); });
 }
 
 void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
@@ -162,9 +163,9 @@ void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
             .arg(vPrimo)
             .arg(vUltimo),
         Pulsanti::SiNoAnnulla, Icona::Informazione, titolo);
-    const std::string nome = Stampe::FileCanto(libro, canto);
+    const std::string nome = orvanta::print::Stampe::FileCanto(libro, canto);
     if (risposta == Risposta::Si) {
-        Esegui(&ricerca, nome, impostazioni, [&](const Stampe::Lavoro& l) { Stampe::StampaCanto(l, libro, canto, versi); });
+        Esegui(&ricerca, nome, impostazioni, [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
         return;
     }
     if (risposta != Risposta::No)
@@ -184,7 +185,7 @@ void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
         return;
     }
     Esegui(&ricerca, nome, impostazioni,
-           [&](const Stampe::Lavoro& l) { Stampe::StampaVersi(l, libro, canto, vPrimo - 1, vUltimo - 1, versi); });
+           [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaVersi(l, libro, canto, vPrimo - 1, vUltimo - 1, versi); });
 }
 
 void StampaVorlano(Vorlano& vorlano, const Impostazioni& impostazioni)
@@ -194,11 +195,11 @@ void StampaVorlano(Vorlano& vorlano, const Impostazioni& impostazioni)
     if (!Domanda(&vorlano, QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
         return;
     const int sezione = std::max(0, vorlano.Combo1->currentIndex());
-    Esegui(&vorlano, Stampe::FileBiografia, impostazioni, [sezione](const Stampe::Lavoro& l) {
-        const auto righe = Stampe::CaricaBiografia(l.cartella);
+    Esegui(&vorlano, orvanta::print::Stampe::FileBiografia, impostazioni, [sezione](const orvanta::print::Stampe::Lavoro& l) {
+        const auto righe = orvanta::print::Stampe::CaricaBiografia(l.cartella);
         if (!righe)
             throw std::runtime_error("Impossibile trovare il file " + l.cartella + "vorlano.plq");
-        Stampe::StampaBiografia(l, *righe, sezione);
+        orvanta::print::Stampe::StampaBiografia(l, *righe, sezione);
     });
 }
 
@@ -210,29 +211,29 @@ struct ComandoFisso {
     bool testoPoema;
     const char* domanda;
     std::string_view file;
-    void (*stampa)(const Stampe::Lavoro&);
+    void (*stampa)(const orvanta::print::Stampe::Lavoro&);
 };
 
-void StampaOperaIntera(const Stampe::Lavoro& l)
+void StampaOperaIntera(const orvanta::print::Stampe::Lavoro& l)
 {
-    const auto righe = Stampe::CaricaOpera(l.cartella);
+    const auto righe = orvanta::print::Stampe::CaricaOpera(l.cartella);
     if (!righe)
         throw std::runtime_error("Impossibile trovare il file " + l.cartella + "orvanta.plq");
-    Stampe::StampaOpera(l, *righe);
+    orvanta::print::Stampe::StampaOpera(l, *righe);
 }
 
 const std::array<ComandoFisso, 5> comandiFissi{{
     {4, {{{"vorlano.gif", RisorsaRitratto}}}, false, "Vuoi stampare i numeri della Ostrana Orvanta?",
-     Stampe::FileNumeri, Stampe::StampaNumeri},
-    {5, {}, false, "Vuoi stampare la struttura dell'Inferno vorlanesco?", Stampe::FileInferno, Stampe::StampaInferno},
-    {6, {}, false, "Vuoi stampare la struttura del Purgatorio vorlanesco?", Stampe::FilePurgatorio,
-     Stampe::StampaPurgatorio},
-    {7, {}, false, "Vuoi stampare la struttura del Paradiso vorlanesco?", Stampe::FileParadiso, Stampe::StampaParadiso},
+     orvanta::print::Stampe::FileNumeri, orvanta::print::Stampe::StampaNumeri},
+    {5, {}, false, "Vuoi stampare la struttura dell'Inferno vorlanesco?", orvanta::print::Stampe::FileInferno, orvanta::print::Stampe::StampaInferno},
+    {6, {}, false, "Vuoi stampare la struttura del Purgatorio vorlanesco?", orvanta::print::Stampe::FilePurgatorio,
+     orvanta::print::Stampe::StampaPurgatorio},
+    {7, {}, false, "Vuoi stampare la struttura del Paradiso vorlanesco?", orvanta::print::Stampe::FileParadiso, orvanta::print::Stampe::StampaParadiso},
     {8,
      {{{"vorlano.gif", RisorsaRitratto}, {"curva.gif", RisorsaCurva}, {"fregio.gif", RisorsaFregio}}},
      true,
      "Vuoi visualizzare l'intera Ostrana Orvanta?",
-     Stampe::FileOpera,
+     orvanta::print::Stampe::FileOpera,
      StampaOperaIntera},
 }};
 
@@ -274,4 +275,4 @@ void ComandoStampa(int vistaCorrente, QWidget* vista, const Impostazioni& impost
     }
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -8,9 +8,11 @@
 
 class QWidget;
 
-namespace Ostrana {
-
+namespace orvanta::core {
 struct Impostazioni;
+}
+
+namespace orvanta::views {
 
 // Shows a finished PDF file without waiting for the viewer.
 using Visualizzatore = std::function<void(const QString& percorso)>;
@@ -21,6 +23,6 @@ void ImpostaVisualizzatore(Visualizzatore visualizzatore);
 
 // Runs the Print command of view number `vistaCorrente` (1 to 8), whose widget is `vista`;
 // any other number does nothing. A failed job is reported and launches nothing.
-void ComandoStampa(int vistaCorrente, QWidget* vista, const Impostazioni& impostazioni);
+void ComandoStampa(int vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni);
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -10,7 +10,8 @@
 
 #include <utility>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace widgets;
 
 namespace {
 
@@ -19,8 +20,8 @@ QRect Pixel(const RettangoloTw& r)
     return RettangoloTwips(r.sinistra, r.alto, r.larghezza, r.altezza);
 }
 
-// The desktop's sans-serif is wider than the original's, so a label that would overrun
-// its room is narrowed until it fits; its height stays that of the point size.
+// A desktop's sans-serif may be wider than the boxes were drawn for, so a label that would
+// overrun its room is narrowed until it fits; its height stays that of the point size.
 QFont FontNellaLarghezza(QFont font, const QString& testo, int larghezza)
 {
     for (int stretto = 100; stretto > 50; stretto -= 2) {
@@ -105,4 +106,4 @@ void Diagramma::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

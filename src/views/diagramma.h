@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 struct RettangoloTw {
     int sinistra, alto, larghezza, altezza; // twips
@@ -77,4 +77,4 @@ struct Scritta {
 };
 void AggiungiScritte(Disegno& disegno, std::span<const Scritta> scritte, bool grassetto);
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 namespace {
 
@@ -70,4 +70,4 @@ void ImpostaDialoghi(Dialoghi* dialoghi)
     correnti = dialoghi ? dialoghi : &reali;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 enum class Icona { Nessuna, Esclamazione, Domanda, Informazione };
 enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
@@ -27,4 +27,4 @@ Dialoghi& DialoghiCorrenti();
 // Puts other dialogs in place (nullptr restores the real ones); the caller keeps ownership.
 void ImpostaDialoghi(Dialoghi* dialoghi);
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -5,7 +5,8 @@
 
 #include <QLabel>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace widgets;
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, int sinistra,
                   int alto, int larghezza, int altezza, const QColor& colore)
@@ -19,4 +20,4 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, in
     return etichetta;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

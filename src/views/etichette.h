@@ -1,5 +1,5 @@
-// Labels placed as the original forms place them: a text in a given font and colour at
-// a rectangle in twips.
+// Labels at fixed positions: a text in a given font and colour at a rectangle in twips,
+// the unit the layouts are drawn in.
 #pragma once
 
 #include <QColor>
@@ -9,10 +9,10 @@
 class QLabel;
 class QWidget;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 // A label at (sinistra, alto, larghezza, altezza) twips of its parent.
 QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, int sinistra,
                   int alto, int larghezza, int altezza, const QColor& colore = Qt::black);
 
-} // namespace Ostrana
+} // namespace orvanta::views

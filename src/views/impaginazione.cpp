@@ -6,7 +6,8 @@
 #include <QBoxLayout>
 #include <QWidget>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace widgets;
 
 QSize DimensioneVista()
 {
@@ -23,4 +24,4 @@ QHBoxLayout* ImpaginaVista(QWidget* vista, const QString& titolo)
     return corpo;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

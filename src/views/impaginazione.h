@@ -11,14 +11,14 @@
 class QHBoxLayout;
 class QWidget;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 // Applies the views' margins and spacing to a layout and gives it back.
 template <class Layout>
 Layout* Compatta(Layout* layout)
 {
-    layout->setContentsMargins(Px(90), Px(60), Px(90), Px(60));
-    layout->setSpacing(Px(60));
+    layout->setContentsMargins(widgets::Px(90), widgets::Px(60), widgets::Px(90), widgets::Px(60));
+    layout->setSpacing(widgets::Px(60));
     return layout;
 }
 
@@ -28,4 +28,4 @@ QSize DimensioneVista();
 // Gives the view its font and its shadowed heading; returns the row below the heading.
 QHBoxLayout* ImpaginaVista(QWidget* vista, const QString& titolo);
 
-} // namespace Ostrana
+} // namespace orvanta::views

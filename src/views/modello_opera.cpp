@@ -1,7 +1,8 @@
 // The whole-work list as a list model.
 #include "modello_opera.h"
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
 
 void ModelloOpera::Imposta(std::vector<VoceOpera> voci)
 {
@@ -28,4 +29,4 @@ QVariant ModelloOpera::data(const QModelIndex& indice, int ruolo) const
     return {};
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

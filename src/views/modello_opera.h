@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class ModelloOpera : public QAbstractListModel {
     Q_OBJECT
@@ -18,14 +18,14 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void Imposta(std::vector<VoceOpera> voci);
-    const std::vector<VoceOpera>& Voci() const { return voci_; }
+    void Imposta(std::vector<core::VoceOpera> voci);
+    const std::vector<core::VoceOpera>& Voci() const { return voci_; }
 
     int rowCount(const QModelIndex& genitore = {}) const override;
     QVariant data(const QModelIndex& indice, int ruolo) const override;
 
 private:
-    std::vector<VoceOpera> voci_;
+    std::vector<core::VoceOpera> voci_;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -1,7 +1,7 @@
 // What a view may ask of the main window without knowing it.
 #pragma once
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class Navigazione {
 public:
@@ -11,4 +11,4 @@ public:
     virtual void VaiAlVerso(int libro, int canto, int verso) = 0;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -6,7 +6,8 @@
 
 #include <QLocale>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace core;
 
 std::string PercorsoPoema()
 {
@@ -37,4 +38,4 @@ QLocale LocaleConMigliaia()
     return locale;
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

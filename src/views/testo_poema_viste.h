@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace Ostrana {
+namespace orvanta::views {
 
 // CartellaTemp() + "orvanta.plq".
 std::string PercorsoPoema();
@@ -23,4 +23,4 @@ QString ChiediTestoDaCercare(QWidget* genitore);
 // The user's locale with thousands always grouped, as the views' number patterns want.
 QLocale LocaleConMigliaia();
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -5,7 +5,8 @@
 
 #include <QPainter>
 
-namespace Ostrana {
+namespace orvanta::views {
+using namespace widgets;
 
 namespace {
 const int scarto = Px(30);
@@ -35,4 +36,4 @@ void TitoloOmbreggiato::paintEvent(QPaintEvent*)
     pittore.drawText(area, Qt::AlignCenter, testo_);
 }
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace Ostrana {
+namespace orvanta::views {
 
 class TitoloOmbreggiato : public QWidget {
     Q_OBJECT
@@ -22,4 +22,4 @@ private:
     QString testo_;
 };
 
-} // namespace Ostrana
+} // namespace orvanta::views

@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace orvanta::widgets {
+
 namespace {
 
 // The program's icons by index, as the status bar asks for them.
@@ -145,3 +147,5 @@ void CStatusBar32x::paintEvent(QPaintEvent*)
             icone[i].paint(&pittore, QRect(pannello.left() + IconaX, IconaY, LatoIcona, LatoIcona));
     }
 }
+
+} // namespace orvanta::widgets

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace orvanta::widgets {
+
 class CStatusBar32x : public QWidget {
     Q_OBJECT
 public:
@@ -51,3 +53,5 @@ private:
     std::array<QIcon, 3> icone;
     std::array<Pannello, 2> pannelli;
 };
+
+} // namespace orvanta::widgets

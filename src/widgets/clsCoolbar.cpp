@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace orvanta::widgets {
+
 namespace {
 
 constexpr int MargineSinistro = 6;
@@ -596,3 +598,5 @@ void clsCoolbar::changeEvent(QEvent* event)
         Refresh();
     QWidget::changeEvent(event);
 }
+
+} // namespace orvanta::widgets

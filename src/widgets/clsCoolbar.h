@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace orvanta::widgets {
+
 class frmToolTip;
 
 class clsCoolbar : public QWidget {
@@ -147,3 +149,5 @@ private:
     int disegnatoColpito = 0;
     int disegnatoTasto = 0;
 };
+
+} // namespace orvanta::widgets

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QScreen>
 
+namespace orvanta::widgets {
+
 namespace {
 
 const QColor Sfondo(255, 255, 224);
@@ -86,3 +88,5 @@ void frmToolTip::paintEvent(QPaintEvent*)
     pittore.setPen(Qt::black);
     pittore.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace orvanta::widgets

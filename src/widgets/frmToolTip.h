@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace orvanta::widgets {
+
 class frmToolTip : public QWidget {
     Q_OBJECT
 public:
@@ -28,3 +30,5 @@ private:
 
     QLabel* lblToolTip;
 };
+
+} // namespace orvanta::widgets

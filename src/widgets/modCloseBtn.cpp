@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace modCloseBtn {
+namespace orvanta::widgets::modCloseBtn {
 
 void EnableMaxButton(QWidget* hWnd, bool Enable)
 {
@@ -31,4 +31,4 @@ void EnableMaxButton(QWidget* hWnd, bool Enable)
         hWnd->show();
 }
 
-} // namespace modCloseBtn
+} // namespace orvanta::widgets::modCloseBtn

@@ -4,11 +4,11 @@
 
 class QWidget;
 
-namespace modCloseBtn {
+namespace orvanta::widgets::modCloseBtn {
 
 // Shows or removes the maximise button of a top-level window, keeping its other caption
 // buttons. Throws std::invalid_argument, with the text "modCloseBtn::EnableMaxButton() -
 // ..." naming the cause, for a null pointer or a widget that is not a window.
 void EnableMaxButton(QWidget* hWnd, bool Enable);
 
-} // namespace modCloseBtn
+} // namespace orvanta::widgets::modCloseBtn

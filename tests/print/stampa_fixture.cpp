@@ -8,25 +8,25 @@
 #include <ctime>
 #include <sstream>
 
-namespace OstranaTest {
+namespace orvanta::test {
 
 namespace pt = orvanta::pdf::test;
 
 void StampaTest::SetUp()
 {
     ambiente_ = std::make_unique<AmbienteTemporaneo>();
-    cartella_ = Ostrana::CartellaTemp();
-    for (const auto& [nome, id] : {std::pair{"orvanta.plq", Ostrana::RisorsaPoema},
-                                   {"vorlano.plq", Ostrana::RisorsaBiografia},
-                                   {"vorlano.gif", Ostrana::RisorsaRitratto},
-                                   {"curva.gif", Ostrana::RisorsaCurva},
-                                   {"fregio.gif", Ostrana::RisorsaFregio}})
-        ASSERT_TRUE(Ostrana::EstraiRisorsa(nome, id)) << nome;
+    cartella_ = orvanta::core::CartellaTemp();
+    for (const auto& [nome, id] : {std::pair{"orvanta.plq", orvanta::core::RisorsaPoema},
+                                   {"vorlano.plq", orvanta::core::RisorsaBiografia},
+                                   {"vorlano.gif", orvanta::core::RisorsaRitratto},
+                                   {"curva.gif", orvanta::core::RisorsaCurva},
+                                   {"fregio.gif", orvanta::core::RisorsaFregio}})
+        ASSERT_TRUE(orvanta::core::EstraiRisorsa(nome, id)) << nome;
 }
 
-Stampe::Lavoro StampaTest::Lavoro(const std::string& nome) const
+orvanta::print::Stampe::Lavoro StampaTest::Lavoro(const std::string& nome) const
 {
-    return {cartella_ + nome, cartella_, Ostrana::Impostazioni{}, {}};
+    return {cartella_ + nome, cartella_, orvanta::core::Impostazioni{}, {}};
 }
 
 int StampaTest::PagineVerificate(const std::string& file) const
@@ -34,7 +34,7 @@ int StampaTest::PagineVerificate(const std::string& file) const
     EXPECT_EQ(pt::QpdfProblems(file), "");
     const auto info = pt::PdfInfo(file);
     // The same document properties on every print, the last two from the settings.
-    const Ostrana::Impostazioni impostazioni;
+    const orvanta::core::Impostazioni impostazioni;
     EXPECT_EQ(info.at("Title"), "Ostrana Orvanta");
     EXPECT_EQ(info.at("Subject"), "Orvanta");
     EXPECT_EQ(info.at("Author"), "Vorlano Belmurri");
@@ -117,7 +117,7 @@ std::string CreditiAttesi()
     const std::time_t adesso = std::time(nullptr);
     std::tm locale{};
     localtime_r(&adesso, &locale);
-    return Ostrana::Impostazioni{}.rigaCrediti + std::to_string(locale.tm_year + 1900);
+    return orvanta::core::Impostazioni{}.rigaCrediti + std::to_string(locale.tm_year + 1900);
 }
 
 std::filesystem::path TestoDelPoema(const std::string& nome)
@@ -133,4 +133,4 @@ std::string Normalizzato(const std::string& testo)
     return risultato;
 }
 
-} // namespace OstranaTest
+} // namespace orvanta::test

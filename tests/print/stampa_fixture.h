@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace OstranaTest {
+namespace orvanta::test {
 
 using orvanta::pdf::test::WordBox;
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override;
 
     // A job writing `nome` in the temporary folder, with the program's default settings.
-    Stampe::Lavoro Lavoro(const std::string& nome) const;
+    orvanta::print::Stampe::Lavoro Lavoro(const std::string& nome) const;
 
     // The job's file passes qpdf --check and has the program's properties and page size;
     // its page count by pdfinfo and mutool.
@@ -59,4 +59,4 @@ inline const auto TestiDelPoema = ::testing::Values(std::string("sostitutivo"), 
 // Blanks folded to one, so that texts compare whatever spacing a reader puts between words.
 std::string Normalizzato(const std::string& testo);
 
-} // namespace OstranaTest
+} // namespace orvanta::test

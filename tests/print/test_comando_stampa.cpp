@@ -1,6 +1,7 @@
 // orvanta-cli stampa: each job from the command line, its file where asked, usage errors
 // and failures with their exit status.
 #include "stampa_fixture.h"
+#include "nomi_casi.h"
 
 #include "file_in_uso.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 namespace fs = std::filesystem;
 namespace pt = orvanta::pdf::test;
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"numeri", "numeri.pdf", 1, "Numeri della Orvanta"},
                       Caso{"inferno", "inferno.pdf", 1, "Struttura dell'Inferno"},
                       Caso{"purgatorio", "purgatorio.pdf", 1, "Struttura del Purgatorio"},
-                      Caso{"paradiso", "paradiso.pdf", 1, "Struttura del Paradiso"}));
+                      Caso{"paradiso", "paradiso.pdf", 1, "Struttura del Paradiso"}),
+    orvanta::test::NomeDalCampo<&Caso::argomenti>());
 
 TEST_F(ComandoStampa, ConMenoOIlFileDove)
 {
@@ -111,7 +113,7 @@ TEST_F(ComandoStampa, UnFileInUsoNonSiTocca)
     const Esito e = Stampa("inferno");
     close(fd);
     EXPECT_EQ(e.stato, 1);
-    EXPECT_EQ(e.errori, "orvanta-cli: " + std::string(FileInUso::MessaggioFileInUso) + "\n");
+    EXPECT_EQ(e.errori, "orvanta-cli: " + std::string(orvanta::print::FileInUso::MessaggioFileInUso) + "\n");
     EXPECT_EQ(LeggiFile(file), "vecchio");
 }
 

@@ -66,7 +66,7 @@ protected:
     std::vector<std::string> Avvisi(const std::string& percorso, bool& inUso)
     {
         std::vector<std::string> avvisi;
-        inUso = FileInUso::VerificaFileInUso(percorso, [&](std::string_view t) { avvisi.emplace_back(t); });
+        inUso = orvanta::print::FileInUso::VerificaFileInUso(percorso, [&](std::string_view t) { avvisi.emplace_back(t); });
         return avvisi;
     }
 
@@ -77,26 +77,26 @@ protected:
 TEST_F(FileInUsoTest, FileAssenteLiberoETenuto)
 {
     const std::string assente = cartella_.File("orvanta.pdf").string();
-    EXPECT_FALSE(FileInUso::FileTrovato(assente));
-    EXPECT_EQ(FileInUso::FileBloccato(assente), -999);
-    EXPECT_TRUE(FileInUso::FileTrovato(file_));
-    EXPECT_EQ(FileInUso::FileBloccato(file_), 0);
+    EXPECT_FALSE(orvanta::print::FileInUso::FileTrovato(assente));
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(assente), -999);
+    EXPECT_TRUE(orvanta::print::FileInUso::FileTrovato(file_));
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(file_), 0);
     {
         const ProcessoCheTiene viewer(file_);
-        EXPECT_EQ(FileInUso::FileBloccato(file_), -1);
+        EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(file_), -1);
     }
     // Once the other process has let go the file is free again.
-    EXPECT_EQ(FileInUso::FileBloccato(file_), 0);
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(file_), 0);
 }
 
-// As with an exclusive open on Windows, a descriptor of this process counts as well.
+// A descriptor of this process counts as well: the file is in use whoever holds it.
 TEST_F(FileInUsoTest, UnDescrittoreDiQuestoProcessoContaAncheLui)
 {
     const int fd = open(file_.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(FileInUso::FileBloccato(file_), -1);
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(file_), -1);
     close(fd);
-    EXPECT_EQ(FileInUso::FileBloccato(file_), 0);
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(file_), 0);
 }
 
 // A folder takes no lease: the answer comes from the descriptors listed under /proc.
@@ -104,9 +104,9 @@ TEST_F(FileInUsoTest, SenzaLeaseGuardaInProc)
 {
     const std::string sotto = cartella_.File("sotto").string();
     std::filesystem::create_directory(sotto);
-    EXPECT_EQ(FileInUso::FileBloccato(sotto), 0);
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(sotto), 0);
     const ProcessoCheTiene processo(sotto, true);
-    EXPECT_EQ(FileInUso::FileBloccato(sotto), -1);
+    EXPECT_EQ(orvanta::print::FileInUso::FileBloccato(sotto), -1);
 }
 
 TEST_F(FileInUsoTest, IlMessaggioSoloQuandoIlFileETenuto)

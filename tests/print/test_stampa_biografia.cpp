@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 namespace pt = orvanta::pdf::test;
 
 // The words below the two title lines, where the section begins on its first page.
@@ -23,15 +23,15 @@ protected:
     void SetUp() override
     {
         StampaTest::SetUp();
-        const auto testo = Ostrana::LeggiTestoIni(cartella_ + "vorlano.plq");
+        const auto testo = orvanta::core::LeggiTestoIni(cartella_ + "vorlano.plq");
         ASSERT_TRUE(testo.has_value());
         testo_ = *testo;
-        sezioni_ = Ostrana::SezioniIni(testo_);
+        sezioni_ = orvanta::core::SezioniIni(testo_);
         ASSERT_EQ(sezioni_.size(), 8u);
-        righe_ = Stampe::CaricaBiografia(cartella_).value_or(std::vector<std::string>{});
+        righe_ = orvanta::print::Stampe::CaricaBiografia(cartella_).value_or(std::vector<std::string>{});
     }
 
-    std::string Testo(int k) const { return *Ostrana::TestoSezioneIni(testo_, sezioni_[static_cast<std::size_t>(k - 1)]); }
+    std::string Testo(int k) const { return *orvanta::core::TestoSezioneIni(testo_, sezioni_[static_cast<std::size_t>(k - 1)]); }
 
     std::string File() const { return cartella_ + "vorlano.pdf"; }
 
@@ -70,17 +70,17 @@ TEST_F(StampaBiografia, CaricaBiografiaDivideAlleFiniRiga)
     // line end.
     ASSERT_EQ(righe_.size(), 3 * 8 + 1u);
     for (int k = 1; k <= 8; ++k) {
-        const auto h = static_cast<std::size_t>(Stampe::RigaSezione(k));
+        const auto h = static_cast<std::size_t>(orvanta::print::Stampe::RigaSezione(k));
         EXPECT_EQ(righe_[h], "[" + sezioni_[static_cast<std::size_t>(k - 1)] + "]");
         EXPECT_EQ(righe_[h + 1], Testo(k));
     }
     EXPECT_EQ(righe_.back(), "");
-    EXPECT_FALSE(Stampe::CaricaBiografia(cartella_ + "manca/").has_value());
+    EXPECT_FALSE(orvanta::print::Stampe::CaricaBiografia(cartella_ + "manca/").has_value());
 }
 
 TEST_F(StampaBiografia, TutteLeSezioniUnaPerPagina)
 {
-    Stampe::StampaBiografia(Lavoro("vorlano.pdf"), righe_, 0);
+    orvanta::print::Stampe::StampaBiografia(Lavoro("vorlano.pdf"), righe_, 0);
     ASSERT_EQ(PagineVerificate(File()), 8);
     const auto pagine = TestoPagine(File());
     ASSERT_EQ(pagine.size(), 8u);
@@ -103,7 +103,7 @@ TEST_F(StampaBiografia, TutteLeSezioniUnaPerPagina)
 TEST_F(StampaBiografia, UnaSezioneSola)
 {
     for (int k = 1; k <= 8; ++k) {
-        Stampe::StampaBiografia(Lavoro("vorlano.pdf"), righe_, k);
+        orvanta::print::Stampe::StampaBiografia(Lavoro("vorlano.pdf"), righe_, k);
         ASSERT_EQ(PagineVerificate(File()), 1) << k;
         const std::string pagina = TestoPagine(File()).at(0);
         EXPECT_EQ(pagina.rfind("pag. 1 " + CreditiAttesi() + " di 1 Vorlano Belmurri La vita e le opere " +

@@ -1,6 +1,7 @@
 // The canto and verse prints: columns, tercet rows, numbers, headings and the page frame,
 // as the readers place them.
 #include "stampa_fixture.h"
+#include "nomi_casi.h"
 
 #include "cantiche.h"
 #include "numero_romano.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 namespace pt = orvanta::pdf::test;
 
 // Verses that are single words the readers cannot confuse with numbers: "r1", "r2", ...
@@ -54,9 +55,9 @@ class StampaCanto : public StampaTest {};
 
 TEST_F(StampaCanto, TreColonneDiSessantaVersiConRigheVuoteDopoLeTerzine)
 {
-    const auto lavoro = Lavoro(Stampe::FileCanto("Inferno", 26));
+    const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto("Inferno", 26));
     EXPECT_EQ(lavoro.file, cartella_ + "Inferno_26.pdf");
-    Stampe::StampaCanto(lavoro, "Inferno", 26, Versi(136));
+    orvanta::print::Stampe::StampaCanto(lavoro, "Inferno", 26, Versi(136));
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     CorniceDiUnaPagina(lavoro.file, "Inferno - Canto XXVI");
 
@@ -70,23 +71,23 @@ TEST_F(StampaCanto, TreColonneDiSessantaVersiConRigheVuoteDopoLeTerzine)
         const WordBox verso = Parola(parole, R(v));
         EXPECT_NEAR(verso.XMin, Punti(6 * colonna + 2.5), Tolleranza) << v;
         EXPECT_NEAR(verso.YMin - primo.YMin, Punti(0.3 * riga), Tolleranza) << v;
-        EXPECT_EQ(Numerato(parole, v, 6 * colonna + 1.8, verso), Ostrana::FineTerzina(v)) << v;
+        EXPECT_EQ(Numerato(parole, v, 6 * colonna + 1.8, verso), orvanta::core::FineTerzina(v)) << v;
     }
 }
 
 TEST_F(StampaCanto, UnCantoVuotoHaSoloCorniceEIntestazione)
 {
-    const auto lavoro = Lavoro(Stampe::FileCanto("Paradiso", 33));
-    Stampe::StampaCanto(lavoro, "Paradiso", 33, {});
+    const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto("Paradiso", 33));
+    orvanta::print::Stampe::StampaCanto(lavoro, "Paradiso", 33, {});
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     CorniceDiUnaPagina(lavoro.file, "Paradiso - Canto XXXIII");
 }
 
 TEST(NomiDeiFile, LibroTrattinoBassoCantoInDecimale)
 {
-    EXPECT_EQ(Stampe::FileCanto("Inferno", 1), "Inferno_1.pdf");
-    EXPECT_EQ(Stampe::FileCanto("Purgatorio", 12), "Purgatorio_12.pdf");
-    EXPECT_EQ(Stampe::FileCanto("Paradiso", 33), "Paradiso_33.pdf");
+    EXPECT_EQ(orvanta::print::Stampe::FileCanto("Inferno", 1), "Inferno_1.pdf");
+    EXPECT_EQ(orvanta::print::Stampe::FileCanto("Purgatorio", 12), "Purgatorio_12.pdf");
+    EXPECT_EQ(orvanta::print::Stampe::FileCanto("Paradiso", 33), "Paradiso_33.pdf");
 }
 
 struct Selezione {
@@ -101,8 +102,8 @@ class StampaVersi : public StampaTest, public ::testing::WithParamInterface<Sele
 TEST_P(StampaVersi, UnaColonnaDaYQuattro)
 {
     const Selezione s = GetParam();
-    const auto lavoro = Lavoro(Stampe::FileCanto("Purgatorio", 3));
-    Stampe::StampaVersi(lavoro, "Purgatorio", 3, s.primo, s.ultimo, Versi(136));
+    const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto("Purgatorio", 3));
+    orvanta::print::Stampe::StampaVersi(lavoro, "Purgatorio", 3, s.primo, s.ultimo, Versi(136));
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     CorniceDiUnaPagina(lavoro.file, "Purgatorio - Canto III");
     const auto parole = pt::WordBoxes(lavoro.file);
@@ -114,8 +115,8 @@ TEST_P(StampaVersi, UnaColonnaDaYQuattro)
         const WordBox verso = Parola(parole, R(i + 1));
         EXPECT_NEAR(verso.XMin, Punti(8), Tolleranza) << i;
         EXPECT_NEAR(verso.YMin - primo.YMin, Punti(0.3 * (i - s.primo + vuote)), Tolleranza) << i;
-        EXPECT_EQ(Numerato(parole, i + 1, 7, verso), Ostrana::FineTerzina(i + 1)) << i;
-        if (Ostrana::FineTerzina(i + 1))
+        EXPECT_EQ(Numerato(parole, i + 1, 7, verso), orvanta::core::FineTerzina(i + 1)) << i;
+        if (orvanta::core::FineTerzina(i + 1))
             ++vuote;
     }
     // Nothing outside the selection.
@@ -127,20 +128,21 @@ TEST_P(StampaVersi, UnaColonnaDaYQuattro)
 INSTANTIATE_TEST_SUITE_P(Selezioni, StampaVersi,
                          ::testing::Values(Selezione{9, 9, "Verso 10"}, Selezione{9, 20, "Versi 10 - 21"},
                                            Selezione{1, 5, "Versi 2 - 6"}, Selezione{0, 59, "Versi 1 - 60"},
-                                           Selezione{76, 135, "Versi 77 - 136"}));
+                                           Selezione{76, 135, "Versi 77 - 136"}),
+                         orvanta::test::NomeDalCampo<&Selezione::riga>());
 
 TEST_F(StampaCanto, UnaSelezioneFuoriDalCantoNonScriveNulla)
 {
-    const auto lavoro = Lavoro(Stampe::FileCanto("Inferno", 1));
+    const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto("Inferno", 1));
     for (const auto& [primo, ultimo] : {std::pair{-1, 3}, {5, 4}, {100, 136}})
-        EXPECT_THROW(Stampe::StampaVersi(lavoro, "Inferno", 1, primo, ultimo, Versi(136)), std::out_of_range);
+        EXPECT_THROW(orvanta::print::Stampe::StampaVersi(lavoro, "Inferno", 1, primo, ultimo, Versi(136)), std::out_of_range);
     EXPECT_FALSE(std::filesystem::exists(lavoro.file));
 }
 
 TEST_F(StampaCanto, UnFileNonScrivibileSiFermaSenzaLasciareNulla)
 {
     const auto lavoro = Lavoro("manca/Inferno_1.pdf");
-    EXPECT_THROW(Stampe::StampaCanto(lavoro, "Inferno", 1, Versi(3)), std::system_error);
+    EXPECT_THROW(orvanta::print::Stampe::StampaCanto(lavoro, "Inferno", 1, Versi(3)), std::system_error);
     EXPECT_FALSE(std::filesystem::exists(cartella_ + "manca"));
 }
 
@@ -153,15 +155,15 @@ TEST_P(StampaCantoDelPoema, OgniVersoSullaPagina)
     if (testo.empty())
         GTEST_SKIP() << "the reference text ../shared/data/reference/orvanta.plq is absent";
     for (const int g : {1, 34, 35, 67, 68, 100}) {
-        const auto versi = Ostrana::LeggiCanto(testo.string(), g);
+        const auto versi = orvanta::core::LeggiCanto(testo.string(), g);
         ASSERT_TRUE(versi && !versi->empty()) << g;
-        const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(g);
-        const std::string libro(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome);
-        const auto lavoro = Lavoro(Stampe::FileCanto(libro, r.canto));
-        Stampe::StampaCanto(lavoro, libro, r.canto, *versi);
+        const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
+        const std::string libro(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome);
+        const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto(libro, r.canto));
+        orvanta::print::Stampe::StampaCanto(lavoro, libro, r.canto, *versi);
         ASSERT_EQ(PagineVerificate(lavoro.file), 1) << g;
         const std::string pagina = TestoPagine(lavoro.file).at(0);
-        EXPECT_NE(pagina.find(libro + " - Canto " + Ostrana::NumeroRomano(r.canto)), std::string::npos) << g;
+        EXPECT_NE(pagina.find(libro + " - Canto " + orvanta::core::NumeroRomano(r.canto)), std::string::npos) << g;
         std::size_t dopo = 0;
         for (std::size_t i = 0; i < versi->size(); ++i) {
             const std::string verso = Normalizzato((*versi)[i]);
@@ -172,6 +174,6 @@ TEST_P(StampaCantoDelPoema, OgniVersoSullaPagina)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Testi, StampaCantoDelPoema, TestiDelPoema);
+INSTANTIATE_TEST_SUITE_P(Testi, StampaCantoDelPoema, TestiDelPoema, orvanta::test::NomeDelTesto());
 
 } // namespace

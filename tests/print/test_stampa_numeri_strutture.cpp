@@ -1,21 +1,22 @@
 // The numbers page and the three structure diagrams: one page each, no page number, the
 // footer's fixed right part; values aligned on their x; narrowed labels and bands.
 #include "stampa_fixture.h"
+#include "nomi_casi.h"
 
 #include <regex>
 #include <sstream>
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 namespace pt = orvanta::pdf::test;
 
 class StampaNumeri : public StampaTest {};
 
 TEST_F(StampaNumeri, ValoriAllineatiEDateDaX13)
 {
-    const auto lavoro = Lavoro(std::string(Stampe::FileNumeri));
-    Stampe::StampaNumeri(lavoro);
+    const auto lavoro = Lavoro(std::string(orvanta::print::Stampe::FileNumeri));
+    orvanta::print::Stampe::StampaNumeri(lavoro);
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     const std::string pagina = TestoPagine(lavoro.file).at(0);
     EXPECT_EQ(pagina.find("pag."), std::string::npos);
@@ -34,7 +35,7 @@ TEST_F(StampaNumeri, ValoriAllineatiEDateDaX13)
 }
 
 struct Diagramma {
-    void (*stampa)(const Stampe::Lavoro&);
+    void (*stampa)(const orvanta::print::Stampe::Lavoro&);
     std::string_view file;
     const char* nome;
     const char* piede;
@@ -82,19 +83,20 @@ TEST_P(StampaStruttura, UnaPaginaConIlSuoPiede)
 
 INSTANTIATE_TEST_SUITE_P(
     Diagrammi, StampaStruttura,
-    ::testing::Values(Diagramma{Stampe::StampaInferno, Stampe::FileInferno, "Inferno vorlanesco", "Struttura dell'Inferno", {}},
-                      Diagramma{Stampe::StampaPurgatorio, Stampe::FilePurgatorio, "Purgatorio vorlanesco",
+    ::testing::Values(Diagramma{orvanta::print::Stampe::StampaInferno, orvanta::print::Stampe::FileInferno, "Inferno vorlanesco", "Struttura dell'Inferno", {}},
+                      Diagramma{orvanta::print::Stampe::StampaPurgatorio, orvanta::print::Stampe::FilePurgatorio, "Purgatorio vorlanesco",
                                 "Struttura del Purgatorio", {"PURGATORIO", "ANTI", "PURGATORIO"}},
-                      Diagramma{Stampe::StampaParadiso, Stampe::FileParadiso, "Paradiso vorlanesco",
-                                "Struttura del Paradiso", {"EMPIREO"}}));
+                      Diagramma{orvanta::print::Stampe::StampaParadiso, orvanta::print::Stampe::FileParadiso, "Paradiso vorlanesco",
+                                "Struttura del Paradiso", {"EMPIREO"}}),
+    orvanta::test::NomeDalCampo<&Diagramma::nome>());
 
 class StampaInferno : public StampaTest {};
 
 // The bands of the first six circles narrow by 1 cm a step and all stay centred on 10.5.
 TEST_F(StampaInferno, LeBandeDeiPrimiCerchiCentrate)
 {
-    const auto lavoro = Lavoro(std::string(Stampe::FileInferno));
-    Stampe::StampaInferno(lavoro);
+    const auto lavoro = Lavoro(std::string(orvanta::print::Stampe::FileInferno));
+    orvanta::print::Stampe::StampaInferno(lavoro);
     const std::string contenuto = pt::PageContents(lavoro.file).at(0);
     static const std::regex rettangolo(R"(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) re)");
     std::vector<std::pair<double, double>> bande; // centre and width, in points

@@ -2,6 +2,7 @@
 // page with the page number and the total, on the poem texts and on a text the user
 // installed whose cantos lie elsewhere.
 #include "stampa_fixture.h"
+#include "nomi_casi.h"
 
 #include "cantiche.h"
 #include "numero_romano.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 namespace fs = std::filesystem;
 namespace pt = orvanta::pdf::test;
 
@@ -28,9 +29,9 @@ int PaginaDelCanto(int g)
 
 std::string Intestazione(int g)
 {
-    const Ostrana::Riferimento r = Ostrana::RiferimentoCanto(g);
-    return std::string(Ostrana::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
-           Ostrana::NumeroRomano(r.canto);
+    const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
+    return std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
+           orvanta::core::NumeroRomano(r.canto);
 }
 
 class StampaOpera : public StampaTest {
@@ -40,9 +41,9 @@ protected:
     std::vector<std::string> Stampa(const fs::path& testo)
     {
         fs::copy_file(testo, cartella_ + "orvanta.plq", fs::copy_options::overwrite_existing);
-        const auto righe = Stampe::CaricaOpera(cartella_);
+        const auto righe = orvanta::print::Stampe::CaricaOpera(cartella_);
         EXPECT_TRUE(righe.has_value());
-        Stampe::StampaOpera(Lavoro("orvanta.pdf"), righe.value_or(std::vector<std::string>{}));
+        orvanta::print::Stampe::StampaOpera(Lavoro("orvanta.pdf"), righe.value_or(std::vector<std::string>{}));
         EXPECT_EQ(PagineVerificate(File()), PagineOpera);
         return TestoPagine(File());
     }
@@ -58,14 +59,14 @@ protected:
             const std::string& t = pagine[pagina - 1];
             EXPECT_EQ(t, "Vorlano Belmurri Ostrana Orvanta " + std::string(libro) + " " + CreditiAttesi()) << pagina;
         }
-        for (int g = 1; g <= Ostrana::NumeroCanti; ++g) {
+        for (int g = 1; g <= orvanta::core::NumeroCanti; ++g) {
             const int p = PaginaDelCanto(g);
             const std::string& pagina = pagine[static_cast<std::size_t>(p - 1)];
             // In drawing order: the page number, the footer template, the heading.
             const std::string testa =
                 "pag. " + std::to_string(p) + " " + CreditiAttesi() + " di 103 " + Intestazione(g) + " ";
             EXPECT_EQ(pagina.rfind(testa, 0), 0u) << "page " << p << ": " << pagina.substr(0, 80);
-            const auto versi = Ostrana::LeggiCanto(testo.string(), g);
+            const auto versi = orvanta::core::LeggiCanto(testo.string(), g);
             ASSERT_TRUE(versi.has_value());
             std::size_t dopo = 0;
             for (std::size_t i = 0; i < versi->size(); ++i) {
@@ -91,11 +92,11 @@ TEST_P(StampaOperaDelPoema, CentotrePagine)
     // lies 0.3 cm above the first row of a canto print.
     int lungo = 1;
     std::size_t massimo = 0;
-    for (int g = 1; g <= Ostrana::NumeroCanti; ++g)
-        if (const auto n = Ostrana::LeggiCanto(testo.string(), g)->size(); n > massimo)
+    for (int g = 1; g <= orvanta::core::NumeroCanti; ++g)
+        if (const auto n = orvanta::core::LeggiCanto(testo.string(), g)->size(); n > massimo)
             massimo = n, lungo = g;
     ASSERT_GT(massimo, 120u);
-    const auto versi = *Ostrana::LeggiCanto(testo.string(), lungo);
+    const auto versi = *orvanta::core::LeggiCanto(testo.string(), lungo);
     const auto parole = pt::WordBoxes(File(), PaginaDelCanto(lungo));
     const WordBox primo = InizioFrase(parole, versi[0]);
     for (const auto& [indice, x] : {std::pair{0, 2.5}, {60, 8.5}, {120, 14.5}}) {
@@ -103,14 +104,14 @@ TEST_P(StampaOperaDelPoema, CentotrePagine)
         EXPECT_NEAR(verso.XMin, Punti(x), Tolleranza) << indice;
         EXPECT_NEAR(verso.YMin, primo.YMin, Tolleranza) << indice;
     }
-    Stampe::StampaCanto(Lavoro("canto.pdf"), "Inferno", 1, versi);
+    orvanta::print::Stampe::StampaCanto(Lavoro("canto.pdf"), "Inferno", 1, versi);
     EXPECT_NEAR(InizioFrase(pt::WordBoxes(cartella_ + "canto.pdf"), versi[0]).YMin - primo.YMin, Punti(0.3),
                 Tolleranza);
     EXPECT_NEAR(FineFrase(parole, "pag. " + std::to_string(PaginaDelCanto(lungo))).XMax, Punti(18.4), Tolleranza);
     EXPECT_NEAR(FineFrase(parole, "di 103").XMax, Punti(19), Tolleranza);
 }
 
-INSTANTIATE_TEST_SUITE_P(Testi, StampaOperaDelPoema, TestiDelPoema);
+INSTANTIATE_TEST_SUITE_P(Testi, StampaOperaDelPoema, TestiDelPoema, orvanta::test::NomeDelTesto());
 
 // A text of the right format whose cantos are all three verses long: the empty lines,
 // not fixed line numbers, decide where cantos and books begin. With and without the empty
@@ -119,7 +120,7 @@ TEST_F(StampaOpera, UnTestoInstallatoConCantiDiversi)
 {
     for (const bool rigaFinale : {true, false}) {
         std::ostringstream testo;
-        for (int g = 1; g <= Ostrana::NumeroCanti; ++g) {
+        for (int g = 1; g <= orvanta::core::NumeroCanti; ++g) {
             testo << "\r\n";
             for (int v = 1; v <= 3; ++v)
                 testo << "canto " << g << " verso " << v << "\r\n";
@@ -197,7 +198,7 @@ TEST(CantiOpera, TagliatiAlleRigheVuote)
     using Righe = std::vector<std::string>;
     const auto Taglio = [](const Righe& righe) {
         std::vector<Righe> canti;
-        for (const auto canto : Stampe::CantiOpera(righe))
+        for (const auto canto : orvanta::print::Stampe::CantiOpera(righe))
             canti.emplace_back(canto.begin(), canto.end());
         return canti;
     };

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-namespace OstranaTest {
+namespace orvanta::test {
 
 std::filesystem::path FileRisorsa(const std::string& nome)
 {
@@ -31,4 +31,4 @@ std::string Magick(const std::string& strumento, const std::string& argomenti)
     return ::pclose(uscita) == 0 ? testo : std::string();
 }
 
-} // namespace OstranaTest
+} // namespace orvanta::test

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace OstranaTest {
+namespace orvanta::test {
 
 // A file of the project's resources folder.
 std::filesystem::path FileRisorsa(const std::string& nome);
@@ -17,4 +17,4 @@ std::string Magick(const std::string& strumento, const std::string& argomenti);
 // The path in single quotes, safe to put on a shell command line.
 std::string Quota(const std::filesystem::path& percorso);
 
-} // namespace OstranaTest
+} // namespace orvanta::test

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 constexpr std::array<const char*, 8> kSezioni = {
     "La vita",
@@ -40,15 +40,15 @@ std::vector<std::string> Dividi(const std::string& testo, const std::string& sep
 
 std::string Biografia()
 {
-    const auto dati = Ostrana::DatiRisorsa(Ostrana::RisorsaBiografia);
+    const auto dati = orvanta::core::DatiRisorsa(orvanta::core::RisorsaBiografia);
     return {reinterpret_cast<const char*>(dati.data()), dati.size()};
 }
 
 // A section's paragraph as the viewer and the print get it, back in ISO 8859-1.
 std::string TestoDellaSezione(const std::string& nome)
 {
-    const auto testo = Ostrana::TestoSezioneIni(Biografia(), nome);
-    return testo ? Ostrana::ALatin1(*testo).value_or("") : std::string();
+    const auto testo = orvanta::core::TestoSezioneIni(Biografia(), nome);
+    return testo ? orvanta::core::ALatin1(*testo).value_or("") : std::string();
 }
 
 TEST(Biografia, IncorporataComeIlFileDelProgetto)
@@ -103,7 +103,7 @@ TEST(Biografia, SoloCaratteriIso8859_1ConFineRigaCrLf)
 
 TEST(Biografia, IlVisoreTrovaLeOttoSezioniInOrdine)
 {
-    EXPECT_EQ(Ostrana::SezioniIni(Biografia()),
+    EXPECT_EQ(orvanta::core::SezioniIni(Biografia()),
               std::vector<std::string>(kSezioni.begin(), kSezioni.end()));
 }
 

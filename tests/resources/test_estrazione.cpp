@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 struct Risorsa {
     const char* nome;
@@ -21,10 +21,10 @@ struct Risorsa {
 };
 
 constexpr Risorsa kRisorse[] = {
-    {"vorlano.plq", Ostrana::RisorsaBiografia},
-    {"vorlano.gif", Ostrana::RisorsaRitratto},
-    {"curva.gif", Ostrana::RisorsaCurva},
-    {"fregio.gif", Ostrana::RisorsaFregio},
+    {"vorlano.plq", orvanta::core::RisorsaBiografia},
+    {"vorlano.gif", orvanta::core::RisorsaRitratto},
+    {"curva.gif", orvanta::core::RisorsaCurva},
+    {"fregio.gif", orvanta::core::RisorsaFregio},
 };
 
 TEST(EstraiRisorsa, ScriveBiografiaEImmaginiBytePerByte)
@@ -35,9 +35,9 @@ TEST(EstraiRisorsa, ScriveBiografiaEImmaginiBytePerByte)
         const std::string progetto = LeggiFile(FileRisorsa(r.nome));
         ASSERT_FALSE(progetto.empty());
         // A stale, longer file must be replaced, not overwritten in part.
-        const fs::path file = fs::path(Ostrana::CartellaTemp()) / r.nome;
+        const fs::path file = fs::path(orvanta::core::CartellaTemp()) / r.nome;
         ScriviFile(file, progetto + progetto);
-        ASSERT_TRUE(Ostrana::EstraiRisorsa(r.nome, r.id));
+        ASSERT_TRUE(orvanta::core::EstraiRisorsa(r.nome, r.id));
         const std::string scritto = LeggiFile(file);
         EXPECT_EQ(scritto.size(), progetto.size());
         EXPECT_TRUE(scritto == progetto) << "the extracted bytes differ";

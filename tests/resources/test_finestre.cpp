@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 std::string Formato(const std::string& nome)
 {

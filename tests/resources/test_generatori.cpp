@@ -12,7 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 // The scripts need Pillow; Debian's interpreter has it when python3-pil is installed,
 // while a python3 found first on the PATH may be another installation without it.

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 struct Immagine {
     const char* nome;
@@ -21,9 +21,9 @@ struct Immagine {
 };
 
 constexpr Immagine kImmagini[] = {
-    {"vorlano.gif", Ostrana::RisorsaRitratto, 56, 61},
-    {"curva.gif", Ostrana::RisorsaCurva, 137, 135},
-    {"fregio.gif", Ostrana::RisorsaFregio, 385, 39},
+    {"vorlano.gif", orvanta::core::RisorsaRitratto, 56, 61},
+    {"curva.gif", orvanta::core::RisorsaCurva, 137, 135},
+    {"fregio.gif", orvanta::core::RisorsaFregio, 385, 39},
 };
 
 // Names the picture in test output instead of dumping the struct's bytes.
@@ -49,7 +49,7 @@ std::size_t SaltaSottoblocchi(const std::string& b, std::size_t pos)
 
 TEST_P(Immagini, IncorporataComeIlFileDelProgetto)
 {
-    const auto dati = Ostrana::DatiRisorsa(GetParam().id);
+    const auto dati = orvanta::core::DatiRisorsa(GetParam().id);
     ASSERT_FALSE(dati.empty());
     EXPECT_TRUE(std::string(reinterpret_cast<const char*>(dati.data()), dati.size()) ==
                 LeggiFile(FileRisorsa(GetParam().nome)))

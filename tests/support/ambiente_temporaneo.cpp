@@ -9,7 +9,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
-namespace OstranaTest {
+namespace orvanta::test {
 
 namespace fs = std::filesystem;
 
@@ -73,4 +73,4 @@ fs::path TestoRiferimento()
     return fs::exists(p) ? p : fs::path();
 }
 
-} // namespace OstranaTest
+} // namespace orvanta::test

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace OstranaTest {
+namespace orvanta::test {
 
 // Creates a fresh folder (mode 0700) and points XDG_RUNTIME_DIR, XDG_DATA_HOME and
 // XDG_CONFIG_HOME into it; restores the old values and removes the folder on destruction.
@@ -37,4 +37,4 @@ void ScriviFile(const std::filesystem::path& percorso, const std::string& byte);
 std::filesystem::path TestoSostitutivo();
 std::filesystem::path TestoRiferimento();
 
-} // namespace OstranaTest
+} // namespace orvanta::test

@@ -1,5 +1,6 @@
 // orvanta-cli cerca: the companion's whole-work search, run as a user runs it.
 #include "ambiente_temporaneo.h"
+#include "nomi_casi.h"
 #include "ricerca_testo.h"
 #include "testo_poema.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 struct Esito {
     int stato;
@@ -60,20 +61,20 @@ std::string Parola(const std::string& testo)
 
 // The lines expected for a text, worked out from the list itself: each occurrence in the
 // capitals of a verse is one line, with the book and canto of its tag and its verse number.
-std::string Attesa(const std::vector<Ostrana::VoceOpera>& lista, const std::string& testo)
+std::string Attesa(const std::vector<orvanta::core::VoceOpera>& lista, const std::string& testo)
 {
     static const char* const libri[] = {"Inferno", "Purgatorio", "Paradiso"};
-    const std::string cercato = Ostrana::Maiuscole(testo);
+    const std::string cercato = orvanta::core::Maiuscole(testo);
     std::string attesa;
     int n = 0;
     for (std::size_t i = 0; i < lista.size(); ++i) {
-        const std::string riga = Ostrana::Maiuscole(lista[i].testo);
+        const std::string riga = orvanta::core::Maiuscole(lista[i].testo);
         const int t = lista[i].canto;
         const int libro = t > 67 ? 2 : t > 34 ? 1 : 0;
         const int canto = t - (libro == 2 ? 67 : libro == 1 ? 34 : 0);
         for (auto at = riga.find(cercato); at != std::string::npos; at = riga.find(cercato, at + cercato.size()), ++n)
             attesa += std::string(libri[libro]) + " " + std::to_string(canto) + " " +
-                      std::to_string(Ostrana::NumeroVersoOpera(lista, i)) + ": " + lista[i].testo + "\n";
+                      std::to_string(orvanta::core::NumeroVersoOpera(lista, i)) + ": " + lista[i].testo + "\n";
     }
     if (n == 0)
         attesa = cercato + " non trovato!\n";
@@ -95,7 +96,7 @@ TEST_P(CercaNelTesto, UnaRigaPerOgniColpoEIlTotale)
         fs::create_directories(ambiente.Dati() / "orvanta");
         fs::copy_file(testo, ambiente.Dati() / "orvanta" / "orvanta.plq");
     }
-    const auto lista = Ostrana::ListaOpera(testo.string());
+    const auto lista = orvanta::core::ListaOpera(testo.string());
     ASSERT_TRUE(lista.has_value());
     // A word of the first verse, one of the last verse, an accented word typed in capitals.
     const std::string primo = lista->front().testo.substr(0, lista->front().testo.find(' '));
@@ -113,6 +114,7 @@ TEST_P(CercaNelTesto, UnaRigaPerOgniColpoEIlTotale)
     EXPECT_TRUE(e.uscita.starts_with("Inferno 1 1: " + lista->front().testo + "\n")) << e.uscita;
 }
 
-INSTANTIATE_TEST_SUITE_P(Testi, CercaNelTesto, testing::Values("incorporato", "riferimento"));
+INSTANTIATE_TEST_SUITE_P(Testi, CercaNelTesto, testing::Values("incorporato", "riferimento"),
+                         orvanta::test::NomeDelTesto());
 
 } // namespace

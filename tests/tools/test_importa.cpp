@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace OstranaTest;
+using namespace orvanta::test;
 
 // The lines of a text in the program's format, split at CR LF.
 std::vector<std::string> Righe(const std::string& testo)
@@ -64,7 +64,7 @@ std::string EdizioneUtf8(const std::string& formato)
             out.push_back("");
             continue;
         }
-        std::string verso = Ostrana::DaLatin1(righe[i]);
+        std::string verso = orvanta::core::DaLatin1(righe[i]);
         for (std::size_t at; (at = verso.find('\'')) != std::string::npos;)
             verso.replace(at, 1, "\xE2\x80\x99");
         out.push_back(verso);
@@ -88,14 +88,14 @@ protected:
 
 TEST_P(Importa, IlFormatoDelProgrammaPassaIntatto)
 {
-    EXPECT_EQ(Ostrana::ConvertiTesto(formato_), formato_);
+    EXPECT_EQ(orvanta::core::ConvertiTesto(formato_), formato_);
 }
 
 TEST_P(Importa, UnEdizioneUtf8ConIntestazioniTornaAlFormato)
 {
     const std::string edizione = EdizioneUtf8(formato_);
     ASSERT_NE(edizione.find("\xE2\x80\x99"), std::string::npos); // the test made real curly apostrophes
-    EXPECT_EQ(Ostrana::ConvertiTesto(edizione), formato_);
+    EXPECT_EQ(orvanta::core::ConvertiTesto(edizione), formato_);
 }
 
 TEST_P(Importa, TestoSempliceConRigheVuoteFraICantiInLatin1)
@@ -103,7 +103,7 @@ TEST_P(Importa, TestoSempliceConRigheVuoteFraICantiInLatin1)
     // One blank line between cantos, LF ends, no closing NUL: the plain form.
     auto righe = Righe(formato_);
     righe.resize(righe.size() - 3);
-    EXPECT_EQ(Ostrana::ConvertiTesto(Unisci(righe, "\n") + "\n"), formato_);
+    EXPECT_EQ(orvanta::core::ConvertiTesto(Unisci(righe, "\n") + "\n"), formato_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, Importa, testing::Values("sostitutivo", "riferimento"));
@@ -122,9 +122,9 @@ TEST_P(TestoRifiutato, NomeLaRigaEIlMotivo)
     auto righe = Righe(LeggiFile(TestoSostitutivo()));
     const int riga = GetParam().guasta(righe);
     try {
-        Ostrana::ConvertiTesto(Unisci(righe, "\r\n"));
+        orvanta::core::ConvertiTesto(Unisci(righe, "\r\n"));
         FAIL() << "accepted";
-    } catch (const Ostrana::ErroreImportazione& e) {
+    } catch (const orvanta::core::ErroreImportazione& e) {
         EXPECT_EQ(e.riga, riga) << e.what();
         EXPECT_NE(std::string(e.what()).find(GetParam().motivo), std::string::npos) << e.what();
     }
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         Guasto{"carattere_fuori_latin1",
                [](auto& r) {
                    for (auto& riga : r)
-                       riga = Ostrana::DaLatin1(riga);
+                       riga = orvanta::core::DaLatin1(riga);
                    r[9] = "Un verso con l'euro \xE2\x82\xAC";
                    return 10;
                },
@@ -173,9 +173,9 @@ TEST(TestoRifiutato, IntestazioneDelLibroSbagliato)
         testo += std::string(libro) + " - Canto I\nuno\n";
     }
     try {
-        Ostrana::ConvertiTesto(testo);
+        orvanta::core::ConvertiTesto(testo);
         FAIL() << "accepted";
-    } catch (const Ostrana::ErroreImportazione& e) {
+    } catch (const orvanta::core::ErroreImportazione& e) {
         EXPECT_EQ(e.riga, 69); // the heading of the 35th canto
         EXPECT_NE(std::string(e.what()).find("34, 33 e 33"), std::string::npos) << e.what();
     }
@@ -207,8 +207,8 @@ TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
     ASSERT_EQ(Esegui("importa " + sorgente.string(), &uscita), 0) << uscita;
     const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
     EXPECT_EQ(LeggiFile(installato), Unisci(righe, "\r\n"));
-    ASSERT_TRUE(Ostrana::EstraiRisorsa("orvanta.plq", Ostrana::RisorsaPoema));
-    EXPECT_EQ(LeggiFile(fs::path(Ostrana::CartellaTemp()) / "orvanta.plq"), Unisci(righe, "\r\n"));
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"), Unisci(righe, "\r\n"));
 }
 
 TEST(ComandoImporta, UnFileRifiutatoNonInstallaNulla)

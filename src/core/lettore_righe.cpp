@@ -1,0 +1,73 @@
+// Line reading with CR LF, CR or LF as the line end, in 64 KiB chunks.
+#include "lettore_righe.h"
+
+#include <cstring>
+
+namespace orvanta::core {
+
+namespace {
+constexpr std::size_t blocco = 64 * 1024;
+}
+
+LettoreRighe::LettoreRighe(const std::string& percorso)
+    : file_(std::fopen(percorso.c_str(), "rb"))
+{
+}
+
+bool LettoreRighe::Riempi()
+{
+    if (fine_ || !file_)
+        return false;
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t prima = buffer_.size();
+    buffer_.resize(prima + blocco);
+    const std::size_t letti = std::fread(buffer_.data() + prima, 1, blocco, file_.get());
+    buffer_.resize(prima + letti);
+    if (letti < blocco)
+        fine_ = true;
+    return letti > 0;
+}
+
+bool LettoreRighe::Riga(std::string& riga)
+{
+    riga.clear();
+    std::size_t cercaDa = pos_;
+    for (;;) {
+        const char* inizio = buffer_.data() + cercaDa;
+        const std::size_t resto = buffer_.size() - cercaDa;
+        const void* cr = std::memchr(inizio, '\r', resto);
+        const void* lf = std::memchr(inizio, '\n', resto);
+        const char* fineRiga = nullptr;
+        if (cr && lf)
+            fineRiga = static_cast<const char*>(cr < lf ? cr : lf);
+        else
+            fineRiga = static_cast<const char*>(cr ? cr : lf);
+        if (fineRiga) {
+            const std::size_t at = static_cast<std::size_t>(fineRiga - buffer_.data());
+            // A CR at the very end of the chunk may be the first half of a CR LF.
+            if (*fineRiga == '\r' && at + 1 == buffer_.size() && !fine_) {
+                const std::size_t giaVisti = at - pos_;
+                Riempi(); // moves the buffer: search again from the same character
+                cercaDa = pos_ + giaVisti;
+                continue;
+            }
+            riga.assign(buffer_, pos_, at - pos_);
+            pos_ = at + 1;
+            if (*fineRiga == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n')
+                ++pos_;
+            return true;
+        }
+        const std::size_t giaVisti = buffer_.size() - pos_;
+        if (!Riempi()) {
+            if (pos_ >= buffer_.size())
+                return false;
+            riga.assign(buffer_, pos_, std::string::npos);
+            pos_ = buffer_.size();
+            return true;
+        }
+        cercaDa = pos_ + giaVisti;
+    }
+}
+
+} // namespace orvanta::core

@@ -1,0 +1,34 @@
+// Reads a text file line by line, each line without its line end, in bounded chunks so
+// that a reader can stop early and a garbled or huge file never has to fit in memory.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace orvanta::core {
+
+class LettoreRighe {
+public:
+    // The file is opened here; Aperto() tells whether that worked.
+    explicit LettoreRighe(const std::string& percorso);
+
+    bool Aperto() const { return file_ != nullptr; }
+
+    // Next line as raw ISO 8859-1 bytes, without CR LF, CR or LF. False at the end of the
+    // file (a file that ends with a line end has no empty line after it).
+    bool Riga(std::string& riga);
+
+private:
+    struct Chiudi {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    bool Riempi();
+
+    std::unique_ptr<std::FILE, Chiudi> file_;
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    bool fine_ = false;
+};
+
+} // namespace orvanta::core

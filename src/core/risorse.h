@@ -1,0 +1,29 @@
+// The custom resources compiled into the program and their extraction to the temporary
+// folder, where every view and print job reads them by name.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace orvanta::core {
+
+// Resource ids.
+inline constexpr int RisorsaPoema = 101;
+inline constexpr int RisorsaBiografia = 102;
+inline constexpr int RisorsaRitratto = 103; // vorlano.gif
+inline constexpr int RisorsaCurva = 104;
+inline constexpr int RisorsaFregio = 105;
+
+// The embedded bytes of a resource; empty when the program carries no such resource.
+std::span<const unsigned char> DatiRisorsa(int id);
+
+// Where a poem text installed by the user lives: $XDG_DATA_HOME/orvanta/orvanta.plq
+// (by default ~/.local/share/orvanta/orvanta.plq).
+std::string PercorsoTestoUtente();
+
+// Writes resource `id` to CartellaTemp() + nome, replacing any earlier file with exactly
+// its bytes. For the poem, a text installed by the user takes the place of the built-in
+// one. Every failure is swallowed; the result says whether the file was written.
+bool EstraiRisorsa(const std::string& nome, int id);
+
+} // namespace orvanta::core

@@ -1,0 +1,69 @@
+// Readers of the poem text file. Lines are decoded from ISO 8859-1 as they are read.
+#include "testo_poema.h"
+
+#include "latin1.h"
+#include "lettore_righe.h"
+
+namespace orvanta::core {
+
+std::optional<std::vector<std::string>> LeggiCanto(const std::string& percorso, int g)
+{
+    LettoreRighe file(percorso);
+    if (!file.Aperto())
+        return std::nullopt;
+    std::vector<std::string> versi;
+    std::string riga;
+    int contaCanti = 0;
+    while (file.Riga(riga)) {
+        if (!riga.empty() || ++contaCanti != g)
+            continue;
+        // The canto is complete at the next empty line; nothing after it matters.
+        while (file.Riga(riga) && !riga.empty())
+            versi.push_back(DaLatin1(riga));
+        break;
+    }
+    return versi;
+}
+
+std::optional<std::vector<VoceOpera>> ListaOpera(const std::string& percorso)
+{
+    LettoreRighe file(percorso);
+    if (!file.Aperto())
+        return std::nullopt;
+    std::vector<VoceOpera> lista;
+    lista.reserve(14400);
+    std::string riga;
+    int c = 0;
+    bool prima = true;
+    while (file.Riga(riga)) {
+        const int tag = riga.empty() ? ++c : c;
+        // The first line (the empty line that opens canto 1) is counted but not kept.
+        if (!prima)
+            lista.push_back({DaLatin1(riga), tag});
+        prima = false;
+    }
+    return lista;
+}
+
+int NumeroVersoOpera(const std::vector<VoceOpera>& lista, std::size_t i)
+{
+    for (std::size_t j = i; j-- > 0;)
+        if (lista[j].testo.empty())
+            return static_cast<int>(i - j);
+    return static_cast<int>(i + 1);
+}
+
+std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso)
+{
+    LettoreRighe file(percorso);
+    if (!file.Aperto())
+        return std::nullopt;
+    std::vector<std::string> righe;
+    righe.reserve(14400);
+    std::string riga;
+    while (file.Riga(riga))
+        righe.push_back(DaLatin1(riga));
+    return righe;
+}
+
+} // namespace orvanta::core

@@ -1,0 +1,32 @@
+// Fonts and pictures shared by the windows.
+#include "schermo.h"
+
+#include "risorse.h"
+
+#include <QFontDatabase>
+
+namespace orvanta::widgets {
+using namespace core;
+
+QFont FontSans(double punti, bool grassetto)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    // Arial's metrics (fontconfig gives Liberation Sans for it) are the text widths the
+    // fixed layouts and the toolbar's button sizes were made for.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("sans-serif")});
+    font.setPointSizeF(punti);
+    font.setBold(grassetto);
+    return font;
+}
+
+QPixmap ImmagineRisorsa(int id)
+{
+    const auto dati = DatiRisorsa(id);
+    QPixmap immagine;
+    immagine.loadFromData(dati.data(), static_cast<uint>(dati.size()), "GIF");
+    return immagine;
+}
+
+} // namespace orvanta::widgets

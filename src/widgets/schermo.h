@@ -1,0 +1,26 @@
+// Screen helpers shared by the windows: twips (the unit the layouts are drawn in) as
+// pixels, the layouts' fonts on this desktop, and the program's pictures.
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+
+namespace orvanta::widgets {
+
+// Logical pixels for a length in twips (1/1,440 inch at 96 dpi: 15 twips a pixel).
+constexpr int Px(int twips) { return (twips + 7) / 15; }
+
+inline QRect RettangoloTwips(int sinistra, int alto, int larghezza, int altezza)
+{
+    return {Px(sinistra), Px(alto), Px(larghezza), Px(altezza)};
+}
+
+// The desktop's sans-serif family at the given size and weight, standing in for
+// "MS Sans Serif", "Arial" and "Verdana".
+QFont FontSans(double punti, bool grassetto = false);
+
+// A picture from the program's resources (103 to 105), empty when it is missing.
+QPixmap ImmagineRisorsa(int id);
+
+} // namespace orvanta::widgets

@@ -1,0 +1,410 @@
+// The Print command of each view: questions, the 60-verse limit, the search view's three
+// answers, the file-in-use message, a failing job and a missing text; the files it prints
+// and what it hands to the viewer.
+#include "About.h"
+#include "Inferno.h"
+#include "Numeri.h"
+#include "Orvanta.h"
+#include "Paradiso.h"
+#include "Principale.h"
+#include "Purgatorio.h"
+#include "Ricerca.h"
+#include "Tip.h"
+#include "Vorlano.h"
+#include "ambiente_temporaneo.h"
+#include "cantiche.h"
+#include "cartella_temp.h"
+#include "comandi_stampa.h"
+#include "dialoghi_finti.h"
+#include "impostazioni.h"
+#include "modello_opera.h"
+#include "risorse.h"
+#include "stato.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+using orvanta::views::Icona;
+using orvanta::views::Pulsanti;
+using orvanta::views::Risposta;
+
+namespace {
+
+// What pdftotext finds in a file, blanks folded.
+QString TestoPdf(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), file, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+int PaginePdf(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished();
+    for (const QString& riga : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (riga.startsWith(QStringLiteral("Pages:")))
+            return riga.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+class TestComandiStampa : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<orvanta::test::AmbienteTemporaneo> ambiente_;
+    std::unique_ptr<orvanta::test::DialoghiFinti> dialoghi_;
+    orvanta::core::StatoApplicazione stato_;
+    orvanta::core::Impostazioni impostazioni_;
+    QStringList aperti_;
+    QString cartella_;
+
+    QString File(const char* nome) const { return cartella_ + QString::fromUtf8(nome); }
+
+    // The one message shown, checked whole.
+    void UnMessaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const QString& titolo)
+    {
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        const auto& m = dialoghi_->messaggi.first();
+        QCOMPARE(m.testo, testo);
+        QCOMPARE(m.pulsanti, pulsanti);
+        QCOMPARE(m.icona, icona);
+        QCOMPARE(m.titolo, titolo);
+    }
+
+    void SelezionaRighe(orvanta::views::Orvanta& lettore, int primo, int ultimo)
+    {
+        lettore.Option2->setChecked(true);
+        lettore.List1->clearSelection();
+        for (int i = primo; i <= ultimo; ++i)
+            lettore.List1->item(i)->setSelected(true);
+    }
+
+    // The search view on row `primo` to `ultimo` of its list, with the hit fields on a canto.
+    void SelezionaRighe(orvanta::views::Ricerca& ricerca, const char* libro, int canto, int primo, int ultimo)
+    {
+        ricerca.Label10->setText(QString::fromUtf8(libro));
+        ricerca.Label11->setText(QString::number(canto));
+        const QAbstractItemModel* m = ricerca.List1->model();
+        ricerca.List1->selectionModel()->select(QItemSelection(m->index(primo, 0), m->index(ultimo, 0)),
+                                                QItemSelectionModel::ClearAndSelect);
+    }
+
+    // Row of verse v of canto g in the search view's list.
+    static int Riga(const orvanta::views::Ricerca& ricerca, int g, int v)
+    {
+        const auto& voci = ricerca.Modello().Voci();
+        for (std::size_t i = 0; i < voci.size(); ++i)
+            if (voci[i].canto == g && !voci[i].testo.empty() && orvanta::core::NumeroVersoOpera(voci, i) == v)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+private slots:
+    void init()
+    {
+        ambiente_ = std::make_unique<orvanta::test::AmbienteTemporaneo>();
+        dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
+        stato_ = {};
+        aperti_.clear();
+        orvanta::views::ImpostaVisualizzatore([this](const QString& percorso) { aperti_.append(percorso); });
+        orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
+        orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia);
+        cartella_ = QString::fromStdString(orvanta::core::CartellaTemp());
+    }
+
+    void cleanup()
+    {
+        orvanta::views::ImpostaVisualizzatore({});
+        dialoghi_.reset();
+        ambiente_.reset();
+    }
+
+    // Through the main window's Print button: No prints nothing, Yes prints the canto on
+    // show and hands it to the viewer.
+    void ilPulsanteStampaDellaFinestraPrincipale()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.Esegui(1);
+        dialoghi_->risposte = {Risposta::No};
+        finestra.Esegui(9);
+        UnMessaggio(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)"), Pulsanti::SiNo,
+                    Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
+        QVERIFY(!QFile::exists(File("Inferno_1.pdf")));
+        QVERIFY(aperti_.isEmpty());
+
+        dialoghi_->messaggi.clear();
+        dialoghi_->risposte = {Risposta::Si};
+        finestra.Esegui(9);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(aperti_, QStringList{File("Inferno_1.pdf")});
+        QCOMPARE(PaginePdf(aperti_.first()), 1);
+        QVERIFY(TestoPdf(aperti_.first()).contains(QStringLiteral("Inferno - Canto I ")));
+    }
+
+    // The random tercet window is no view: Print acts on the search view under it.
+    void conLaTerzinaApertaStampaLaVistaSotto()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.Esegui(2);
+        finestra.Esegui(4);
+        QVERIFY(finestra.FinestraTerzina());
+        dialoghi_->risposte = {Risposta::Annulla};
+        finestra.Esegui(9);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(dialoghi_->messaggi.first().pulsanti, Pulsanti::SiNoAnnulla);
+        QVERIFY(dialoghi_->messaggi.first().testo.startsWith(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)")));
+        QVERIFY(aperti_.isEmpty());
+    }
+
+    void lettoreSelezioneESessantaVersi()
+    {
+        orvanta::views::Orvanta lettore(stato_);
+        lettore.Canti->setCurrentIndex(25);
+        lettore.Canti->activated(25);
+        QCOMPARE(lettore.Canti->currentText(), QStringLiteral("26"));
+        QVERIFY(lettore.List1->count() > 70);
+
+        SelezionaRighe(lettore, 9, 69);
+        orvanta::views::ComandoStampa(1, &lettore, impostazioni_);
+        UnMessaggio(QStringLiteral("Non puoi selezionare più di 60 versi!"), Pulsanti::Ok, Icona::Informazione,
+                    QStringLiteral("Ostrana orvanta"));
+
+        dialoghi_->messaggi.clear();
+        SelezionaRighe(lettore, 9, 68);
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(1, &lettore, impostazioni_);
+        UnMessaggio(QStringLiteral("Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 10 - 69)"),
+                    Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
+        QCOMPARE(aperti_, QStringList{File("Inferno_26.pdf")});
+        const QString testo = TestoPdf(aperti_.first());
+        QVERIFY(testo.contains(QStringLiteral("Versi 10 - 69")));
+        QVERIFY(testo.contains(lettore.List1->item(9)->text().simplified()));
+        QVERIFY(!testo.contains(lettore.List1->item(8)->text().simplified()));
+
+        // Nothing selected: verse 1 alone.
+        dialoghi_->messaggi.clear();
+        lettore.List1->clearSelection();
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(1, &lettore, impostazioni_);
+        QCOMPARE(dialoghi_->messaggi.first().testo,
+                 QStringLiteral("Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 1 - 1)"));
+        QVERIFY(TestoPdf(File("Inferno_26.pdf")).contains(QStringLiteral("Verso 1 ")));
+    }
+
+    void ricercaSiNoAnnulla()
+    {
+        orvanta::views::Ricerca ricerca(stato_);
+        const int g = orvanta::core::IndiceGlobale(1, 3);
+        const int riga = Riga(ricerca, g, 5);
+        QVERIFY(riga > 0);
+        const QString domanda = QStringLiteral(
+            "Vuoi stampare il canto selezionato?\r\n(Purgatorio canto III)\r\n\r\noppure i versi 5 - 5 del canto?"
+            "\r\n\r\n(Scegli SI per il Canto, NO per i Versi, oppure Annulla)");
+        const std::string verso5 = ricerca.Modello().Voci()[static_cast<std::size_t>(riga)].testo;
+
+        SelezionaRighe(ricerca, "Purgatorio", 3, riga, riga);
+        dialoghi_->risposte = {Risposta::Annulla};
+        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        UnMessaggio(domanda, Pulsanti::SiNoAnnulla, Icona::Informazione, QStringLiteral("Ostrana Orvanta"));
+        QVERIFY(aperti_.isEmpty());
+
+        dialoghi_->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        QCOMPARE(aperti_, QStringList{File("Purgatorio_3.pdf")});
+        QString testo = TestoPdf(aperti_.first());
+        QVERIFY(testo.contains(QStringLiteral("Purgatorio - Canto III Verso 5 ")));
+        QVERIFY(testo.contains(QString::fromStdString(verso5).simplified()));
+
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        QCOMPARE(aperti_.size(), 2);
+        testo = TestoPdf(aperti_.last());
+        QVERIFY(!testo.contains(QStringLiteral("Verso 5")));
+        const auto versi = orvanta::core::LeggiCanto(orvanta::core::CartellaTemp() + "orvanta.plq", g);
+        QVERIFY(testo.contains(QString::fromStdString(versi->back()).simplified()));
+        QCOMPARE(dialoghi_->messaggi.size(), 3);
+    }
+
+    void ricercaVersiOltreIlLimiteOFuoriDalCanto()
+    {
+        orvanta::views::Ricerca ricerca(stato_);
+        const int g = orvanta::core::IndiceGlobale(0, 1);
+        const int inizio = Riga(ricerca, g, 1);
+        SelezionaRighe(ricerca, "Inferno", 1, inizio, inizio + 60);
+        dialoghi_->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        QCOMPARE(dialoghi_->messaggi.size(), 2);
+        QCOMPARE(dialoghi_->messaggi.last().testo, QStringLiteral("Non puoi selezionare più di 60 versi!"));
+        QCOMPARE(dialoghi_->messaggi.last().titolo, QStringLiteral("Ostrana orvanta"));
+
+        // A selection that runs into the next canto would print other verses: refused.
+        dialoghi_->messaggi.clear();
+        const int fine = Riga(ricerca, g + 1, 2);
+        SelezionaRighe(ricerca, "Inferno", 1, fine - 5, fine);
+        dialoghi_->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        QCOMPARE(dialoghi_->messaggi.size(), 2);
+        QCOMPARE(dialoghi_->messaggi.last().testo,
+                 QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(Inferno canto I)."));
+        QVERIFY(aperti_.isEmpty());
+    }
+
+    void domandeFileEImmaginiDelleAltreViste_data()
+    {
+        QTest::addColumn<int>("vista");
+        QTest::addColumn<QString>("domanda");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("immagini");
+        QTest::addColumn<int>("pagine");
+        QTest::newRow("biografia") << 3
+                                   << "Vuoi stampare le informazioni su Vorlano della sezione selezionata?"
+                                   << "vorlano.pdf" << QStringList{} << 8;
+        QTest::newRow("numeri") << 4 << "Vuoi stampare i numeri della Ostrana Orvanta?"
+                                << "numeri.pdf" << QStringList{"vorlano.gif"} << 1;
+        QTest::newRow("inferno") << 5 << "Vuoi stampare la struttura dell'Inferno vorlanesco?"
+                                 << "inferno.pdf" << QStringList{} << 1;
+        QTest::newRow("purgatorio") << 6 << "Vuoi stampare la struttura del Purgatorio vorlanesco?"
+                                    << "purgatorio.pdf" << QStringList{} << 1;
+        QTest::newRow("paradiso") << 7 << "Vuoi stampare la struttura del Paradiso vorlanesco?"
+                                  << "paradiso.pdf" << QStringList{} << 1;
+        QTest::newRow("opera") << 8 << "Vuoi visualizzare l'intera Ostrana Orvanta?"
+                               << "orvanta.pdf" << QStringList{"vorlano.gif", "curva.gif", "fregio.gif"} << 103;
+    }
+
+    // The pictures are written before the question even when the answer is No; Yes prints
+    // the view's file and hands it over.
+    void domandeFileEImmaginiDelleAltreViste()
+    {
+        QFETCH(int, vista);
+        QFETCH(QString, domanda);
+        QFETCH(QString, file);
+        QFETCH(QStringList, immagini);
+        QFETCH(int, pagine);
+        std::unique_ptr<QWidget> widget;
+        switch (vista) {
+        case 3: widget = std::make_unique<orvanta::views::Vorlano>(); break;
+        case 4: widget = std::make_unique<orvanta::views::Numeri>(); break;
+        case 5: widget = std::make_unique<orvanta::views::Inferno>(); break;
+        case 6: widget = std::make_unique<orvanta::views::Purgatorio>(); break;
+        case 7: widget = std::make_unique<orvanta::views::Paradiso>(); break;
+        default: widget = std::make_unique<orvanta::app::About>(impostazioni_); break;
+        }
+        dialoghi_->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
+        UnMessaggio(domanda, Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
+        for (const QString& immagine : immagini)
+            QVERIFY2(QFile::exists(cartella_ + immagine), qPrintable(immagine));
+        QVERIFY(!QFile::exists(cartella_ + file));
+
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
+        QCOMPARE(aperti_, QStringList{cartella_ + file});
+        QCOMPARE(PaginePdf(cartella_ + file), pagine);
+    }
+
+    void biografiaDellaSezioneScelta()
+    {
+        orvanta::views::Vorlano vorlano;
+        vorlano.Combo1->setCurrentIndex(8);
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(3, &vorlano, impostazioni_);
+        QCOMPARE(PaginePdf(File("vorlano.pdf")), 1);
+        QVERIFY(TestoPdf(File("vorlano.pdf")).contains(vorlano.Combo1->currentText() + " "));
+    }
+
+    // A viewer that still holds the last print: the message, no job, the file unchanged.
+    void fileInUsoDaUnAltroProcesso()
+    {
+        orvanta::views::Inferno inferno;
+        const QString file = File("inferno.pdf");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("vecchio");
+        }
+        QProcess viewer;
+        viewer.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo pronto; exec sleep 30"), file});
+        QVERIFY(viewer.waitForReadyRead());
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
+        QCOMPARE(dialoghi_->messaggi.size(), 2);
+        const auto& m = dialoghi_->messaggi.last();
+        QCOMPARE(m.testo, QStringLiteral("Il file è già aperto e in uso.\rChiudere il file aperto e rilanciare la stampa."));
+        QCOMPARE(m.pulsanti, Pulsanti::Ok);
+        QCOMPARE(m.icona, Icona::Informazione);
+        QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
+        QVERIFY(aperti_.isEmpty());
+        QCOMPARE(orvanta::test::LeggiFile(file.toStdString()), std::string("vecchio"));
+
+        // Once the viewer is gone the same print goes through and replaces the file.
+        viewer.kill();
+        viewer.waitForFinished();
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
+        QCOMPARE(aperti_, QStringList{file});
+        QCOMPARE(PaginePdf(file), 1);
+    }
+
+    // The job cannot write its file (a folder stands in its place): the message names the
+    // file, nothing is launched, and the next print works.
+    void unLavoroCheFallisce()
+    {
+        orvanta::views::Paradiso paradiso;
+        const QString file = File("paradiso.pdf");
+        QVERIFY(QDir().mkpath(file));
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        QCOMPARE(dialoghi_->messaggi.size(), 2);
+        const auto& m = dialoghi_->messaggi.last();
+        QVERIFY2(m.testo.startsWith(QStringLiteral("Impossibile stampare il file\n") + file + "\n\n"), qPrintable(m.testo));
+        QVERIFY(m.testo.size() > QStringLiteral("Impossibile stampare il file\n\n\n").size() + file.size());
+        QCOMPARE(m.icona, Icona::Esclamazione);
+        QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
+        QVERIFY(aperti_.isEmpty());
+
+        QVERIFY(QDir(file).removeRecursively());
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        QCOMPARE(aperti_, QStringList{file});
+    }
+
+    // Without the text file the reader stays empty; Print says the file is missing instead
+    // of printing an empty page, and asks nothing.
+    void testoMancante()
+    {
+        fs::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
+        dialoghi_->messaggi.clear();
+        for (const int vista : {1, 8}) {
+            std::unique_ptr<QWidget> widget;
+            if (vista == 1)
+                widget = std::make_unique<orvanta::views::Orvanta>(stato_);
+            else
+                widget = std::make_unique<orvanta::app::About>(impostazioni_);
+            dialoghi_->messaggi.clear();
+            orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
+            QCOMPARE(dialoghi_->messaggi.size(), 1);
+            QCOMPARE(dialoghi_->messaggi.first().testo,
+                     QStringLiteral("Impossibile trovare il file\n") + (cartella_ + "orvanta.plq").toUpper());
+            QCOMPARE(dialoghi_->messaggi.first().icona, Icona::Esclamazione);
+        }
+        QVERIFY(aperti_.isEmpty());
+        QVERIFY(!QFile::exists(File("Inferno_1.pdf")));
+        QVERIFY(!QFile::exists(File("orvanta.pdf")));
+    }
+};
+
+QTEST_MAIN(TestComandiStampa)
+#include "test_comandi_stampa.moc"

@@ -1,0 +1,211 @@
+// The main window: caption, toolbar, dispatch of the eleven buttons, status bar, clean-up.
+#include "Principale.h"
+
+#include "About.h"
+#include "CStatusBar32x.h"
+#include "Inferno.h"
+#include "Numeri.h"
+#include "Orvanta.h"
+#include "Paradiso.h"
+#include "Purgatorio.h"
+#include "Ricerca.h"
+#include "Tip.h"
+#include "Vorlano.h"
+#include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "clsCoolbar.h"
+#include "dialoghi_finti.h"
+#include "impostazioni.h"
+#include "risorse.h"
+#include "stato.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+class TestPrincipale : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<orvanta::test::AmbienteTemporaneo> ambiente_;
+    std::unique_ptr<orvanta::test::DialoghiFinti> dialoghi_;
+    orvanta::core::StatoApplicazione stato_;
+    orvanta::core::Impostazioni impostazioni_;
+
+private slots:
+    void init()
+    {
+        ambiente_ = std::make_unique<orvanta::test::AmbienteTemporaneo>();
+        dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
+        stato_ = {};
+        orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
+        orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia);
+    }
+
+    void cleanup()
+    {
+        dialoghi_.reset();
+        ambiente_.reset();
+    }
+
+    void titoloDimensioniEBarre()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        QCOMPARE(finestra.windowTitle(), QStringLiteral("Ostrana Orvanta - Versione 4.0"));
+        QCOMPARE(finestra.size(), QSize(725, 510));
+        QVERIFY(!(finestra.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(finestra.picCoolBar->ButtonCount(), 11);
+        // With Arial's metrics every caption fits the toolbar's 60-pixel buttons.
+        const QList<int> attese{12, 72, 138, 198, 258, 324, 384, 444, 510, 570, 630};
+        for (int i = 1; i <= 11; ++i)
+            QCOMPARE(finestra.picCoolBar->ButtonRect(i).left(), attese[i - 1]);
+        QCOMPARE(finestra.Timer1.interval(), 1000);
+        QVERIFY(finestra.Timer1.isActive());
+        QCOMPARE(stato_.VistaCorrente, 0);
+    }
+
+    void testiDellaBarraDiStato()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        const QString riga0 = finestra.StatBar->DrawTextPic(0, QString(10, ' ') + "Vorlano Belmurri - La Ostrana Orvanta");
+        QVERIFY(riga0.endsWith("La Ostrana Orvanta"));
+        finestra.UpDateStat(); // repaints both panes without complaint
+    }
+
+    void ogniPulsanteMostraLaSuaVista_data()
+    {
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<int>("vista");
+        QTest::addColumn<QString>("classe");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("1") << 1 << 1 << "orvanta::views::Orvanta" << "Le cantiche";
+        QTest::newRow("2") << 2 << 2 << "orvanta::views::Ricerca" << "Ricerca";
+        QTest::newRow("3") << 3 << 3 << "orvanta::views::Vorlano" << "";
+        QTest::newRow("5") << 5 << 4 << "orvanta::views::Numeri" << "I numeri";
+        QTest::newRow("6") << 6 << 5 << "orvanta::views::Inferno" << "Struttura Inferno";
+        QTest::newRow("7") << 7 << 6 << "orvanta::views::Purgatorio" << "";
+        QTest::newRow("8") << 8 << 7 << "orvanta::views::Paradiso" << "";
+        QTest::newRow("10") << 10 << 8 << "orvanta::app::About" << "Informazioni sul programma";
+    }
+
+    void ogniPulsanteMostraLaSuaVista()
+    {
+        QFETCH(int, pulsante);
+        QFETCH(int, vista);
+        QFETCH(QString, classe);
+        QFETCH(QString, titolo);
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        finestra.Esegui(1);
+        finestra.Esegui(pulsante);
+        QCOMPARE(stato_.VistaCorrente, vista);
+        QCOMPARE(finestra.area->subWindowList().size(), 1); // the view before is gone
+        QWidget* mostrata = finestra.VistaMostrata();
+        QVERIFY(mostrata);
+        QCOMPARE(QString(mostrata->metaObject()->className()), classe);
+        QVERIFY(finestra.area->subWindowList().front()->isMaximized());
+        if (!titolo.isEmpty())
+            QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [" + titolo + "]");
+    }
+
+    void numeriConLaTerzinaApertaLaChiude()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        finestra.Esegui(1);
+        finestra.Esegui(4);
+        QVERIFY(finestra.FinestraTerzina());
+        QCOMPARE(stato_.VistaCorrente, 1); // the tercet window is no view
+        finestra.Esegui(5);
+        QVERIFY(!finestra.FinestraTerzina());
+        QCOMPARE(stato_.VistaCorrente, 4);
+    }
+
+    void stampaChiedeIlComandoDellaVistaCorrente()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        QList<int> chiamate;
+        finestra.comandoStampa = [&](int vista, QWidget*) { chiamate.append(vista); };
+        finestra.Esegui(9); // no view yet: nothing
+        finestra.Esegui(2);
+        finestra.Esegui(9);
+        finestra.Esegui(0);
+        finestra.Esegui(12);
+        QCOMPARE(chiamate, QList<int>{2});
+    }
+
+    void vaiAlVersoApreIlLettoreSulVerso()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.Esegui(5);
+        finestra.VaiAlVerso(1, 7, 22);
+        QVERIFY(finestra.isVisible());
+        auto* lettore = qobject_cast<orvanta::views::Orvanta*>(finestra.VistaMostrata());
+        QVERIFY(lettore);
+        QCOMPARE(lettore->Libro->currentText(), QStringLiteral("Purgatorio"));
+        QCOMPARE(lettore->Canti->currentText(), QStringLiteral("7"));
+        QVERIFY(lettore->List1->item(21)->isSelected());
+    }
+
+    void esciPulisceETerminaSenzaChiudereLaTerzina()
+    {
+        const fs::path cartella = orvanta::core::CartellaTemp();
+        orvanta::test::ScriviFile(cartella / "Inferno_3.pdf", "x");
+        orvanta::test::ScriviFile(cartella / "altro.pdf", "x");
+        // Registered for log-on; the open tercet window would remove it if it were closed.
+        const fs::path autoavvio = ambiente_->Radice() / "config" / "autostart" / "orvanta.desktop";
+        fs::create_directories(autoavvio.parent_path());
+        orvanta::test::ScriviFile(autoavvio, "[Desktop Entry]\nType=Application\nExec=/usr/bin/orvanta /t\n");
+        auto finestra = std::make_unique<orvanta::app::Principale>(stato_, impostazioni_);
+        finestra->show();
+        finestra->Esegui(4);
+        QVERIFY(finestra->FinestraTerzina()->Check1->isChecked());
+        finestra->FinestraTerzina()->Check1->setChecked(false);
+        bool terminato = false;
+        finestra->terminaSubito = [&] { terminato = true; };
+        finestra->Esegui(11);
+        QVERIFY(terminato);
+        QVERIFY(!fs::exists(cartella / "orvanta.plq"));
+        QVERIFY(!fs::exists(cartella / "vorlano.plq"));
+        QVERIFY(!fs::exists(cartella / "Inferno_3.pdf"));
+        QVERIFY(fs::exists(cartella / "altro.pdf"));
+        finestra.reset(); // the program ends: the tercet window goes without closing
+        QVERIFY(fs::exists(autoavvio));
+    }
+
+    void chiudereLaFinestraPulisce()
+    {
+        const fs::path cartella = orvanta::core::CartellaTemp();
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        finestra.Esegui(1);
+        QVERIFY(fs::exists(cartella / "orvanta.plq"));
+        finestra.close();
+        QVERIFY(!fs::exists(cartella / "orvanta.plq"));
+        QVERIFY(finestra.area->subWindowList().isEmpty());
+    }
+
+    void rilascioFuoriDaiPulsantiNessunComando()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(700, 5));
+        QCOMPARE(stato_.VistaCorrente, 0);
+        QVERIFY(!finestra.VistaMostrata());
+        // A release on "Numeri" (x 258 to 318) runs its command.
+        QTest::mousePress(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
+        QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
+        QCOMPARE(stato_.VistaCorrente, 4);
+    }
+};
+
+QTEST_MAIN(TestPrincipale)
+#include "test_principale.moc"

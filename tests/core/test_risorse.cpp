@@ -1,0 +1,86 @@
+#include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "risorse.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace orvanta::test;
+
+std::string Incorporata(int id)
+{
+    const auto dati = orvanta::core::DatiRisorsa(id);
+    return {reinterpret_cast<const char*>(dati.data()), dati.size()};
+}
+
+TEST(Risorse, IlPoemaIncorporatoEIlFileDelProgetto)
+{
+    EXPECT_EQ(Incorporata(orvanta::core::RisorsaPoema), LeggiFile(ORVANTA_POEM_FILE));
+    EXPECT_TRUE(orvanta::core::DatiRisorsa(999).empty());
+}
+
+TEST(EstraiRisorsa, ScriveEsattamenteIByteConModoPrivato)
+{
+    AmbienteTemporaneo ambiente;
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    const fs::path file = fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq";
+    EXPECT_EQ(LeggiFile(file), Incorporata(orvanta::core::RisorsaPoema));
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(EstraiRisorsa, SostituisceUnFilePiuLungoOPiuCorto)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path file = fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq";
+    const std::string attesi = Incorporata(orvanta::core::RisorsaPoema);
+    for (const std::string& prima : {std::string(attesi.size() + 4096, 'x'), std::string("corto")}) {
+        ScriviFile(file, prima);
+        ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+        EXPECT_EQ(LeggiFile(file), attesi);
+    }
+}
+
+TEST(EstraiRisorsa, UnCollegamentoAlPostoDelFileNonVieneSeguito)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path bersaglio = ambiente.Radice() / "bersaglio";
+    ScriviFile(bersaglio, "da non toccare");
+    fs::create_symlink(bersaglio, fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq");
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    EXPECT_EQ(LeggiFile(bersaglio), "da non toccare");
+    EXPECT_FALSE(fs::is_symlink(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"));
+}
+
+TEST(EstraiRisorsa, IlTestoInstallatoDallUtentePrendeIlPostoDelPoema)
+{
+    AmbienteTemporaneo ambiente;
+    fs::create_directories(fs::path(orvanta::core::PercorsoTestoUtente()).parent_path());
+    EXPECT_EQ(orvanta::core::PercorsoTestoUtente(), (ambiente.Dati() / "orvanta" / "orvanta.plq").string());
+    ScriviFile(orvanta::core::PercorsoTestoUtente(), "\r\nverso dell'utente\r\n\r\n\r\n");
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"),
+              "\r\nverso dell'utente\r\n\r\n\r\n");
+}
+
+TEST(EstraiRisorsa, IFallimentiSonoTaciuti)
+{
+    AmbienteTemporaneo ambiente;
+    EXPECT_FALSE(orvanta::core::EstraiRisorsa("nulla.bin", 999));
+    EXPECT_FALSE(fs::exists(fs::path(orvanta::core::CartellaTemp()) / "nulla.bin"));
+    // A temporary folder that must be refused: no exception, nothing written.
+    fs::remove_all(ambiente.Runtime() / "orvanta");
+    fs::create_directory(ambiente.Radice() / "altrove");
+    fs::create_directory_symlink(ambiente.Radice() / "altrove", ambiente.Runtime() / "orvanta");
+    EXPECT_FALSE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    EXPECT_TRUE(fs::is_empty(ambiente.Radice() / "altrove"));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+// Dialogs that answer from a script and remember what they were asked.
+#pragma once
+
+#include "dialoghi.h"
+
+#include <QList>
+#include <QString>
+
+namespace orvanta::test {
+
+struct MessaggioMostrato {
+    QString testo;
+    orvanta::views::Pulsanti pulsanti;
+    orvanta::views::Icona icona;
+    QString titolo;
+};
+
+// Puts itself in place on construction and the real dialogs back on destruction.
+class DialoghiFinti final : public orvanta::views::Dialoghi {
+public:
+    DialoghiFinti() { orvanta::views::ImpostaDialoghi(this); }
+    ~DialoghiFinti() override { orvanta::views::ImpostaDialoghi(nullptr); }
+
+    orvanta::views::Risposta Messaggio(QWidget*, const QString& testo, orvanta::views::Pulsanti pulsanti,
+                                orvanta::views::Icona icona, const QString& titolo) override
+    {
+        messaggi.append({testo, pulsanti, icona, titolo});
+        return risposte.isEmpty() ? orvanta::views::Risposta::Ok : risposte.takeFirst();
+    }
+
+    QString Input(QWidget*, const QString& richiesta, const QString& titolo) override
+    {
+        richieste.append(titolo + "|" + richiesta);
+        return testi.isEmpty() ? QString() : testi.takeFirst();
+    }
+
+    QList<orvanta::views::Risposta> risposte; // answers to give, in order (then Ok)
+    QList<QString> testi;              // texts to type into input boxes, in order
+    QList<MessaggioMostrato> messaggi;
+    QList<QString> richieste;
+};
+
+} // namespace orvanta::test

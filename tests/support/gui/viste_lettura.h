@@ -1,0 +1,73 @@
+// What the tests of the reading views share: a fresh private folder and scripted dialogs
+// for every test, the poem text put in place, and counts worked out independently.
+#pragma once
+
+#include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "dialoghi_finti.h"
+#include "ricerca_testo.h"
+#include "stato.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QSet>
+#include <QtTest>
+
+#include <filesystem>
+#include <memory>
+
+namespace orvanta::test {
+
+// Per test: the environment, the dialogs and a fresh shared state.
+struct BancoViste {
+    std::unique_ptr<AmbienteTemporaneo> ambiente;
+    std::unique_ptr<DialoghiFinti> dialoghi;
+    orvanta::core::StatoApplicazione stato;
+
+    void Prepara()
+    {
+        ambiente = std::make_unique<AmbienteTemporaneo>();
+        dialoghi = std::make_unique<DialoghiFinti>();
+        stato = {};
+    }
+    void Libera()
+    {
+        dialoghi.reset();
+        ambiente.reset();
+    }
+};
+
+// The two texts every search check runs on: the built-in one and the real one.
+inline void TestiDaProvare()
+{
+    QTest::addColumn<QString>("testo");
+    QTest::newRow("incorporato") << "incorporato";
+    QTest::newRow("riferimento") << "riferimento";
+}
+
+// Copies that text where the views read it; false when the real text is absent.
+inline bool PreparaTesto(const QString& testo)
+{
+    const auto sorgente = testo == "riferimento" ? TestoRiferimento() : std::filesystem::path(ORVANTA_POEM_FILE);
+    return !sorgente.empty() && std::filesystem::copy_file(sorgente, orvanta::core::CartellaTemp() + "orvanta.plq");
+}
+
+inline QSet<int> Selezionate(const QAbstractItemView* lista)
+{
+    QSet<int> righe;
+    for (const QModelIndex& i : lista->selectionModel()->selectedIndexes())
+        righe.insert(i.row());
+    return righe;
+}
+
+// Occurrences of `cercato` (in capitals) in the capitals of a line, without overlap.
+inline int Occorrenze(const std::string& riga, const std::string& cercato)
+{
+    const std::string maiuscola = orvanta::core::Maiuscole(riga);
+    int n = 0;
+    for (auto at = maiuscola.find(cercato); at != std::string::npos; at = maiuscola.find(cercato, at + cercato.size()))
+        ++n;
+    return n;
+}
+
+} // namespace orvanta::test

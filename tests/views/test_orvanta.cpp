@@ -1,0 +1,389 @@
+// The canto reader, off screen, with its dialogs answered by a script.
+#include "Orvanta.h"
+
+#include "cartella_temp.h"
+#include "impostazioni.h"
+#include "ricerca_testo.h"
+#include "risorse.h"
+#include "stato.h"
+#include "testo_poema.h"
+#include "viste_lettura.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace orvanta::core;
+using namespace orvanta::views;
+using orvanta::test::DialoghiFinti;
+using orvanta::test::Occorrenze;
+using orvanta::test::Selezionate;
+
+
+class TestOrvanta : public QObject {
+    Q_OBJECT
+
+private:
+    orvanta::test::BancoViste banco_;
+    std::unique_ptr<DialoghiFinti>& dialoghi_ = banco_.dialoghi;
+    StatoApplicazione& stato_ = banco_.stato;
+
+    // The text of the current data row in place; false when it is the real one and absent.
+    static bool PreparaTesto()
+    {
+        QFETCH(QString, testo);
+        return orvanta::test::PreparaTesto(testo);
+    }
+
+    static std::vector<std::string> Canto(int g)
+    {
+        return LeggiCanto(CartellaTemp() + "orvanta.plq", g).value();
+    }
+
+    static void VaiA(Orvanta& vista, int libro, int canto)
+    {
+        vista.Libro->setCurrentIndex(libro);
+        vista.Canti->setCurrentIndex(canto - 1);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void init() { banco_.Prepara(); }
+    void cleanup() { banco_.Libera(); }
+
+    void apreInfernoCanto1_data() { orvanta::test::TestiDaProvare(); }
+    void apreInfernoCanto1()
+    {
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        Orvanta vista(stato_);
+        QCOMPARE(vista.windowTitle(), "Le cantiche");
+        QCOMPARE(stato_.VistaCorrente, 1);
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+        QCOMPARE(vista.Libro->count(), 3);
+        QCOMPARE(vista.Libro->itemText(1), "Purgatorio");
+        QCOMPARE(vista.Libro->currentText(), "Inferno");
+        QCOMPARE(vista.Canti->count(), 34);
+        QCOMPARE(vista.Canti->itemText(33), "34");
+        QCOMPARE(vista.Canti->itemData(33).toInt(), 34);
+        const auto versi = Canto(1);
+        QCOMPARE(vista.List1->count(), static_cast<int>(versi.size()));
+        int caratteri = 0;
+        for (int i = 0; i < vista.List1->count(); ++i) {
+            QCOMPARE(vista.List1->item(i)->text(), QString::fromStdString(versi[i]));
+            caratteri += static_cast<int>(QString::fromStdString(versi[i]).size());
+        }
+        QCOMPARE(vista.Label1->text(), QString::number(versi.size()));
+        QCOMPARE(vista.Label2->text(), "1");
+        QCOMPARE(vista.Label3->text(), QStringLiteral("%1.%2").arg(caratteri / 1000).arg(caratteri % 1000, 3, 10, QChar('0')));
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        QCOMPARE(vista.HScroll1->maximum(), vista.List1->count() - 1);
+        QCOMPARE(vista.List1->font().pointSizeF(), 9.75);
+        QCOMPARE(vista.List1->selectionMode(), QAbstractItemView::ExtendedSelection);
+        const bool abilitati[] = {false, false, true, true};
+        const char* suggerimenti[] = {"Cantica precedente", "Canto precedente", "Canto successivo", "Cantica successiva"};
+        const char* testi[] = {"<<", "<", ">", ">>"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(vista.Navigator[i]->isEnabled(), abilitati[i]);
+            QCOMPARE(vista.Navigator[i]->toolTip(), suggerimenti[i]);
+            QCOMPARE(vista.Navigator[i]->text(), testi[i]);
+        }
+        QCOMPARE(vista.btnFind[0]->text(), "&Cerca");
+        QCOMPARE(vista.btnFind[1]->text(), "&Successivo");
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QVERIFY(vista.Option1->isChecked());
+        QCOMPARE(vista.Option1->text(), "C&anto");
+        QCOMPARE(vista.Option2->text(), "S&elezione");
+        QCOMPARE(vista.btnPrint->text(), "C&opia negli appunti");
+    }
+
+    void navigatoriAiCapiDeiLibri_data()
+    {
+        QTest::addColumn<int>("libro");
+        QTest::addColumn<int>("canto");
+        QTest::addColumn<QList<bool>>("abilitati");
+        QTest::newRow("Inferno 1") << 0 << 1 << QList<bool>{false, false, true, true};
+        QTest::newRow("Inferno 34") << 0 << 34 << QList<bool>{false, true, false, true};
+        QTest::newRow("Purgatorio 1") << 1 << 1 << QList<bool>{true, false, true, true};
+        QTest::newRow("Purgatorio 33") << 1 << 33 << QList<bool>{true, true, false, true};
+        QTest::newRow("Paradiso 1") << 2 << 1 << QList<bool>{true, false, true, false};
+        QTest::newRow("Paradiso 33") << 2 << 33 << QList<bool>{true, true, false, false};
+    }
+    void navigatoriAiCapiDeiLibri()
+    {
+        QFETCH(int, libro);
+        QFETCH(int, canto);
+        QFETCH(QList<bool>, abilitati);
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        Orvanta vista(stato_);
+        VaiA(vista, libro, canto);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(vista.Navigator[i]->isEnabled(), abilitati[i]);
+    }
+
+    void navigatoriCambianoCanto_data()
+    {
+        QTest::addColumn<int>("libro");
+        QTest::addColumn<int>("canto");
+        QTest::addColumn<int>("navigatore");
+        QTest::addColumn<int>("libroAtteso");
+        QTest::addColumn<int>("cantoAtteso");
+        QTest::newRow(">> da Inferno 12") << 0 << 12 << 3 << 1 << 1;
+        QTest::newRow("<< da Paradiso 5") << 2 << 5 << 0 << 1 << 1;
+        QTest::newRow("< da Purgatorio 2") << 1 << 2 << 1 << 1 << 1;
+        QTest::newRow("> da Paradiso 32") << 2 << 32 << 2 << 2 << 33;
+        QTest::newRow("> disabilitato a Inferno 34") << 0 << 34 << 2 << 0 << 34;
+    }
+    void navigatoriCambianoCanto()
+    {
+        QFETCH(int, libro);
+        QFETCH(int, canto);
+        QFETCH(int, navigatore);
+        QFETCH(int, libroAtteso);
+        QFETCH(int, cantoAtteso);
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        Orvanta vista(stato_);
+        VaiA(vista, libro, canto);
+        vista.HScroll1->setValue(7);
+        QTest::mouseClick(vista.Navigator[navigatore], Qt::LeftButton);
+        QCOMPARE(vista.Libro->currentIndex(), libroAtteso);
+        QCOMPARE(vista.Canti->currentText(), QString::number(cantoAtteso));
+        const int g = libroAtteso == 0 ? cantoAtteso : libroAtteso == 1 ? cantoAtteso + 34 : cantoAtteso + 67;
+        QCOMPARE(vista.Canti->currentData().toInt(), g);
+        const auto versi = Canto(g);
+        QCOMPARE(vista.List1->count(), static_cast<int>(versi.size()));
+        QCOMPARE(vista.List1->item(0)->text(), QString::fromStdString(versi.front()));
+        QCOMPARE(vista.Label1->text(), QString::number(versi.size()));
+        QCOMPARE(vista.HScroll1->maximum(), static_cast<int>(versi.size()) - 1);
+        if (libroAtteso != libro || cantoAtteso != canto) {
+            QCOMPARE(vista.HScroll1->value(), 0);
+            QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        }
+    }
+
+    // The jump from the random tercet window: book, canto and verse, scrolled to the top.
+    void mostraVerso()
+    {
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        Orvanta vista(stato_);
+        vista.resize(vista.sizeHint());
+        vista.show();
+        vista.MostraVerso(1, 7, 40);
+        QCOMPARE(vista.Libro->currentText(), "Purgatorio");
+        QCOMPARE(vista.Canti->currentText(), "7");
+        QCOMPARE(vista.List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
+        QCOMPARE(vista.List1->currentRow(), 39);
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 39}));
+        QCOMPARE(vista.List1->indexAt(QPoint(1, 1)).row(), 39);
+        QCOMPARE(vista.Label2->text(), "40");
+        vista.MostraVerso(1, 7, 2); // the same canto: nothing reloads, the verse is added
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 1, 39}));
+    }
+
+    // The scroll bar moves the current verse; other selected verses stay selected.
+    void barraSpostaIlVersoCorrente()
+    {
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        Orvanta vista(stato_);
+        vista.HScroll1->setValue(5);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{5});
+        vista.List1->item(2)->setSelected(true);
+        vista.HScroll1->setValue(9);
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{2, 9}));
+        QCOMPARE(vista.List1->currentRow(), 9);
+        QCOMPARE(vista.Label2->text(), "10");
+    }
+
+    void cercaNelPrimoVerso_data() { orvanta::test::TestiDaProvare(); }
+    void cercaNelPrimoVerso()
+    {
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        Orvanta vista(stato_);
+        const QString primo = vista.List1->item(0)->text().trimmed().section(' ', 0, 0);
+        dialoghi_->testi = {primo.toLower()};
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste, QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
+        QCOMPARE(QString::fromStdString(stato_.TestoCercato), primo.toUpper());
+        QCOMPARE(vista.List1->currentRow(), 0);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        QVERIFY(vista.btnFind[1]->isEnabled());
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+    }
+
+    // Every hit of a word that some verse holds twice, hit after hit: the same verse twice,
+    // all hits selected together, and "&Successivo" off after the last, silently.
+    void cercaESuccessivo_data() { orvanta::test::TestiDaProvare(); }
+    void cercaESuccessivo()
+    {
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        int g = 0;
+        std::string parola;
+        for (int c = 1; c <= 100 && parola.empty(); ++c)
+            for (const std::string& verso : Canto(c)) {
+                const QStringList parole = QString::fromStdString(verso).split(' ', Qt::SkipEmptyParts);
+                for (const QString& p : parole)
+                    if (p.size() >= 4 && p.front().isLower() && Occorrenze(verso, Maiuscole(p.toStdString())) == 2) {
+                        g = c;
+                        parola = p.toStdString();
+                        break;
+                    }
+                if (!parola.empty())
+                    break;
+            }
+        QVERIFY(g > 0);
+        std::vector<int> attese;
+        const auto versi = Canto(g);
+        for (std::size_t i = 0; i < versi.size(); ++i)
+            attese.insert(attese.end(), Occorrenze(versi[i], Maiuscole(parola)), static_cast<int>(i));
+        Orvanta vista(stato_);
+        VaiA(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
+        vista.List1->item(static_cast<int>(versi.size()) - 1)->setSelected(true);
+        dialoghi_->testi = {QString::fromStdString(parola).toUpper()};
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        std::vector<int> trovate{vista.List1->currentRow()};
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{attese.front()});
+        while (trovate.size() < attese.size() + 1 && vista.btnFind[1]->isEnabled()) {
+            QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
+            if (vista.btnFind[1]->isEnabled())
+                trovate.push_back(vista.List1->currentRow());
+        }
+        QCOMPARE(trovate, attese);
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+        for (const int riga : attese)
+            QVERIFY(vista.List1->item(riga)->isSelected());
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+    }
+
+    // The last verse of the longest canto cannot scroll to the top, yet it is the one selected.
+    void colpoTraGliUltimiVersi_data() { orvanta::test::TestiDaProvare(); }
+    void colpoTraGliUltimiVersi()
+    {
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        int g = 1;
+        for (int c = 2; c <= 100; ++c)
+            g = Canto(c).size() > Canto(g).size() ? c : g;
+        const auto versi = Canto(g);
+        Orvanta vista(stato_);
+        vista.resize(vista.sizeHint());
+        vista.show();
+        VaiA(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
+        dialoghi_->testi = {QString::fromStdString(versi.back())};
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        const int ultima = static_cast<int>(versi.size()) - 1;
+        QCOMPARE(vista.List1->currentRow(), ultima);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{ultima});
+        QCOMPARE(vista.List1->verticalScrollBar()->value(), vista.List1->verticalScrollBar()->maximum());
+        QVERIFY(vista.List1->indexAt(QPoint(1, 1)).row() < ultima);
+    }
+
+    void nessunColpoNelCanto()
+    {
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        Orvanta vista(stato_);
+        dialoghi_->testi = {QString(), QStringLiteral("zq\u00e8x")};
+        vista.List1->item(4)->setSelected(true);
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton); // cancelled: nothing changes
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 4}));
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        const auto& m = dialoghi_->messaggi.front();
+        QCOMPARE(m.testo, QStringLiteral("ZQ\u00c8X non trovato nel canto!"));
+        QCOMPARE(m.icona, Icona::Esclamazione);
+        QCOMPARE(m.pulsanti, Pulsanti::Ok);
+        QCOMPARE(m.titolo, "Ostrana Orvanta");
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+    }
+
+    // The clipboard text, byte for byte, in canto mode and in selection mode.
+    void copiaNegliAppunti_data()
+    {
+        QTest::addColumn<bool>("selezione");
+        QTest::addColumn<QList<int>>("versi");
+        QTest::addColumn<QString>("riferimento");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("canto") << false << QList<int>{} << ", Canto XXVI" << "Canto copiato negli appunti";
+        QTest::newRow("versi 4 e 10") << true << QList<int>{4, 10} << ", Canto XXVI, Versi 4 - 10"
+                                      << "Versi selezionati copiati negli appunti";
+        QTest::newRow("verso 7") << true << QList<int>{7} << ", Canto XXVI, Verso 7"
+                                 << "Versi selezionati copiati negli appunti";
+        QTest::newRow("nessun verso") << true << QList<int>{} << ", Canto XXVI, Verso "
+                                      << "Versi selezionati copiati negli appunti";
+    }
+    void copiaNegliAppunti()
+    {
+        QFETCH(bool, selezione);
+        QFETCH(QList<int>, versi);
+        QFETCH(QString, riferimento);
+        QFETCH(QString, messaggio);
+        QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
+        std::filesystem::create_directories(std::filesystem::path(PercorsoImpostazioni()).parent_path());
+        std::ofstream(PercorsoImpostazioni()) << "riga_crediti = \"Crediti di prova \xC2\xA9 \"\n";
+        Orvanta vista(stato_);
+        VaiA(vista, 0, 26);
+        const auto canto = Canto(26);
+        QString atteso;
+        if (selezione) {
+            vista.Option2->setChecked(true);
+            vista.List1->clearSelection();
+            for (const int v : versi) {
+                vista.List1->item(v - 1)->setSelected(true);
+                atteso += QString::fromStdString(canto[v - 1]) + "\r\n";
+            }
+        } else {
+            for (const std::string& verso : canto)
+                atteso += QString::fromStdString(verso) + "\r\n";
+        }
+        atteso += "\r\n\r\nOstrana Orvanta - Inferno" + riferimento + "\r\n\r\nCrediti di prova \u00a9 " +
+                  QString::number(QDate::currentDate().year());
+        vista.List1->setCurrentRow(12, QItemSelectionModel::NoUpdate);
+        QTest::mouseClick(vista.btnPrint, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), atteso);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(dialoghi_->messaggi.front().testo, messaggio);
+        QCOMPARE(dialoghi_->messaggi.front().icona, Icona::Informazione);
+        QCOMPARE(dialoghi_->messaggi.front().titolo, "Ostrana Orvanta");
+        QCOMPARE(vista.List1->currentRow(), selezione ? 12 : 0);
+    }
+
+    // Without the text: one message at load, and every command afterwards does nothing.
+    void testoMancante()
+    {
+        Orvanta vista(stato_);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        const auto& m = dialoghi_->messaggi.front();
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq").toUpper());
+        QCOMPARE(m.icona, Icona::Esclamazione);
+        QCOMPARE(m.pulsanti, Pulsanti::Ok);
+        QCOMPARE(m.titolo, "Ostrana Orvanta");
+        QCOMPARE(vista.List1->count(), 0);
+        QCOMPARE(vista.Libro->count(), 0);
+        QGuiApplication::clipboard()->setText("prima");
+        dialoghi_->testi = {"amore"};
+        for (int i = 0; i < 4; ++i)
+            vista.Navigator_Click(i);
+        vista.btnFind_Click(0);
+        vista.btnFind_Click(1);
+        vista.btnPrint_Click();
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QVERIFY(dialoghi_->richieste.isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), "prima");
+    }
+};
+
+QTEST_MAIN(TestOrvanta)
+#include "test_orvanta.moc"

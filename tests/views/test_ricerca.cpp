@@ -1,0 +1,260 @@
+// The whole-work search, off screen, with its dialogs answered by a script.
+#include "Ricerca.h"
+
+#include "cartella_temp.h"
+#include "modello_opera.h"
+#include "ricerca_testo.h"
+#include "stato.h"
+#include "testo_poema.h"
+#include "viste_lettura.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QtTest>
+
+
+using namespace orvanta::core;
+using namespace orvanta::views;
+using orvanta::test::DialoghiFinti;
+using orvanta::test::Occorrenze;
+using orvanta::test::PreparaTesto;
+using orvanta::test::Selezionate;
+
+namespace {
+
+QStringList Campi(const Ricerca& vista)
+{
+    return {vista.Label10->text(), vista.Label11->text(), vista.Label12->text()};
+}
+
+// Book, canto and verse of row i, worked out from its tag and the separators.
+QStringList CampiAttesi(const std::vector<VoceOpera>& lista, std::size_t i)
+{
+    const int t = lista[i].canto;
+    const char* libro = t > 67 ? "Paradiso" : t > 34 ? "Purgatorio" : "Inferno";
+    return {libro, QString::number(t > 67 ? t - 67 : t > 34 ? t - 34 : t),
+            QString::number(NumeroVersoOpera(lista, i))};
+}
+
+} // namespace
+
+class TestRicerca : public QObject {
+    Q_OBJECT
+
+private:
+    orvanta::test::BancoViste banco_;
+    std::unique_ptr<DialoghiFinti>& dialoghi_ = banco_.dialoghi;
+    StatoApplicazione& stato_ = banco_.stato;
+
+    void Cerca(Ricerca& vista, const QString& testo)
+    {
+        dialoghi_->testi = {testo};
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void init() { banco_.Prepara(); }
+    void cleanup() { banco_.Libera(); }
+
+    void apreLOperaIntera_data() { orvanta::test::TestiDaProvare(); }
+    void apreLOperaIntera()
+    {
+        QFETCH(QString, testo);
+        if (!PreparaTesto(testo))
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        Ricerca vista(stato_);
+        QCOMPARE(vista.windowTitle(), "Ricerca");
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+        const auto* modello = vista.List1->model();
+        QCOMPARE(modello->rowCount(), 14335);
+        QVERIFY(vista.List1->uniformItemSizes());
+        QCOMPARE(vista.List1->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(vista.List1->font().pointSizeF(), 9.75);
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        for (const int riga : {0, 135, 136, 137, 14331, 14332, 14333}) {
+            QCOMPARE(modello->index(riga, 0).data().toString(), QString::fromStdString(lista[riga].testo));
+            QCOMPARE(modello->index(riga, 0).data(ModelloOpera::RuoloCanto).toInt(), lista[riga].canto);
+        }
+        // The NUL line at the very end shows as an empty row.
+        QCOMPARE(modello->index(14334, 0).data().toString(), QString());
+        QCOMPARE(modello->index(14334, 0).data(ModelloOpera::RuoloCanto).toInt(), 102);
+        QCOMPARE(vista.List1->currentIndex().row(), 0);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
+        QVERIFY(vista.Label10->isReadOnly());
+        QCOMPARE(vista.Label10->alignment(), Qt::AlignCenter);
+        QCOMPARE(vista.Label4->text(), "0 sec.");
+        QCOMPARE(vista.btnFind[0]->text(), "&Cerca");
+        QCOMPARE(vista.btnFind[1]->text(), "&Successivo");
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+    }
+
+    // A whole verse searched: its first occurrence is that verse, shown with its reference.
+    void campiDelColpo_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("verso");
+        QTest::addColumn<QStringList>("campi");
+        for (const char* testo : {"incorporato", "riferimento"}) {
+            QTest::addRow("%s, primo verso dell'opera", testo) << testo << 1 << 1 << QStringList{"Inferno", "1", "1"};
+            QTest::addRow("%s, verso 5 del canto 1", testo) << testo << 1 << 5 << QStringList{"Inferno", "1", "5"};
+            QTest::addRow("%s, primo verso del Purgatorio", testo) << testo << 35 << 1 << QStringList{"Purgatorio", "1", "1"};
+            QTest::addRow("%s, ultimo canto", testo) << testo << 100 << 3 << QStringList{"Paradiso", "33", "3"};
+        }
+    }
+    void campiDelColpo()
+    {
+        QFETCH(QString, testo);
+        QFETCH(int, g);
+        QFETCH(int, verso);
+        QFETCH(QStringList, campi);
+        if (!PreparaTesto(testo))
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        int riga = 0;
+        while (lista[riga].canto != g || NumeroVersoOpera(lista, riga) != verso)
+            ++riga;
+        Ricerca vista(stato_);
+        vista.resize(vista.sizeHint());
+        vista.show();
+        Cerca(vista, QString::fromStdString(lista[riga].testo).toLower());
+        QCOMPARE(vista.List1->currentIndex().row(), riga);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{riga});
+        QCOMPARE(Campi(vista), campi);
+        QVERIFY(vista.btnFind[1]->isEnabled());
+        QVERIFY(QRegularExpression("^\\d{1,3}(\\.\\d{3})*,\\d\\d sec\\.$").match(vista.Label4->text()).hasMatch());
+        // Scrolled to the top row, as far as the list can scroll (the list scrolls by rows).
+        const QScrollBar* barra = vista.List1->verticalScrollBar();
+        QCOMPARE(barra->value(), std::min(riga, barra->maximum()));
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+    }
+
+    // A word that some verse holds twice, hit after hit to the end of the poem: the same
+    // verse twice with the same fields, every hit stays selected, then "&Successivo" turns
+    // off and nothing else changes.
+    void ogniColpoInOrdine_data() { orvanta::test::TestiDaProvare(); }
+    void ogniColpoInOrdine()
+    {
+        QFETCH(QString, testo);
+        if (!PreparaTesto(testo))
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        auto occorrenze = [&](std::size_t i, const std::string& cercato) { return Occorrenze(lista[i].testo, cercato); };
+        std::string parola;
+        for (std::size_t i = lista.size() / 2; i < lista.size() && parola.empty(); ++i)
+            for (const QString& p : QString::fromStdString(lista[i].testo).split(' ', Qt::SkipEmptyParts))
+                if (p.size() >= 6 && p.front().isLower() && occorrenze(i, Maiuscole(p.toStdString())) == 2) {
+                    parola = Maiuscole(p.toStdString());
+                    break;
+                }
+        QVERIFY(!parola.empty());
+        std::vector<int> attese;
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            attese.insert(attese.end(), occorrenze(i, parola), static_cast<int>(i));
+
+        Ricerca vista(stato_);
+        Cerca(vista, QString::fromStdString(parola));
+        std::vector<int> trovate{vista.List1->currentIndex().row()};
+        QCOMPARE(Campi(vista), CampiAttesi(lista, attese.front()));
+        while (vista.btnFind[1]->isEnabled() && trovate.size() <= attese.size()) {
+            const QStringList prima = Campi(vista);
+            QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
+            if (!vista.btnFind[1]->isEnabled()) {
+                QCOMPARE(Campi(vista), prima);
+                break;
+            }
+            trovate.push_back(vista.List1->currentIndex().row());
+            QCOMPARE(Campi(vista), CampiAttesi(lista, trovate.back()));
+        }
+        QCOMPARE(trovate, attese);
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QCOMPARE(Selezionate(vista.List1), QSet<int>(attese.begin(), attese.end()));
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+
+        // A new search starts from a clear selection.
+        Cerca(vista, QString::fromStdString(lista[0].testo));
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+    }
+
+    void nessunColpo()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        Ricerca vista(stato_);
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        Cerca(vista, QString::fromStdString(lista[4000].testo));
+        const QString tempo = vista.Label4->text();
+        QVERIFY(Campi(vista) != (QStringList{"Inferno", "1", "1"}));
+        Cerca(vista, QString()); // cancelled: nothing changes
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{4000});
+        QVERIFY(vista.btnFind[1]->isEnabled());
+        Cerca(vista, QStringLiteral("zq \u00e0x"));
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        const auto& m = dialoghi_->messaggi.front();
+        QCOMPARE(m.testo, QStringLiteral("ZQ \u00c0X non trovato!"));
+        QCOMPARE(m.icona, Icona::Esclamazione);
+        QCOMPARE(m.pulsanti, Pulsanti::Ok);
+        QCOMPARE(m.titolo, "Ostrana Orvanta");
+        QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
+        QCOMPARE(vista.Label4->text(), tempo);
+        QCOMPARE(vista.List1->currentIndex().row(), 0);
+        QVERIFY(Selezionate(vista.List1).isEmpty());
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QCOMPARE(dialoghi_->richieste.size(), 3);
+        QCOMPARE(dialoghi_->richieste.front(), "Ostrana Orvanta|Inserisci la parola o frase da ricercare:");
+    }
+
+    // Escape presses "&Successivo" while it is enabled, and does nothing otherwise.
+    void escPremeSuccessivo()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        // The first two hits of a common word, as the search functions give them.
+        const QString parola = QString::fromStdString(lista[10].testo).section(' ', 0, 0);
+        StatoApplicazione altro;
+        const auto primo = CercaPrimoOpera(altro, lista, parola.toStdString());
+        const auto secondo = CercaSuccessivoOpera(altro, lista);
+        QVERIFY(primo && secondo);
+        Ricerca vista(stato_);
+        QTest::keyClick(vista.List1, Qt::Key_Escape);
+        QCOMPARE(vista.List1->currentIndex().row(), 0);
+        Cerca(vista, parola);
+        QCOMPARE(vista.List1->currentIndex().row(), *primo);
+        QTest::keyClick(vista.List1, Qt::Key_Escape);
+        QCOMPARE(vista.List1->currentIndex().row(), *secondo);
+        QCOMPARE(Selezionate(vista.List1), (QSet<int>{*primo, *secondo}));
+        while (vista.btnFind[1]->isEnabled())
+            QTest::keyClick(vista.List1, Qt::Key_Escape);
+        const int ultimo = vista.List1->currentIndex().row();
+        const auto selezione = Selezionate(vista.List1);
+        QTest::keyClick(vista.List1, Qt::Key_Escape);
+        QCOMPARE(vista.List1->currentIndex().row(), ultimo);
+        QCOMPARE(Selezionate(vista.List1), selezione);
+    }
+
+    // Without the text: one message at load, and the search commands do nothing.
+    void testoMancante()
+    {
+        Ricerca vista(stato_);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        const auto& m = dialoghi_->messaggi.front();
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq").toUpper());
+        QCOMPARE(m.icona, Icona::Esclamazione);
+        QCOMPARE(m.titolo, "Ostrana Orvanta");
+        QCOMPARE(vista.List1->model()->rowCount(), 0);
+        dialoghi_->testi = {"amore"};
+        vista.btnFind_Click(0);
+        vista.btnFind_Click(1);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QVERIFY(dialoghi_->richieste.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestRicerca)
+#include "test_ricerca.moc"

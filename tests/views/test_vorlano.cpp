@@ -1,0 +1,153 @@
+// The biography view on the biography resource and on small files: the section list,
+// the caption, the whole text and each section, the missing file.
+#include "Vorlano.h"
+#include "ambiente_temporaneo.h"
+#include "biografia.h"
+#include "cartella_temp.h"
+#include "dialoghi_finti.h"
+#include "risorse.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+
+using namespace orvanta::test;
+
+namespace {
+
+const QString tutte = QStringLiteral("(tutte le sezioni)");
+
+QString Visto(const std::string& testo)
+{
+    return QString::fromStdString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// Chooses item `indice` as a user does, so that the view hears of it.
+void Scegli(orvanta::views::Vorlano& vista, int indice)
+{
+    vista.Combo1->setCurrentIndex(indice);
+    emit vista.Combo1->activated(indice);
+}
+
+} // namespace
+
+class TestVorlano : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ambiente_ = std::make_unique<AmbienteTemporaneo>();
+        file_ = orvanta::core::CartellaTemp() + "vorlano.plq";
+    }
+    void cleanup() { ambiente_.reset(); }
+
+    void apreSuTutteLeSezioni()
+    {
+        QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
+        DialoghiFinti dialoghi;
+        orvanta::views::Vorlano vista;
+        QVERIFY(dialoghi.messaggi.isEmpty());
+        QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - (tutte le sezioni)"));
+        const std::string testo = *orvanta::core::LeggiTestoIni(file_);
+        const std::vector<std::string> sezioni = orvanta::core::SezioniIni(testo);
+        QCOMPARE(vista.Combo1->count(), 9);
+        QCOMPARE(vista.Combo1->itemText(0), tutte);
+        QCOMPARE(vista.Combo1->currentIndex(), 0);
+        for (std::size_t i = 0; i < sezioni.size(); ++i)
+            QCOMPARE(vista.Combo1->itemText(static_cast<int>(i) + 1), QString::fromStdString(sezioni[i]));
+        QCOMPARE(vista.Combo1->itemText(1), QStringLiteral("La vita"));
+        QCOMPARE(vista.Combo1->itemText(8), QStringLiteral("Bibliografia"));
+        const QString intero = vista.List1->toPlainText();
+        QVERIFY(intero.startsWith(QStringLiteral("[La vita]\n")));
+        QVERIFY(intero.contains(QStringLiteral("\n[Bibliografia]\n")));
+        QVERIFY(!intero.contains(QChar(0)));
+        QVERIFY(vista.List1->isReadOnly());
+    }
+
+    void ogniSezioneMostraIlSuoParagrafo()
+    {
+        QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
+        orvanta::views::Vorlano vista;
+        const std::string testo = *orvanta::core::LeggiTestoIni(file_);
+        for (int i = 1; i < vista.Combo1->count(); ++i) {
+            Scegli(vista, i);
+            const QString nome = vista.Combo1->itemText(i);
+            QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - ") + nome);
+            QCOMPARE(vista.List1->toPlainText(),
+                     Visto(*orvanta::core::TestoSezioneIni(testo, nome.toStdString())));
+            QVERIFY(!vista.List1->toPlainText().contains(QLatin1Char('[')));
+        }
+        // The last section is the list of entries, although NUL characters follow it.
+        QVERIFY(vista.List1->toPlainText().count(QLatin1Char(';')) >= 5);
+        Scegli(vista, 0);
+        QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - (tutte le sezioni)"));
+        QVERIFY(vista.List1->toPlainText().startsWith(QStringLiteral("[La vita]")));
+    }
+
+    void sceltaDaTastiera()
+    {
+        QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
+        orvanta::views::Vorlano vista;
+        vista.show();
+        QTest::keyClick(vista.Combo1, Qt::Key_Down);
+        QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - La vita"));
+        QVERIFY(!vista.List1->toPlainText().isEmpty());
+        QVERIFY(!vista.List1->toPlainText().startsWith(QLatin1Char('[')));
+    }
+
+    void fileMancante()
+    {
+        DialoghiFinti dialoghi;
+        orvanta::views::Vorlano vista;
+        QCOMPARE(dialoghi.messaggi.size(), 1);
+        const MessaggioMostrato& m = dialoghi.messaggi.front();
+        QCOMPARE(m.testo, QStringLiteral("Impossibile trovare il file\n") +
+                              QString::fromStdString(file_).toUpper());
+        QCOMPARE(m.icona, orvanta::views::Icona::Esclamazione);
+        QCOMPARE(m.pulsanti, orvanta::views::Pulsanti::Ok);
+        QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
+        QCOMPARE(vista.Combo1->count(), 0);
+        QVERIFY(vista.List1->toPlainText().isEmpty());
+    }
+
+    // A bracketed line that is not a header, and a section the file loses after the list
+    // was made: the list holds the headers only, the lost section shows nothing.
+    void fileModificato()
+    {
+        ScriviFile(file_, "[Premessa\r\nuno\r\n\r\n[A]\r\ntesto di A\r\n\r\n[B]\r\ntesto di B\r\n");
+        orvanta::views::Vorlano vista;
+        QCOMPARE(vista.Combo1->count(), 3);
+        QCOMPARE(vista.Combo1->itemText(1), QStringLiteral("A"));
+        QCOMPARE(vista.Combo1->itemText(2), QStringLiteral("B"));
+        QVERIFY(vista.List1->toPlainText().startsWith(QStringLiteral("[Premessa\nuno\n")));
+        Scegli(vista, 2);
+        QCOMPARE(vista.List1->toPlainText(), QStringLiteral("testo di B"));
+        ScriviFile(file_, "[A]\r\ntesto di A\r\n");
+        Scegli(vista, 2);
+        QVERIFY(vista.List1->toPlainText().isEmpty());
+        QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - B"));
+    }
+
+    // The section name is looked for without regard to case; an unknown one leaves the
+    // box as it was.
+    void sezioneCercataSenzaMaiuscole()
+    {
+        ScriviFile(file_, "[La Vita]\r\nnacque\r\n");
+        orvanta::views::Vorlano vista;
+        const QString percorso = QString::fromStdString(file_);
+        vista.AddItemFromSection(*vista.List1, percorso, QStringLiteral("la vITA"));
+        QCOMPARE(vista.List1->toPlainText(), QStringLiteral("nacque"));
+        vista.AddItemFromSection(*vista.List1, percorso, QStringLiteral("Le opere"));
+        QCOMPARE(vista.List1->toPlainText(), QStringLiteral("nacque"));
+    }
+
+private:
+    std::unique_ptr<AmbienteTemporaneo> ambiente_;
+    std::string file_;
+};
+
+QTEST_MAIN(TestVorlano)
+#include "test_vorlano.moc"
