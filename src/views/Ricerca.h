@@ -42,7 +42,7 @@ public:
     std::array<QPushButton*, 2> btnFind{};
 
 protected:
-    // Escape presses "&Successivo" while it is enabled, as the form's cancel button.
+    // Escape presses "&Successivo" while it is enabled: it is the view's cancel button.
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:

@@ -16,8 +16,7 @@ inline QRect RettangoloTwips(int sinistra, int alto, int larghezza, int altezza)
     return {Px(sinistra), Px(alto), Px(larghezza), Px(altezza)};
 }
 
-// The desktop's sans-serif family at the given size and weight, standing in for
-// "MS Sans Serif", "Arial" and "Verdana".
+// The sans-serif family every view's texts are set in, at the given size and weight.
 QFont FontSans(double punti, bool grassetto = false);
 
 // A picture from the program's resources (103 to 105), empty when it is missing.
