@@ -74,11 +74,16 @@ public:
         spazio_ = false;
     }
 
-    // Ends the line in progress and leaves one empty line, as the gap between blocks.
-    void FineBlocco(int numero)
+    void FineRigaIniziata(int numero)
     {
         if (!corrente_.empty())
             FineRiga(numero);
+    }
+
+    // Ends the line in progress and leaves one empty line, as the gap between blocks.
+    void FineBlocco(int numero)
+    {
+        FineRigaIniziata(numero);
         if (!righe.empty() && !righe.back().testo.empty())
             righe.push_back({std::string(), numero});
         spazio_ = false;
@@ -100,7 +105,7 @@ void Entra(const xmlNode* n, Raccolta& r, bool& primaCella)
     } else if (nome == "br") {
         r.FineRiga(numero);
     } else if (nome == "tr") {
-        r.FineBlocco(numero);
+        r.FineRigaIniziata(numero);
         primaCella = true;
     } else if (nome == "td" || nome == "th") {
         if (!primaCella)
@@ -114,7 +119,11 @@ void Entra(const xmlNode* n, Raccolta& r, bool& primaCella)
 void Esci(const xmlNode* n, Raccolta& r)
 {
     const std::string_view nome = Nome(n);
-    if (n->type == XML_ELEMENT_NODE && (nome == "tr" || In(nome, blocchi)))
+    if (n->type != XML_ELEMENT_NODE)
+        return;
+    if (nome == "tr")
+        r.FineRigaIniziata(static_cast<int>(xmlGetLineNo(n)));
+    else if (In(nome, blocchi))
         r.FineBlocco(static_cast<int>(xmlGetLineNo(n)));
 }
 

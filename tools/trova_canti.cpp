@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <map>
 
 namespace Ostrana {
 
@@ -21,6 +22,7 @@ namespace {
 constexpr std::size_t CaratteriProsa = 60;  // longer than any verse of the poem
 constexpr int CifreMargine = 3;             // a verse number in the margin: 1 to 999
 constexpr std::size_t GruppiPerCanto = 16;  // blocks of verses one canto may be cut into
+constexpr std::size_t PezziPerCanto = 200;  // paragraphs of one canto: its tercets, at most
 constexpr std::size_t SegmentiMassimi = 5000;
 constexpr int ColonneTab = 8;
 
@@ -37,6 +39,7 @@ struct RigaLetta {
     std::string_view verso;
     int colonne = 0;
     int margine = 0;
+    int spazioDopoNumero = 0; // columns between a number before the verse and the verse
     std::string_view versoConNumero;
     int colonneConNumero = 0;
 };
@@ -123,6 +126,7 @@ RigaLetta LeggiTesto(std::string_view riga)
             r.verso = resto.substr(dopo);
             r.colonne = colonne;
             r.margine = n;
+            r.spazioDopoNumero = colonne - rientro - static_cast<int>(fine);
         }
     }
     return r;
@@ -165,9 +169,11 @@ struct Segmento {
     int apertura = -1; // index of its heading, or of its first verse
     int libro = -1;
     int numero = 0;
-    std::vector<int> paragrafi;
-    std::vector<std::vector<int>> gruppi; // runs of verse paragraphs
-    std::vector<int> versi;               // the lines taken as the canto, if any
+    std::vector<int> paragrafi{};
+    std::vector<std::vector<int>> pezzi{}; // its verse paragraphs
+    std::vector<std::size_t> gruppo{};     // for each, the run of them it belongs to
+    std::size_t gruppi = 0;                // runs of verse paragraphs with no strong break
+    std::vector<int> versi{};              // the lines taken as the canto, if any
     int versiTotali = 0;
 };
 
@@ -244,61 +250,116 @@ int Punteggio(const Rime& rime, std::size_t s, std::size_t e)
     return punti;
 }
 
-// Picks the verses of one segment: a run of its groups of 3n + 1 lines that holds the
-// largest group. In a rhyming text, the run whose lines rhyme best; otherwise the
-// shortest, so that nothing is added to a canto on a guess.
+// In a text that does not rhyme, the canto is the longest run of paragraphs that keeps
+// to tercets: paragraphs of 3k lines and a last one of 3k + 1, within one group. Returns
+// false when no group has such a run; sets `trovato` false when the run leaves paragraphs
+// of whole tercets in its group, which would be verses lost rather than matter dropped.
+bool RunAllineata(const Segmento& s, const std::vector<std::size_t>& inizio, std::size_t& da,
+                  std::size_t& a, bool& trovato)
+{
+    std::size_t migliore = 0, x = 0, primo = 0, ultimo = 0;
+    for (std::size_t p = 0; p < s.pezzi.size(); ++p) {
+        if (p > 0 && s.gruppo[p] != s.gruppo[p - 1])
+            x = p;
+        const std::size_t resto = s.pezzi[p].size() % 3;
+        if (resto == 1 && inizio[p + 1] - inizio[x] > migliore) {
+            migliore = inizio[p + 1] - inizio[x];
+            primo = x;
+            ultimo = p;
+        }
+        if (resto != 0)
+            x = p + 1;
+    }
+    if (migliore == 0)
+        return false;
+    trovato = true;
+    for (std::size_t p = 0; p < s.pezzi.size(); ++p)
+        if (s.gruppo[p] == s.gruppo[primo] && (p < primo || p > ultimo) && s.pezzi[p].size() % 3 == 0)
+            trovato = false;
+    da = inizio[primo];
+    a = inizio[ultimo + 1];
+    return true;
+}
+
+// Picks the verses of one segment. In a rhyming text: the run of its verse paragraphs of
+// 3n + 1 lines whose lines rhyme best, unless what it leaves of the paragraphs joined to
+// it rhymes too (then the canto is refused rather than cut). Otherwise: the longest run
+// that keeps to tercets, or else a run of whole groups holding the largest, the shortest
+// such, so that nothing is added on a guess.
 void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
 {
-    if (s.gruppi.empty())
+    if (s.pezzi.empty())
         return;
-    std::vector<std::size_t> inizio{0};
     std::vector<int> tutte;
-    std::size_t piu = 0;
-    for (std::size_t g = 0; g < s.gruppi.size(); ++g) {
-        tutte.insert(tutte.end(), s.gruppi[g].begin(), s.gruppi[g].end());
+    std::vector<std::size_t> inizio{0};             // by paragraph
+    std::vector<std::size_t> inizioGruppo(s.gruppi + 1, 0);
+    std::vector<std::size_t> lunghezza(s.gruppi, 0); // lines by group
+    for (std::size_t p = 0; p < s.pezzi.size(); ++p) {
+        if (p == 0 || s.gruppo[p] != s.gruppo[p - 1])
+            inizioGruppo[s.gruppo[p]] = tutte.size();
+        tutte.insert(tutte.end(), s.pezzi[p].begin(), s.pezzi[p].end());
         inizio.push_back(tutte.size());
-        if (s.gruppi[g].size() > s.gruppi[piu].size())
-            piu = g;
+        lunghezza[s.gruppo[p]] += s.pezzi[p].size();
     }
+    inizioGruppo[s.gruppi] = tutte.size();
     s.versiTotali = static_cast<int>(tutte.size());
-    const Rime rime = rima ? ContaRime(tutte, lette) : Rime{};
     bool trovato = false;
     std::size_t da = 0, a = 0;
     int migliore = 0;
-    const std::size_t primo = piu >= GruppiPerCanto ? piu - GruppiPerCanto + 1 : 0;
-    for (std::size_t x = primo; x <= piu; ++x)
-        for (std::size_t y = piu; y < s.gruppi.size() && y < x + GruppiPerCanto; ++y) {
-            const std::size_t n = inizio[y + 1] - inizio[x];
-            if (n % 3 != 1)
-                continue;
-            const int punti = rima ? Punteggio(rime, inizio[x], inizio[y + 1]) : -static_cast<int>(n);
-            if (!trovato || punti > migliore) {
-                trovato = true;
-                migliore = punti;
-                da = inizio[x];
-                a = inizio[y + 1];
-            }
+    const auto prova = [&](std::size_t x, std::size_t y, int punti) {
+        if ((y - x) % 3 == 1 && (!trovato || punti > migliore ||
+                                 (punti == migliore && y - x > a - da))) {
+            trovato = true;
+            migliore = punti;
+            da = x;
+            a = y;
         }
+    };
+    if (rima) {
+        const Rime rime = ContaRime(tutte, lette);
+        for (std::size_t x = 0; x < s.pezzi.size(); ++x)
+            for (std::size_t y = x; y < s.pezzi.size() && y < x + PezziPerCanto; ++y)
+                prova(inizio[x], inizio[y + 1], Punteggio(rime, inizio[x], inizio[y + 1]));
+        // What the block leaves of the groups it touches must not be verses as well.
+        const auto gruppoDi = [&](std::size_t riga) {
+            return static_cast<std::size_t>(std::upper_bound(inizioGruppo.begin(), inizioGruppo.end(), riga) -
+                                            inizioGruppo.begin()) - 1;
+        };
+        if (trovato && (Punteggio(rime, inizioGruppo[gruppoDi(da)], da) > 0 ||
+                        Punteggio(rime, a, inizioGruppo[gruppoDi(a - 1) + 1]) > 0))
+            trovato = false;
+    } else if (!RunAllineata(s, inizio, da, a, trovato)) {
+        // No group holds a canto by itself: whole groups around the largest, if they add up.
+        std::size_t piu = 0;
+        for (std::size_t g = 0; g < s.gruppi; ++g)
+            if (lunghezza[g] > lunghezza[piu])
+                piu = g;
+        const std::size_t primo = piu >= GruppiPerCanto ? piu - GruppiPerCanto + 1 : 0;
+        for (std::size_t x = primo; x <= piu; ++x)
+            for (std::size_t y = piu; y < s.gruppi && y < x + GruppiPerCanto; ++y)
+                prova(inizioGruppo[x], inizioGruppo[y + 1],
+                      -static_cast<int>(inizioGruppo[y + 1] - inizioGruppo[x]));
+    }
     if (trovato)
         s.versi.assign(tutte.begin() + static_cast<std::ptrdiff_t>(da),
                        tutte.begin() + static_cast<std::ptrdiff_t>(a));
 }
 
-// Whether most of the text's obvious cantos rhyme: then rhyme decides what a canto holds.
+// Whether most of the text's obvious cantos (the largest group of a segment, when it is
+// 3n + 1 lines) rhyme: then rhyme decides what a canto holds.
 bool TestoInRima(const std::vector<Segmento>& segmenti, const std::vector<RigaLetta>& lette)
 {
-    int punti = 0, coppie = 0;
+    int punti = 0;
     for (const auto& s : segmenti) {
-        const std::vector<int>* piu = nullptr;
-        for (const auto& g : s.gruppi)
-            if (!piu || g.size() > piu->size())
-                piu = &g;
-        if (!piu || piu->size() < 4 || piu->size() % 3 != 1)
-            continue;
-        punti += Punteggio(ContaRime(*piu, lette), 0, piu->size());
-        coppie += static_cast<int>(piu->size() - 1) / 3 * 2;
+        std::vector<std::vector<int>> gruppi(s.gruppi);
+        for (std::size_t p = 0; p < s.pezzi.size(); ++p)
+            gruppi[s.gruppo[p]].insert(gruppi[s.gruppo[p]].end(), s.pezzi[p].begin(), s.pezzi[p].end());
+        const auto piu = std::max_element(gruppi.begin(), gruppi.end(),
+                                          [](const auto& x, const auto& y) { return x.size() < y.size(); });
+        if (piu != gruppi.end() && piu->size() >= 4 && piu->size() % 3 == 1)
+            punti += Punteggio(ContaRime(*piu, lette), 0, piu->size());
     }
-    return coppie > 0 && punti > 0;
+    return punti > 0;
 }
 
 struct Struttura {
@@ -331,7 +392,7 @@ Struttura Dividi(const std::vector<Riga>& righe)
         case Tipo::Intestazione:
             if (r.intestazione.libro >= 0)
                 libro = r.intestazione.libro;
-            st.segmenti.push_back({static_cast<int>(i), libro, r.intestazione.numero, {}, {}, {}, 0});
+            st.segmenti.push_back({.apertura = static_cast<int>(i), .libro = libro, .numero = r.intestazione.numero});
             struttura = true;
             break;
         case Tipo::Libro:
@@ -342,7 +403,7 @@ Struttura Dividi(const std::vector<Riga>& righe)
             if (!aperto) {
                 const bool forte = struttura || vuote > soglia || st.paragrafi.empty();
                 if (!conIntestazioni && forte)
-                    st.segmenti.push_back({static_cast<int>(i), libro, 0, {}, {}, {}, 0});
+                    st.segmenti.push_back({.apertura = static_cast<int>(i), .libro = libro});
                 st.paragrafi.push_back({{}, vuote, struttura, true});
                 if (!st.segmenti.empty())
                     st.segmenti.back().paragrafi.push_back(static_cast<int>(st.paragrafi.size() - 1));
@@ -366,13 +427,14 @@ Struttura Dividi(const std::vector<Riga>& righe)
                 continue;
             }
             if (!continua || p.strutturaPrima || p.vuotePrima > soglia)
-                s.gruppi.emplace_back();
-            s.gruppi.back().insert(s.gruppi.back().end(), p.righe.begin(), p.righe.end());
+                ++s.gruppi;
+            s.pezzi.push_back(p.righe);
+            s.gruppo.push_back(s.gruppi - 1);
             continua = true;
         }
         // Without headings, a canto is named by its first verse.
-        if (!conIntestazioni && !s.gruppi.empty())
-            s.apertura = s.gruppi.front().front();
+        if (!conIntestazioni && !s.pezzi.empty())
+            s.apertura = s.pezzi.front().front();
     }
     const bool rima = TestoInRima(st.segmenti, st.lette);
     for (auto& s : st.segmenti)
@@ -459,23 +521,57 @@ std::string Articolata(std::string_view preposizione, int libro)
     throw ErroreImportazione(numero(*candidati.front()), "i canti non si lasciano ordinare");
 }
 
+// The most frequent value and how often it comes.
+std::pair<int, int> Moda(const std::map<int, int>& conte)
+{
+    std::pair<int, int> moda{0, 0};
+    for (const auto& [valore, quante] : conte)
+        if (quante > moda.second)
+            moda = {valore, quante};
+    return moda;
+}
+
 // The verses of a chosen segment: a margin number is taken off when it is the verse's
-// place in the canto, and the indentation all its verses share is taken off too.
+// place in the canto, and so is the indentation its verses share. A number before a
+// verse stands either in a column of its own (the verses start at one column, however
+// many digits) or just before the verse (the same blanks after any number): whichever
+// most numbered verses agree on.
 CantoTrovato Canto(const Segmento& s, const Struttura& st, const std::vector<Riga>& righe)
 {
-    CantoTrovato canto;
-    std::vector<std::string_view> testi;
-    std::vector<int> colonne;
+    struct Verso {
+        std::string_view testo;
+        int colonne;
+        int spazio; // after a number in the margin, or -1
+    };
+    std::vector<Verso> versi;
+    std::map<int, int> colonneNumerati, spaziNumerati;
+    int comune = -1;
     for (std::size_t v = 0; v < s.versi.size(); ++v) {
         const RigaLetta& r = st.lette[static_cast<std::size_t>(s.versi[v])];
         const bool numeroGiusto = r.margine == 0 || r.margine == static_cast<int>(v + 1);
-        testi.push_back(numeroGiusto ? r.verso : r.versoConNumero);
-        colonne.push_back(numeroGiusto ? r.colonne : r.colonneConNumero);
+        Verso verso{numeroGiusto ? r.verso : r.versoConNumero,
+                    numeroGiusto ? r.colonne : r.colonneConNumero,
+                    numeroGiusto && r.spazioDopoNumero > 0 ? r.spazioDopoNumero : -1};
+        if (verso.spazio >= 0) {
+            ++colonneNumerati[verso.colonne];
+            ++spaziNumerati[verso.spazio];
+        } else if (comune < 0 || verso.colonne < comune) {
+            comune = verso.colonne;
+        }
+        versi.push_back(verso);
     }
-    const int comune = colonne.empty() ? 0 : *std::min_element(colonne.begin(), colonne.end());
-    for (std::size_t v = 0; v < testi.size(); ++v) {
-        canto.versi.push_back(std::string(static_cast<std::size_t>(colonne[v] - comune), ' ') +
-                              std::string(testi[v]));
+    const auto colonna = Moda(colonneNumerati), spazio = Moda(spaziNumerati);
+    const bool inColonna = colonna.second >= spazio.second;
+    if (comune < 0)
+        comune = colonna.first;
+    CantoTrovato canto;
+    for (std::size_t v = 0; v < versi.size(); ++v) {
+        const Verso& x = versi[v];
+        const int rientro = x.spazio < 0 ? x.colonne - comune
+                            : inColonna  ? x.colonne - colonna.first
+                                         : x.spazio - spazio.first;
+        canto.versi.push_back(std::string(static_cast<std::size_t>(std::max(rientro, 0)), ' ') +
+                              std::string(x.testo));
         canto.righe.push_back(righe[static_cast<std::size_t>(s.versi[v])].numero);
     }
     return canto;
@@ -544,7 +640,7 @@ Poema TrovaCanti(const std::vector<Riga>& righe)
         throw ErroreImportazione(0, "il file non contiene righe di testo");
     std::vector<const Segmento*> candidati;
     for (const auto& s : st.segmenti)
-        if (!s.gruppi.empty())
+        if (!s.pezzi.empty())
             candidati.push_back(&s);
     std::vector<std::size_t> scelti;
     if (candidati.size() <= SegmentiMassimi) {

@@ -1,4 +1,5 @@
 #include "ambiente_temporaneo.h"
+#include "edizioni_di_prova.h"
 #include "cartella_temp.h"
 #include "importa.h"
 #include "latin1.h"
@@ -19,25 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace OstranaTest;
 
-// The lines of a text in the program's format, split at CR LF.
-std::vector<std::string> Righe(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    for (std::size_t at; (at = testo.find("\r\n", inizio)) != std::string::npos; inizio = at + 2)
-        righe.push_back(testo.substr(inizio, at - inizio));
-    righe.push_back(testo.substr(inizio));
-    return righe;
-}
-
-std::string Unisci(const std::vector<std::string>& righe, const char* fine)
-{
-    std::string testo;
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        testo += righe[i] + (i + 1 < righe.size() ? fine : "");
-    return testo;
-}
-
 const char* const romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X",
     "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX", "XXI", "XXII",
     "XXIII", "XXIV", "XXV", "XXVI", "XXVII", "XXVIII", "XXIX", "XXX", "XXXI", "XXXII", "XXXIII",
@@ -47,7 +29,7 @@ const char* const romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", 
 // blank lines between tercets, typographic apostrophes, LF line ends.
 std::string EdizioneUtf8(const std::string& formato)
 {
-    const auto righe = Righe(formato);
+    const auto righe = RigheFormato(formato);
     std::vector<std::string> out{"Ostrana Orvanta", "di Vorlano Belmurri", "", "Edizione di prova", ""};
     const char* libri[] = {"Inferno", "Purgatorio", "Paradiso"};
     int g = 0, v = 0;
@@ -101,7 +83,7 @@ TEST_P(Importa, UnEdizioneUtf8ConIntestazioniTornaAlFormato)
 TEST_P(Importa, TestoSempliceConRigheVuoteFraICantiInLatin1)
 {
     // One blank line between cantos, LF ends, no closing NUL: the plain form.
-    auto righe = Righe(formato_);
+    auto righe = RigheFormato(formato_);
     righe.resize(righe.size() - 3);
     EXPECT_EQ(Ostrana::ConvertiTesto(Unisci(righe, "\n") + "\n"), formato_);
 }
@@ -119,7 +101,7 @@ class TestoRifiutato : public testing::TestWithParam<Guasto> {};
 
 TEST_P(TestoRifiutato, NomeLaRigaEIlMotivo)
 {
-    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
     const int riga = GetParam().guasta(righe);
     try {
         Ostrana::ConvertiTesto(Unisci(righe, "\r\n"));
@@ -198,7 +180,7 @@ int Esegui(const std::string& argomenti, std::string* uscita = nullptr)
 TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
 {
     AmbienteTemporaneo ambiente;
-    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
     righe[1] = "Un verso installato dall'utente";
     const fs::path sorgente = ambiente.Radice() / "mio.txt";
     ScriviFile(sorgente, Unisci(righe, "\r\n"));
@@ -214,7 +196,7 @@ TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
 TEST(ComandoImporta, UnFileRifiutatoNonInstallaNulla)
 {
     AmbienteTemporaneo ambiente;
-    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
     righe.erase(righe.begin() + 2);
     const fs::path sorgente = ambiente.Radice() / "rotto.txt";
     ScriviFile(sorgente, Unisci(righe, "\r\n"));

@@ -1,0 +1,156 @@
+// Editions in the layouts of public editions, made at test time from the stand-in and
+// from the real text: each must install exactly the text it was made from.
+#include "ambiente_temporaneo.h"
+#include "edizioni_di_prova.h"
+#include "importa.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace OstranaTest;
+
+// Where two texts in the program's format part, for a readable failure.
+std::string PrimaDifferenza(const std::string& avuto, const std::string& atteso)
+{
+    const auto a = RigheFormato(avuto), b = RigheFormato(atteso);
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            return "line " + std::to_string(i + 1) + ": got \"" + (i < a.size() ? a[i] : "<none>") +
+                   "\", expected \"" + (i < b.size() ? b[i] : "<none>") + "\"";
+    return "same lines";
+}
+
+std::string Epub(const Opera& opera)
+{
+    AmbienteTemporaneo cartella;
+    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) + "/tests/tools/crea_epub.py " +
+                          (cartella.Radice() / "poema.epub").string();
+    const auto documenti = DocumentiEpub(opera);
+    for (std::size_t i = 0; i < documenti.size(); ++i) {
+        const fs::path p = cartella.Radice() / ("doc" + std::to_string(i) + ".xhtml");
+        ScriviFile(p, documenti[i]);
+        comando += " " + p.string();
+    }
+    if (std::system(comando.c_str()) != 0)
+        throw std::runtime_error("crea_epub.py failed");
+    return LeggiFile(cartella.Radice() / "poema.epub");
+}
+
+Impaginazione Con(const std::function<void(Impaginazione&)>& f)
+{
+    Impaginazione i;
+    i.intestazione = IntestazioneSemplice;
+    f(i);
+    return i;
+}
+
+struct Layout {
+    const char* nome;
+    std::function<std::string(const Opera&)> fa;
+    bool soloInRima = false; // needs the poem's rhymes to be told from the prose around it
+};
+
+Layout Testo(const char* nome, const std::function<void(Impaginazione&)>& f, bool soloInRima = false)
+{
+    const Impaginazione i = Con(f);
+    return {nome, [i](const Opera& o) { return Edizione(o, i); }, soloInRima};
+}
+
+const Layout layouts[] = {
+    Testo("frontespizio_e_materia_iniziale", [](auto& i) { i.frontespizio = i.materiaIniziale = true; }),
+    Testo("ogni_forma_di_intestazione", [](auto& i) { i.intestazione = IntestazioneVaria; }),
+    Testo("frontespizio_senza_intestazioni", [](auto& i) { i.intestazione = nullptr; i.frontespizio = true; }),
+    Testo("vuota_dopo_ogni_terzina", [](auto& i) { i.vuotaDopoTerzina = true; i.vuoteFraCanti = 4; }),
+    Testo("terzine_e_canti_senza_intestazioni",
+          [](auto& i) { i.intestazione = nullptr; i.vuotaDopoTerzina = true; i.vuoteFraCanti = 3; }),
+    Testo("rientro_di_spazi", [](auto& i) { i.rientro = "    "; }),
+    Testo("rientro_di_tab_senza_intestazioni", [](auto& i) { i.intestazione = nullptr; i.rientro = "\t"; }),
+    Testo("numeri_dopo_i_versi", [](auto& i) { i.margine = Margine::Dopo; }),
+    Testo("numeri_prima_in_colonna", [](auto& i) { i.margine = Margine::Prima; }),
+    Testo("numeri_prima_senza_colonna", [](auto& i) { i.margine = Margine::PrimaSenzaColonna; }),
+    Testo("materia_finale", [](auto& i) { i.materiaFinale = true; }),
+    Testo("argomenti_e_note", [](auto& i) { i.argomenti = i.note = true; i.vuoteFraCanti = 2; }),
+    Testo("argomenti_in_righe_brevi", [](auto& i) { i.argomentiBrevi = true; }),
+    // Short lines of prose, a blank line apart from the tercets as the tercets are from
+    // each other: only rhyme tells them from verses.
+    Testo("argomenti_brevi_fra_terzine",
+          [](auto& i) { i.argomentiBrevi = i.vuotaDopoTerzina = true; i.vuoteFraCanti = 3; }, true),
+    Testo("windows_1252_con_virgolette_curve_crlf", [](auto& i) {
+        i.codifica = Codifica::Windows1252;
+        i.virgoletteTipografiche = true;
+        i.fineRiga = "\r\n";
+    }),
+    Testo("utf8_con_virgolette_curve_cr", [](auto& i) { i.virgoletteTipografiche = true; i.fineRiga = "\r"; }),
+    Testo("latin1_crlf_senza_intestazioni", [](auto& i) {
+        i.intestazione = nullptr;
+        i.codifica = Codifica::Latin1;
+        i.fineRiga = "\r\n";
+    }),
+    Testo("misto", [](auto& i) {
+        i.frontespizio = i.materiaIniziale = i.materiaFinale = i.argomenti = i.note = true;
+        i.intestazione = IntestazioneVaria;
+        i.vuotaDopoTerzina = true;
+        i.vuoteFraCanti = 3;
+        i.rientro = "\t";
+        i.margine = Margine::Prima;
+        i.codifica = Codifica::Windows1252;
+        i.fineRiga = "\r\n";
+    }),
+    Testo("misto_utf8_cr", [](auto& i) {
+        i.frontespizio = i.materiaIniziale = i.materiaFinale = i.note = true;
+        i.intestazione = IntestazioneVaria;
+        i.rientro = "  ";
+        i.margine = Margine::Dopo;
+        i.virgoletteTipografiche = true;
+        i.fineRiga = "\r";
+    }),
+    {"pagina_web_a_paragrafi", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Paragrafi); }},
+    {"pagina_web_a_tabelle", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Tabella); }},
+    {"epub", Epub},
+};
+
+struct Caso {
+    const char* testo;
+    const Layout* layout;
+};
+
+class Edizioni : public testing::TestWithParam<Caso> {};
+
+TEST_P(Edizioni, InstallaEsattamenteIlTestoDaCuiEFatta)
+{
+    const fs::path p = std::string(GetParam().testo) == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
+    if (p.empty())
+        GTEST_SKIP() << "the reference poem text (../shared/data/reference) is absent";
+    if (GetParam().layout->soloInRima && p == TestoSostitutivo())
+        GTEST_SKIP() << "the stand-in's verses do not rhyme, and only rhyme tells this layout's prose from them";
+    const std::string formato = LeggiFile(p);
+    const std::string edizione = GetParam().layout->fa(LeggiOpera(formato));
+    std::vector<Ostrana::Scarto> scarti;
+    std::string convertito;
+    try {
+        convertito = Ostrana::ConvertiTesto(edizione, &scarti);
+    } catch (const Ostrana::ErroreImportazione& e) {
+        FAIL() << e.what();
+    }
+    EXPECT_TRUE(convertito == formato) << PrimaDifferenza(convertito, formato);
+}
+
+std::vector<Caso> Casi()
+{
+    std::vector<Caso> casi;
+    for (const char* testo : {"sostitutivo", "riferimento"})
+        for (const auto& l : layouts)
+            casi.push_back({testo, &l});
+    return casi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, Edizioni, testing::ValuesIn(Casi()), [](const auto& info) {
+    return std::string(info.param.testo) + "_" + info.param.layout->nome;
+});
+
+} // namespace
