@@ -24,13 +24,16 @@ constexpr std::array<std::string_view, CantiMassimiPerLibro> ordinali{
     "ventiseiesimo", "ventisettesimo", "ventottesimo", "ventinovesimo", "trentesimo",
     "trentunesimo", "trentaduesimo", "trentatreesimo", "trentaquattresimo"};
 
-// Older editions compose the ordinal from the tens and the unit: "decimoquarto",
-// "vigesimo primo", "decimottavo".
-struct Decina {
+// Older forms of the same words.
+struct Ordinale {
     std::string_view parola;
     int valore;
 };
-constexpr std::array<Decina, 5> decine{{
+constexpr std::array<Ordinale, 2> ordinaliAntichi{{{"undecimo", 11}, {"duodecimo", 12}}};
+
+// Older editions also compose the ordinal from the tens and the unit: "decimoquarto",
+// "vigesimo primo", "decimottavo".
+constexpr std::array<Ordinale, 5> decine{{
     {"decimo", 10}, {"ventesimo", 20}, {"vigesimo", 20}, {"trentesimo", 30}, {"trigesimo", 30}}};
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -66,6 +69,9 @@ int NumeroOrdinale(std::string_view testo)
     for (std::size_t n = 0; n < ordinali.size(); ++n)
         if (parola == ordinali[n])
             return static_cast<int>(n + 1);
+    for (const auto& o : ordinaliAntichi)
+        if (parola == o.parola)
+            return o.valore;
     for (const auto& d : decine) {
         if (!parola.starts_with(d.parola.substr(0, d.parola.size() - 1)))
             continue;

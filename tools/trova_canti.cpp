@@ -25,6 +25,9 @@ constexpr std::size_t GruppiPerCanto = 16;  // blocks of verses one canto may be
 constexpr std::size_t PezziPerCanto = 200;  // paragraphs of one canto: its tercets, at most
 constexpr std::size_t SegmentiMassimi = 5000;
 constexpr int ColonneTab = 8;
+// A pair that fails to rhyme costs more than one that rhymes earns: lines of prose
+// rhyme now and then by chance, and must not ride into a canto on such luck.
+constexpr int PesoRimaMancata = 2;
 
 enum class Tipo { Vuota, Intestazione, Libro, Testo };
 
@@ -218,7 +221,7 @@ int VuoteDentroICanti(const std::vector<RigaLetta>& lette)
 
 // The rhyme pairs of a block of lines and how many rhyme.
 struct Rime {
-    std::vector<std::array<int, 3>> prefissi; // by phase: sum of +1 (rhymes) / -1 (does not)
+    std::vector<std::array<int, 3>> prefissi; // by phase: +1 for a rhyme, -PesoRimaMancata for none
 };
 
 Rime ContaRime(const std::vector<int>& righe, const std::vector<RigaLetta>& lette)
@@ -233,12 +236,12 @@ Rime ContaRime(const std::vector<int>& righe, const std::vector<RigaLetta>& lett
         rime.prefissi[j + 1] = rime.prefissi[j];
         if (j + 2 < righe.size())
             rime.prefissi[j + 1][j % 3] +=
-                !chiavi[j].empty() && chiavi[j] == chiavi[j + 2] ? 1 : -1;
+                !chiavi[j].empty() && chiavi[j] == chiavi[j + 2] ? 1 : -PesoRimaMancata;
     }
     return rime;
 }
 
-// Rhyming pairs minus the others in lines [s, e) taken as a canto: verse i and i + 2
+// The rhyme score of lines [s, e) taken as a canto, over the pairs of verse i and i + 2
 // for every i that is first or second in its tercet.
 int Punteggio(const Rime& rime, std::size_t s, std::size_t e)
 {
@@ -308,7 +311,7 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
     int migliore = 0;
     const auto prova = [&](std::size_t x, std::size_t y, int punti) {
         if ((y - x) % 3 == 1 && (!trovato || punti > migliore ||
-                                 (punti == migliore && y - x > a - da))) {
+                                 (punti == migliore && y - x < a - da))) {
             trovato = true;
             migliore = punti;
             da = x;
@@ -320,14 +323,19 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
         for (std::size_t x = 0; x < s.pezzi.size(); ++x)
             for (std::size_t y = x; y < s.pezzi.size() && y < x + PezziPerCanto; ++y)
                 prova(inizio[x], inizio[y + 1], Punteggio(rime, inizio[x], inizio[y + 1]));
-        // What the block leaves of the groups it touches must not be verses as well.
         const auto gruppoDi = [&](std::size_t riga) {
             return static_cast<std::size_t>(std::upper_bound(inizioGruppo.begin(), inizioGruppo.end(), riga) -
                                             inizioGruppo.begin()) - 1;
         };
-        if (trovato && (Punteggio(rime, inizioGruppo[gruppoDi(da)], da) > 0 ||
-                        Punteggio(rime, a, inizioGruppo[gruppoDi(a - 1) + 1]) > 0))
-            trovato = false;
+        // What the block leaves of the groups it touches must not carry its rhyme chain on:
+        // then it would be verses of the canto, and the canto is refused rather than cut.
+        if (trovato) {
+            const std::size_t prima = inizioGruppo[gruppoDi(da)];
+            const std::size_t dopo = inizioGruppo[gruppoDi(a - 1) + 1];
+            const int blocco = Punteggio(rime, da, a);
+            if (Punteggio(rime, prima, a) > blocco || Punteggio(rime, da, dopo) > blocco)
+                trovato = false;
+        }
     } else if (!RunAllineata(s, inizio, da, a, trovato)) {
         // No group holds a canto by itself: whole groups around the largest, if they add up.
         std::size_t piu = 0;
@@ -505,7 +513,8 @@ std::string Articolata(std::string_view preposizione, int libro)
             candidati.size() > static_cast<std::size_t>(NumeroCanti)
                 ? numero(*candidati[NumeroCanti])
                 : righe.back().numero,
-            "il testo ha " + std::to_string(candidati.size()) + " canti invece di 100 (34 + 33 + 33)");
+            "il testo ha " + std::to_string(candidati.size()) +
+                (candidati.size() == 1 ? " canto" : " canti") + " invece di 100 (34 + 33 + 33)");
     for (std::size_t c = 0; c < candidati.size(); ++c)
         if (candidati[c]->versi.empty())
             throw ErroreImportazione(numero(*candidati[c]),

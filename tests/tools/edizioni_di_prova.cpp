@@ -25,10 +25,17 @@ constexpr std::array<const char*, 34> ordinali{
     "ventiseiesimo",   "ventisettesimo",  "ventottesimo",   "ventinovesimo",   "trentesimo",
     "trentunesimo",    "trentaduesimo",   "trentatreesimo", "trentaquattresimo"};
 
-constexpr std::array<const char*, 24> parole{
+// Words of the test's own prose, with endings as varied as a real text's, so that its
+// lines rhyme no more often by chance than real prose does.
+constexpr std::array<const char*, 64> parole{
     "questa", "edizione", "elettronica", "del", "poema", "viene", "offerta", "a", "chi",
-    "legge", "senza", "costo", "e", "si", "copia", "liberamente", "purché", "resti", "intera",
-    "la", "presente", "nota", "sulle", "stampe"};
+    "legge", "senza", "costo", "si", "copia", "liberamente", "purché", "resti", "intera",
+    "presente", "nota", "sulle", "stampe", "il", "curatore", "ha", "seguito", "manoscritti",
+    "migliori", "corretto", "errori", "evidenti", "lasciando", "forme", "antiche", "dove",
+    "suono", "lo", "chiedeva", "ogni", "canto", "apre", "breve", "sommario", "scritto", "in",
+    "prosa", "piana", "lettori", "giovani", "numeri", "margine", "aiutano", "citare", "versi",
+    "luoghi", "discussi", "sono", "spiegati", "fondo", "volume", "con", "rimandi", "pagina",
+    "diritti"};
 
 std::string Maiuscolo(std::string s)
 {
@@ -75,8 +82,22 @@ std::string Tipografico(const std::string& verso, bool& aperte)
     return s;
 }
 
-std::string Verso(const std::string& testo, int v, const Impaginazione& imp)
+std::string Grafie(std::string verso)
 {
+    struct Grafia {
+        std::string_view da, a;
+    };
+    static constexpr std::array<Grafia, 3> grafie{{{"ch'", "che "}, {"perch\xC3\xA9", "perch\xC3\xA8"}, {" ed ", " e "}}};
+    for (const auto& g : grafie)
+        for (std::size_t at = 0; (at = verso.find(g.da, at)) != std::string::npos; at += g.a.size())
+            verso.replace(at, g.da.size(), g.a);
+    return verso;
+}
+
+std::string Verso(std::string testo, int v, const Impaginazione& imp)
+{
+    if (imp.grafieProprie)
+        testo = Grafie(testo);
     const std::string n = std::to_string(v);
     const bool numerato = v % 3 == 0;
     switch (imp.margine) {

@@ -33,6 +33,7 @@ struct Impaginazione {
     std::string rientro;
     Margine margine = Margine::Nessuno;
     bool virgoletteTipografiche = false;
+    bool grafieProprie = false;  // an editor's spellings: "che " for "ch'", "perchè", "e" for "ed"
     Codifica codifica = Codifica::Utf8;
     std::string fineRiga = "\n";
 };

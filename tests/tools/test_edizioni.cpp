@@ -3,11 +3,13 @@
 #include "ambiente_temporaneo.h"
 #include "edizioni_di_prova.h"
 #include "importa.h"
+#include "latin1.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -152,5 +154,72 @@ std::vector<Caso> Casi()
 INSTANTIATE_TEST_SUITE_P(Layout, Edizioni, testing::ValuesIn(Casi()), [](const auto& info) {
     return std::string(info.param.testo) + "_" + info.param.layout->nome;
 });
+
+// An edition with its own spellings (so its bytes are not the reference's), a short
+// summary in lines as short as verses before each canto, notes in square brackets after
+// it, numbers in the margin, front and end matter: the structure must still find every
+// canto with the poem's number of verses, and report each gap it left out.
+TEST(EdizioneVera, CentoCantiConIVersiDelPoema)
+{
+    const fs::path p = TestoRiferimento();
+    const std::vector<int> attese = VersiPerCanto();
+    if (p.empty() || attese.empty())
+        GTEST_SKIP() << "the reference poem text or the verse counts (../shared/data) are absent";
+    const Opera opera = LeggiOpera(LeggiFile(p));
+    Impaginazione i;
+    i.intestazione = IntestazioneVaria;
+    i.frontespizio = i.materiaIniziale = i.materiaFinale = true;
+    i.argomentiBrevi = i.note = i.vuotaDopoTerzina = i.grafieProprie = true;
+    i.vuoteFraCanti = 2;
+    i.margine = Margine::Dopo;
+    const std::string edizione = Edizione(opera, i);
+    std::vector<Ostrana::Scarto> scarti;
+    const std::string testo = Ostrana::ConvertiTesto(edizione, &scarti);
+    const Opera importata = LeggiOpera(testo);
+    ASSERT_EQ(importata.size(), 100u);
+    for (std::size_t c = 0; c < importata.size(); ++c)
+        EXPECT_EQ(static_cast<int>(importata[c].size()), attese[c]) << "canto " << c + 1;
+    EXPECT_NE(testo, LeggiFile(p));
+    // The front matter, 99 gaps (summary and notes) and the end matter.
+    ASSERT_EQ(scarti.size(), 101u);
+    EXPECT_EQ(scarti.front().prima, 1);
+    EXPECT_NE(scarti.front().descrizione.find("prima del canto 1 dell'Inferno"), std::string::npos);
+    EXPECT_NE(scarti[34].descrizione.find("fra il canto 34 dell'Inferno e il canto 1 del Purgatorio"),
+              std::string::npos) << scarti[34].descrizione;
+    EXPECT_NE(scarti.back().descrizione.find("dopo il canto 33 del Paradiso"), std::string::npos);
+}
+
+// Every line with letters is a verse taken, a heading or book name of the cantos, or
+// inside one of the reported stretches: no line goes unaccounted for.
+TEST(EdizioneVera, OgniRigaScartataEInUnResoconto)
+{
+    const fs::path p = TestoSostitutivo();
+    Impaginazione i;
+    i.intestazione = IntestazioneSemplice;
+    i.frontespizio = i.materiaIniziale = i.materiaFinale = i.argomenti = i.note = true;
+    const std::string edizione = Edizione(LeggiOpera(LeggiFile(p)), i);
+    std::vector<Ostrana::Scarto> scarti;
+    const std::string testo = Ostrana::ConvertiTesto(edizione, &scarti);
+    std::vector<bool> riportata;
+    for (const auto& s : scarti) {
+        ASSERT_LE(s.prima, s.ultima) << s.descrizione;
+        riportata.resize(static_cast<std::size_t>(s.ultima) + 1);
+        for (int r = s.prima; r <= s.ultima; ++r)
+            riportata[static_cast<std::size_t>(r)] = true;
+    }
+    const auto righe = RigheFormato(testo);
+    const std::set<std::string> versi(righe.begin(), righe.end());
+    std::size_t numero = 0, inizio = 0;
+    for (std::size_t at; inizio < edizione.size(); inizio = at + 1) {
+        at = edizione.find('\n', inizio);
+        const std::string riga = edizione.substr(inizio, at - inizio);
+        ++numero;
+        const bool struttura = riga.empty() || riga.starts_with("Canto ") || riga == "INFERNO" ||
+                               riga == "PURGATORIO" || riga == "PARADISO";
+        if (!struttura && !versi.count(Ostrana::ALatin1(riga).value_or(riga))) {
+            EXPECT_TRUE(numero < riportata.size() && riportata[numero]) << "line " << numero << ": " << riga;
+        }
+    }
+}
 
 } // namespace
