@@ -59,7 +59,7 @@ std::string LeggiEdizione(const std::string& percorso)
         throw ErroreImportazione(0, "il file è di " + std::to_string(st.st_size / (1024 * 1024)) +
                                         " MB, più degli " +
                                         std::to_string(DimensioneMassimaEdizione / (1024 * 1024)) +
-                                        " ammessi: non è un'edizione del poema");
+                                        " MB ammessi: non è un'edizione del poema");
     // A file that grows while it is read stops at one byte past the limit.
     std::string byte(static_cast<std::size_t>(st.st_size) + 1, '\0');
     std::size_t letti = 0;

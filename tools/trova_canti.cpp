@@ -646,7 +646,7 @@ Poema TrovaCanti(const std::vector<Riga>& righe)
 {
     const Struttura st = Dividi(righe);
     if (st.paragrafi.empty())
-        throw ErroreImportazione(0, "il file non contiene righe di testo");
+        throw ErroreImportazione(0, "il file non contiene versi");
     std::vector<const Segmento*> candidati;
     for (const auto& s : st.segmenti)
         if (!s.pezzi.empty())

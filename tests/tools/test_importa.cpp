@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCattivo{"vuoto", [](const fs::path& c) { return Scrivi(c / "vuoto.txt", ""); }, "il file è vuoto"},
         FileCattivo{"solo_righe_vuote", [](const fs::path& c) { return Scrivi(c / "bianco.txt", "\n \n\t\n"); },
-                    "non contiene righe di testo"},
+                    "non contiene versi"},
         FileCattivo{"utf16_con_bom",
                     [](const fs::path& c) { return Scrivi(c / "u16.txt", "\xFF\xFE" + Utf16("Canto I\nNel mezzo\n")); },
                     "UTF-16"},
