@@ -23,9 +23,16 @@ std::string DaWindows1252(std::string_view byte)
 {
     std::string utf8;
     utf8.reserve(byte.size() + byte.size() / 8);
-    for (const char c : byte) {
-        const auto b = static_cast<unsigned char>(c);
-        AggiungiUtf8(utf8, b >= 0x80 && b < 0xA0 ? windows1252[b - 0x80] : char32_t{b});
+    for (std::size_t i = 0; i < byte.size();) {
+        std::size_t j = i;
+        while (j < byte.size() && static_cast<unsigned char>(byte[j]) < 0x80)
+            ++j;
+        utf8.append(byte.substr(i, j - i));
+        if (j == byte.size())
+            break;
+        const auto b = static_cast<unsigned char>(byte[j]);
+        AggiungiUtf8(utf8, b < 0xA0 ? windows1252[b - 0x80] : char32_t{b});
+        i = j + 1;
     }
     return utf8;
 }
@@ -61,17 +68,14 @@ std::vector<Riga> RigheTesto(std::string_view byte)
         byte = convertito;
     }
     std::vector<Riga> righe;
-    std::size_t inizio = 0;
-    while (inizio < byte.size()) {
-        const int numero = static_cast<int>(righe.size()) + 1;
-        const auto fine = byte.find_first_of("\r\n", inizio);
-        if (fine == std::string_view::npos) {
-            righe.push_back({std::string(byte.substr(inizio)), numero});
-            break;
-        }
-        righe.push_back({std::string(byte.substr(inizio, fine - inizio)), numero});
+    righe.reserve(byte.size() / 32);
+    for (std::size_t inizio = 0; inizio < byte.size();) {
+        std::size_t fine = inizio;
+        while (fine < byte.size() && byte[fine] != '\n' && byte[fine] != '\r')
+            ++fine;
+        righe.push_back({std::string(byte.substr(inizio, fine - inizio)), static_cast<int>(righe.size()) + 1});
         inizio = fine + 1;
-        if (byte[fine] == '\r' && inizio < byte.size() && byte[inizio] == '\n')
+        if (fine + 1 < byte.size() && byte[fine] == '\r' && byte[fine + 1] == '\n')
             ++inizio;
     }
     return righe;

@@ -33,28 +33,37 @@ constexpr std::array<Sostituzione, 16> sostituzioni{{
     {0x2026, "..."},
 }};
 
-// One verse in ISO 8859-1, checked; `numero` is its line in the edition.
-std::string VersoLatin1(std::string_view verso, int numero)
+bool Stampabile(unsigned char b) { return b >= 0x20 && b < 0x7F; }
+
+// Appends one verse in ISO 8859-1, checked; `numero` is its line in the edition.
+void AggiungiVerso(std::string& testo, std::string_view verso, int numero)
 {
-    std::string latin1;
+    const std::size_t inizio = testo.size();
     for (std::size_t i = 0; i < verso.size();) {
+        std::size_t j = i;
+        while (j < verso.size() && Stampabile(static_cast<unsigned char>(verso[j])))
+            ++j;
+        testo.append(verso.substr(i, j - i));
+        if (j == verso.size())
+            break;
+        i = j;
         const char32_t c = LeggiCarattere(verso, i);
         if (c < 0x20 || (c >= 0x7F && c < 0xA0))
             throw ErroreImportazione(numero, "il verso contiene un carattere di controllo");
         if (c < 0x100) {
-            latin1 += static_cast<char>(c);
+            testo += static_cast<char>(c);
             continue;
         }
         const auto s = std::find_if(sostituzioni.begin(), sostituzioni.end(),
                                     [c](const Sostituzione& x) { return x.carattere == c; });
         if (s == sostituzioni.end())
             throw ErroreImportazione(numero, "carattere fuori dall'alfabeto ISO 8859-1");
-        latin1 += s->semplice;
+        testo += s->semplice;
     }
-    if (latin1.size() > LunghezzaMassimaVerso)
-        throw ErroreImportazione(numero, "il verso ha " + std::to_string(latin1.size()) +
+    if (const std::size_t lunghezza = testo.size() - inizio; lunghezza > LunghezzaMassimaVerso)
+        throw ErroreImportazione(numero, "il verso ha " + std::to_string(lunghezza) +
                                              " caratteri, più dei 60 ammessi");
-    return latin1;
+    testo += "\r\n";
 }
 
 bool PaginaWeb(std::string_view byte)
@@ -86,12 +95,13 @@ std::string ConvertiTesto(std::string_view byte, std::vector<Scarto>* scarti)
 {
     Poema poema = TrovaCanti(Righe(byte));
     std::string testo = "\r\n";
+    testo.reserve(byte.size());
     for (std::size_t c = 0; c < poema.canti.size(); ++c) {
         if (c > 0)
             testo += "\r\n";
         const CantoTrovato& canto = poema.canti[c];
         for (std::size_t v = 0; v < canto.versi.size(); ++v)
-            testo += VersoLatin1(canto.versi[v], canto.righe[v]) + "\r\n";
+            AggiungiVerso(testo, canto.versi[v], canto.righe[v]);
     }
     testo += "\r\n\r\n";
     testo += '\0';

@@ -1,40 +1,34 @@
 // A web page saved from a browser, or an XHTML document of an e-book, as the lines a
-// browser shows: libxml2's HTML parser builds the tree (entities, encodings, broken
-// markup), and a walk of the tree breaks lines where the page's blocks and <br> do.
+// browser shows: libxml2's HTML parser reads the markup (entities, encodings, broken
+// markup), and its events break lines where the page's blocks and <br> do.
 #include "edizione.h"
-#include "utf8.h"
 
 #include <libxml/HTMLparser.h>
-#include <libxml/tree.h>
+#include <libxml/SAX2.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 
 namespace Ostrana {
 
 namespace {
 
-// Elements whose text a browser does not show.
+// Elements whose text a browser does not show (sorted, for a binary search).
 constexpr std::array<std::string_view, 7> nascosti{
-    "head", "script", "style", "title", "noscript", "template", "svg"};
+    "head", "noscript", "script", "style", "svg", "template", "title"};
 
-// Elements that stand apart from what is around them, as paragraphs do.
+// Elements that stand apart from what is around them, as paragraphs do (sorted).
 constexpr std::array<std::string_view, 29> blocchi{
-    "p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "ul", "ol", "dl", "dt", "dd",
-    "blockquote", "pre", "table", "section", "article", "header", "footer", "nav", "aside",
-    "main", "figure", "figcaption", "hr", "address", "center"};
+    "address", "article", "aside", "blockquote", "center", "dd", "div", "dl", "dt", "figcaption",
+    "figure", "footer", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hr", "li", "main", "nav",
+    "ol", "p", "pre", "section", "table", "ul"};
 
-bool In(std::string_view nome, auto const& elenco)
+template <std::size_t N>
+bool In(std::string_view nome, const std::array<std::string_view, N>& elenco)
 {
-    for (const auto& e : elenco)
-        if (e == nome)
-            return true;
-    return false;
-}
-
-std::string_view Nome(const xmlNode* n)
-{
-    return n->name ? std::string_view(reinterpret_cast<const char*>(n->name)) : std::string_view();
+    return std::binary_search(elenco.begin(), elenco.end(), nome);
 }
 
 class Raccolta {
@@ -45,10 +39,11 @@ public:
     // of a line or after a cell's tab; a no-break space is a blank that always shows.
     void Testo(std::string_view testo, int numero)
     {
+        const auto bianco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
         for (std::size_t i = 0; i < testo.size();) {
-            const char32_t c = LeggiCarattere(testo, i);
-            if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+            if (bianco(testo[i])) {
                 spazio_ = true;
+                ++i;
                 continue;
             }
             if (corrente_.empty())
@@ -56,7 +51,17 @@ public:
             if (spazio_ && !corrente_.empty() && corrente_.back() != '\t')
                 corrente_ += ' ';
             spazio_ = false;
-            AggiungiUtf8(corrente_, c == 0xA0 ? U' ' : c);
+            if (testo.substr(i).starts_with("\xC2\xA0")) {
+                corrente_ += ' ';
+                i += 2;
+                continue;
+            }
+            // Up to the next blank or no-break space, the bytes go as they are.
+            std::size_t j = i + 1;
+            while (j < testo.size() && !bianco(testo[j]) && testo[j] != '\xC2')
+                ++j;
+            corrente_.append(testo.substr(i, j - i));
+            i = j;
         }
     }
 
@@ -95,88 +100,97 @@ private:
     bool spazio_ = false;
 };
 
-void Entra(const xmlNode* n, Raccolta& r, bool& primaCella)
+// The parser's events, as they come: no tree is built, so a page of any size costs
+// one pass and no more memory than its lines.
+struct Lettura {
+    Raccolta raccolta;
+    htmlParserCtxtPtr contesto = nullptr;
+    int nascosti = 0; // depth inside elements whose text is not shown
+    bool primaCella = true;
+
+    int Numero() const { return contesto ? xmlSAX2GetLineNumber(contesto) : 0; }
+};
+
+std::string_view Nome(const xmlChar* nome)
 {
-    const int numero = static_cast<int>(xmlGetLineNo(n));
+    return nome ? std::string_view(reinterpret_cast<const char*>(nome)) : std::string_view();
+}
+
+void Apre(void* dati, const xmlChar* n, const xmlChar**)
+{
+    auto& l = *static_cast<Lettura*>(dati);
     const std::string_view nome = Nome(n);
-    if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
-        if (n->content)
-            r.Testo(reinterpret_cast<const char*>(n->content), numero);
-    } else if (nome == "br") {
-        r.FineRiga(numero);
+    if (In(nome, nascosti) || l.nascosti > 0) {
+        ++l.nascosti;
+        return;
+    }
+    if (nome == "br") {
+        l.raccolta.FineRiga(l.Numero());
     } else if (nome == "tr") {
-        r.FineRigaIniziata(numero);
-        primaCella = true;
+        l.raccolta.FineRigaIniziata(l.Numero());
+        l.primaCella = true;
     } else if (nome == "td" || nome == "th") {
-        if (!primaCella)
-            r.Cella();
-        primaCella = false;
+        if (!l.primaCella)
+            l.raccolta.Cella();
+        l.primaCella = false;
     } else if (In(nome, blocchi)) {
-        r.FineBlocco(numero);
+        l.raccolta.FineBlocco(l.Numero());
     }
 }
 
-void Esci(const xmlNode* n, Raccolta& r)
+void Chiude(void* dati, const xmlChar* n)
 {
+    auto& l = *static_cast<Lettura*>(dati);
     const std::string_view nome = Nome(n);
-    if (n->type != XML_ELEMENT_NODE)
+    if (l.nascosti > 0) {
+        --l.nascosti;
         return;
+    }
     if (nome == "tr")
-        r.FineRigaIniziata(static_cast<int>(xmlGetLineNo(n)));
+        l.raccolta.FineRigaIniziata(l.Numero());
     else if (In(nome, blocchi))
-        r.FineBlocco(static_cast<int>(xmlGetLineNo(n)));
+        l.raccolta.FineBlocco(l.Numero());
 }
 
-bool Visibile(const xmlNode* n)
+void Caratteri(void* dati, const xmlChar* testo, int n)
 {
-    return n->type != XML_ELEMENT_NODE || !In(Nome(n), nascosti);
+    auto& l = *static_cast<Lettura*>(dati);
+    if (l.nascosti == 0 && n > 0)
+        l.raccolta.Testo(std::string_view(reinterpret_cast<const char*>(testo), static_cast<std::size_t>(n)),
+                         l.Numero());
 }
 
-struct LiberaDoc {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+struct LiberaContesto {
+    void operator()(htmlParserCtxtPtr c) const { htmlFreeParserCtxt(c); }
 };
 
 } // namespace
 
 std::vector<Riga> RigheHtml(std::string_view byte)
 {
-    const int opzioni = HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                        HTML_PARSE_NONET | HTML_PARSE_COMPACT;
-    const std::unique_ptr<xmlDoc, LiberaDoc> doc(htmlReadMemory(
-        byte.data(), static_cast<int>(byte.size()), nullptr,
-        Utf8Valido(byte) ? "UTF-8" : nullptr, opzioni));
-    Raccolta raccolta;
-    const xmlNode* radice = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (!radice)
-        throw ErroreImportazione(0, "la pagina web non ha un contenuto leggibile");
-    // The walk keeps no stack of its own: the tree's parent links lead back up, so that
-    // however deep the markup nests, it costs no recursion.
-    bool primaCella = true;
-    const xmlNode* n = radice;
-    while (n) {
-        const bool visibile = Visibile(n);
-        if (visibile)
-            Entra(n, raccolta, primaCella);
-        if (visibile && n->children) {
-            n = n->children;
-            continue;
-        }
-        while (n) {
-            if (Visibile(n))
-                Esci(n, raccolta);
-            if (n == radice) {
-                n = nullptr;
-                break;
-            }
-            if (n->next) {
-                n = n->next;
-                break;
-            }
-            n = n->parent;
-        }
-    }
-    raccolta.FineBlocco(0);
-    return raccolta.righe;
+    if (byte.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw ErroreImportazione(0, "la pagina web è troppo grande");
+    Lettura lettura;
+    const std::unique_ptr<htmlParserCtxt, LiberaContesto> contesto(
+        htmlCreateMemoryParserCtxt(byte.data(), static_cast<int>(byte.size())));
+    if (!contesto || !contesto->sax)
+        throw ErroreImportazione(0, "la pagina web non si può leggere");
+    // Only the events that make lines: the parser builds no tree.
+    *contesto->sax = htmlSAXHandler{};
+    contesto->sax->startElement = Apre;
+    contesto->sax->endElement = Chiude;
+    contesto->sax->characters = Caratteri;
+    contesto->sax->ignorableWhitespace = Caratteri;
+    contesto->userData = &lettura;
+    lettura.contesto = contesto.get();
+    htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                           HTML_PARSE_NONET);
+    // The parser reads the page's own charset declaration, and takes bytes that are not
+    // UTF-8 as ISO 8859-1 when there is none.
+    htmlParseDocument(contesto.get());
+    lettura.contesto = nullptr;
+    lettura.raccolta.FineBlocco(0);
+    return std::move(lettura.raccolta.righe);
 }
 
 } // namespace Ostrana

@@ -42,9 +42,9 @@ bool IniziaCon(std::string_view s, std::string_view prefisso)
 {
     if (s.size() < prefisso.size())
         return false;
+    // ASCII letters only: the words compared are plain Italian.
     for (std::size_t i = 0; i < prefisso.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) !=
-            std::tolower(static_cast<unsigned char>(prefisso[i])))
+        if ((s[i] | 0x20) != (prefisso[i] | 0x20))
             return false;
     return true;
 }

@@ -1,9 +1,8 @@
-// The rhyme of a verse: its last two letters, folded to lower case without accents.
+// The rhyme of a verse: its last two letters, folded to lower case without accents,
+// read from the end of the line.
 #include "rima.h"
 
 #include "utf8.h"
-
-#include <cctype>
 
 namespace Ostrana {
 
@@ -16,9 +15,10 @@ constexpr std::string_view senzaAccenti =
 
 char LetteraPiana(char32_t c)
 {
-    if (c < 0x80)
-        return std::isalpha(static_cast<int>(c)) ? static_cast<char>(std::tolower(static_cast<int>(c)))
-                                                 : '.';
+    if (c < 0x80) {
+        const char minuscola = static_cast<char>(c | 0x20);
+        return minuscola >= 'a' && minuscola <= 'z' ? minuscola : '.';
+    }
     if (c >= 0xC0 && c <= 0xFF)
         return senzaAccenti[c - 0xC0];
     return '.';
@@ -26,21 +26,27 @@ char LetteraPiana(char32_t c)
 
 } // namespace
 
-std::string ChiaveRima(std::string_view verso)
+std::uint16_t ChiaveRima(std::string_view verso)
 {
-    char penultima = '.', ultima = '.';
-    for (std::size_t i = 0; i < verso.size();) {
-        const char l = LetteraPiana(LeggiCarattere(verso, i));
-        if (l != '.') {
-            penultima = ultima;
-            ultima = l;
+    std::uint16_t chiave = 0;
+    int lettere = 0;
+    for (std::size_t fine = verso.size(); fine > 0 && lettere < 2;) {
+        // Back to the first byte of the character that ends at `fine`; a byte that starts
+        // no well-formed character there counts alone.
+        std::size_t inizio = fine - 1;
+        while (inizio > 0 && fine - inizio < 4 && (static_cast<unsigned char>(verso[inizio]) & 0xC0) == 0x80)
+            --inizio;
+        std::size_t dopo = inizio;
+        char32_t c = LeggiCarattere(verso, dopo);
+        if (dopo != fine) {
+            inizio = fine - 1;
+            c = static_cast<unsigned char>(verso[inizio]);
         }
+        if (const char l = LetteraPiana(c); l != '.')
+            chiave = static_cast<std::uint16_t>(chiave | static_cast<unsigned char>(l) << (8 * lettere++));
+        fine = inizio;
     }
-    std::string chiave;
-    for (const char c : {penultima, ultima})
-        if (c != '.')
-            chiave += c;
-    return chiave;
+    return lettere == 2 ? chiave : 0;
 }
 
 } // namespace Ostrana

@@ -3,13 +3,13 @@
 // front matter do not, which is how a block of lines is told from the verses around it.
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <string_view>
 
 namespace Ostrana {
 
 // The last two letters of a line, in lower case without accents (what rhymes in the
-// poem's language); shorter when the line has fewer letters.
-std::string ChiaveRima(std::string_view verso);
+// poem's language), packed in one number; 0 when the line has fewer than two letters.
+std::uint16_t ChiaveRima(std::string_view verso);
 
 } // namespace Ostrana

@@ -45,20 +45,27 @@ struct RigaLetta {
     int spazioDopoNumero = 0; // columns between a number before the verse and the verse
     std::string_view versoConNumero;
     int colonneConNumero = 0;
+    std::uint16_t rima = 0;
+    bool lunga = false; // longer than any verse
 };
 
 bool Lettera(char32_t c)
 {
     if (c < 0x80)
-        return std::isalpha(static_cast<int>(c)) != 0;
+        return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
     return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
 bool HaLettere(std::string_view s)
 {
-    for (std::size_t i = 0; i < s.size();)
-        if (Lettera(LeggiCarattere(s, i)))
+    for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            if (Lettera(static_cast<unsigned char>(s[i++])))
+                return true;
+        } else if (Lettera(LeggiCarattere(s, i))) {
             return true;
+        }
+    }
     return false;
 }
 
@@ -154,7 +161,10 @@ RigaLetta Classifica(std::string_view riga)
     if (!HaLettere(r.versoConNumero)) {
         r = RigaLetta{};
         r.segni = true;
+        return r;
     }
+    r.rima = ChiaveRima(r.verso);
+    r.lunga = r.verso.size() > CaratteriProsa && Caratteri(r.verso) > CaratteriProsa;
     return r;
 }
 
@@ -185,7 +195,7 @@ bool SonoVersi(const Paragrafo& p, const std::vector<RigaLetta>& lette)
 {
     std::size_t lunghe = 0;
     for (const int i : p.righe)
-        lunghe += Caratteri(lette[static_cast<std::size_t>(i)].verso) > CaratteriProsa;
+        lunghe += lette[static_cast<std::size_t>(i)].lunga;
     const std::string_view primo = lette[static_cast<std::size_t>(p.righe.front())].verso;
     std::string_view ultimo = lette[static_cast<std::size_t>(p.righe.back())].verso;
     while (!ultimo.empty() && (ultimo.back() == '.' || ultimo.back() == ';'))
@@ -226,17 +236,13 @@ struct Rime {
 
 Rime ContaRime(const std::vector<int>& righe, const std::vector<RigaLetta>& lette)
 {
-    std::vector<std::string> chiavi;
-    chiavi.reserve(righe.size());
-    for (const int i : righe)
-        chiavi.push_back(ChiaveRima(lette[static_cast<std::size_t>(i)].verso));
+    const auto chiave = [&](std::size_t j) { return lette[static_cast<std::size_t>(righe[j])].rima; };
     Rime rime;
     rime.prefissi.assign(righe.size() + 1, {0, 0, 0});
     for (std::size_t j = 0; j < righe.size(); ++j) {
         rime.prefissi[j + 1] = rime.prefissi[j];
         if (j + 2 < righe.size())
-            rime.prefissi[j + 1][j % 3] +=
-                !chiavi[j].empty() && chiavi[j] == chiavi[j + 2] ? 1 : -PesoRimaMancata;
+            rime.prefissi[j + 1][j % 3] += chiave(j) != 0 && chiave(j) == chiave(j + 2) ? 1 : -PesoRimaMancata;
     }
     return rime;
 }

@@ -45,6 +45,10 @@ std::size_t LunghezzaCarattere(std::string_view s, std::size_t i)
 bool Utf8Valido(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t n = LunghezzaCarattere(s, i);
         if (n == 0)
             return false;

@@ -75,7 +75,7 @@ TEST(Intestazione, RigheLunghissimeSonoLetteSenzaRicorsione)
     }
 }
 
-// Many headings and nothing else: no canto, a refusal naming the count.
+// Many headings and nothing else: refused, for the file holds no verse.
 TEST(Intestazione, MigliaiaDiIntestazioniSenzaVersi)
 {
     std::string testo;

@@ -1,0 +1,128 @@
+// Importing the whole poem from each layout an edition may have: the conversion of the
+// edition's bytes into the program's format (CPU time is the figure to watch), and one
+// whole import from a file with its installation.
+#include "edizioni_di_prova.h"
+#include "importa.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace OstranaTest;
+
+std::string Leggi(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The real text when it is beside the project, else the built-in stand-in.
+const std::string& Formato()
+{
+    static const std::string formato = Leggi(fs::exists(ORVANTA_REFERENCE_POEM)
+                                                 ? fs::path(ORVANTA_REFERENCE_POEM)
+                                                 : fs::path(ORVANTA_SOURCE_DIR) / "resources" / "orvanta.plq");
+    return formato;
+}
+
+const fs::path& Cartella()
+{
+    static const fs::path cartella = [] {
+        const fs::path c = fs::temp_directory_path() / ("orvanta-bench-importa-" + std::to_string(::getpid()));
+        fs::create_directories(c);
+        return c;
+    }();
+    return cartella;
+}
+
+std::string Epub(const Opera& opera)
+{
+    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) + "/tests/tools/crea_epub.py " +
+                          (Cartella() / "poema.epub").string();
+    const auto documenti = DocumentiEpub(opera);
+    for (std::size_t i = 0; i < documenti.size(); ++i) {
+        const fs::path p = Cartella() / ("doc" + std::to_string(i) + ".xhtml");
+        std::ofstream(p, std::ios::binary) << documenti[i];
+        comando += " " + p.string();
+    }
+    if (std::system(comando.c_str()) != 0)
+        return {};
+    return Leggi(Cartella() / "poema.epub");
+}
+
+Impaginazione Misto()
+{
+    Impaginazione i;
+    i.frontespizio = i.materiaIniziale = i.materiaFinale = i.argomenti = i.note = true;
+    i.intestazione = IntestazioneVaria;
+    i.vuotaDopoTerzina = true;
+    i.vuoteFraCanti = 3;
+    i.rientro = "\t";
+    i.margine = Margine::Prima;
+    i.codifica = Codifica::Windows1252;
+    i.fineRiga = "\r\n";
+    return i;
+}
+
+Impaginazione Semplice()
+{
+    Impaginazione i;
+    i.intestazione = IntestazioneSemplice;
+    return i;
+}
+
+void Converti(benchmark::State& stato, const std::string& edizione)
+{
+    if (edizione.empty()) {
+        stato.SkipWithError("the edition could not be made");
+        return;
+    }
+    for (auto _ : stato) {
+        auto testo = Ostrana::ConvertiTesto(edizione);
+        benchmark::DoNotOptimize(testo);
+    }
+    stato.SetBytesProcessed(static_cast<std::int64_t>(stato.iterations() * edizione.size()));
+}
+
+void FormatoDelProgramma(benchmark::State& s) { Converti(s, Formato()); }
+void TestoConIntestazioni(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), Semplice())); }
+void TestoMisto(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), Misto())); }
+void PaginaWebAParagrafi(benchmark::State& s) { Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Paragrafi)); }
+void PaginaWebATabelle(benchmark::State& s) { Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Tabella)); }
+void EbookEpub(benchmark::State& s) { Converti(s, Epub(LeggiOpera(Formato()))); }
+
+// Reading the file, converting and installing it, as `orvanta-cli importa` does.
+void ImportaDaFile(benchmark::State& stato)
+{
+    const fs::path sorgente = Cartella() / "misto.txt";
+    std::ofstream(sorgente, std::ios::binary) << Edizione(LeggiOpera(Formato()), Misto());
+    ::setenv("XDG_DATA_HOME", (Cartella() / "dati").c_str(), 1);
+    for (auto _ : stato) {
+        auto importazione = Ostrana::ImportaTesto(sorgente.string());
+        benchmark::DoNotOptimize(importazione);
+    }
+}
+
+BENCHMARK(FormatoDelProgramma)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestoConIntestazioni)->Unit(benchmark::kMillisecond);
+BENCHMARK(TestoMisto)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaginaWebAParagrafi)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaginaWebATabelle)->Unit(benchmark::kMillisecond);
+BENCHMARK(EbookEpub)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImportaDaFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(Cartella());
+}
