@@ -26,6 +26,10 @@ std::vector<Riga> RigheTesto(std::string_view byte);
 // tab, an empty line between blocks. Numbers are the lines of the page.
 std::vector<Riga> RigheHtml(std::string_view byte);
 
+// The same for an XHTML document, read by the XML parser while it is well-formed (which
+// is quicker), else as a web page.
+std::vector<Riga> RigheXhtml(std::string_view byte);
+
 // The lines of the XHTML documents of an EPUB e-book, in its reading order, an empty
 // line between documents; numbers count the lines of the extracted text.
 std::vector<Riga> RigheEpub(std::string_view byte);

@@ -7,6 +7,7 @@
 #include <libxml/tree.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -59,19 +60,29 @@ public:
         const std::unique_ptr<zip_file_t, ChiudiFile> file(zip_fopen(zip_.get(), nome.c_str(), 0));
         if (!file)
             Rifiuta("non contiene " + nome);
-        std::string byte;
-        char blocco[65536];
+        // The size the archive states only sizes the buffer; the budget bounds the reading.
+        zip_stat_t st;
+        zip_stat_init(&st);
+        std::size_t atteso = 0;
+        if (zip_stat(zip_.get(), nome.c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+            atteso = static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, ByteMassimiEpub - letti_));
+        std::string byte(atteso + 1, '\0');
+        std::size_t pieni = 0;
         for (;;) {
-            const zip_int64_t n = zip_fread(file.get(), blocco, sizeof blocco);
+            if (pieni == byte.size())
+                byte.resize(byte.size() * 2);
+            const zip_int64_t n = zip_fread(file.get(), byte.data() + pieni, byte.size() - pieni);
             if (n < 0)
                 Rifiuta("ha un elemento illeggibile: " + nome);
             if (n == 0)
-                return byte;
+                break;
+            pieni += static_cast<std::size_t>(n);
             letti_ += static_cast<std::size_t>(n);
             if (letti_ > ByteMassimiEpub)
                 Rifiuta("si espande oltre " + std::to_string(ByteMassimiEpub / (1024 * 1024)) + " MB");
-            byte.append(blocco, static_cast<std::size_t>(n));
         }
+        byte.resize(pieni);
+        return byte;
     }
 
 private:
@@ -186,7 +197,7 @@ std::vector<Riga> RigheEpub(std::string_view byte)
         const auto voce = manifesto.find(id);
         if (voce == manifesto.end())
             Rifiuta("nomina nella spine un documento assente dal manifesto: " + id);
-        for (auto& riga : RigheHtml(epub.Leggi(Percorso(cartella, voce->second)))) {
+        for (auto& riga : RigheXhtml(epub.Leggi(Percorso(cartella, voce->second)))) {
             riga.numero = static_cast<int>(righe.size()) + 1;
             righe.push_back(std::move(riga));
         }

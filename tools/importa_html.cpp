@@ -5,6 +5,8 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <algorithm>
 #include <array>
@@ -104,7 +106,7 @@ private:
 // one pass and no more memory than its lines.
 struct Lettura {
     Raccolta raccolta;
-    htmlParserCtxtPtr contesto = nullptr;
+    xmlParserCtxtPtr contesto = nullptr;
     int nascosti = 0; // depth inside elements whose text is not shown
     bool primaCella = true;
 
@@ -161,34 +163,65 @@ void Caratteri(void* dati, const xmlChar* testo, int n)
 }
 
 struct LiberaContesto {
-    void operator()(htmlParserCtxtPtr c) const { htmlFreeParserCtxt(c); }
+    void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
 };
+
+// Sets the handler to the events that make lines: the parser builds no tree.
+void SoloEventi(xmlSAXHandler& sax)
+{
+    sax = xmlSAXHandler{};
+    sax.startElement = Apre;
+    sax.endElement = Chiude;
+    sax.characters = Caratteri;
+    sax.ignorableWhitespace = Caratteri;
+}
+
+void TroppoGrande(std::string_view byte)
+{
+    if (byte.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw ErroreImportazione(0, "la pagina web è troppo grande");
+}
 
 } // namespace
 
 std::vector<Riga> RigheHtml(std::string_view byte)
 {
-    if (byte.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        throw ErroreImportazione(0, "la pagina web è troppo grande");
+    TroppoGrande(byte);
     Lettura lettura;
     const std::unique_ptr<htmlParserCtxt, LiberaContesto> contesto(
         htmlCreateMemoryParserCtxt(byte.data(), static_cast<int>(byte.size())));
     if (!contesto || !contesto->sax)
         throw ErroreImportazione(0, "la pagina web non si può leggere");
-    // Only the events that make lines: the parser builds no tree.
-    *contesto->sax = htmlSAXHandler{};
-    contesto->sax->startElement = Apre;
-    contesto->sax->endElement = Chiude;
-    contesto->sax->characters = Caratteri;
-    contesto->sax->ignorableWhitespace = Caratteri;
+    SoloEventi(*contesto->sax);
     contesto->userData = &lettura;
     lettura.contesto = contesto.get();
-    htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                           HTML_PARSE_NONET);
     // The parser reads the page's own charset declaration, and takes bytes that are not
     // UTF-8 as ISO 8859-1 when there is none.
+    htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                                           HTML_PARSE_NONET);
     htmlParseDocument(contesto.get());
     lettura.contesto = nullptr;
+    lettura.raccolta.FineBlocco(0);
+    return std::move(lettura.raccolta.righe);
+}
+
+std::vector<Riga> RigheXhtml(std::string_view byte)
+{
+    TroppoGrande(byte);
+    Lettura lettura;
+    const std::unique_ptr<xmlParserCtxt, LiberaContesto> contesto(
+        xmlCreateMemoryParserCtxt(byte.data(), static_cast<int>(byte.size())));
+    if (!contesto || !contesto->sax)
+        throw ErroreImportazione(0, "il documento XHTML non si può leggere");
+    SoloEventi(*contesto->sax);
+    contesto->userData = &lettura;
+    lettura.contesto = contesto.get();
+    // No network, no entity expansion beyond XML's own five.
+    xmlCtxtUseOptions(contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlParseDocument(contesto.get());
+    lettura.contesto = nullptr;
+    if (!contesto->wellFormed)
+        return RigheHtml(byte); // e-books in the wild hold HTML entities and loose markup
     lettura.raccolta.FineBlocco(0);
     return std::move(lettura.raccolta.righe);
 }
