@@ -166,64 +166,60 @@ struct LiberaContesto {
     void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
 };
 
-// Sets the handler to the events that make lines: the parser builds no tree.
-void SoloEventi(xmlSAXHandler& sax)
-{
-    sax = xmlSAXHandler{};
-    sax.startElement = Apre;
-    sax.endElement = Chiude;
-    sax.characters = Caratteri;
-    sax.ignorableWhitespace = Caratteri;
-}
-
-void TroppoGrande(std::string_view byte)
+// Reads the bytes with libxml2's HTML parser or with its XML parser, from their events
+// alone; false when the XML parser finds the document not well-formed.
+bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
 {
     if (byte.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         throw ErroreImportazione(0, "la pagina web è troppo grande");
+    const int n = static_cast<int>(byte.size());
+    const std::unique_ptr<xmlParserCtxt, LiberaContesto> contesto(
+        html ? htmlCreateMemoryParserCtxt(byte.data(), n) : xmlCreateMemoryParserCtxt(byte.data(), n));
+    if (!contesto || !contesto->sax)
+        throw ErroreImportazione(0, "la pagina web non si può leggere");
+    *contesto->sax = xmlSAXHandler{};
+    contesto->sax->startElement = Apre;
+    contesto->sax->endElement = Chiude;
+    contesto->sax->characters = Caratteri;
+    contesto->sax->ignorableWhitespace = Caratteri;
+    Lettura lettura;
+    contesto->userData = &lettura;
+    lettura.contesto = contesto.get();
+    if (html) {
+        // The parser reads the page's own charset declaration, and takes bytes that are
+        // not UTF-8 as ISO 8859-1 when there is none.
+        htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR |
+                                               HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+        htmlParseDocument(contesto.get());
+    } else {
+        // No network, no entities beyond XML's own five.
+        xmlCtxtUseOptions(contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        xmlParseDocument(contesto.get());
+    }
+    lettura.contesto = nullptr;
+    if (!html && !contesto->wellFormed)
+        return false;
+    lettura.raccolta.FineBlocco(0);
+    righe = std::move(lettura.raccolta.righe);
+    return true;
 }
 
 } // namespace
 
 std::vector<Riga> RigheHtml(std::string_view byte)
 {
-    TroppoGrande(byte);
-    Lettura lettura;
-    const std::unique_ptr<htmlParserCtxt, LiberaContesto> contesto(
-        htmlCreateMemoryParserCtxt(byte.data(), static_cast<int>(byte.size())));
-    if (!contesto || !contesto->sax)
-        throw ErroreImportazione(0, "la pagina web non si può leggere");
-    SoloEventi(*contesto->sax);
-    contesto->userData = &lettura;
-    lettura.contesto = contesto.get();
-    // The parser reads the page's own charset declaration, and takes bytes that are not
-    // UTF-8 as ISO 8859-1 when there is none.
-    htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                                           HTML_PARSE_NONET);
-    htmlParseDocument(contesto.get());
-    lettura.contesto = nullptr;
-    lettura.raccolta.FineBlocco(0);
-    return std::move(lettura.raccolta.righe);
+    std::vector<Riga> righe;
+    Leggi(byte, true, righe);
+    return righe;
 }
 
 std::vector<Riga> RigheXhtml(std::string_view byte)
 {
-    TroppoGrande(byte);
-    Lettura lettura;
-    const std::unique_ptr<xmlParserCtxt, LiberaContesto> contesto(
-        xmlCreateMemoryParserCtxt(byte.data(), static_cast<int>(byte.size())));
-    if (!contesto || !contesto->sax)
-        throw ErroreImportazione(0, "il documento XHTML non si può leggere");
-    SoloEventi(*contesto->sax);
-    contesto->userData = &lettura;
-    lettura.contesto = contesto.get();
-    // No network, no entity expansion beyond XML's own five.
-    xmlCtxtUseOptions(contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    xmlParseDocument(contesto.get());
-    lettura.contesto = nullptr;
-    if (!contesto->wellFormed)
-        return RigheHtml(byte); // e-books in the wild hold HTML entities and loose markup
-    lettura.raccolta.FineBlocco(0);
-    return std::move(lettura.raccolta.righe);
+    // E-books in the wild hold HTML entities and loose markup: those go as web pages.
+    std::vector<Riga> righe;
+    if (!Leggi(byte, false, righe))
+        Leggi(byte, true, righe);
+    return righe;
 }
 
 } // namespace Ostrana

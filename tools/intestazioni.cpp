@@ -101,14 +101,7 @@ int NumeroRomanoLetto(std::string_view testo)
 
 int NumeroInCifre(std::string_view testo)
 {
-    if (testo.empty() || testo.size() > 2)
-        return 0;
-    int n = 0;
-    for (const char c : testo) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return 0;
-        n = n * 10 + (c - '0');
-    }
+    const int n = NumeroDecimale(testo, 2);
     return n <= CantiMassimiPerLibro ? n : 0;
 }
 
@@ -129,6 +122,19 @@ int LibroIniziale(std::string_view testo, std::size_t& lunghezza)
 }
 
 } // namespace
+
+int NumeroDecimale(std::string_view s, std::size_t cifre)
+{
+    if (s.empty() || s.size() > cifre)
+        return 0;
+    int n = 0;
+    for (const char c : s) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
 
 std::string_view SenzaSpaziFinali(std::string_view riga)
 {

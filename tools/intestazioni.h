@@ -18,6 +18,9 @@ std::optional<Intestazione> LeggiIntestazione(std::string_view riga);
 // The book (0 to 2) a line names when it holds nothing but a book's name, or -1.
 int SoloNomeLibro(std::string_view riga);
 
+// The number written in s with 1 to `cifre` decimal digits and nothing else, or 0.
+int NumeroDecimale(std::string_view s, std::size_t cifre);
+
 // The line without the blanks (spaces, tabs, no-break spaces) at its ends, or at its end.
 std::string_view SenzaSpaziAgliEstremi(std::string_view riga);
 std::string_view SenzaSpaziFinali(std::string_view riga);

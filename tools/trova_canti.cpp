@@ -20,7 +20,7 @@ namespace Ostrana {
 namespace {
 
 constexpr std::size_t CaratteriProsa = 60;  // longer than any verse of the poem
-constexpr int CifreMargine = 3;             // a verse number in the margin: 1 to 999
+constexpr std::size_t CifreMargine = 3;     // a verse number in the margin: 1 to 999
 constexpr std::size_t GruppiPerCanto = 16;  // blocks of verses one canto may be cut into
 constexpr std::size_t PezziPerCanto = 200;  // paragraphs of one canto: its tercets, at most
 constexpr std::size_t SegmentiMassimi = 5000;
@@ -88,20 +88,6 @@ int SaltaSpazi(std::string_view s, std::size_t& i, int colonna)
     }
 }
 
-// The number of 1 to CifreMargine digits s holds exactly, or 0.
-int Numero(std::string_view s)
-{
-    if (s.empty() || s.size() > static_cast<std::size_t>(CifreMargine))
-        return 0;
-    int n = 0;
-    for (const char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return 0;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 RigaLetta LeggiTesto(std::string_view riga)
 {
     RigaLetta r;
@@ -119,7 +105,7 @@ RigaLetta LeggiTesto(std::string_view riga)
         --cifre;
     const std::string_view prima = SenzaSpaziFinali(resto.substr(0, cifre));
     if (cifre < resto.size() && prima.size() < cifre && HaLettere(prima)) {
-        if (const int n = Numero(resto.substr(cifre)); n > 0) {
+        if (const int n = NumeroDecimale(resto.substr(cifre), CifreMargine); n > 0) {
             r.verso = prima;
             r.margine = n;
             return r;
@@ -129,7 +115,7 @@ RigaLetta LeggiTesto(std::string_view riga)
     std::size_t fine = 0;
     while (fine < resto.size() && std::isdigit(static_cast<unsigned char>(resto[fine])))
         ++fine;
-    if (const int n = Numero(resto.substr(0, fine)); n > 0) {
+    if (const int n = NumeroDecimale(resto.substr(0, fine), CifreMargine); n > 0) {
         std::size_t dopo = fine;
         const int colonne = SaltaSpazi(resto, dopo, rientro + static_cast<int>(fine));
         if (dopo > fine && dopo < resto.size()) {

@@ -41,35 +41,6 @@ const fs::path& Cartella()
     return cartella;
 }
 
-std::string Epub(const Opera& opera)
-{
-    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) + "/tests/tools/crea_epub.py " +
-                          (Cartella() / "poema.epub").string();
-    const auto documenti = DocumentiEpub(opera);
-    for (std::size_t i = 0; i < documenti.size(); ++i) {
-        const fs::path p = Cartella() / ("doc" + std::to_string(i) + ".xhtml");
-        std::ofstream(p, std::ios::binary) << documenti[i];
-        comando += " " + p.string();
-    }
-    if (std::system(comando.c_str()) != 0)
-        return {};
-    return Leggi(Cartella() / "poema.epub");
-}
-
-Impaginazione Misto()
-{
-    Impaginazione i;
-    i.frontespizio = i.materiaIniziale = i.materiaFinale = i.argomenti = i.note = true;
-    i.intestazione = IntestazioneVaria;
-    i.vuotaDopoTerzina = true;
-    i.vuoteFraCanti = 3;
-    i.rientro = "\t";
-    i.margine = Margine::Prima;
-    i.codifica = Codifica::Windows1252;
-    i.fineRiga = "\r\n";
-    return i;
-}
-
 Impaginazione Semplice()
 {
     Impaginazione i;
@@ -92,16 +63,16 @@ void Converti(benchmark::State& stato, const std::string& edizione)
 
 void FormatoDelProgramma(benchmark::State& s) { Converti(s, Formato()); }
 void TestoConIntestazioni(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), Semplice())); }
-void TestoMisto(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), Misto())); }
+void TestoMisto(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), ImpaginazioneMista())); }
 void PaginaWebAParagrafi(benchmark::State& s) { Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Paragrafi)); }
 void PaginaWebATabelle(benchmark::State& s) { Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Tabella)); }
-void EbookEpub(benchmark::State& s) { Converti(s, Epub(LeggiOpera(Formato()))); }
+void EbookEpub(benchmark::State& s) { Converti(s, Epub(LeggiOpera(Formato()), Cartella())); }
 
 // Reading the file, converting and installing it, as `orvanta-cli importa` does.
 void ImportaDaFile(benchmark::State& stato)
 {
     const fs::path sorgente = Cartella() / "misto.txt";
-    std::ofstream(sorgente, std::ios::binary) << Edizione(LeggiOpera(Formato()), Misto());
+    std::ofstream(sorgente, std::ios::binary) << Edizione(LeggiOpera(Formato()), ImpaginazioneMista());
     ::setenv("XDG_DATA_HOME", (Cartella() / "dati").c_str(), 1);
     for (auto _ : stato) {
         auto importazione = Ostrana::ImportaTesto(sorgente.string());

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace OstranaTest {
@@ -242,6 +245,20 @@ std::string IntestazioneVaria(int g)
     }
 }
 
+Impaginazione ImpaginazioneMista()
+{
+    Impaginazione i;
+    i.frontespizio = i.materiaIniziale = i.materiaFinale = i.argomenti = i.note = true;
+    i.intestazione = IntestazioneVaria;
+    i.vuotaDopoTerzina = true;
+    i.vuoteFraCanti = 3;
+    i.rientro = "\t";
+    i.margine = Margine::Prima;
+    i.codifica = Codifica::Windows1252;
+    i.fineRiga = "\r\n";
+    return i;
+}
+
 std::string Edizione(const Opera& opera, const Impaginazione& imp)
 {
     std::vector<std::string> r;
@@ -381,6 +398,8 @@ std::string PaginaHtml(const Opera& opera, FormaHtml forma)
     return s + "<p>FINE</p>\n<div class=\"licenza\">\n" + ProsaHtml(31, 120) + "</div>\n</body>\n</html>\n";
 }
 
+namespace {
+
 std::vector<std::string> DocumentiEpub(const Opera& opera)
 {
     const auto documento = [](const std::string& titolo, const std::string& corpo) {
@@ -401,6 +420,24 @@ std::vector<std::string> DocumentiEpub(const Opera& opera)
     }
     documenti.push_back(documento("Note", "<h1>Note</h1>\n" + ProsaHtml(41, 60) + ProsaHtml(42, 60)));
     return documenti;
+}
+
+} // namespace
+
+std::string Epub(const Opera& opera, const std::filesystem::path& cartella)
+{
+    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) + "/tests/tools/crea_epub.py " +
+                          (cartella / "poema.epub").string();
+    const auto documenti = DocumentiEpub(opera);
+    for (std::size_t i = 0; i < documenti.size(); ++i) {
+        const auto p = cartella / ("doc" + std::to_string(i) + ".xhtml");
+        std::ofstream(p, std::ios::binary) << documenti[i];
+        comando += " " + p.string();
+    }
+    if (std::system(comando.c_str()) != 0)
+        return {};
+    std::ifstream in(cartella / "poema.epub", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 } // namespace OstranaTest

@@ -3,6 +3,7 @@
 // lines, indentation, margin numbers, encodings, line ends, web pages and e-books.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ struct Impaginazione {
 std::string IntestazioneSemplice(int g);
 std::string IntestazioneVaria(int g);
 
+// Many layouts in one: title pages, front and end matter, summaries and notes, every
+// heading form, tercet blank lines, tab indentation, margin numbers, Windows-1252, CR LF.
+Impaginazione ImpaginazioneMista();
+
 std::string Edizione(const Opera& opera, const Impaginazione& impaginazione);
 
 // A web page saved from a browser: verses in paragraphs with <br> (one per tercet), or in
@@ -50,7 +55,8 @@ std::string Edizione(const Opera& opera, const Impaginazione& impaginazione);
 enum class FormaHtml { Paragrafi, Tabella };
 std::string PaginaHtml(const Opera& opera, FormaHtml forma);
 
-// The XHTML documents of an e-book: a title page, one per book, the notes.
-std::vector<std::string> DocumentiEpub(const Opera& opera);
+// An EPUB e-book of XHTML documents (a title page, one per book, the notes), packed by
+// tests/tools/crea_epub.py in the folder given; empty if it could not be made.
+std::string Epub(const Opera& opera, const std::filesystem::path& cartella);
 
 } // namespace OstranaTest

@@ -27,20 +27,10 @@ std::string PrimaDifferenza(const std::string& avuto, const std::string& atteso)
     return "same lines";
 }
 
-std::string Epub(const Opera& opera)
+std::string EpubDiProva(const Opera& opera)
 {
     AmbienteTemporaneo cartella;
-    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) + "/tests/tools/crea_epub.py " +
-                          (cartella.Radice() / "poema.epub").string();
-    const auto documenti = DocumentiEpub(opera);
-    for (std::size_t i = 0; i < documenti.size(); ++i) {
-        const fs::path p = cartella.Radice() / ("doc" + std::to_string(i) + ".xhtml");
-        ScriviFile(p, documenti[i]);
-        comando += " " + p.string();
-    }
-    if (std::system(comando.c_str()) != 0)
-        throw std::runtime_error("crea_epub.py failed");
-    return LeggiFile(cartella.Radice() / "poema.epub");
+    return Epub(opera, cartella.Radice());
 }
 
 Impaginazione Con(const std::function<void(Impaginazione&)>& f)
@@ -93,16 +83,7 @@ const Layout layouts[] = {
         i.codifica = Codifica::Latin1;
         i.fineRiga = "\r\n";
     }),
-    Testo("misto", [](auto& i) {
-        i.frontespizio = i.materiaIniziale = i.materiaFinale = i.argomenti = i.note = true;
-        i.intestazione = IntestazioneVaria;
-        i.vuotaDopoTerzina = true;
-        i.vuoteFraCanti = 3;
-        i.rientro = "\t";
-        i.margine = Margine::Prima;
-        i.codifica = Codifica::Windows1252;
-        i.fineRiga = "\r\n";
-    }),
+    Testo("misto", [](auto& i) { i = ImpaginazioneMista(); }),
     Testo("misto_utf8_cr", [](auto& i) {
         i.frontespizio = i.materiaIniziale = i.materiaFinale = i.note = true;
         i.intestazione = IntestazioneVaria;
@@ -113,7 +94,7 @@ const Layout layouts[] = {
     }),
     {"pagina_web_a_paragrafi", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Paragrafi); }},
     {"pagina_web_a_tabelle", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Tabella); }},
-    {"epub", Epub},
+    {"epub", EpubDiProva},
 };
 
 struct Caso {
