@@ -2,9 +2,11 @@
 // browser shows: libxml2's HTML parser reads the markup (entities, encodings, broken
 // markup), and its events break lines where the page's blocks and <br> do.
 #include "edizione.h"
+#include "utf8.h"
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -186,8 +188,12 @@ bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
     contesto->userData = &lettura;
     lettura.contesto = contesto.get();
     if (html) {
-        // The parser reads the page's own charset declaration, and takes bytes that are
-        // not UTF-8 as ISO 8859-1 when there is none.
+        // Bytes that are not UTF-8 are Windows-1252, as browsers take them (whatever the
+        // page declares: a page saved as ISO 8859-1 holds its typographic quotes there);
+        // UTF-8 is what the parser assumes.
+        if (!Utf8Valido(byte))
+            if (xmlCharEncodingHandlerPtr windows = xmlFindCharEncodingHandler("WINDOWS-1252"))
+                xmlSwitchToEncoding(contesto.get(), windows);
         htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR |
                                                HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
         htmlParseDocument(contesto.get());

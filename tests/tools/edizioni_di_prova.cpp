@@ -393,9 +393,15 @@ std::string PaginaHtml(const Opera& opera, FormaHtml forma)
             s += "<h2>" + Maiuscolo(Libro(g)) + "</h2>\n";
         s += "<h3 id=\"c" + std::to_string(g) + "\">" + IntestazioneSemplice(g) + "</h3>\n";
         const auto& versi = opera[static_cast<std::size_t>(g - 1)];
-        s += forma == FormaHtml::Paragrafi ? Paragrafi(versi, false) : Tabella(versi);
+        s += forma == FormaHtml::Tabella ? Tabella(versi) : Paragrafi(versi, false);
     }
-    return s + "<p>FINE</p>\n<div class=\"licenza\">\n" + ProsaHtml(31, 120) + "</div>\n</body>\n</html>\n";
+    s += "<p>FINE</p>\n<div class=\"licenza\">\n" + ProsaHtml(31, 120) + "</div>\n</body>\n</html>\n";
+    if (forma != FormaHtml::ParagrafiWindows1252)
+        return s;
+    s.erase(s.find("<meta charset=\"utf-8\">\n"), 23);
+    for (std::size_t at; (at = s.find("&#8217;")) != std::string::npos;)
+        s.replace(at, 7, "\xE2\x80\x99");
+    return Codificata(s, Codifica::Windows1252);
 }
 
 namespace {

@@ -51,8 +51,10 @@ Impaginazione ImpaginazioneMista();
 std::string Edizione(const Opera& opera, const Impaginazione& impaginazione);
 
 // A web page saved from a browser: verses in paragraphs with <br> (one per tercet), or in
-// table rows with the verse number in a cell of its own; letters as named entities.
-enum class FormaHtml { Paragrafi, Tabella };
+// table rows with the verse number in a cell of its own; letters as named entities. Or
+// the paragraphs page saved by an older editor: Windows-1252 bytes (typographic
+// apostrophes among them) and no charset declared.
+enum class FormaHtml { Paragrafi, Tabella, ParagrafiWindows1252 };
 std::string PaginaHtml(const Opera& opera, FormaHtml forma);
 
 // An EPUB e-book of XHTML documents (a title page, one per book, the notes), packed by

@@ -94,6 +94,8 @@ const Layout layouts[] = {
     }),
     {"pagina_web_a_paragrafi", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Paragrafi); }},
     {"pagina_web_a_tabelle", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Tabella); }},
+    {"pagina_web_windows_1252_senza_charset",
+     [](const Opera& o) { return PaginaHtml(o, FormaHtml::ParagrafiWindows1252); }},
     {"epub", EpubDiProva},
 };
 
