@@ -15,8 +15,11 @@ int ComandoImporta(int argc, char** argv)
         return 2;
     }
     try {
-        const std::string installato = ImportaTesto(argv[1]);
-        std::cout << "Testo installato in " << installato
+        const Importazione importazione = ImportaTesto(argv[1]);
+        // What was left out, so that the reader can check that it held no verse.
+        for (const auto& scarto : importazione.scarti)
+            std::cerr << argv[1] << ": " << scarto.descrizione << "\n";
+        std::cout << "Testo installato in " << importazione.destinazione
                   << ": Ostrana Orvanta lo userà al prossimo avvio.\n";
         return 0;
     } catch (const ErroreImportazione& e) {

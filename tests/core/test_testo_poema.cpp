@@ -8,32 +8,12 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <numeric>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orvanta::test;
-
-// Verses per canto, from the facts table beside the project (empty when absent).
-std::vector<int> VersiPerCanto()
-{
-    std::ifstream in(fs::path(ORVANTA_SOURCE_DIR) / ".." / "shared" / "data" /
-                     "canto-verse-counts.tsv");
-    std::vector<int> conte;
-    std::string riga;
-    while (std::getline(in, riga)) {
-        if (riga.empty() || riga[0] == '#')
-            continue;
-        std::istringstream campi(riga);
-        int g = 0, canto = 0, versi = 0;
-        std::string libro;
-        campi >> g >> libro >> canto >> versi;
-        conte.push_back(versi);
-    }
-    return conte;
-}
 
 // The same checks run on the built-in stand-in and on the real text.
 class TestoPoema : public testing::TestWithParam<const char*> {

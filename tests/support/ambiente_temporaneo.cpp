@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 #include <stdlib.h>
@@ -71,6 +72,24 @@ fs::path TestoRiferimento()
 {
     const fs::path p(ORVANTA_REFERENCE_POEM);
     return fs::exists(p) ? p : fs::path();
+}
+
+std::vector<int> VersiPerCanto()
+{
+    std::ifstream in(fs::path(ORVANTA_SOURCE_DIR) / ".." / "shared" / "data" /
+                     "canto-verse-counts.tsv");
+    std::vector<int> conte;
+    std::string riga;
+    while (std::getline(in, riga)) {
+        if (riga.empty() || riga[0] == '#')
+            continue;
+        std::istringstream campi(riga);
+        int g = 0, canto = 0, versi = 0;
+        std::string libro;
+        campi >> g >> libro >> canto >> versi;
+        conte.push_back(versi);
+    }
+    return conte;
 }
 
 } // namespace orvanta::test

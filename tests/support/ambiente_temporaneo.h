@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace orvanta::test {
 
@@ -36,5 +37,8 @@ void ScriviFile(const std::filesystem::path& percorso, const std::string& byte);
 // The built-in stand-in text and the shared reference text (empty when absent).
 std::filesystem::path TestoSostitutivo();
 std::filesystem::path TestoRiferimento();
+
+// Verses per canto, from the facts table beside the project (empty when absent).
+std::vector<int> VersiPerCanto();
 
 } // namespace orvanta::test

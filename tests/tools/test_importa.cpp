@@ -1,4 +1,6 @@
 #include "ambiente_temporaneo.h"
+#include "nomi_casi.h"
+#include "edizioni_di_prova.h"
 #include "cartella_temp.h"
 #include "importa.h"
 #include "latin1.h"
@@ -12,31 +14,13 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orvanta::test;
-
-// The lines of a text in the program's format, split at CR LF.
-std::vector<std::string> Righe(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    for (std::size_t at; (at = testo.find("\r\n", inizio)) != std::string::npos; inizio = at + 2)
-        righe.push_back(testo.substr(inizio, at - inizio));
-    righe.push_back(testo.substr(inizio));
-    return righe;
-}
-
-std::string Unisci(const std::vector<std::string>& righe, const char* fine)
-{
-    std::string testo;
-    for (std::size_t i = 0; i < righe.size(); ++i)
-        testo += righe[i] + (i + 1 < righe.size() ? fine : "");
-    return testo;
-}
 
 const char* const romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X",
     "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX", "XXI", "XXII",
@@ -47,7 +31,7 @@ const char* const romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", 
 // blank lines between tercets, typographic apostrophes, LF line ends.
 std::string EdizioneUtf8(const std::string& formato)
 {
-    const auto righe = Righe(formato);
+    const auto righe = RigheFormato(formato);
     std::vector<std::string> out{"Ostrana Orvanta", "di Vorlano Belmurri", "", "Edizione di prova", ""};
     const char* libri[] = {"Inferno", "Purgatorio", "Paradiso"};
     int g = 0, v = 0;
@@ -101,12 +85,13 @@ TEST_P(Importa, UnEdizioneUtf8ConIntestazioniTornaAlFormato)
 TEST_P(Importa, TestoSempliceConRigheVuoteFraICantiInLatin1)
 {
     // One blank line between cantos, LF ends, no closing NUL: the plain form.
-    auto righe = Righe(formato_);
+    auto righe = RigheFormato(formato_);
     righe.resize(righe.size() - 3);
     EXPECT_EQ(orvanta::core::ConvertiTesto(Unisci(righe, "\n") + "\n"), formato_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Testi, Importa, testing::Values("sostitutivo", "riferimento"));
+INSTANTIATE_TEST_SUITE_P(Testi, Importa, testing::Values("sostitutivo", "riferimento"),
+                         orvanta::test::NomeDelTesto());
 
 // Broken variants of the stand-in and the line the refusal must name.
 struct Guasto {
@@ -119,7 +104,7 @@ class TestoRifiutato : public testing::TestWithParam<Guasto> {};
 
 TEST_P(TestoRifiutato, NomeLaRigaEIlMotivo)
 {
-    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
     const int riga = GetParam().guasta(righe);
     try {
         orvanta::core::ConvertiTesto(Unisci(righe, "\r\n"));
@@ -181,24 +166,30 @@ TEST(TestoRifiutato, IntestazioneDelLibroSbagliato)
     }
 }
 
-int Esegui(const std::string& argomenti, std::string* uscita = nullptr)
+// Runs a shell command line: its exit status, and what it printed in `uscita`.
+int Comando(const std::string& riga, std::string& uscita)
 {
-    const std::string comando = std::string(ORVANTA_CLI) + " " + argomenti + " 2>&1";
-    FILE* p = ::popen(comando.c_str(), "r");
-    std::string testo;
+    FILE* p = ::popen(riga.c_str(), "r");
+    uscita.clear();
     char buf[512];
     while (std::size_t n = std::fread(buf, 1, sizeof buf, p))
-        testo.append(buf, n);
-    const int stato = ::pclose(p);
+        uscita.append(buf, n);
+    return WEXITSTATUS(::pclose(p));
+}
+
+int Esegui(const std::string& argomenti, std::string* uscita = nullptr)
+{
+    std::string testo;
+    const int stato = Comando(std::string(ORVANTA_CLI) + " " + argomenti + " 2>&1", testo);
     if (uscita)
         *uscita = testo;
-    return WEXITSTATUS(stato);
+    return stato;
 }
 
 TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
 {
     AmbienteTemporaneo ambiente;
-    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
     righe[1] = "Un verso installato dall'utente";
     const fs::path sorgente = ambiente.Radice() / "mio.txt";
     ScriviFile(sorgente, Unisci(righe, "\r\n"));
@@ -214,7 +205,7 @@ TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
 TEST(ComandoImporta, UnFileRifiutatoNonInstallaNulla)
 {
     AmbienteTemporaneo ambiente;
-    auto righe = Righe(LeggiFile(TestoSostitutivo()));
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
     righe.erase(righe.begin() + 2);
     const fs::path sorgente = ambiente.Radice() / "rotto.txt";
     ScriviFile(sorgente, Unisci(righe, "\r\n"));
@@ -224,6 +215,130 @@ TEST(ComandoImporta, UnFileRifiutatoNonInstallaNulla)
     EXPECT_EQ(Esegui("importa " + (ambiente.Radice() / "manca.txt").string(), &uscita), 1);
     EXPECT_EQ(Esegui("importa", &uscita), 2);
     EXPECT_FALSE(fs::exists(ambiente.Dati() / "orvanta" / "orvanta.plq"));
+}
+
+// Files that are no edition of the poem. Each is refused with its reason and exit 1,
+// and the text installed before stays as it was. The command runs under `timeout`, so
+// that one which waited on a FIFO or read a device to its end fails instead of hanging.
+struct FileCattivo {
+    const char* nome;
+    std::function<fs::path(const fs::path& cartella)> prepara;
+    const char* motivo;
+};
+
+fs::path Scrivi(const fs::path& p, const std::string& byte)
+{
+    ScriviFile(p, byte);
+    return p;
+}
+
+std::string Utf16(const std::string& ascii)
+{
+    std::string s;
+    for (const char c : ascii)
+        s += std::string(1, c) + '\0';
+    return s;
+}
+
+class FileRifiutato : public testing::TestWithParam<FileCattivo> {};
+
+TEST_P(FileRifiutato, ConIlMotivoELaVecchiaCopiaIntatta)
+{
+    AmbienteTemporaneo ambiente;
+    std::string uscita;
+    const fs::path buono = Scrivi(ambiente.Radice() / "buono.txt", LeggiFile(TestoSostitutivo()));
+    ASSERT_EQ(Esegui("importa " + buono.string(), &uscita), 0) << uscita;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const std::string prima = LeggiFile(installato);
+
+    const fs::path cattivo = GetParam().prepara(ambiente.Radice());
+    EXPECT_EQ(Comando(std::string("timeout 60 ") + ORVANTA_CLI + " importa " + cattivo.string() + " 2>&1", uscita), 1)
+        << uscita;
+    EXPECT_NE(uscita.find(GetParam().motivo), std::string::npos) << uscita;
+    EXPECT_NE(uscita.find("il testo non è stato installato"), std::string::npos) << uscita;
+    EXPECT_EQ(uscita.find("riga 0"), std::string::npos) << uscita;
+    EXPECT_EQ(LeggiFile(installato), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FileRifiutato,
+    testing::Values(
+        FileCattivo{"vuoto", [](const fs::path& c) { return Scrivi(c / "vuoto.txt", ""); }, "il file è vuoto"},
+        FileCattivo{"solo_righe_vuote", [](const fs::path& c) { return Scrivi(c / "bianco.txt", "\n \n\t\n"); },
+                    "non contiene versi"},
+        FileCattivo{"utf16_con_bom",
+                    [](const fs::path& c) { return Scrivi(c / "u16.txt", "\xFF\xFE" + Utf16("Canto I\nNel mezzo\n")); },
+                    "UTF-16"},
+        FileCattivo{"utf16_senza_bom",
+                    [](const fs::path& c) { return Scrivi(c / "u16.txt", Utf16("Inferno\nCanto I\nuno\ndue\n")); },
+                    "UTF-16"},
+        FileCattivo{"un_solo_canto",
+                    [](const fs::path& c) { return Scrivi(c / "uno.txt", "Canto I\nuno\n"); }, "1 canto invece di 100"},
+        FileCattivo{"canto_di_3n_versi",
+                    [](const fs::path& c) {
+                        auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
+                        righe.erase(righe.begin() + 140);
+                        return Scrivi(c / "rotto.txt", Unisci(righe, "\r\n"));
+                    },
+                    "riga 139: il canto 2 dell'Inferno ha"},
+        FileCattivo{"cartella", [](const fs::path& c) { fs::create_directory(c / "dir"); return c / "dir"; },
+                    "è una cartella"},
+        FileCattivo{"fifo",
+                    [](const fs::path& c) {
+                        ::mkfifo((c / "fifo").c_str(), 0600);
+                        return c / "fifo";
+                    },
+                    "non è un file normale"},
+        FileCattivo{"collegamento_a_una_fifo",
+                    [](const fs::path& c) {
+                        ::mkfifo((c / "fifo").c_str(), 0600);
+                        fs::create_symlink(c / "fifo", c / "collegamento.txt");
+                        return c / "collegamento.txt";
+                    },
+                    "non è un file normale"},
+        FileCattivo{"dev_zero", [](const fs::path&) { return fs::path("/dev/zero"); }, "non è un file normale"},
+        FileCattivo{"duecento_mb_radi",
+                    [](const fs::path& c) {
+                        Scrivi(c / "grande.txt", "");
+                        fs::resize_file(c / "grande.txt", 200ull * 1024 * 1024);
+                        return c / "grande.txt";
+                    },
+                    "il file è di 200 MB"},
+        FileCattivo{"zip_che_non_e_un_epub",
+                    [](const fs::path& c) { return Scrivi(c / "libro.epub", std::string("PK\x03\x04") + std::string(100, 'x')); },
+                    "EPUB"},
+        FileCattivo{"pagina_web_senza_versi",
+                    [](const fs::path& c) {
+                        return Scrivi(c / "pagina.html", "<!DOCTYPE html><html><body><h1>Canto I</h1><p>Nulla</p></body></html>");
+                    },
+                    "1 canto invece di 100"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// A typical e-book: the reports on stderr name the front matter, the title pages before
+// the second and third book, and the end matter, each with its lines.
+TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
+{
+    AmbienteTemporaneo ambiente;
+    Impaginazione i;
+    i.intestazione = IntestazioneSemplice;
+    i.frontespizio = i.materiaIniziale = i.materiaFinale = true;
+    const fs::path libro =
+        Scrivi(ambiente.Radice() / "libro.txt", Edizione(LeggiOpera(LeggiFile(TestoSostitutivo())), i));
+    std::string errori;
+    ASSERT_EQ(Comando(std::string(ORVANTA_CLI) + " importa " + libro.string() + " 2>&1 >/dev/null", errori), 0)
+        << errori;
+    std::vector<std::string> righe;
+    std::istringstream in(errori);
+    for (std::string r; std::getline(in, r);)
+        righe.push_back(r);
+    ASSERT_EQ(righe.size(), 4u) << errori;
+    const std::string nome = libro.string() + ": ";
+    EXPECT_TRUE(righe[0].starts_with(nome + "righe 1-")) << righe[0];
+    EXPECT_NE(righe[0].find(", prima del canto 1 dell'Inferno: "), std::string::npos) << righe[0];
+    EXPECT_NE(righe[1].find(", fra il canto 34 dell'Inferno e il canto 1 del Purgatorio: 2 righe che non sono versi, tralasciate"),
+              std::string::npos) << righe[1];
+    EXPECT_NE(righe[2].find(", fra il canto 33 del Purgatorio e il canto 1 del Paradiso: 2 righe"), std::string::npos) << righe[2];
+    EXPECT_NE(righe[3].find(", dopo il canto 33 del Paradiso: "), std::string::npos) << righe[3];
 }
 
 } // namespace

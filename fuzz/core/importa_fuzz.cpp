@@ -1,5 +1,5 @@
-// Fuzz target of the importer's conversion: any bytes give a poem text or a refusal that
-// names a line, never a crash or a read past the data.
+// Fuzz target of the importer's conversion: any bytes (a plain text, a web page, an
+// EPUB) give a poem text or a refusal, never a crash, a hang or a read past the data.
 #include "importa.h"
 
 #include <cstdint>
