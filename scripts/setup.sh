@@ -13,7 +13,7 @@ build="$here/build"
 
 # Everything the build, the program, the tests and the benchmarks use.
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil
-qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick python3-fonttools zbar-tools
 xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35
