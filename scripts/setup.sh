@@ -11,12 +11,13 @@ mode=$1; shift
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 
-# Everything the build, the program, the tests and the benchmarks use. ImageMagick
-# without its recommended packages reads no SVG: its extra coders bring the delegate.
+# Everything the build, the program, the tests and the benchmarks use. Qt's Italian dialog
+# texts come with qt6-translations-l10n. ImageMagick without its recommended packages
+# reads no SVG: its extra coders bring the delegate.
 # The importer parses web pages and EPUB e-books with libxml2 and libzip; its tests pack
 # e-books with python3's zipfile and guard the command with coreutils' timeout.
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
-qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libxml2-dev libzip-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra

@@ -5,8 +5,10 @@
 
 #include "cantiche.h"
 #include "cartella_temp.h"
+#include "cifre_opera.h"
 #include "file_in_uso.h"
 #include "impostazioni.h"
+#include "motivi_errore.h"
 #include "risorse.h"
 #include "stampe.h"
 #include "testo_poema.h"
@@ -106,17 +108,23 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
             }};
 }
 
+// Every line of the poem text, written to the temporary folder first.
+std::vector<std::string> RigheDelTesto()
+{
+    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
+    auto righe = orvanta::print::Stampe::CaricaOpera(CartellaTemp());
+    if (!righe)
+        throw std::runtime_error("Impossibile trovare il file " + testo);
+    return std::move(*righe);
+}
+
 Preparato PreparaOpera(const std::vector<std::string>&)
 {
     Estrai("vorlano.gif", RisorsaRitratto);
     Estrai("curva.gif", RisorsaCurva);
     Estrai("fregio.gif", RisorsaFregio);
-    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
-    auto righe = orvanta::print::Stampe::CaricaOpera(CartellaTemp());
-    if (!righe)
-        throw std::runtime_error("Impossibile trovare il file " + testo);
     return {std::string(orvanta::print::Stampe::FileOpera),
-            [righe = std::move(*righe)](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
+            [righe = RigheDelTesto()](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
 }
 
 Preparato PreparaBiografia(const std::vector<std::string>& a)
@@ -134,7 +142,9 @@ Preparato PreparaBiografia(const std::vector<std::string>& a)
 Preparato PreparaNumeri(const std::vector<std::string>&)
 {
     Estrai("vorlano.gif", RisorsaRitratto);
-    return {std::string(orvanta::print::Stampe::FileNumeri), orvanta::print::Stampe::StampaNumeri};
+    return {std::string(orvanta::print::Stampe::FileNumeri), [cifre = ContaCifre(RigheDelTesto())](const orvanta::print::Stampe::Lavoro& l) {
+                orvanta::print::Stampe::StampaNumeri(l, cifre);
+            }};
 }
 
 Preparato PreparaInferno(const std::vector<std::string>&) { return {std::string(orvanta::print::Stampe::FileInferno), orvanta::print::Stampe::StampaInferno}; }
@@ -212,7 +222,7 @@ int ComandoStampa(int argc, char** argv)
     } catch (const ErroreUso& e) {
         return ErroreDiUso(e.what());
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << e.what() << '\n';
+        std::cerr << "orvanta-cli: " << SpiegaErrore(e) << '\n';
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include "cartella_temp.h"
 
 #include "cantiche.h"
+#include "motivi_errore.h"
 
 #include <array>
 #include <cerrno>
@@ -60,10 +61,10 @@ std::string CartellaTemp()
         cartella = (base / ("orvanta-" + std::to_string(::geteuid()))).string();
     }
     if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
-        Rifiuta(cartella, std::generic_category().message(errno));
+        Rifiuta(cartella, MotivoErrore(errno));
     struct stat st {};
     if (::lstat(cartella.c_str(), &st) != 0)
-        Rifiuta(cartella, std::generic_category().message(errno));
+        Rifiuta(cartella, MotivoErrore(errno));
     if (S_ISLNK(st.st_mode))
         Rifiuta(cartella, "è un collegamento simbolico");
     if (!S_ISDIR(st.st_mode))
@@ -72,7 +73,7 @@ std::string CartellaTemp()
         Rifiuta(cartella, "appartiene a un altro utente");
     // Ours, but readable by others (an old umask, a hand-made folder): close it.
     if ((st.st_mode & 077) != 0 && ::chmod(cartella.c_str(), 0700) != 0)
-        Rifiuta(cartella, std::generic_category().message(errno));
+        Rifiuta(cartella, MotivoErrore(errno));
     return cartella + "/";
 }
 

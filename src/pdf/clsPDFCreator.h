@@ -252,6 +252,8 @@ private:
     // Formatting and encoding helpers (format.cpp, bytes.cpp, encode_*.cpp)
     static std::string FormatNumber(double value, int decimals);
     static std::string EscapeText(std::string_view text);
+    // A text string for the outline and the document information, as readers decode it.
+    static std::string TextString(std::string_view utf8);
     static std::string FormatDateText(std::time_t when);
     void WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
     void WriteLine(std::string_view text) { WriteFormatted(text); }

@@ -58,9 +58,10 @@ std::string clsPDFCreator::BeginDoc(std::string strFileName) {
 
 void clsPDFCreator::WriteInfoDictionary() {
     OpenIndirectObject(InfoObject);
-    WriteFormatted("<<\r/Title (#p)\r/Author (#p)\r/Creator (#p)\r/Producer (#p)\r"
-                   "/CreationDate (#p)\r/Subject (#p)\r/Keywords (#p)\r>>",
-                   {Title, Author, Creator, Producer, CreationDate, Subject, Keywords});
+    WriteFormatted("<<\r/Title #t\r/Author #t\r/Creator #t\r/Producer #t\r"
+                   "/CreationDate (#p)\r/Subject #t\r/Keywords #t\r>>",
+                   {TextString(Title), TextString(Author), TextString(Creator), TextString(Producer), CreationDate,
+                    TextString(Subject), TextString(Keywords)});
     CloseIndirectObject();
 }
 

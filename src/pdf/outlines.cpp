@@ -85,7 +85,7 @@ std::int32_t clsPDFCreator::WriteOutlines() {
     for (std::size_t k = 0; k < count; ++k) {
         const Links& entry = links[k];
         OpenIndirectObject(object(k));
-        WriteFormatted("<< /Title (#p)", {Bookmarks[k].Text});
+        WriteFormatted("<< /Title #t", {TextString(Bookmarks[k].Text)});
         WriteFormatted("/Parent #i 0 R", {k == 0 ? outlines : object(entry.Parent)});
         const std::array<std::pair<std::string_view, std::size_t>, 4> relatives = {
             {{"/First #i 0 R", entry.First}, {"/Last #i 0 R", entry.Last}, {"/Prev #i 0 R", entry.Prev},

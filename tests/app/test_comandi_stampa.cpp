@@ -369,8 +369,9 @@ private slots:
         orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         const auto& m = dialoghi_->messaggi.last();
-        QVERIFY2(m.testo.startsWith(QStringLiteral("Impossibile stampare il file\n") + file + "\n\n"), qPrintable(m.testo));
-        QVERIFY(m.testo.size() > QStringLiteral("Impossibile stampare il file\n\n\n").size() + file.size());
+        // The reason in Italian, after the file the writer could not finish.
+        QCOMPARE(m.testo, QStringLiteral("Impossibile stampare il file\n") + file + "\n\n" + file +
+                              QStringLiteral(": È una cartella"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(aperti_.isEmpty());
@@ -387,17 +388,20 @@ private slots:
     {
         fs::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
         dialoghi_->messaggi.clear();
-        for (const int vista : {1, 8}) {
+        // The numbers page counts its figures in the text, so it needs it as well.
+        for (const int vista : {1, 4, 8}) {
             std::unique_ptr<QWidget> widget;
             if (vista == 1)
                 widget = std::make_unique<orvanta::views::Orvanta>(stato_);
+            else if (vista == 4)
+                widget = std::make_unique<orvanta::views::Numeri>();
             else
                 widget = std::make_unique<orvanta::app::About>(impostazioni_);
             dialoghi_->messaggi.clear();
             orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
             QCOMPARE(dialoghi_->messaggi.size(), 1);
             QCOMPARE(dialoghi_->messaggi.first().testo,
-                     QStringLiteral("Impossibile trovare il file\n") + (cartella_ + "orvanta.plq").toUpper());
+                     QStringLiteral("Impossibile trovare il file\n") + (cartella_ + "orvanta.plq"));
             QCOMPARE(dialoghi_->messaggi.first().icona, Icona::Esclamazione);
         }
         QVERIFY(aperti_.isEmpty());

@@ -100,6 +100,8 @@ TEST_F(ComandoStampa, UnFallimentoEsceConUnoELaCausa)
     EXPECT_EQ(e.stato, 1);
     EXPECT_EQ(e.uscita, "");
     EXPECT_NE(e.errori.find(file), std::string::npos) << e.errori;
+    // The reason in Italian, from the table the program's messages use.
+    EXPECT_NE(e.errori.find(": File o cartella inesistente\n"), std::string::npos) << e.errori;
     EXPECT_FALSE(fs::exists(file));
 }
 

@@ -366,7 +366,7 @@ private slots:
         Orvanta vista(stato_);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
-        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq").toUpper());
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
