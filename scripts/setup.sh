@@ -16,7 +16,7 @@ packages="build-essential cmake ninja-build pkg-config python3 python3-pil
 qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick python3-fonttools zbar-tools
-xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35 aglfn
 clang libclang-rt-14-dev libhpdf-dev libcairo2-dev"
 
 install_packages() {
