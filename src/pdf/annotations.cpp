@@ -110,13 +110,25 @@ void clsPDFCreator::AddNoteBox(std::string_view Text, float X, float Y, float Wi
                       EscapeText(Text) + ")\r/F " + std::to_string(Flag) + "\r/T (" + EscapeText(NoteAuthor) + ")";
     if (TextAlign == AlignRight) box += "\r/Q 2";
     if (TextAlign == AlignCentre) box += "\r/Q 1";
-    const std::string foreground = ForeColor.empty() ? std::string() : "[ " + ColorComponents(ForeColor) + " ] rg ";
-    box += "\r/DA (" + foreground + FormatNumber(CurrentFontSize, 3) + " Tf) ";
+    // Readers draw the box's text from this default appearance: a font of the form's
+    // resources, its size, and the text's colour.
+    const std::string foreground = ForeColor.empty() ? std::string() : " " + ColorComponents(ForeColor) + " rg";
+    box += "\r/DA (/" + std::string(NoteBoxFontName) + " " + FormatNumber(CurrentFontSize, 3) + " Tf" + foreground + ") ";
+    NoteBoxesQueued = true;
     box += ColorEntry(BackColor);
     box += "\r/BS << /Type /Border /W " + std::to_string(BorderWidth) + std::string(EntryOf(BorderStyles, Border));
     if (Border == BorderDashed) box += "/D [ " + FormatNumber(DashOn, 3) + " " + FormatNumber(DashOff, 3) + "]";
     box += ">>\r>>";
     PageAnnots.push_back(std::move(box));
+}
+
+// The font the note boxes' default appearance names, in the form's resources of the catalog.
+std::int32_t clsPDFCreator::WriteNoteBoxFont() {
+    const std::int32_t number = OpenIndirectObject();
+    WriteFormatted("<< /Type /Font /Subtype /Type1 /Name /#t /BaseFont /Helvetica /Encoding #i 0 R >>",
+                   {NoteBoxFontName, 3});
+    CloseIndirectObject();
+    return number;
 }
 
 void clsPDFCreator::AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp, float X, float Y, float Width,

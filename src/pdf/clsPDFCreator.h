@@ -273,7 +273,7 @@ private:
     static std::string TemporaryFileName(const std::tm& now, int digit);
     void WriteInfoDictionary();
     void WriteResourceDictionary(std::int32_t number, bool withPatterns);
-    void WriteCatalog(std::int32_t metadata, std::int32_t outlines);
+    void WriteCatalog(std::int32_t metadata, std::int32_t outlines, std::int32_t noteBoxFont);
     void WritePageTree();
     void WriteCrossReference();
 
@@ -393,6 +393,10 @@ private:
     static std::string ColorComponents(std::string_view Color);
     static std::string ColorEntry(std::string_view Color);
     std::int32_t WriteOutlines();
+    // The font resource the note boxes' text is drawn with.
+    static constexpr std::string_view NoteBoxFontName = "Helv";
+    bool NoteBoxesQueued = false;
+    std::int32_t WriteNoteBoxFont();
 
     // Tables and tiling patterns (tables.cpp, tiling.cpp)
     struct CellStyle {
