@@ -77,21 +77,42 @@ void clsPDFCreator::EndDoc() {
     if (!missing.empty())
         throw std::logic_error("clsPDFCreator::EndDoc: templates painted but never defined: " + missing);
 
-    const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
-    if (!Fonts.empty()) WriteFontObjects();
-    if (!Images.empty()) WriteImageObjects();
-    const std::int32_t metadata = WriteMetadata();
-    WriteShadings();
-    const std::int32_t noteBoxFont = NoteBoxesQueued ? WriteNoteBoxFont() : 0;
-    WriteCatalog(metadata, outlines, noteBoxFont);
-    OpenIndirectObject(EncodingObject);
-    WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
-    CloseIndirectObject();
-    WriteResourceDictionary(PatternResourcesObject, false);
-    WriteResourceDictionary(PageResourcesObject, true);
-    WritePageTree();
-    WriteCrossReference();
-    Output.Commit();
+    // A picture or font file that fails part-way takes back all this call wrote, so that the
+    // caller may mend it and call EndDoc again; a failure of the output file itself has
+    // abandoned the document already.
+    const std::uint64_t start = Output.Position();
+    const std::int32_t lastObject = LastObjectNumber;
+    const std::vector<std::uint64_t> offsets = ObjectOffsets;
+    const std::string fonts = FontResources;
+    const std::string images = ImageResources;
+    const std::string patterns = PatternResources;
+    try {
+        const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
+        if (!Fonts.empty()) WriteFontObjects();
+        if (!Images.empty()) WriteImageObjects();
+        const std::int32_t metadata = WriteMetadata();
+        WriteShadings();
+        const std::int32_t noteBoxFont = NoteBoxesQueued ? WriteNoteBoxFont() : 0;
+        WriteCatalog(metadata, outlines, noteBoxFont);
+        OpenIndirectObject(EncodingObject);
+        WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
+        CloseIndirectObject();
+        WriteResourceDictionary(PatternResourcesObject, false);
+        WriteResourceDictionary(PageResourcesObject, true);
+        WritePageTree();
+        WriteCrossReference();
+        Output.Commit();
+    } catch (...) {
+        if (Output.IsOpen()) {
+            Output.Truncate(start);
+            LastObjectNumber = lastObject;
+            ObjectOffsets = offsets;
+            FontResources = fonts;
+            ImageResources = images;
+            PatternResources = patterns;
+        }
+        throw;
+    }
     State = WriterState::Closed;
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 #include <fstream>
+#include <regex>
 #include <sys/resource.h>
 
 #include "creator_probe.h"
@@ -90,6 +91,78 @@ TEST(WrongState, MessageNamesTheCallAndTheState) {
         EXPECT_STREQ(error.what(), "clsPDFCreator::EndPage is not allowed before BeginDoc");
     }
 }
+
+// EndDoc failing part-way because a file it reads has gone: it fails again while the file
+// is missing, leaves no file under the requested name, and once the file is back writes
+// exactly the file a document written in one go has (dates aside): no object twice, no
+// resource named twice.
+struct EndDocFailure {
+    const char* Name;
+    const char* Missing;  // the file taken away before EndDoc
+};
+
+class EndDocRetryTest : public test::PdfFileTest, public ::testing::WithParamInterface<EndDocFailure> {
+protected:
+    // A page with standard and embedded fonts, a picture, a pattern, a shading and a note box.
+    void Draw(clsPDFCreator& pdf) {
+        pdf.BeginTiling("Dots", 0, 0, 4, 4, 4, 4, 0);
+        pdf.DrawRect(0, 0, 2, 2, 4);
+        pdf.EndTiling();
+        pdf.BeginPage();
+        pdf.SetFont("Arial", 12, 0);
+        pdf.DrawText(50, 50, "Arial");
+        pdf.SetFont(pdf.AddFont(Scratch.File("font.ttf").string(), "Deja", true), 12, 0);
+        pdf.DrawText(50, 80, "DejaVu");
+        pdf.DrawImage(Scratch.File("picture.gif").string(), 50, 100, 70, 46);
+        pdf.SetLinearFill("RED", "BLUE", 0, 0, 100, 0, false, false);
+        pdf.DrawRect(50, 200, 100, 20, 4);
+        pdf.SetColorFill("Dots");
+        pdf.DrawRect(50, 250, 100, 20, 4);
+        pdf.AddNoteBox("nota", 300, 300, 100, 50, 1, "", "RED", 0, 1, 0, 0, "", 0);
+        pdf.EndPage();
+    }
+    // The file without its dates, which differ from one writer to the next.
+    static std::string Undated(const std::filesystem::path& path) {
+        return std::regex_replace(test::ReadWholeFile(path), std::regex(R"(D:\d{14}[^)<]*)"), "D:");
+    }
+};
+
+TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile) {
+    const std::filesystem::path missing = Scratch.File(GetParam().Missing);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Scratch.File("font.ttf"));
+    ASSERT_EQ(test::RunCommand("convert rose: " + test::Quote(Scratch.File("picture.gif").string())).ExitCode, 0);
+
+    const std::filesystem::path whole = Scratch.File("whole.pdf");
+    clsPDFCreator inOneGo;
+    inOneGo.BeginDoc(whole.string());
+    Draw(inOneGo);
+    inOneGo.EndDoc();
+
+    Path = Scratch.File("retried.pdf");
+    clsPDFCreator pdf;
+    pdf.BeginDoc(Path.string());
+    Draw(pdf);
+    std::filesystem::rename(missing, Scratch.File("away"));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        try {
+            pdf.EndDoc();
+            ADD_FAILURE() << "EndDoc without " << missing << " succeeded";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(Path));
+    }
+    std::filesystem::rename(Scratch.File("away"), missing);
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    EXPECT_EQ(test::MutoolPageCount(Path), 1);
+    EXPECT_EQ(Undated(Path), Undated(whole));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EndDocRetryTest,
+                         ::testing::Values(EndDocFailure{"Picture", "picture.gif"},
+                                           EndDocFailure{"EmbeddedFont", "font.ttf"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class UndefinedTemplateTest : public test::PdfFileTest {};
 
