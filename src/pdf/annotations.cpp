@@ -91,6 +91,8 @@ std::string clsPDFCreator::ColorEntry(std::string_view Color) {
 
 void clsPDFCreator::AddNoteIcon(std::string_view Text, std::int32_t Icon, float X, float Y, bool Opened,
                                 std::string_view IconColor, std::string_view NoteAuthor, std::int32_t Flag) {
+    RequireNumbers("AddNoteIcon", {{"X", X}, {"Y", Y}});
+    RequireColor("AddNoteIcon", IconColor, false);
     std::string note = "<< /Type /Annot\r/Subtype /Text\r" + PageRect(X, Y, 0, 0) + "\r/Contents (" +
                        EscapeText(Text) + ")\r/F " + std::to_string(Flag);
     if (!NoteAuthor.empty()) note += "\r/T (" + EscapeText(NoteAuthor) + ")";
@@ -105,6 +107,10 @@ void clsPDFCreator::AddNoteBox(std::string_view Text, float X, float Y, float Wi
                                std::int32_t TextAlign, std::string_view BackColor, std::string_view ForeColor,
                                std::int32_t Border, std::int16_t BorderWidth, float DashOn, float DashOff,
                                std::string_view NoteAuthor, std::int32_t Flag) {
+    RequireNumbers("AddNoteBox",
+                   {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"DashOn", DashOn}, {"DashOff", DashOff}});
+    RequireColor("AddNoteBox", BackColor, false);
+    RequireColor("AddNoteBox", ForeColor, false);
     if (NoteAuthor.empty()) NoteAuthor = DefaultAuthor;
     std::string box = "<< /Type /Annot\r/Subtype /FreeText\r" + PageRect(X, Y, Width, Height) + "\r/Contents (" +
                       EscapeText(Text) + ")\r/F " + std::to_string(Flag) + "\r/T (" + EscapeText(NoteAuthor) + ")";
@@ -134,6 +140,8 @@ std::int32_t clsPDFCreator::WriteNoteBoxFont() {
 void clsPDFCreator::AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp, float X, float Y, float Width,
                                  float Height, std::string_view TitleBarColor, std::string_view NoteAuthor,
                                  std::int32_t Flag) {
+    RequireNumbers("AddNoteStamp", {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}});
+    RequireColor("AddNoteStamp", TitleBarColor, false);
     std::string stamp = "<< /Type /Annot\r/Subtype /Stamp\r" + PageRect(X, Y, Width, Height) + "\r/Contents (" +
                         EscapeText(Text) + ")\r/F " + std::to_string(Flag);
     if (!NoteAuthor.empty()) stamp += "\r/T (" + EscapeText(NoteAuthor) + ")";
@@ -146,6 +154,7 @@ void clsPDFCreator::AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp
 
 void clsPDFCreator::AddWebLink(std::string_view URL, float X, float Y, float Width, float Height,
                                std::int16_t BorderWidth, std::int32_t OnMouseDown) {
+    RequireNumbers("AddWebLink", {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}});
     std::string link = "<< /Type /Annot\r/Subtype /Link\r" + PageRect(X, Y, Width, Height) +
                        "\r/A << /S /URI /URI (" + EscapeText(URL) + ") >>\r/Border [ 0 0 " +
                        std::to_string(BorderWidth) + "]";

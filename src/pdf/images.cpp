@@ -47,6 +47,12 @@ void clsPDFCreator::GetImageSize(ImageEntry& image) {
 void clsPDFCreator::DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth, float ImgHeight,
                               std::int16_t FrameNumber, std::int32_t ColorSpace, float Angle) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawImage");
+    RequireNumbers("DrawImage", {{"DestX", DestX},
+                                 {"DestY", DestY},
+                                 {"ImgWidth", ImgWidth},
+                                 {"ImgHeight", ImgHeight},
+                                 {"Angle", Angle}});
+    const OwnCalls own(*this);
     const std::string key = UpperCase(Filename);
     const auto found = std::find_if(Images.begin(), Images.end(), [&](const ImageEntry& image) {
         return image.Key == key && image.Frame == FrameNumber;

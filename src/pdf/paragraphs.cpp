@@ -56,6 +56,9 @@ std::int32_t clsPDFCreator::DrawTextBox(float X, float Y, float Width, float Hei
 std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text,
                                              float LineSpacing, float Indentation, std::int32_t Align, float Rotate,
                                              bool inBox) {
+    RequireNumbers(inBox ? "DrawTextBox" : "DrawParagraph",
+                   {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"LineSpacing", LineSpacing},
+                    {"Indentation", Indentation}, {"Rotate", Rotate}});
     const float space = TextLength(" ");
     Text = NormaliseBlanks(Text);
     const std::int32_t placement = Align & PlacementBits;
