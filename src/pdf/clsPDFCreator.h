@@ -342,8 +342,7 @@ private:
     enum class ImageType { Jpeg, Gif, Bmp, Other };
     // One distinct picture and frame; its resource name is "_IMG_" and its 1-based place.
     struct ImageEntry {
-        std::string Key;   // the path in upper case, what drawings are matched by
-        std::string Path;  // the path as given, opened again by EndDoc
+        std::string Path;  // the path as given: what drawings are matched by, opened again by EndDoc
         ImageType Type = ImageType::Other;
         std::int32_t Width = 0;
         std::int32_t Height = 0;

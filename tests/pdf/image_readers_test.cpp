@@ -296,17 +296,28 @@ struct JpegCase {
     const char* Name;
     Bytes File;
     std::int32_t Width, Height;
+    int Components;
+    bool AdobeMarker;
 };
 
 class JpegHeaderTest : public ::testing::TestWithParam<JpegCase> {};
 
-TEST_P(JpegHeaderTest, GivesTheSizeOrNone) {
-    const PictureSize size = JpegSize(GetParam().File);
-    EXPECT_EQ(size.Width, GetParam().Width) << GetParam().Name;
-    EXPECT_EQ(size.Height, GetParam().Height) << GetParam().Name;
+TEST_P(JpegHeaderTest, GivesTheFrameOrNone) {
+    const JpegFrame frame = ReadJpegFrame(GetParam().File);
+    EXPECT_EQ(frame.Size.Width, GetParam().Width) << GetParam().Name;
+    EXPECT_EQ(frame.Size.Height, GetParam().Height) << GetParam().Name;
+    EXPECT_EQ(frame.Components, GetParam().Components) << GetParam().Name;
+    EXPECT_EQ(frame.AdobeMarker, GetParam().AdobeMarker) << GetParam().Name;
+    EXPECT_EQ(JpegSize(GetParam().File).Width, GetParam().Width) << GetParam().Name;
 }
 
 const Bytes Padding(12, 0);
+// An Adobe marker, and another program's marker of the same kind.
+const Bytes Adobe = {0xFF, 0xEE, 0, 14, 'A', 'd', 'o', 'b', 'e', 0, 100, 0, 0, 0, 0, 2};
+const Bytes NotAdobe = {0xFF, 0xEE, 0, 14, 'A', 'd', 'o', 'b', 'i', 0, 100, 0, 0, 0, 0, 2};
+// A baseline frame of 33 x 17 pixels with four components, and the start of a scan.
+const Bytes FourComponents = {0xFF, 0xC0, 0, 20, 8, 0, 17, 0, 33, 4, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0, 4, 0x11, 0};
+const Bytes Scan = {0xFF, 0xDA, 0, 2};
 
 Bytes Join(std::initializer_list<Bytes> parts) {
     Bytes all;
@@ -317,12 +328,16 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 INSTANTIATE_TEST_SUITE_P(
     Headers, JpegHeaderTest,
     ::testing::Values(
-        JpegCase{"segment skipped, then SOF2", Join({{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 9, 9, 0xFF, 0xC2, 0, 11, 8, 0, 17, 0, 33, 3}, Padding}), 33, 17},
-        JpegCase{"fill bytes before the marker", Join({{0xFF, 0xD8, 0xFF, 0xFF, 0xFF, 0xC0, 0, 11, 8, 1, 2, 3, 4, 1}, Padding}), 0x304, 0x102},
-        JpegCase{"a segment length of 0 does not stall", Join({{0xFF, 0xD8, 0xFF, 0xE1, 0, 0}, Padding}), 0, 0},
-        JpegCase{"no start of image", Join({{0xFF, 0xC0, 0, 11, 8, 0, 17, 0, 33}, Padding}), 0, 0},
-        JpegCase{"Huffman table is no frame", Join({{0xFF, 0xD8, 0xFF, 0xC4, 0, 6, 8, 0, 17, 0}, Padding}), 0, 0},
-        JpegCase{"too short", {0xFF, 0xD8, 0xFF}, 0, 0}),
+        JpegCase{"segment skipped, then SOF2", Join({{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 9, 9, 0xFF, 0xC2, 0, 11, 8, 0, 17, 0, 33, 3}, Padding}), 33, 17, 3, false},
+        JpegCase{"fill bytes before the marker", Join({{0xFF, 0xD8, 0xFF, 0xFF, 0xFF, 0xC0, 0, 11, 8, 1, 2, 3, 4, 1}, Padding}), 0x304, 0x102, 1, false},
+        JpegCase{"a segment length of 0 does not stall", Join({{0xFF, 0xD8, 0xFF, 0xE1, 0, 0}, Padding}), 0, 0, 0, false},
+        JpegCase{"no start of image", Join({{0xFF, 0xC0, 0, 11, 8, 0, 17, 0, 33}, Padding}), 0, 0, 0, false},
+        JpegCase{"Huffman table is no frame", Join({{0xFF, 0xD8, 0xFF, 0xC4, 0, 6, 8, 0, 17, 0}, Padding}), 0, 0, 0, false},
+        JpegCase{"too short", {0xFF, 0xD8, 0xFF}, 0, 0, 0, false},
+        JpegCase{"Adobe marker before the frame", Join({{0xFF, 0xD8}, Adobe, FourComponents, Scan, Padding}), 33, 17, 4, true},
+        JpegCase{"Adobe marker between the frame and the scan", Join({{0xFF, 0xD8}, FourComponents, Adobe, Scan, Padding}), 33, 17, 4, true},
+        JpegCase{"another program's marker", Join({{0xFF, 0xD8}, NotAdobe, FourComponents, Scan, Padding}), 33, 17, 4, false},
+        JpegCase{"a marker after the scan starts is data", Join({{0xFF, 0xD8}, FourComponents, Scan, Adobe, Padding}), 33, 17, 4, false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
