@@ -62,7 +62,13 @@ std::string Normalise(std::string_view family) {
 
 }  // namespace
 
+void clsPDFCreator::SetFontSize(float Size) {
+    RequireNumbers("SetFontSize", {{"Size", Size}});
+    CurrentFontSize = Size;
+}
+
 void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_t Style) {
+    RequireNumbers("SetFont", {{"Size", Size}});
     CurrentFontFamily = FontFamily;
     CurrentFontStyle = Style;
     if (Size != 0) CurrentFontSize = Size;

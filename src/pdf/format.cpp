@@ -133,6 +133,10 @@ void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_li
         line.append(pattern.substr(from, mark - from));
         const char code = mark + 1 < pattern.size() ? pattern[mark + 1] : '\0';
         const bool isNumber = arg.ArgKind == FormatArg::Kind::Number;
+        // The calls refuse such numbers from their callers; this keeps "inf" and "nan", which
+        // no reader takes, out of the file whatever a computation gives.
+        if (isNumber && !std::isfinite(arg.Number) && (code == 'i' || code == 's' || code == 'c'))
+            WrongArgument(pattern, code, "a finite number");
         switch (code) {
             case 'i':
                 if (!isNumber) WrongArgument(pattern, code, "a number");
@@ -147,7 +151,8 @@ void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_li
                 break;
             case 'c':
                 if (!isNumber) WrongArgument(pattern, code, "a number");
-                line.append(FormatNumber(arg.Number / 255.0, 3));
+                // A colour component is a fraction from 0 to 1, never more nor less.
+                line.append(FormatNumber(std::clamp(arg.Number / 255.0, 0.0, 1.0), 3));
                 break;
             case 't':
             case 'p': {

@@ -19,6 +19,7 @@ constexpr std::array<Fit, 5> BookmarkFits = {Fit::Page, Fit::Height, Fit::Width,
 // level below the one before it, and no entry above 0: so every entry has a parent.
 void clsPDFCreator::AddBookmark(std::string_view Text, std::int32_t Level, std::int32_t TypeOfBookmark, float X,
                                 float Y, float Width, float Height, float Zoom) {
+    RequireNumbers("AddBookmark", {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"Zoom", Zoom}});
     const std::int32_t deepest = Bookmarks.size() == 1 ? 0 : Bookmarks.back().Level + 1;
     const std::int32_t level = std::clamp(Level, 0, deepest);
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <unistd.h>
 
 #include "winansi.h"
 
@@ -44,6 +45,18 @@ void OutputFile::Flush() {
     if (std::fwrite(Buffer.data(), 1, Buffer.size(), File) != Buffer.size()) Fail("cannot write");
     Flushed += Buffer.size();
     Buffer.clear();
+}
+
+void OutputFile::Truncate(std::uint64_t position) {
+    if (position >= Flushed) {
+        Buffer.resize(position - Flushed);
+        return;
+    }
+    Buffer.clear();
+    const auto offset = static_cast<off_t>(position);
+    if (std::fflush(File) != 0 || ftruncate(fileno(File), offset) != 0 || fseeko(File, offset, SEEK_SET) != 0)
+        Fail("cannot write");
+    Flushed = position;
 }
 
 void OutputFile::Commit() {

@@ -27,6 +27,8 @@ public:
     void WriteText(std::string_view utf8);
     // 0-based offset of the next byte, as a reader of the finished file will count it.
     std::uint64_t Position() const { return Flushed + Buffer.size(); }
+    // Forgets every byte from `position` (an earlier Position()) on.
+    void Truncate(std::uint64_t position);
     void Commit();
     // Closes and removes the partial file; used on every failure path, never throws.
     void Discard() noexcept;
