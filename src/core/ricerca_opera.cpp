@@ -1,0 +1,72 @@
+// The whole-work search over bytes.
+#include "ricerca_opera.h"
+
+#include <cstring>
+#include <string.h>
+
+namespace orvanta::core {
+
+int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca opzioni,
+                    const std::function<void(const Occorrenza&)>& visita)
+{
+    const auto piegato = PiegaCercato(cercato, opzioni.senzaAccenti);
+    // A line holds no line end, so neither can a hit.
+    if (!piegato || piegato->empty() || piegato->find_first_of("\r\n") != std::string::npos)
+        return 0;
+    const std::string_view chiave = *piegato;
+    // In the folded copy every line end is one LF, so that one byte finds it; the text
+    // itself tells a CR LF from a CR and an LF.
+    TabellaPiegatura tabella = Piegatura(opzioni.senzaAccenti);
+    tabella['\r'] = '\n';
+
+    ContaRighe conta;
+    std::string piegata;
+    int colpi = 0;
+    for (std::string_view blocco = file.Blocco(); !blocco.empty(); blocco = file.Blocco()) {
+        const std::size_t n = blocco.size();
+        piegata.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            piegata[i] = static_cast<char>(tabella[static_cast<unsigned char>(blocco[i])]);
+        const char* const p = piegata.data();
+        // The end of the line from `da` (without its line end) and where the next one starts.
+        const auto fineRiga = [&](std::size_t da, std::size_t& dopo) {
+            const void* lf = std::memchr(p + da, '\n', n - da);
+            if (!lf) { // the file's last line, which has no line end
+                dopo = n;
+                return n;
+            }
+            const auto fine = static_cast<std::size_t>(static_cast<const char*>(lf) - p);
+            dopo = fine + (blocco[fine] == '\r' && fine + 1 < n && blocco[fine + 1] == '\n' ? 2 : 1);
+            return fine;
+        };
+        std::size_t inizio = 0;
+        while (inizio < n) {
+            const void* h = ::memmem(p + inizio, n - inizio, chiave.data(), chiave.size());
+            const std::size_t candidato = h ? static_cast<std::size_t>(static_cast<const char*>(h) - p) : n;
+            std::size_t dopo = 0;
+            std::size_t fine = fineRiga(inizio, dopo);
+            // The lines before the candidate's are only counted.
+            while (inizio < n && dopo <= candidato) {
+                conta.Conta(fine == inizio);
+                inizio = dopo;
+                fine = inizio < n ? fineRiga(inizio, dopo) : n;
+            }
+            if (inizio >= n)
+                break;
+            // The first line of the file is not an item of the list: its hits are not seen.
+            const auto riga = conta.Conta(fine == inizio);
+            const std::string_view linea(p + inizio, fine - inizio);
+            for (std::size_t at = riga ? TrovaPiegato(linea, chiave, candidato - inizio, opzioni.parolaIntera)
+                                       : std::string_view::npos;
+                 at != std::string_view::npos; at = TrovaPiegato(linea, chiave, at + chiave.size(), opzioni.parolaIntera)) {
+                visita({*riga, blocco.substr(inizio, fine - inizio), static_cast<std::uint32_t>(at),
+                        static_cast<std::uint32_t>(chiave.size())});
+                ++colpi;
+            }
+            inizio = dopo;
+        }
+    }
+    return colpi;
+}
+
+} // namespace orvanta::core
