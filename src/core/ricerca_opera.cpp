@@ -6,6 +6,26 @@
 
 namespace orvanta::core {
 
+void PiegaPerRicerca(std::string_view blocco, char* piegato, bool senzaAccenti)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(blocco.data());
+    auto* k = reinterpret_cast<unsigned char*>(piegato);
+    const std::size_t n = blocco.size();
+    if (senzaAccenti) {
+        const TabellaPiegatura& tabella = Piegatura(true);
+        for (std::size_t i = 0; i < n; ++i)
+            k[i] = b[i] == '\r' ? static_cast<unsigned char>('\n') : tabella[b[i]];
+        return;
+    }
+    // a to z and à to þ (but ÷) are one row below their capitals; ÿ and µ stand for themselves.
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = b[i];
+        const bool piccola = static_cast<unsigned char>(c - 'a') < 26 || (static_cast<unsigned char>(c - 0xE0) < 31 && c != 0xF7);
+        const unsigned char chiave = static_cast<unsigned char>(c - (piccola ? 0x20 : 0));
+        k[i] = c == '\r' ? static_cast<unsigned char>('\n') : chiave;
+    }
+}
+
 int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca opzioni,
                     const std::function<void(const Occorrenza&)>& visita)
 {
@@ -14,10 +34,6 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
     if (!piegato || piegato->empty() || piegato->find_first_of("\r\n") != std::string::npos)
         return 0;
     const std::string_view chiave = *piegato;
-    // In the folded copy every line end is one LF, so that one byte finds it; the text
-    // itself tells a CR LF from a CR and an LF.
-    TabellaPiegatura tabella = Piegatura(opzioni.senzaAccenti);
-    tabella['\r'] = '\n';
 
     ContaRighe conta;
     std::string piegata;
@@ -25,10 +41,10 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
     for (std::string_view blocco = file.Blocco(); !blocco.empty(); blocco = file.Blocco()) {
         const std::size_t n = blocco.size();
         piegata.resize(n);
-        for (std::size_t i = 0; i < n; ++i)
-            piegata[i] = static_cast<char>(tabella[static_cast<unsigned char>(blocco[i])]);
+        PiegaPerRicerca(blocco, piegata.data(), opzioni.senzaAccenti);
         const char* const p = piegata.data();
-        // The end of the line from `da` (without its line end) and where the next one starts.
+        // The end of the line from `da` (without its line end) and where the next one starts;
+        // the text itself tells a CR LF from a CR and an LF.
         const auto fineRiga = [&](std::size_t da, std::size_t& dopo) {
             const void* lf = std::memchr(p + da, '\n', n - da);
             if (!lf) { // the file's last line, which has no line end

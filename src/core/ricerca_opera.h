@@ -25,6 +25,12 @@ struct Occorrenza {
     std::uint32_t lunghezza;
 };
 
+// Folds a run of the text for the search into `piegato` (as long): each byte to its key
+// (Piegatura), and every CR to an LF, so that one byte finds each line end. The plain fold
+// is worked out rather than looked up, in steps the compiler takes for many bytes at once,
+// since the search folds the whole text.
+void PiegaPerRicerca(std::string_view blocco, char* piegato, bool senzaAccenti);
+
 // Shows every hit of the UTF-8 text `cercato` in the text `file` reads to `visita`, in
 // order; hits in one line do not overlap. Nothing for an empty text, one that holds a
 // line end, or one that no character of the poem can match. Returns the number of hits.

@@ -30,6 +30,23 @@ TEST(Piegatura, ConAccentiEIlMaiuscoleDelProgrammaByteAByte)
         }
 }
 
+// The search's own fold of a run of text, worked out for the plain search rather than
+// looked up, gives the table's bytes for every byte, and an LF for a CR.
+TEST(Piegatura, LaRicercaPiegaComeLaTabella)
+{
+    std::string tutti(256, '\0');
+    for (int b = 0; b < 256; ++b)
+        tutti[static_cast<std::size_t>(b)] = static_cast<char>(b);
+    for (const bool senzaAccenti : {false, true}) {
+        std::string piegati(tutti.size(), '\0');
+        PiegaPerRicerca(tutti, piegati.data(), senzaAccenti);
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char atteso = b == '\r' ? '\n' : Piegatura(senzaAccenti)[static_cast<std::size_t>(b)];
+            EXPECT_EQ(static_cast<unsigned char>(piegati[static_cast<std::size_t>(b)]), atteso) << b << " " << senzaAccenti;
+        }
+    }
+}
+
 // Without accents every accented letter of ISO 8859-1 meets its base letter, in either
 // case; letters that are no letter with a mark, and signs, stay apart.
 TEST(Piegatura, SenzaAccentiLeLettereBase)

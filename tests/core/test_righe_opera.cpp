@@ -44,8 +44,9 @@ TEST(LettoreRighe, BlocchiDiRigheIntere)
         std::string insieme;
         for (std::string_view b = file.Blocco(); !b.empty(); b = file.Blocco()) {
             ASSERT_TRUE(b.back() == '\n' || b.back() == '\r' || insieme.size() + b.size() == testo.size()) << daFile;
-            if (!insieme.empty() && insieme.back() == '\r')
+            if (!insieme.empty() && insieme.back() == '\r') {
                 EXPECT_NE(b.front(), '\n') << "a CR LF cut in two, at byte " << insieme.size();
+            }
             insieme += b;
         }
         EXPECT_EQ(insieme, testo) << daFile;
