@@ -2,6 +2,7 @@
 // chunks and from memory, walked line by line and in runs of lines, searched with every
 // option, cut into cantos, rhymes and word counts, and any citation read against it;
 // never a read past the data, a crash or a hang.
+#include "cantiche.h"
 #include "citazioni.h"
 #include "concordanza.h"
 #include "file_temporaneo.h"
