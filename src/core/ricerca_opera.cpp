@@ -1,8 +1,8 @@
 // The whole-work search over bytes.
 #include "ricerca_opera.h"
 
+#include <cstdint>
 #include <cstring>
-#include <string.h>
 
 namespace orvanta::core {
 
@@ -34,6 +34,9 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
     if (!piegato || piegato->empty() || piegato->find_first_of("\r\n") != std::string::npos)
         return 0;
     const std::string_view chiave = *piegato;
+    // Candidates are found by the key's rarest byte, chosen on the first run of text, which
+    // memchr finds many bytes at a time; most other places are never looked at.
+    std::size_t ancora = std::string_view::npos;
 
     ContaRighe conta;
     std::string piegata;
@@ -43,6 +46,31 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
         piegata.resize(n);
         PiegaPerRicerca(blocco, piegata.data(), opzioni.senzaAccenti);
         const char* const p = piegata.data();
+        if (ancora == std::string_view::npos) {
+            std::size_t meno = SIZE_MAX;
+            for (std::size_t j = 0; j < chiave.size(); ++j) {
+                std::size_t volte = 0;
+                for (std::size_t i = 0; i < n; ++i)
+                    volte += p[i] == chiave[j];
+                if (volte < meno) {
+                    meno = volte;
+                    ancora = j;
+                }
+            }
+        }
+        // The first place from `da` that holds the key, or n.
+        const auto trova = [&](std::size_t da) {
+            while (n - da >= chiave.size()) {
+                const void* a = std::memchr(p + da + ancora, chiave[ancora], n - da - chiave.size() + 1);
+                if (!a)
+                    break;
+                const auto at = static_cast<std::size_t>(static_cast<const char*>(a) - p) - ancora;
+                if (std::memcmp(p + at, chiave.data(), chiave.size()) == 0)
+                    return at;
+                da = at + 1;
+            }
+            return n;
+        };
         // The end of the line from `da` (without its line end) and where the next one starts;
         // the text itself tells a CR LF from a CR and an LF.
         const auto fineRiga = [&](std::size_t da, std::size_t& dopo) {
@@ -57,8 +85,7 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
         };
         std::size_t inizio = 0;
         while (inizio < n) {
-            const void* h = ::memmem(p + inizio, n - inizio, chiave.data(), chiave.size());
-            const std::size_t candidato = h ? static_cast<std::size_t>(static_cast<const char*>(h) - p) : n;
+            const std::size_t candidato = trova(inizio);
             std::size_t dopo = 0;
             std::size_t fine = fineRiga(inizio, dopo);
             // The lines before the candidate's are only counted.
