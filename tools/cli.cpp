@@ -14,8 +14,12 @@ struct Comando {
 
 const Comando comandi[] = {
     {"importa", "importa FILE    installa il testo del poema dal FILE", orvanta::cli::ComandoImporta},
-    {"cerca", "cerca TESTO     cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
+    {"cerca", "cerca [--senza-accenti] [--parola] TESTO   cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
     {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", orvanta::cli::ComandoStampa},
+    {"concordanza", "concordanza PAROLA   ogni occorrenza nel suo contesto, con i conteggi per cantica", orvanta::cli::ComandoConcordanza},
+    {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza", orvanta::cli::ComandoFrequenze},
+    {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
+    {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")", orvanta::cli::ComandoVerso},
 };
 
 int Uso()

@@ -2,6 +2,9 @@
 #include "lettore_righe.h"
 
 #include <cstring>
+#include <string_view>
+
+#include <stdio.h>
 
 namespace orvanta::core {
 
@@ -12,6 +15,14 @@ constexpr std::size_t blocco = 64 * 1024;
 LettoreRighe::LettoreRighe(const std::string& percorso)
     : file_(std::fopen(percorso.c_str(), "rb"))
 {
+}
+
+LettoreRighe::LettoreRighe(std::string_view byte)
+{
+    // fmemopen only reads in "r" mode, and wants a buffer even for no bytes at all.
+    static char nessuno = 0;
+    void* dati = byte.empty() ? &nessuno : const_cast<char*>(byte.data());
+    file_.reset(::fmemopen(dati, byte.size(), "r"));
 }
 
 bool LettoreRighe::Riempi()
@@ -67,6 +78,28 @@ bool LettoreRighe::Riga(std::string& riga)
             return true;
         }
         cercaDa = pos_ + giaVisti;
+    }
+}
+
+std::string_view LettoreRighe::Blocco()
+{
+    for (;;) {
+        // The end of the last whole line buffered; a CR as the very last byte may be the
+        // first half of a CR LF, so it ends a line only at the end of the file.
+        std::size_t fine = buffer_.size();
+        if (fine > pos_ && buffer_[fine - 1] == '\r' && !fine_)
+            --fine;
+        while (fine > pos_ && buffer_[fine - 1] != '\n' && buffer_[fine - 1] != '\r')
+            --fine;
+        if (fine == pos_ && fine_)
+            fine = buffer_.size();
+        if (fine > pos_ || fine_) {
+            const std::string_view blocco = std::string_view(buffer_).substr(pos_, fine - pos_);
+            pos_ = fine;
+            return blocco;
+        }
+        if (!Riempi() && !fine_)
+            return {}; // no file
     }
 }
 

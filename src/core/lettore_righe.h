@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvanta::core {
 
@@ -13,11 +14,20 @@ public:
     // The file is opened here; Aperto() tells whether that worked.
     explicit LettoreRighe(const std::string& percorso);
 
+    // Bytes in memory (such as the built-in text), read the same way; they must outlive
+    // the reader.
+    explicit LettoreRighe(std::string_view byte);
+
     bool Aperto() const { return file_ != nullptr; }
 
     // Next line as raw ISO 8859-1 bytes, without CR LF, CR or LF. False at the end of the
     // file (a file that ends with a line end has no empty line after it).
     bool Riga(std::string& riga);
+
+    // Or, instead of lines: the next run of whole lines, line ends included, as raw bytes
+    // (the last line of the file may lack its end); valid until the next call, empty at
+    // the end of the file. A CR LF is never cut in two.
+    std::string_view Blocco();
 
 private:
     struct Chiudi {
