@@ -1,7 +1,12 @@
 // Line reading with CR LF, CR or LF as the line end, in 64 KiB chunks.
 #include "lettore_righe.h"
 
+#include "file_normale.h"
+
+#include <algorithm>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace orvanta::core {
 
@@ -10,8 +15,13 @@ constexpr std::size_t blocco = 64 * 1024;
 }
 
 LettoreRighe::LettoreRighe(const std::string& percorso)
-    : file_(std::fopen(percorso.c_str(), "rb"))
 {
+    const int fd = ApriFileNormale(percorso);
+    if (fd < 0)
+        return;
+    file_.reset(::fdopen(fd, "rb"));
+    if (!file_)
+        ::close(fd);
 }
 
 bool LettoreRighe::Riempi()
@@ -21,9 +31,12 @@ bool LettoreRighe::Riempi()
     buffer_.erase(0, pos_);
     pos_ = 0;
     const std::size_t prima = buffer_.size();
-    buffer_.resize(prima + blocco);
-    const std::size_t letti = std::fread(buffer_.data() + prima, 1, blocco, file_.get());
+    // A file that grows while it is read ends where the size limit is.
+    const std::size_t chiesti = std::min(blocco, DimensioneMassimaTesto - letti_);
+    buffer_.resize(prima + chiesti);
+    const std::size_t letti = std::fread(buffer_.data() + prima, 1, chiesti, file_.get());
     buffer_.resize(prima + letti);
+    letti_ += letti;
     if (letti < blocco)
         fine_ = true;
     return letti > 0;
