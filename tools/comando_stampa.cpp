@@ -8,11 +8,13 @@
 #include "file_in_uso.h"
 #include "impostazioni.h"
 #include "risorse.h"
+#include "scrittura_atomica.h"
 #include "stampe.h"
 #include "testo_poema.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -179,6 +181,8 @@ int ComandoStampa(int argc, char** argv)
             if (i + 1 == argc || uscita)
                 return ErroreDiUso("-o vuole un solo FILE");
             uscita = argv[++i];
+            if (uscita->empty())
+                return ErroreDiUso("-o vuole il nome di un FILE, non un nome vuoto");
         } else if (a == "--apri") {
             apri = true;
         } else {
@@ -201,6 +205,13 @@ int ComandoStampa(int argc, char** argv)
         const Preparato preparato = lavoro->prepara(argomenti);
         const std::string cartella = CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + preparato.file;
+        // A folder would pass the file-in-use test below as "in use" whenever a process
+        // keeps it open: say what it is instead. The writer refuses the rest (a read-only
+        // file, a FIFO) with its reason.
+        if (std::error_code ec; std::filesystem::is_directory(file, ec))
+            throw std::runtime_error(file + " è una cartella: -o vuole il nome di un file");
+        if (uscita)
+            RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
         if (orvanta::print::FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
             return 1;
         orvanta::print::Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};

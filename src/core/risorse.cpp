@@ -47,6 +47,7 @@ bool EstraiRisorsa(const std::string& nome, int id)
         if (dati.empty())
             return false;
         ScriviFileAtomico(destinazione, dati);
+        RicordaFileScritto(destinazione);
         return true;
     } catch (const std::exception&) {
         return false;

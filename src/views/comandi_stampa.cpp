@@ -88,6 +88,8 @@ void Esegui(QWidget* genitore, std::string_view nome, const Impostazioni& impost
         if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
         lavoro({percorso, cartella, impostazioni, {}});
+        // Quitting deletes this print, and only while it is still this one.
+        RicordaFileScritto(percorso);
     } catch (const std::exception& errore) {
         DialoghiCorrenti().Messaggio(genitore,
                                      QStringLiteral("Impossibile stampare il file\n") +

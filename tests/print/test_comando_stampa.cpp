@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,37 @@ TEST_F(ComandoStampa, UnFallimentoEsceConUnoELaCausa)
     EXPECT_EQ(e.uscita, "");
     EXPECT_NE(e.errori.find(file), std::string::npos) << e.errori;
     EXPECT_FALSE(fs::exists(file));
+}
+
+// What -o may not name: usage errors exit 2, a target that cannot be written exits 1; each
+// says why, and what stood there stays as it was.
+TEST_F(ComandoStampa, MenoORifiutaCioCheNonSiPuoScrivere)
+{
+    const fs::path r = ambiente_->Radice();
+    fs::create_directory(r / "cartella");
+    ScriviFile(r / "sola lettura.pdf", "da non toccare");
+    fs::permissions(r / "sola lettura.pdf", fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(mkfifo((r / "fifo.pdf").c_str(), 0600), 0);
+    const struct {
+        std::string argomenti;
+        int stato;
+        std::string detto;
+    } casi[] = {
+        {"numeri -o ''", 2, "-o vuole il nome di un FILE"},
+        {"numeri -o " + pt::Quote((r / "cartella").string()), 1, "è una cartella"},
+        {"numeri -o " + pt::Quote((r / "cartella").string() + "/"), 1, "è una cartella"},
+        {"numeri -o " + pt::Quote((r / "sola lettura.pdf").string()), 1, "Permission denied"},
+        {"numeri -o " + pt::Quote((r / "fifo.pdf").string()), 1, "not a regular file"},
+    };
+    for (const auto& c : casi) {
+        const Esito e = Stampa(c.argomenti);
+        EXPECT_EQ(e.stato, c.stato) << c.argomenti << ": " << e.errori;
+        EXPECT_EQ(e.uscita, "") << c.argomenti;
+        EXPECT_NE(e.errori.find(c.detto), std::string::npos) << c.argomenti << ": " << e.errori;
+    }
+    EXPECT_EQ(LeggiFile(r / "sola lettura.pdf"), "da non toccare");
+    EXPECT_EQ(fs::symlink_status(r / "fifo.pdf").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(r / "cartella"));
 }
 
 // A file this process holds open stands for the viewer showing it.
