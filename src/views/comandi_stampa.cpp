@@ -128,7 +128,9 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
                    [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
         return;
     }
-    const auto [primo, ultimo] = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    // Plain variables, not a structured binding: the job's lambda captures them.
+    const std::pair<int, int> righe = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    const int primo = righe.first, ultimo = righe.second;
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
         return;
