@@ -205,11 +205,17 @@ int ComandoStampa(int argc, char** argv)
         const Preparato preparato = lavoro->prepara(argomenti);
         const std::string cartella = CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + preparato.file;
-        // A folder would pass the file-in-use test below as "in use" whenever a process
-        // keeps it open: say what it is instead. The writer refuses the rest (a read-only
-        // file, a FIFO) with its reason.
-        if (std::error_code ec; std::filesystem::is_directory(file, ec))
+        // A folder or a device would pass the file-in-use test below as "in use" whenever
+        // a process keeps it open (every shell keeps /dev/null): say what it is instead. A
+        // link is replaced, never followed; the writer refuses a read-only file itself.
+        using std::filesystem::file_type;
+        std::error_code ec;
+        const file_type tipo = std::filesystem::symlink_status(file, ec).type();
+        if (tipo == file_type::directory)
             throw std::runtime_error(file + " è una cartella: -o vuole il nome di un file");
+        if (tipo != file_type::not_found && tipo != file_type::none && tipo != file_type::regular &&
+            tipo != file_type::symlink)
+            throw std::runtime_error(file + " non è un file normale: -o vuole il nome di un file");
         if (uscita)
             RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
         if (orvanta::print::FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))

@@ -122,7 +122,8 @@ TEST_F(ComandoStampa, MenoORifiutaCioCheNonSiPuoScrivere)
         {"numeri -o " + pt::Quote((r / "cartella").string()), 1, "è una cartella"},
         {"numeri -o " + pt::Quote((r / "cartella").string() + "/"), 1, "è una cartella"},
         {"numeri -o " + pt::Quote((r / "sola lettura.pdf").string()), 1, "Permission denied"},
-        {"numeri -o " + pt::Quote((r / "fifo.pdf").string()), 1, "not a regular file"},
+        {"numeri -o " + pt::Quote((r / "fifo.pdf").string()), 1, "non è un file normale"},
+        {"numeri -o /dev/null", 1, "non è un file normale"},
     };
     for (const auto& c : casi) {
         const Esito e = Stampa(c.argomenti);
