@@ -75,8 +75,9 @@ TEST_P(LettoriDavantiAFileOstili, RifiutanoSenzaAttendere)
              return core::SelezionaVersi(percorso, generatore).has_value();
          }},
     };
-    for (const auto& [nome, legge] : lettori)
-        EXPECT_EQ(EsitoInUnFiglio([&] { return legge() ? 1 : 0; }), 0) << nome << " (-1: it blocked, 1: it read)";
+    for (const auto& lettore : lettori)
+        EXPECT_EQ(EsitoInUnFiglio([&] { return lettore.second() ? 1 : 0; }), 0)
+            << lettore.first << " (-1: it blocked, 1: it read)";
 }
 
 // The text installed by the user and the settings file are read at every start: in their
