@@ -1,6 +1,8 @@
 // orvanta-cli: the companion for the command line. Each command is one entry of the table.
 #include "comandi.h"
 
+#include "cartella_temp.h"
+
 #include <iostream>
 #include <string_view>
 
@@ -37,7 +39,10 @@ int main(int argc, char** argv)
     if (argc < 2)
         return Uso();
     for (const auto& c : comandi)
-        if (c.nome == argv[1])
+        if (c.nome == argv[1]) {
+            // What a killed run left (a half-written print, a stray FIFO) goes first.
+            orvanta::core::RipulisciAllAvvio();
             return c.esegui(argc - 1, argv + 1);
+        }
     return Uso();
 }

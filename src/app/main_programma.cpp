@@ -7,6 +7,7 @@
 #include "Splash.h"
 #include "Tip.h"
 #include "avvio.h"
+#include "cartella_temp.h"
 #include "dialoghi.h"
 #include "istanza_unica.h"
 #include "motivi_errore.h"
@@ -124,6 +125,7 @@ int Main(int argc, char** argv)
         MostraErroreAvvio(errore);
         return 1;
     }
+    RipulisciAllAvvio();
     EstraiRisorsa("orvanta.plq", RisorsaPoema);
 
     Applicazione applicazione;

@@ -1,10 +1,15 @@
 // Line reading with CR LF, CR or LF as the line end, in 64 KiB chunks.
 #include "lettore_righe.h"
 
+#include "file_normale.h"
+
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include <stdio.h>
+
+#include <unistd.h>
 
 namespace orvanta::core {
 
@@ -13,8 +18,13 @@ constexpr std::size_t blocco = 64 * 1024;
 }
 
 LettoreRighe::LettoreRighe(const std::string& percorso)
-    : file_(std::fopen(percorso.c_str(), "rb"))
 {
+    const int fd = ApriFileNormale(percorso);
+    if (fd < 0)
+        return;
+    file_.reset(::fdopen(fd, "rb"));
+    if (!file_)
+        ::close(fd);
 }
 
 LettoreRighe::LettoreRighe(std::string_view byte)
@@ -32,9 +42,12 @@ bool LettoreRighe::Riempi()
     buffer_.erase(0, pos_);
     pos_ = 0;
     const std::size_t prima = buffer_.size();
-    buffer_.resize(prima + blocco);
-    const std::size_t letti = std::fread(buffer_.data() + prima, 1, blocco, file_.get());
+    // A file that grows while it is read ends where the size limit is.
+    const std::size_t chiesti = std::min(blocco, DimensioneMassimaTesto - letti_);
+    buffer_.resize(prima + chiesti);
+    const std::size_t letti = std::fread(buffer_.data() + prima, 1, chiesti, file_.get());
     buffer_.resize(prima + letti);
+    letti_ += letti;
     if (letti < blocco)
         fine_ = true;
     return letti > 0;

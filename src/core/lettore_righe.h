@@ -1,5 +1,6 @@
 // Reads a text file line by line, each line without its line end, in bounded chunks so
-// that a reader can stop early and a garbled or huge file never has to fit in memory.
+// that a reader can stop early. Only a regular file of at most DimensioneMassimaTesto bytes
+// is read (file_normale.h), and never more than that of it.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +12,8 @@ namespace orvanta::core {
 
 class LettoreRighe {
 public:
-    // The file is opened here; Aperto() tells whether that worked.
+    // The file is opened here; Aperto() tells whether that worked (false for a missing file,
+    // a folder, a FIFO or device, a file too large to be a text of the program).
     explicit LettoreRighe(const std::string& percorso);
 
     // Bytes in memory (such as the built-in text), read the same way; they must outlive
@@ -39,6 +41,7 @@ private:
     std::string buffer_;
     std::size_t pos_ = 0;
     bool fine_ = false;
+    std::size_t letti_ = 0;
 };
 
 } // namespace orvanta::core

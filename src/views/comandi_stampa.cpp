@@ -90,6 +90,8 @@ void Esegui(QWidget* genitore, std::string_view nome, const Impostazioni& impost
         if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
         lavoro({percorso, cartella, impostazioni, {}});
+        // Quitting deletes this print, and only while it is still this one.
+        RicordaFileScritto(percorso);
     } catch (const std::exception& errore) {
         DialoghiCorrenti().Messaggio(genitore,
                                      QStringLiteral("Impossibile stampare il file\n") +
@@ -128,7 +130,9 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
                    [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
         return;
     }
-    const auto [primo, ultimo] = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    // Plain variables, not a structured binding: the job's lambda captures them.
+    const std::pair<int, int> righe = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    const int primo = righe.first, ultimo = righe.second;
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
         return;

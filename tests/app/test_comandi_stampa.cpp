@@ -19,6 +19,7 @@
 #include "impostazioni.h"
 #include "modello_opera.h"
 #include "risorse.h"
+#include "scrittura_atomica.h"
 #include "stato.h"
 
 #include <QComboBox>
@@ -356,6 +357,24 @@ private slots:
         orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
         QCOMPARE(aperti_, QStringList{file});
         QCOMPARE(PaginePdf(file), 1);
+    }
+
+    // What a print wrote is the program's to delete when it ends; the same name written by
+    // someone else since (the companion printing) is not.
+    void laPuliziaCancellaLeStampeDelProgramma()
+    {
+        orvanta::views::Inferno inferno;
+        orvanta::views::Paradiso paradiso;
+        dialoghi_->risposte = {Risposta::Si, Risposta::Si};
+        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
+        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        QCOMPARE(aperti_, (QStringList{File("inferno.pdf"), File("paradiso.pdf")}));
+        const std::string compagno = "del compagno";
+        orvanta::core::ScriviFileAtomico(File("paradiso.pdf").toStdString(),
+                                         {reinterpret_cast<const unsigned char*>(compagno.data()), compagno.size()});
+        orvanta::core::CancellaPdf();
+        QVERIFY(!QFile::exists(File("inferno.pdf")));
+        QCOMPARE(orvanta::test::LeggiFile(File("paradiso.pdf").toStdString()), compagno);
     }
 
     // The job cannot write its file (a folder stands in its place): the message names the

@@ -180,7 +180,9 @@ private slots:
     void esciPulisceETerminaSenzaChiudereLaTerzina()
     {
         const fs::path cartella = orvanta::core::CartellaTemp();
+        // A print of this run, and a file no print of it wrote.
         orvanta::test::ScriviFile(cartella / "Inferno_3.pdf", "x");
+        orvanta::core::RicordaFileScritto((cartella / "Inferno_3.pdf").string());
         orvanta::test::ScriviFile(cartella / "altro.pdf", "x");
         // Registered for log-on; the open tercet window would remove it if it were closed.
         const fs::path autoavvio = ambiente_->Radice() / "config" / "autostart" / "orvanta.desktop";

@@ -17,16 +17,6 @@ struct EsitoComando {
     std::string uscita, errori;
 };
 
-// Runs orvanta-cli with the arguments as a shell writes them, in the environment's folder.
-inline EsitoComando EseguiCli(const AmbienteTemporaneo& ambiente, const std::string& argomenti)
-{
-    const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
-    const std::string comando =
-        std::string(ORVANTA_CLI) + " " + argomenti + " >" + uscita.string() + " 2>" + errori.string();
-    const int stato = std::system(comando.c_str());
-    return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
-}
-
 // The text as one shell word, whatever quotes it holds.
 inline std::string ParolaShell(const std::string& testo)
 {
@@ -34,6 +24,16 @@ inline std::string ParolaShell(const std::string& testo)
     for (const char c : testo)
         quotato += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quotato + "'";
+}
+
+// Runs orvanta-cli with the arguments as a shell writes them, in the environment's folder.
+inline EsitoComando EseguiCli(const AmbienteTemporaneo& ambiente, const std::string& argomenti)
+{
+    const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
+    const std::string comando =
+        std::string(ORVANTA_CLI) + " " + argomenti + " >" + ParolaShell(uscita.string()) + " 2>" + ParolaShell(errori.string());
+    const int stato = std::system(comando.c_str());
+    return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
 }
 
 // The text a command runs on: the built-in one ("incorporato"), or the real one
