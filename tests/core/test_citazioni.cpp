@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, CitazioneNonValida, testing::Values(
     CasoNonValido{"Par 0 1", NonEsiste, "Il Paradiso ha 33 canti: il canto 0 non esiste"},
     CasoNonValido{"Inf 99999999999 1", NonEsiste, "L'Inferno ha 34 canti"},
     CasoNonValido{"Inf 5 0", NonEsiste, "I versi si contano da 1"}),
-    [](const auto& info) { return "Caso" + std::to_string(info.index); });
+    [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
 
 // The verse is checked against the canto as the text in use has it.
 TEST(Citazione, IlVersoControllatoSulCanto)

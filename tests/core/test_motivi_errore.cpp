@@ -1,6 +1,7 @@
 // The Italian reasons of failures: the table, and what the user reads for the errors the
 // program and the PDF writer raise, including real ones from the system.
 #include "motivi_errore.h"
+#include "nomi_casi.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSpiegazione{"altra categoria",
                         [] { throw std::system_error(std::make_error_code(std::io_errc::stream), "lettura"); },
                         std::system_error(std::make_error_code(std::io_errc::stream), "lettura").what()}),
-    [](const auto& info) { return std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&CasoSpiegazione::nome>());
 
 // Real failures of the system, as the file functions report them.
 TEST(SpiegaErrore, FallimentiVeriDelSistema)

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "/T (Ostrana Orvanta)\r/Q 2\r/DA (/Helv 10 Tf 0 0 1 rg) \r/BS << /Type /Border /W 0>>\r>>",
                        "<</Type/Annot/Subtype/FreeText/Rect[0 842 10 832]/Contents(r)/F 1/T(Ostrana Orvanta)/Q 2"
                        "/DA(/Helv 10 Tf 0 0 1 rg)/BS<</Type/Border/W 0>>>>"}),
-    [](const ::testing::TestParamInfo<AnnotationCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&AnnotationCase::Name>());
 
 // A note box's text as poppler and mupdf draw it from its default appearance: the pixels
 // inside the box that are neither paper nor background are all of the text's colour.
@@ -168,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NoteBoxColour{"BLUE", "", "\x00\x00\xFF", "\xFF\xFF\xFF"},
                       NoteBoxColour{"RED", "", "\xFF\x00\x00", "\xFF\xFF\xFF"},
                       NoteBoxColour{"#008000", "YELLOW", "\x00\x80\x00", "\xFF\xFF\x00"},
-                      NoteBoxColour{"", "", "\x00\x00\x00", "\xFF\xFF\xFF"}));
+                      NoteBoxColour{"", "", "\x00\x00\x00", "\xFF\xFF\xFF"}),
+    [](const auto& info) {
+        const auto colour = [](const char* c) { return *c != 0 ? std::string(c) : std::string("default"); };
+        return orvanta::test::NomeCaso(colour(info.param.Fore) + " on " + colour(info.param.Back));
+    });
 
 class AnnotationPageTest : public test::PdfFileTest {};
 

@@ -5,6 +5,7 @@
 
 #include "creator_probe.h"
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Ean13Case{"600000000001", true, 1, "6000000000011"},
                       Ean13Case{"712345000009", true, 1, "7123450000093"},
                       Ean13Case{"811111111111", true, 1, "8111111111119"},
-                      Ean13Case{"9", true, 1, "9000000000001"}));
+                      Ean13Case{"9", true, 1, "9000000000001"}),
+    [](const auto& info) { return orvanta::test::NomeCaso(std::string("code ") + info.param.Code + (info.param.ShowCode ? " shown" : " hidden")); });
 
 struct Code39Case {
     const char* Code;
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Code39Case{"a", false, "+A"}, Code39Case{"a", true, "+A8"},
                       Code39Case{"a*b", true, "+A/J+BX"},
                       Code39Case{"Canto I!", false, "C+A+N+T+O I/A"},
-                      Code39Case{"\x01@[`{\x7F;:", false, "$A%V%K%W%P%T%F/Z"}));
+                      Code39Case{"\x01@[`{\x7F;:", false, "$A%V%K%W%P%T%F/Z"}),
+    orvanta::test::NomeDalCampo<&Code39Case::Read>());
 
 struct WidthCase {
     const char* Name;
@@ -122,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0.72f},
         WidthCase{"Code 39 empty", ScalePoint, [](clsPDFCreator& p) { return p.DrawCODE39("", 0, 0, true, true, 2); },
                   19, 1.44f}),
-    [](const ::testing::TestParamInfo<WidthCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&WidthCase::Name>());
 
 // The heights of the bars: guard bars reach into the text band only when there is text.
 TEST_F(BarcodeTest, GuardBarsReachIntoTheTextBand) {

@@ -4,6 +4,7 @@
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -46,7 +47,8 @@ TEST_P(WrapTest, BreaksLinesOfEightyWithEveryByteOnce) {
 INSTANTIATE_TEST_SUITE_P(Sizes, WrapTest,
                          ::testing::Values(WrapCase{1, 'A', {1}}, WrapCase{80, 'A', {80}},
                                            WrapCase{81, 'A', {80, 1}}, WrapCase{160, 'A', {80, 80}},
-                                           WrapCase{241, 'A', {80, 80, 80, 1}}));
+                                           WrapCase{241, 'A', {80, 80, 80, 1}}),
+    [](const auto& info) { return "Bytes" + std::to_string(info.param.Size); });
 
 TEST_F(WriteBytesTest, KeepsTheAscii85EndMarkerOnOneLine) {
     Bytes data(79, 'A');
@@ -121,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BigEndianCase{{255, 255, 255, 255}, 0, 4, false, -1},
                       BigEndianCase{{255, 255, 255, 255}, 0, 4, true, 4294967295},
                       BigEndianCase{{0, 1, 2, 3, 4}, 1, 4, false, 0x01020304},
-                      BigEndianCase{{9, 200}, 1, 1, false, 200}));
+                      BigEndianCase{{9, 200}, 1, 1, false, 200}),
+    [](const auto& info) {
+        const BigEndianCase& c = info.param;
+        return orvanta::test::NomeCaso(std::to_string(c.Size) + " bytes at " + std::to_string(c.Offset) + (c.Unsigned ? " unsigned " : " signed ") +
+                                    (c.Expected < 0 ? "minus " + std::to_string(-c.Expected) : std::to_string(c.Expected)));
+    });
 
 TEST(ReadBigEndian, RefusesToReadPastTheData) {
     const Bytes data = {1, 2, 3};

@@ -1,10 +1,24 @@
 // Colour forms and the operators that select them: resolving, filling and stroking with
 // colours and patterns, and ToColor's grey, RGB and CMYK forms.
+#include <sstream>
+#include <string>
+#include <string_view>
+
 #include "creator_probe.h"
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
+
+// A colour's text as a case name: the signs that mean something in a colour spelt out.
+std::string Spelled(std::string_view colour) {
+    std::string words;
+    for (const char c : colour)
+        words += c == '#' ? std::string("hex ") : c == '%' ? std::string("percent ") : c == '-' ? std::string("minus ") : std::string(1, c);
+    const std::string name = orvanta::test::NomeCaso(words);
+    return name.empty() ? "Empty" : name;
+}
 
 struct ResolveCase {
     const char* Color;
@@ -28,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolveCase{"%25", "#C0C0C0"}, ResolveCase{"%abc", "#FFFFFF"}, ResolveCase{"%12.5x", "#E0E0E0"},
                       // Outside 0 to 100 the percentage is held at the nearer end.
                       ResolveCase{"%200", "#000000"}, ResolveCase{"%-10", "#FFFFFF"}, ResolveCase{"%nan", "#FFFFFF"},
-                      ResolveCase{"SHAD_1_ING", "SHAD_1_ING"}, ResolveCase{"redder", "redder"}));
+                      ResolveCase{"SHAD_1_ING", "SHAD_1_ING"}, ResolveCase{"redder", "redder"}),
+    [](const auto& info) { return Spelled(info.param.Color); });
 
 struct ToColorCase {
     std::vector<double> Args;
@@ -59,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ToColorCase{{1, 2, 3, 4, 5}, "#000000"}, ToColorCase{{-1}, "#FFFFFF"},
                       ToColorCase{{0.5, 1.5, 2.5}, "#000202"}, ToColorCase{{0, 0, 0, 50}, "#808080"},
                       ToColorCase{{250, 0, 0, 0}, "#00FFFF"}, ToColorCase{{-100, 0, 0, 0}, "#FEFFFF"},
-                      ToColorCase{{1e300, 7, 7}, "#000707"}));
+                      ToColorCase{{1e300, 7, 7}, "#000707"}),
+    [](const auto& info) {
+        std::ostringstream args;
+        for (const double a : info.param.Args) args << a << ' ';
+        return Spelled(args.str());
+    });
 
 struct SetColorCase {
     const char* Name;
@@ -119,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetColorCase{"pattern painted in a pattern writes nothing", "HATCH", "A (b)/c", "", "HATCH"},
         SetColorCase{"pattern whose name needs escapes", "A (b)/c", "", "/Pattern cs /A#20#28b#29#2Fc scn\r\n",
                      "A (b)/c"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&SetColorCase::Name>());
 
 }  // namespace
 }  // namespace orvanta::pdf

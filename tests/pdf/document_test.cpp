@@ -7,6 +7,7 @@
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -107,7 +108,8 @@ TEST_P(HeaderVersionTest, FollowsPDFReader) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, HeaderVersionTest,
                          ::testing::Values(VersionCase{0, "%PDF-1.3", "1.3"}, VersionCase{1, "%PDF-1.4", "1.4"},
-                                           VersionCase{4, "%PDF-1.7", "1.7"}));
+                                           VersionCase{4, "%PDF-1.7", "1.7"}),
+    orvanta::test::NomeDalCampo<&VersionCase::Header>());
 
 struct PropertyCase {
     const char* Name;
@@ -150,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"escaped and accented",
                      {{"Città (e virtù) \\ più", "«Orvanta»", "", "", "", ""}},
                      {{"Title", "Città (e virtù) \\ più"}, {"Subject", "«Orvanta»"}}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&PropertyCase::Name>());
 
 // The information texts reach mupdf as they reach poppler: plain ones as literal strings,
 // others as UTF-16 with its byte order mark, whatever characters they hold.

@@ -9,10 +9,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "font_widths.h"
 #include "winansi.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -32,6 +34,12 @@ TEST_P(StandardWidthTest, MatchesThePublishedMetrics) {
 
 using enum StandardWidths;
 
+std::string FaceName(StandardWidths face) {
+    static constexpr const char* Names[] = {"Courier",   "TimesRoman",       "TimesBold",     "TimesItalic", "TimesBoldItalic",
+                                            "Helvetica", "HelveticaOblique", "HelveticaBold", "Symbol",      "ZapfDingbats"};
+    return Names[static_cast<std::size_t>(face)];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Samples, StandardWidthTest,
     ::testing::Values(WidthRow{TimesRoman, 'A', 722}, WidthRow{TimesRoman, 'a', 444}, WidthRow{TimesRoman, 'm', 778},
@@ -44,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthRow{HelveticaBold, 'm', 889}, WidthRow{Symbol, 'a', 631}, WidthRow{Symbol, 'W', 768},
                       WidthRow{ZapfDingbats, 33, 974}, WidthRow{ZapfDingbats, 128, 390}, WidthRow{Courier, 'W', 600},
                       WidthRow{TimesRoman, 0xA0, 250}, WidthRow{TimesRoman, 0xAD, 333},
-                      WidthRow{TimesRoman, 0xB9, 300}, WidthRow{HelveticaBold, 0xB2, 333}));
+                      WidthRow{TimesRoman, 0xB9, 300}, WidthRow{HelveticaBold, 0xB2, 333}),
+    [](const auto& info) { return FaceName(info.param.Table) + "Code" + std::to_string(info.param.Code); });
 
 struct Filler {
     StandardWidths Table;
@@ -66,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Tables, FillerWidthTest,
                          ::testing::Values(Filler{TimesRoman, 333, 778}, Filler{TimesBoldItalic, 333, 778},
                                            Filler{Helvetica, 272, 750}, Filler{HelveticaOblique, 259, 750},
                                            Filler{HelveticaBold, 311, 750}, Filler{Symbol, 332, 600},
-                                           Filler{ZapfDingbats, 600, 0}));
+                                           Filler{ZapfDingbats, 600, 0}),
+    [](const auto& info) { return FaceName(info.param.Table); });
 
 // Where Debian's fonts-urw-base35 and aglfn keep the metrics and the Adobe Glyph List.
 const std::filesystem::path AfmFolder = "/usr/share/fonts/type1/urw-base35";

@@ -5,6 +5,7 @@
 #include "creator_probe.h"
 #include "font_widths.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RegistryCase{"decorations change no font", {{"Arial", 4}, {"Arial", 16}, {"Arial", 8}},
                      {{"ARIAL", "Arial"}},
                      1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&RegistryCase::Name>());
 
 TEST(SetFont, KeepsTheSizeWhenGivenZeroAndSetsTheDecorations) {
     clsPDFCreator pdf;

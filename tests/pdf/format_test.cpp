@@ -1,12 +1,16 @@
 // The line formatter and its number, text and date conversions, checked on what a real
 // reader decodes from the page stream they were written into.
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iomanip>
 #include <locale>
+#include <sstream>
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -34,7 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{841.89, 3, "841.89"}, NumberCase{-0.0004, 3, "0"},
                       NumberCase{2.5, 0, "2"}, NumberCase{3.5, 0, "4"}, NumberCase{1e7, 3, "10000000"},
                       NumberCase{-842, 3, "-842"}, NumberCase{123.4567, 3, "123.457"},
-                      NumberCase{static_cast<float>(72.0 / 2.54) * 10.0f, 3, "283.465"}));
+                      NumberCase{static_cast<float>(72.0 / 2.54) * 10.0f, 3, "283.465"}),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << std::setprecision(10) << std::abs(info.param.Value) << " to " << info.param.Decimals << " places";
+        return orvanta::test::NomeCaso((info.param.Value < 0 ? "minus " : "") + name.str());
+    });
 
 // A locale whose decimal point is a comma, as an Italian desktop would have.
 struct CommaPoint : std::numpunct<char> {
@@ -140,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"CET-1CEST,M3.5.0,M10.5.0/3", 2026, 7, 1, 12, 0, "D:20260701140000+02'00'"},
                       DateCase{"CET-1CEST,M3.5.0,M10.5.0/3", 2026, 1, 15, 23, 30, "D:20260116003000+01'00'"},
                       DateCase{"NST+3:30", 2026, 1, 1, 1, 0, "D:20251231213000-03'30'"},
-                      DateCase{"IST-5:30", 2026, 7, 1, 12, 5, "D:20260701173500+05'30'"}));
+                      DateCase{"IST-5:30", 2026, 7, 1, 12, 5, "D:20260701173500+05'30'"}),
+    orvanta::test::NomeDalCampo<&DateCase::Expected>());
 
 }  // namespace
 }  // namespace orvanta::pdf

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                          p.EndGraphicSpace();
                      },
                      "q\r\nq\r\n1 0 0 1 0 5 cm\r\nq\r\n3 0 0 4 1 2 cm\r\n0 1 -1 0 0 0 cm\r\nQ\r\nQ\r\nQ\r\n"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&OperatorCase::Name>());
 
 struct PointCase {
     const char* Name;
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"arc: its centre", [](clsPDFCreator& p) { p.DrawArc(2, 3, 1, 0, 90, 1, false, 0, 10, 1); }, 2, 3},
                       PointCase{"translation: the new origin", [](clsPDFCreator& p) { p.MakeAxisTranslation(4, 7); }, 4, 7},
                       PointCase{"graphic space: its origin", [](clsPDFCreator& p) { p.BeginGraphicSpace(4, 7, 1, 1, 0); p.EndGraphicSpace(); }, 4, 7}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&PointCase::Name>());
 
 // A step of 0 gives the angle loop nothing to advance by, and a step lost in the angle's
 // rounding the same: both are refused before anything is written.

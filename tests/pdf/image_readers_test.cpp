@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "picture_corpus.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"ends inside the data", Cut(TinyGif({0x0C, 0x0A}), 32), "ends inside a data block"},
                       BadFile{"ends inside the table", Cut(TinyGif({}), 15), "ends inside a colour table"},
                       BadFile{"a screen of 65535 x 65535 pixels at 1 bit", WithScreen(TinyGif({0x0C}), 0xFF), "too large"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&BadFile::Name>());
 
 TEST(GifReadTest, AFrameMissingFromTheFileIsRefused) {
     EXPECT_THROW(ReadGif(TinyGif({0x0C, 0x0A}), 2, false), PictureError);
@@ -226,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0x12, 0x12, 0x10, 0x34, 0x50, 0x70, 0x9A, 0x00, 0x00}, Bytes(48, 0)},
         BmpCase{"run-length, 8 bits", Bmp(4, 2, 8, Bytes(1024, 0), RunLength8, 1), false, 8, {5, 6, 7, 8, 0, 0, 9, 9},
                 Bytes(768, 0)}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&BmpCase::Name>());
 
 // A palette of `entries` distinct colours in the file's blue, green, red, spare order.
 Bytes DistinctPalette(std::size_t entries) {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"no width", Bmp(0, 2, 24, {}, {}), "not a picture"},
                       BadFile{"header cut short", Cut(Bmp(1, 1, 24, {}, {0, 0, 0, 0}), 20), "ends inside"},
                       BadFile{"the most negative height", Bmp(1, INT32_MIN, 24, {}, {}), "not a picture"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&BadFile::Name>());
 
 // JPEG sizes come from the start-of-frame marker of files ImageMagick made.
 TEST(JpegSizeTest, ReadsTheStartOfFrame) {
@@ -338,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         JpegCase{"Adobe marker between the frame and the scan", Join({{0xFF, 0xD8}, FourComponents, Adobe, Scan, Padding}), 33, 17, 4, true},
         JpegCase{"another program's marker", Join({{0xFF, 0xD8}, NotAdobe, FourComponents, Scan, Padding}), 33, 17, 4, false},
         JpegCase{"a marker after the scan starts is data", Join({{0xFF, 0xD8}, FourComponents, Scan, Adobe, Padding}), 33, 17, 4, false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&JpegCase::Name>());
 
 }  // namespace
 }  // namespace orvanta::pdf

@@ -3,9 +3,12 @@
 // mupdf in ImageMagick's colours, and the errors for files that are no readable picture.
 #include <fstream>
 #include <regex>
+#include <string>
+#include <utility>
 
 #include "drawing_fixture.h"
 #include "picture_corpus.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"BMP turned", "p.bmp", 90,
                                     "q\r\n1 0 0 1 85.039 85.039 cm\r\n0 1 -1 0 0 0 cm\r\nq\r\n"
                                     "113.386 0 0 56.693 -56.693 -28.346 cm\r\n/_IMG_1 Do\r\nQ\r\nQ\r\n"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&PlacementCase::Name>());
 
 // Every combination of the four bits, on a palette GIF and a 24-bit BMP: qpdf decodes the
 // pixels and the palette back to the reader's bytes, the filter names stand in decoding
@@ -139,7 +142,13 @@ TEST_P(FilterTest, QpdfDecodesEveryCombination) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bits, FilterTest, ::testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(Bits, FilterTest, ::testing::Range(0, 16),
+    [](const auto& info) {
+        std::string names;
+        for (const auto& [bit, name] : {std::pair{8, "AsciiHex"}, {4, "Ascii85"}, {2, "Lzw"}, {1, "RunLength"}})
+            if ((info.param & bit) != 0) names += name;
+        return names.empty() ? std::string("Unfiltered") : names;
+    });
 
 TEST_F(ImagesTest, JpegIsEmbeddedUnchangedUnderDctWhateverTheCompressionBits) {
     const std::string path = Scratch.File("colour.jpg").string();
@@ -205,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JpegCase{"CMYK from ImageMagick",
                                "rose: -crop 33x17+5+5 +repage -fill white -colorize 90% -colorspace CMYK", 0,
                                "/ColorSpace /DeviceCMYK /Decode [1 0 1 0 1 0 1 0] /Length"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&JpegCase::Name>());
 
 // The 56 × 61 picture of the program with its 256 colours: 3416 pixel bytes, hival 255 and
 // a 768-byte palette; drawn on three pages, each of the three program pictures is one object.
@@ -294,7 +303,8 @@ TEST_P(RenderTest, PixelsHaveImageMagicksColours) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest, ::testing::Values(test::Renderer::Poppler, test::Renderer::Mupdf));
+INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest, ::testing::Values(test::Renderer::Poppler, test::Renderer::Mupdf),
+    [](const auto& info) { return std::string(info.param == test::Renderer::Poppler ? "Poppler" : "Mupdf"); });
 
 // A picture turned by 90 degrees turns clockwise on the page about its centre: its left
 // half comes to the top.
@@ -350,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"not a GIF", "picture.gif", "GIF90a and more", "not a GIF"},
                       RefusedCase{"not a BMP", "picture.BMP", "MB and more", "not a BMP"},
                       RefusedCase{"a JPEG without a frame", "picture.jpg", "\xff\xd8\xff\xd9 and no frame at all", "no size"}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&RefusedCase::Name>());
 
 TEST_F(ImagesTest, MissingFileStopsDrawImage) {
     Drawn([&](clsPDFCreator& pdf) {

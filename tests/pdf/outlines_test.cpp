@@ -1,6 +1,10 @@
 // Bookmarks: the outline tree mupdf reads back (titles, order, nesting, pages), the links of
 // each entry, the destinations of every kind and the catalog's outline entries.
+#include <sstream>
+#include <string>
+
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -109,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "|\t\t\t\t\t\t\t\"L5\"\t#page=1&view=FitB\n"
                  "|\t\t\t\t\t\t\"L4b\"\t#page=2&view=FitB\n"
                  "|\t\t\"T\"\t#page=2&view=FitB\n"}),
-    [](const ::testing::TestParamInfo<TreeCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&TreeCase::Name>());
 
 // The links of every entry, object by object: A (0), B (1), C (1), D (0) after the root.
 TEST_F(OutlineTest, LinksParentsChildrenAndSiblings) {
@@ -194,7 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
                                       "#page=2&viewrect=10,782,30,40"},
                       DestinationCase{ScalePoint, 4, 10, 20, 0, 0, 150, "[11 0 R /XYZ 10 822 1.5]",
                                       "#page=2&zoom=150,10,20"},
-                      DestinationCase{ScalePoint, 5, 10, 20, 0, 0, 0, "", "(null)"}));
+                      DestinationCase{ScalePoint, 5, 10, 20, 0, 0, 0, "", "(null)"}),
+    [](const auto& info) {
+        const DestinationCase& c = info.param;
+        std::ostringstream name;
+        name << (c.Scale == ScalePoint ? "points " : "millimetres ") << "type " << c.Type << " at " << c.X << ' ' << c.Y << ' ' << c.Width << ' '
+             << c.Height << " zoom " << c.Zoom;
+        std::string text = name.str();
+        for (std::size_t minus = text.find('-'); minus != std::string::npos; minus = text.find('-')) text.replace(minus, 1, "minus ");
+        return orvanta::test::NomeCaso(text);
+    });
 
 }  // namespace
 }  // namespace orvanta::pdf

@@ -1,9 +1,11 @@
 // Pages, templates, units and paper: page objects and labels, templates painted by name
 // or by their option bits, and the sizes readers report.
 #include <regex>
+#include <sstream>
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"lower roman", LabelLowerRoman, "", -1, "0 <<  /S /r >> "},
                       LabelCase{"letters", LabelUpperLetters, "", 2, "0 <<  /S /A /St 2 >> "},
                       LabelCase{"lower letters", LabelLowerLetters, "", -1, "0 <<  /S /a >> "},
-                      LabelCase{"prefix only, escaped", LabelNone, "x(y)", -1, "0 <<  /P (x\\(y\\)) >> "}));
+                      LabelCase{"prefix only, escaped", LabelNone, "x(y)", -1, "0 <<  /P (x\\(y\\)) >> "}),
+    orvanta::test::NomeDalCampo<&LabelCase::Name>());
 
 TEST_F(PagesTest, LabelOnEveryPageStartsARangeOnEach) {
     Path = Scratch.File("ranges.pdf");
@@ -143,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Options, AutoTemplateTest,
                          ::testing::Values(AutoCase{7, "SSSSSS"}, AutoCase{23, "EEEEEE"}, AutoCase{12, "--S-S-"},
                                            AutoCase{1, "------"}, AutoCase{0, "------"}, AutoCase{2, "-S-S-S"},
                                            AutoCase{4, "S-S-S-"}, AutoCase{6, "SSSSSS"}, AutoCase{15, "SSSSSS"},
-                                           AutoCase{18, "-E-E-E"}, AutoCase{28, "--E-E-"}));
+                                           AutoCase{18, "-E-E-E"}, AutoCase{28, "--E-E-"}),
+    [](const auto& info) { return "Options" + std::to_string(info.param.Options); });
 
 // The print jobs define their footer after the last page, so that it can show the total.
 TEST_F(PagesTest, TemplateDefinedAfterTheLastPageIsPaintedOnEveryPage) {
@@ -257,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{PaperA6Landscape, "421 x 298 pts"}, PaperCase{PaperA7, "210 x 298 pts"},
                       PaperCase{PaperA7Landscape, "298 x 210 pts"}, PaperCase{PaperLetter, "612 x 792 pts"},
                       PaperCase{Paper612x864, "612 x 864 pts"}, PaperCase{17, "596 x 842 pts"},
-                      PaperCase{-1, "596 x 842 pts"}));
+                      PaperCase{-1, "596 x 842 pts"}),
+    [](const auto& info) {
+        const std::int32_t paper = info.param.Paper;
+        return orvanta::test::NomeCaso("paper " + (paper < 0 ? "minus " + std::to_string(-paper) : std::to_string(paper)) + " " + info.param.PdfinfoSize);
+    });
 
 struct ScaleCase {
     std::int32_t Mode;
@@ -279,7 +287,12 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScaleTest,
                          ::testing::Values(ScaleCase{ScalePoint, 0, 1}, ScaleCase{ScaleInch, 0, 72},
                                            ScaleCase{ScaleMillimetre, 0, 2.8346457f},
                                            ScaleCase{ScaleCentimetre, 0, 28.346457f},
-                                           ScaleCase{ScaleUser, 2.5f, 2.5f}, ScaleCase{7, 3, 72}));
+                                           ScaleCase{ScaleUser, 2.5f, 2.5f}, ScaleCase{7, 3, 72}),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << "mode " << info.param.Mode << " factor " << info.param.UserFactor;
+        return orvanta::test::NomeCaso(name.str());
+    });
 
 TEST(Units, MarginTakesTheUnitInForceWhenSet) {
     clsPDFCreator inOrder;

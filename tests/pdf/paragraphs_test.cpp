@@ -7,6 +7,7 @@
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(ParagraphTest, EmptyParagraphsKeepTheirLineAndBlanksAreSingle) {
 // The text given back: blank runs of any length are one blank, and every empty paragraph,
 // however many follow each other, holds one blank.
 struct BlankCase {
+    const char* What;
     std::string Given;
     std::string Normal;
 };
@@ -79,11 +81,12 @@ TEST_P(BlankRunTest, CollapseAndFillEmptyParagraphs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BlankRunTest,
-    ::testing::Values(BlankCase{"A" + std::string(160000, ' ') + "B", "A B"},
-                      BlankCase{"A\r\n\r\n\r\n\r\nB", "A\r\n \r\n \r\n \r\nB"},
-                      BlankCase{"\r\n\r\nA\r\n\r\n", "\r\n \r\nA\r\n \r\n"},
-                      BlankCase{"A  \r\n   \r\n\r\n  B", "A \r\n \r\n \r\n B"},
-                      BlankCase{"A\r\r\n\n", "A\r\r\n\n"}));
+    ::testing::Values(BlankCase{"long run of spaces", "A" + std::string(160000, ' ') + "B", "A B"},
+                      BlankCase{"empty paragraphs between", "A\r\n\r\n\r\n\r\nB", "A\r\n \r\n \r\n \r\nB"},
+                      BlankCase{"empty paragraphs at both ends", "\r\n\r\nA\r\n\r\n", "\r\n \r\nA\r\n \r\n"},
+                      BlankCase{"paragraphs of blanks", "A  \r\n   \r\n\r\n  B", "A \r\n \r\n \r\n B"},
+                      BlankCase{"lone CR and LF are no paragraph", "A\r\r\n\n", "A\r\r\n\n"}),
+    orvanta::test::NomeDalCampo<&BlankCase::What>());
 
 TEST_F(ParagraphTest, JustifiedLinesCarryTheirWordSpacingAndTheLastDoesNot) {
     const std::string content = Draw([&](clsPDFCreator& pdf) {
@@ -158,7 +161,8 @@ TEST_P(TextBoxPlacementTest, PutsTheFirstBaselineWhereTheBitsSay) {
 INSTANTIATE_TEST_SUITE_P(Bits, TextBoxPlacementTest,
                          ::testing::Values(BoxCase{"Times", 1, "112"}, BoxCase{"Times", 1 | 16, "276"},
                                            BoxCase{"Times", 1 | 32, "194"}, BoxCase{"Arial", 1 | 16, "273.79"},
-                                           BoxCase{"Arial", 1, "109.79"}));
+                                           BoxCase{"Arial", 1, "109.79"}),
+    [](const auto& info) { return std::string(info.param.Font) + "Bits" + std::to_string(info.param.Align); });
 
 TEST_F(ParagraphTest, PdftotextReadsTheLinesInOrderWhereTheAlignmentPutsThem) {
     struct Block {

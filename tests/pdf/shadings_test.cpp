@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         GradientCase{"radial not extended: nothing beyond the end circle",
                      [](clsPDFCreator& p) { p.SetRadialFill("RED", "BLUE", 200, 200, 0, 200, 200, 80, false, false); },
                      {{{200, 200}, {255, 0, 0}}, {{295, 295}, {255, 255, 255}}}}),
-    [](const ::testing::TestParamInfo<GradientCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&GradientCase::Name>());
 
 }  // namespace
 }  // namespace orvanta::pdf

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{130, 120}, {185, 110}},
                    {{105, 145}},
                    {{101, 120}, {130, 138}, {160, 110}, {185, 118}}}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&LayoutCase::Name>());
 
 // Calls out of order raise an error rather than leave a "q" without its "Q".
 struct OrderCase {
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.BeginTable(0, 0);
                       p.EndPage();
                   }}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&OrderCase::Name>());
 
 // A table may be drawn in a template too, which must not end with the table open.
 TEST_F(TableTest, TemplateEndsOnlyAfterItsTable) {

@@ -1,9 +1,11 @@
 // Single lines of text: the operators written, measuring, alignment and decorations, with
 // positions read back by pdftotext.
 #include <cmath>
+#include <sstream>
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -51,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Angles, TextMatrixTest,
                          ::testing::Values(MatrixCase{0, "1 0 0 -1 10 20 Tm"}, MatrixCase{360, "1 0 0 -1 10 20 Tm"},
                                            MatrixCase{0.4, "1 0 0 -1 10 20 Tm"}, MatrixCase{-720, "1 0 0 -1 10 20 Tm"},
                                            MatrixCase{90, "0 -1 -1 0 10 20 Tm"}, MatrixCase{-90, "0 1 1 0 10 20 Tm"},
-                                           MatrixCase{45, "0.707 -0.707 -0.707 -0.707 10 20 Tm"}));
+                                           MatrixCase{45, "0.707 -0.707 -0.707 -0.707 10 20 Tm"}),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << std::abs(info.param.Angle) << " degrees";
+        return orvanta::test::NomeCaso((info.param.Angle < 0 ? "minus " : "") + name.str());
+    });
 
 struct LengthCase {
     const char* Name;
@@ -82,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"scaling", 0, 0, 50, "a b", 13.9f / 2},
                       LengthCase{"outside the code page measures as ?", 0, 0, 100, "日", 5.56f},
                       LengthCase{"euro", 0, 0, 100, "€", 5.56f}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&LengthCase::Name>());
 
 TEST_F(TextTest, TextStateOperatorsAreWrittenUnscaled) {
     Path = Scratch.File("state.pdf");
@@ -103,6 +110,7 @@ TEST_F(TextTest, TextStateOperatorsAreWrittenUnscaled) {
 }
 
 struct AlignCase {
+    const char* Name;
     std::int32_t Align;
     double (*Anchor)(const test::WordBox&);  // the point of the word that should fall on X
 };
@@ -124,10 +132,11 @@ TEST_P(AlignmentTest, PutsTheLineWherePdftotextFindsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligns, AlignmentTest,
-                         ::testing::Values(AlignCase{1, [](const test::WordBox& w) { return w.XMin; }},
-                                           AlignCase{2, [](const test::WordBox& w) { return w.XMax; }},
-                                           AlignCase{4, [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }},
-                                           AlignCase{12, [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }}));
+                         ::testing::Values(AlignCase{"Left", 1, [](const test::WordBox& w) { return w.XMin; }},
+                                           AlignCase{"Right", 2, [](const test::WordBox& w) { return w.XMax; }},
+                                           AlignCase{"Centre", 4, [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }},
+                                           AlignCase{"CentreWithAnUnknownBit", 12, [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }}),
+    orvanta::test::NomeDalCampo<&AlignCase::Name>());
 
 TEST_F(TextTest, DecorationsAreStrokedInsideTheirOwnGraphicsState) {
     Path = Scratch.File("underline.pdf");

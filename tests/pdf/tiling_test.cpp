@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "drawing_fixture.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.DrawLine(100, 230, 200, 230, 1);
                   },
                   "/xxCSxx CS 0 1 0 /Dots SCN", "\x00\xFF\x00"}),
-    [](const ::testing::TestParamInfo<PaintCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&PaintCase::Name>());
 
 struct MisplacedCase {
     const char* Name;
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         p.EndTiling();
                                     }},
                       MisplacedCase{"never begun", [](clsPDFCreator& p) { p.EndTiling(); }}),
-    [](const ::testing::TestParamInfo<MisplacedCase>& info) { return "Case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&MisplacedCase::Name>());
 
 // A name with blanks, delimiters and "#" is written with "#" escapes in the resources and
 // the colour operator alike, and the shape is painted with the pattern.

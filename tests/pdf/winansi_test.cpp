@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "winansi.h"
+#include "nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -37,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"stray continuation bytes", "\x80\xBFx", "??x"},
         Conversion{"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
         Conversion{"nul kept", std::string("a\0b", 3), std::string("a\0b", 3)}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    orvanta::test::NomeDalCampo<&Conversion::Name>());
 
 }  // namespace
 }  // namespace orvanta::pdf
