@@ -33,7 +33,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/pacchetto/copyright ${orvanta_changelog_copia}
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvanta)
-set(CPACK_PACKAGE_VENDOR "Ostrana Orvanta")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader and study aid for the Ostrana Orvanta")
 # Read here rather than named by CPACK_PACKAGE_DESCRIPTION_FILE, which cpack hands over
