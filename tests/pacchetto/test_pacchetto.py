@@ -69,6 +69,22 @@ class Pacchetto(unittest.TestCase):
                        "/usr/share/doc/orvanta/copyright", "/usr/share/doc/orvanta/changelog.gz"]:
             self.assertIn(atteso, installati)
 
+    def test_changelog_e_pagine_compresse_senza_nome_ne_ora(self):
+        compressi = sorted(self.radice.glob("usr/share/**/*.gz"))
+        self.assertGreaterEqual(len(compressi), 3)
+        for percorso in compressi:
+            with self.subTest(percorso=percorso.name):
+                testata = percorso.read_bytes()[:10]
+                # gzip header: magic, method, flags (0x08: a file name follows), mtime.
+                self.assertEqual(testata[:3], b"\x1f\x8b\x08")
+                self.assertEqual(testata[3] & 0x08, 0)
+                self.assertEqual(testata[4:8], b"\0\0\0\0")
+        changelog = self.radice / "usr/share/doc/orvanta/changelog.gz"
+        testo = subprocess.run(["zcat", str(changelog)], capture_output=True, check=True).stdout
+        versione = subprocess.run(["dpkg-parsechangelog", "-l-", "-SVersion"], input=testo,
+                                  capture_output=True, check=True).stdout.decode().strip()
+        self.assertEqual(versione, VERSIONE)
+
     def test_proprietari_e_permessi(self):
         # dpkg-deb -c: "drwxr-xr-x root/root 0 2026-01-01 00:00 ./usr/bin/"
         for riga in esegui("dpkg-deb", "-c", str(self.deb)).stdout.splitlines():
