@@ -12,20 +12,22 @@ mode=$1; shift
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build"
 
-# Everything the build, the program, the tests and the benchmarks use. ImageMagick
-# without its recommended packages reads no SVG: its extra coders bring the delegate.
+# Everything the build, the program, the tests and the benchmarks use. Qt's Italian dialog
+# texts come with qt6-translations-l10n. ImageMagick without its recommended packages
+# reads no SVG: its extra coders bring the delegate.
 # The importer parses web pages and EPUB e-books with libxml2 and libzip; its tests pack
 # e-books with python3's zipfile and guard the command with coreutils' timeout.
+# The font width test reads the glyph names of the AFM files through aglfn.
 # The manual pages are written for scdoc. The package: dpkg-dev (dpkg-shlibdeps, flags),
 # file (CPack finds the binaries with it); its test checks it with lintian,
 # desktop-file-validate, appstreamcli, man and bash-completion.
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
-qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libxml2-dev libzip-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra
 python3-fonttools zbar-tools
-xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35 aglfn
 clang libclang-rt-14-dev libhpdf-dev libcairo2-dev
 scdoc gzip dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion"
 

@@ -1,6 +1,8 @@
 // orvanta-cli: the companion for the command line. Each command is one entry of the table.
 #include "comandi.h"
 
+#include "cartella_temp.h"
+
 #include <iostream>
 #include <string_view>
 
@@ -14,8 +16,12 @@ struct Comando {
 
 const Comando comandi[] = {
     {"importa", "importa FILE    installa il testo del poema dal FILE", orvanta::cli::ComandoImporta},
-    {"cerca", "cerca TESTO     cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
+    {"cerca", "cerca [--senza-accenti] [--parola] TESTO   cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
     {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", orvanta::cli::ComandoStampa},
+    {"concordanza", "concordanza PAROLA   ogni occorrenza nel suo contesto, con i conteggi per cantica", orvanta::cli::ComandoConcordanza},
+    {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza", orvanta::cli::ComandoFrequenze},
+    {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
+    {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")", orvanta::cli::ComandoVerso},
 };
 
 int Uso()
@@ -33,7 +39,10 @@ int main(int argc, char** argv)
     if (argc < 2)
         return Uso();
     for (const auto& c : comandi)
-        if (c.nome == argv[1])
+        if (c.nome == argv[1]) {
+            // What a killed run left (a half-written print, a stray FIFO) goes first.
+            orvanta::core::RipulisciAllAvvio();
             return c.esegui(argc - 1, argv + 1);
+        }
     return Uso();
 }

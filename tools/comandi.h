@@ -6,8 +6,24 @@ namespace orvanta::cli {
 // importa FILE: validates a poem text and installs it for the user.
 int ComandoImporta(int argc, char** argv);
 
-// cerca TESTO: every hit of the text in the whole poem; 0 with hits, 1 with none.
+// cerca [--senza-accenti] [--parola] TESTO: every hit of the text in the whole poem; 0 with
+// hits, 1 with none, 2 on a usage error.
 int ComandoCerca(int argc, char** argv);
+
+// concordanza [--senza-accenti] [--parola] PAROLA: every occurrence in context and the
+// counts per book; 0 with hits, 1 with none, 2 on a usage error.
+int ComandoConcordanza(int argc, char** argv);
+
+// frequenze [--primi N]: the word forms by frequency, with their counts per book.
+int ComandoFrequenze(int argc, char** argv);
+
+// rime DESINENZA | rime --verso RIF: rhyme groups by their ending, or a verse's partners;
+// 1 for nothing found or a verse the poem lacks, 2 for a citation that does not read.
+int ComandoRime(int argc, char** argv);
+
+// verso [--terzina] RIF: the verse or its tercet with the copy command's reference line;
+// 1 for a verse the poem lacks, 2 for a citation that does not read.
+int ComandoVerso(int argc, char** argv);
 
 // stampa LAVORO ...: writes one print job's PDF and prints its path; 2 on a usage error,
 // 1 when the job fails.

@@ -1,15 +1,14 @@
-// orvanta-cli cerca TESTO: every hit of the whole-work search, found as the search view
-// finds them, one line each.
+// orvanta-cli cerca [--senza-accenti] [--parola] TESTO: every hit of the whole-work search,
+// found as the search view finds them, one line each. The search runs over the poem's own
+// bytes; only the lines printed are converted to UTF-8.
 #include "comandi.h"
 
+#include "argomenti.h"
 #include "cantiche.h"
-#include "cartella_temp.h"
+#include "latin1.h"
+#include "ricerca_opera.h"
 #include "ricerca_testo.h"
-#include "risorse.h"
-#include "testo_poema.h"
 
-#include <iostream>
-#include <stdexcept>
 #include <string>
 
 namespace orvanta::cli {
@@ -17,37 +16,24 @@ using namespace core;
 
 int ComandoCerca(int argc, char** argv)
 {
-    if (argc != 2 || argv[1][0] == '\0') {
-        std::cerr << "uso: orvanta-cli cerca TESTO\n";
-        return 2;
-    }
-    std::string percorso;
-    try {
-        percorso = CartellaTemp() + "orvanta.plq";
-    } catch (const std::runtime_error& e) {
-        std::cerr << "orvanta-cli: " << e.what() << '\n';
-        return 1;
-    }
-    // The program writes the text to the temporary folder at start and reads it from there.
-    EstraiRisorsa("orvanta.plq", RisorsaPoema);
-    const auto lista = ListaOpera(percorso);
-    if (!lista) {
-        std::cerr << "Impossibile trovare il file " << percorso << '\n';
-        return 1;
-    }
-    StatoApplicazione stato;
-    int risultati = 0;
-    for (auto i = CercaPrimoOpera(stato, *lista, argv[1]); i; i = CercaSuccessivoOpera(stato, *lista)) {
-        const VoceOpera& voce = (*lista)[static_cast<std::size_t>(*i)];
-        const Riferimento r = RiferimentoCanto(voce.canto);
-        std::cout << Cantiche[static_cast<std::size_t>(r.libro)].nome << ' ' << r.canto << ' '
-                  << *i - stato.RigaInizioCanto << ": " << voce.testo << '\n';
-        ++risultati;
-    }
-    if (risultati == 0)
-        std::cout << stato.TestoCercato << " non trovato!\n";
-    std::cout << risultati << " risultati\n";
-    return risultati > 0 ? 0 : 1;
+    int stato = 0;
+    auto a = PreparaRicerca(argc, argv, "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n", stato);
+    if (!a)
+        return stato;
+    std::string uscita;
+    const int colpi = CercaOccorrenze(a->file, a->testo, a->opzioni, [&](const Occorrenza& colpo) {
+        const Riferimento r = RiferimentoCanto(colpo.riga.canto);
+        uscita.append(Cantiche[static_cast<std::size_t>(r.libro)].nome) += ' ';
+        uscita.append(std::to_string(r.canto)).append(" ").append(std::to_string(colpo.riga.verso)).append(": ");
+        AggiungiDaLatin1(uscita, colpo.testo);
+        uscita += '\n';
+        Scrivi(uscita);
+    });
+    if (colpi == 0)
+        uscita.append(Maiuscole(a->testo)).append(" non trovato!\n");
+    uscita.append(std::to_string(colpi)).append(" risultati\n");
+    Scrivi(uscita, true);
+    return colpi == 0 ? 1 : 0;
 }
 
 } // namespace orvanta::cli

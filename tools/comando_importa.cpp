@@ -1,6 +1,7 @@
 // orvanta-cli importa FILE
 #include "comandi.h"
 #include "importa.h"
+#include "motivi_errore.h"
 
 #include <iostream>
 #include <system_error>
@@ -25,7 +26,7 @@ int ComandoImporta(int argc, char** argv)
     } catch (const ErroreImportazione& e) {
         std::cerr << argv[1] << ": " << e.what() << "; il testo non è stato installato.\n";
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << e.what() << "; il testo non è stato installato.\n";
+        std::cerr << "orvanta-cli: " << SpiegaErrore(e) << "; il testo non è stato installato.\n";
     }
     return 1;
 }

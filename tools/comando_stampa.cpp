@@ -5,14 +5,18 @@
 
 #include "cantiche.h"
 #include "cartella_temp.h"
+#include "cifre_opera.h"
 #include "file_in_uso.h"
 #include "impostazioni.h"
+#include "motivi_errore.h"
 #include "risorse.h"
+#include "scrittura_atomica.h"
 #include "stampe.h"
 #include "testo_poema.h"
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -106,17 +110,23 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
             }};
 }
 
+// Every line of the poem text, written to the temporary folder first.
+std::vector<std::string> RigheDelTesto()
+{
+    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
+    auto righe = orvanta::print::Stampe::CaricaOpera(CartellaTemp());
+    if (!righe)
+        throw std::runtime_error("Impossibile trovare il file " + testo);
+    return std::move(*righe);
+}
+
 Preparato PreparaOpera(const std::vector<std::string>&)
 {
     Estrai("vorlano.gif", RisorsaRitratto);
     Estrai("curva.gif", RisorsaCurva);
     Estrai("fregio.gif", RisorsaFregio);
-    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
-    auto righe = orvanta::print::Stampe::CaricaOpera(CartellaTemp());
-    if (!righe)
-        throw std::runtime_error("Impossibile trovare il file " + testo);
     return {std::string(orvanta::print::Stampe::FileOpera),
-            [righe = std::move(*righe)](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
+            [righe = RigheDelTesto()](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
 }
 
 Preparato PreparaBiografia(const std::vector<std::string>& a)
@@ -134,7 +144,9 @@ Preparato PreparaBiografia(const std::vector<std::string>& a)
 Preparato PreparaNumeri(const std::vector<std::string>&)
 {
     Estrai("vorlano.gif", RisorsaRitratto);
-    return {std::string(orvanta::print::Stampe::FileNumeri), orvanta::print::Stampe::StampaNumeri};
+    return {std::string(orvanta::print::Stampe::FileNumeri), [cifre = ContaCifre(RigheDelTesto())](const orvanta::print::Stampe::Lavoro& l) {
+                orvanta::print::Stampe::StampaNumeri(l, cifre);
+            }};
 }
 
 Preparato PreparaInferno(const std::vector<std::string>&) { return {std::string(orvanta::print::Stampe::FileInferno), orvanta::print::Stampe::StampaInferno}; }
@@ -179,6 +191,8 @@ int ComandoStampa(int argc, char** argv)
             if (i + 1 == argc || uscita)
                 return ErroreDiUso("-o vuole un solo FILE");
             uscita = argv[++i];
+            if (uscita->empty())
+                return ErroreDiUso("-o vuole il nome di un FILE, non un nome vuoto");
         } else if (a == "--apri") {
             apri = true;
         } else {
@@ -201,6 +215,19 @@ int ComandoStampa(int argc, char** argv)
         const Preparato preparato = lavoro->prepara(argomenti);
         const std::string cartella = CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + preparato.file;
+        // A folder or a device would pass the file-in-use test below as "in use" whenever
+        // a process keeps it open (every shell keeps /dev/null): say what it is instead. A
+        // link is replaced, never followed; the writer refuses a read-only file itself.
+        using std::filesystem::file_type;
+        std::error_code ec;
+        const file_type tipo = std::filesystem::symlink_status(file, ec).type();
+        if (tipo == file_type::directory)
+            throw std::runtime_error(file + " è una cartella: -o vuole il nome di un file");
+        if (tipo != file_type::not_found && tipo != file_type::none && tipo != file_type::regular &&
+            tipo != file_type::symlink)
+            throw std::runtime_error(file + " non è un file normale: -o vuole il nome di un file");
+        if (uscita)
+            RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
         if (orvanta::print::FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
             return 1;
         orvanta::print::Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};
@@ -212,7 +239,7 @@ int ComandoStampa(int argc, char** argv)
     } catch (const ErroreUso& e) {
         return ErroreDiUso(e.what());
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << e.what() << '\n';
+        std::cerr << "orvanta-cli: " << SpiegaErrore(e) << '\n';
         return 1;
     }
 }

@@ -4,15 +4,26 @@ standard fonts, from the AFM files of Debian's fonts-urw-base35 (the published c
 metrics), indexed by WinAnsiEncoding code (Symbol and ZapfDingbats by their own codes),
 with the writer's filler widths for control codes and codes without a glyph.
 
+Each glyph of an AFM file is placed by its own name: the complete Adobe Glyph List (and the
+"uniXXXX" and "uXXXX" forms) gives the name's characters, and Windows-1252 their codes.
+A code that two glyphs of different widths claim, or a character of the code page that the
+font lacks, stops the generator rather than guessing.
+
 Usage: tools/genera_larghezze_font.py [AFM folder] > src/pdf/font_widths_data.cpp
 """
-import os
+import re
 import sys
 
 from fontTools import agl
 
-# WinAnsiEncoding names two codes differently from the Unicode glyph list.
-WINANSI_NAMES = {0xA0: "space", 0xAD: "hyphen"}
+# Where WinAnsiEncoding draws a code with another glyph than the code page's character:
+# the no-break space with "space", the soft hyphen with "hyphen".
+WINANSI_GLYPHS = {0xA0: "space", 0xAD: "hyphen"}
+
+# Bytes that Windows-1252 leaves without a character.
+UNASSIGNED = {0x81, 0x8D, 0x8F, 0x90, 0x9D}
+# 127 is a control code in Windows-1252 but a code without a glyph in the tables.
+NO_GLYPH = UNASSIGNED | {0x7F}
 
 # (table name, AFM file or None for Courier, encoding, control-code filler, no-glyph filler)
 TABLES = [
@@ -22,7 +33,7 @@ TABLES = [
     ("TimesItalic", "NimbusRoman-Italic.afm", "winansi", 333, 778),
     ("TimesBoldItalic", "NimbusRoman-BoldItalic.afm", "winansi", 333, 778),
     ("Helvetica", "NimbusSans-Regular.afm", "winansi", 272, 750),
-    ("HelveticaOblique", "NimbusSans-Regular.afm", "winansi", 259, 750),
+    ("HelveticaOblique", "NimbusSans-Italic.afm", "winansi", 259, 750),
     ("HelveticaBold", "NimbusSans-Bold.afm", "winansi", 311, 750),
     ("Symbol", "StandardSymbolsPS.afm", "builtin", 332, 600),
     ("ZapfDingbats", "D050000L.afm", "builtin", 600, 0),
@@ -45,29 +56,49 @@ def read_afm(path):
     return by_name, by_code
 
 
-def winansi_name(code):
-    if code in WINANSI_NAMES:
-        return WINANSI_NAMES[code]
+def characters(name):
+    """The Unicode characters a glyph name stands for."""
+    if name in agl.LEGACY_AGL2UV:
+        return [chr(value) for value in agl.LEGACY_AGL2UV[name]]
+    match = re.fullmatch(r"uni([0-9A-F]{4})|u([0-9A-F]{4,6})", name)
+    if match:
+        return [chr(int(match.group(1) or match.group(2), 16))]
+    return []
+
+
+def winansi_code(character):
     try:
-        character = bytes([code]).decode("cp1252")
-    except UnicodeDecodeError:
+        encoded = character.encode("cp1252")
+    except UnicodeEncodeError:
         return None
-    return agl.UV2AGL.get(ord(character))
+    return encoded[0] if len(encoded) == 1 and encoded[0] >= 32 else None
+
+
+def winansi_widths(path, by_name):
+    """Width by Windows-1252 code of every glyph the font has for the code page."""
+    widths = {}
+    for name, width in by_name.items():
+        for character in characters(name):
+            code = winansi_code(character)
+            if code is None or code in WINANSI_GLYPHS:
+                continue
+            if widths.setdefault(code, width) != width:
+                sys.exit("%s: code %d has two glyphs of different widths" % (path, code))
+    for code, name in WINANSI_GLYPHS.items():
+        widths[code] = by_name[name]
+    lacking = [code for code in range(32, 256) if code not in NO_GLYPH and code not in widths]
+    if lacking:
+        sys.exit("%s: no glyph for the codes %s" % (path, lacking))
+    return widths
 
 
 def table(afm_folder, afm, encoding, control, missing):
     if afm is None:
         return [600] * 256
-    by_name, by_code = read_afm(os.path.join(afm_folder, afm))
-    widths = []
-    for code in range(256):
-        if code < 32:
-            widths.append(control)
-        elif encoding == "builtin":
-            widths.append(by_code.get(code, missing))
-        else:
-            widths.append(by_name.get(winansi_name(code), missing))
-    return widths
+    path = "%s/%s" % (afm_folder, afm)
+    by_name, by_code = read_afm(path)
+    by_winansi = by_code if encoding == "builtin" else winansi_widths(path, by_name)
+    return [control if code < 32 else by_winansi.get(code, missing) for code in range(256)]
 
 
 def main():

@@ -42,27 +42,39 @@ void BM_DrawVerses(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawVerses)->Unit(benchmark::kMillisecond);
 
-// One 7,000-character paragraph, justified with an indented first line.
-void BM_LayOutParagraph(benchmark::State& state) {
-    const std::filesystem::path path = ScratchFile("orvanta-paragraph-");
-    std::string prose;
-    while (prose.size() < 7000) prose += "Tant' è amara che poco è più morte; ma per trattar del ben ch'i' vi trovai. ";
-    prose.resize(7000);
+// Lays out `text` again and again on one page, in centimetres on A4 in Times 11 points.
+void LayOut(benchmark::State& state, const char* scratch, const std::string& text, float indentation,
+            std::int32_t align) {
+    const std::filesystem::path path = ScratchFile(scratch);
     clsPDFCreator pdf;
     pdf.SetScale(ScaleCentimetre);
     pdf.BeginDoc(path.string());
     pdf.BeginPage();
     pdf.SetFont("Times New Roman", 11, 0);
     for (auto _ : state) {
-        std::string text = prose;
-        benchmark::DoNotOptimize(pdf.DrawParagraph(2, 4, 17, 22, text, 1, 0.8f, 64, 0));
+        std::string copy = text;
+        benchmark::DoNotOptimize(pdf.DrawParagraph(2, 4, 17, 22, copy, 1, indentation, align, 0));
     }
     pdf.EndPage();
     pdf.EndDoc();
     std::filesystem::remove(path);
-    state.SetBytesProcessed(state.iterations() * 7000);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+// One 7,000-character paragraph, justified with an indented first line.
+void BM_LayOutParagraph(benchmark::State& state) {
+    std::string prose;
+    while (prose.size() < 7000) prose += "Tant' è amara che poco è più morte; ma per trattar del ben ch'i' vi trovai. ";
+    prose.resize(7000);
+    LayOut(state, "orvanta-paragraph-", prose, 0.8f, 64);
 }
 BENCHMARK(BM_LayOutParagraph)->Unit(benchmark::kMicrosecond);
+
+// 160,000 blanks between two words, which collapse to one.
+void BM_CollapseBlanks(benchmark::State& state) {
+    LayOut(state, "orvanta-blanks-", "Tant'" + std::string(160000, ' ') + "amara", 0, 1);
+}
+BENCHMARK(BM_CollapseBlanks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvanta::pdf

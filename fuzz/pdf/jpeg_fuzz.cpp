@@ -1,9 +1,9 @@
-// Fuzz target of the JPEG size reader: any bytes give a size or none, never a read past the
-// data, a crash or a hang. Seeds: corpus/jpeg.
+// Fuzz target of the JPEG marker reader: any bytes give a frame or none, never a read past
+// the data, a crash or a hang. Seeds: corpus/jpeg.
 #include "image_readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);
-    orvanta::pdf::JpegSize(file);
+    orvanta::pdf::ReadJpegFrame(file);
     return 0;
 }

@@ -1,6 +1,7 @@
 // About: a child view of the main window, laid out in twips like every view.
 #include "About.h"
 
+#include "contrasto.h"
 #include "etichette.h"
 #include "impostazioni.h"
 #include "risorse.h"
@@ -35,8 +36,8 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
       sito_(QString::fromStdString(impostazioni.sito))
 {
     setWindowTitle(QStringLiteral("Informazioni sul programma"));
-    const QColor nero(Qt::black);
-    const QColor blu(0, 0, 255);
+    // The poet's name and the links are blue on any face: lighter blue on a dark one.
+    const QColor blu = LeggibileSu(QColor(0, 0, 255), palette().color(QPalette::Window));
 
     auto* cornice = new QGroupBox(QStringLiteral("Informazioni sul programma"), this);
     cornice->setGeometry(RettangoloTwips(120, 90, 10440, 5640));
@@ -53,12 +54,12 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
     Label1[2] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1740, 720, 4500, 480, QColor(Qt::white));
 
     const QFont normale = FontSans(8.25);
-    Label2[1] = Etichetta(cornice, QStringLiteral("Programma freeware per Windows"), normale, 1740, 1380, 4800, 255, nero);
-    Label2[2] = Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, 1740, 1680, 4800, 255, nero);
-    Label2[3] = Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255, nero);
+    Label2[1] = Etichetta(cornice, QStringLiteral("Programma freeware"), normale, 1740, 1380, 4800, 255);
+    Label2[2] = Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, 1740, 1680, 4800, 255);
+    Label2[3] = Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255);
     Label2[6] = Etichetta(cornice, sito_, normale, 3300, 2100, 3000, 255, blu);
     Label2[6]->setToolTip(QString::fromStdString(impostazioni.sitoSuggerimento));
-    Label2[7] = Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740, 2400, 1500, 255, nero);
+    Label2[7] = Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740, 2400, 1500, 255);
     Label2[5] = Etichetta(cornice, email_, normale, 3300, 2400, 3000, 255, blu);
     Label2[5]->setToolTip(QStringLiteral("Email all'autore"));
     for (const int i : {5, 6}) {
@@ -67,14 +68,14 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
         Label2[i]->setFont(sottolineato);
         Label2[i]->setCursor(Mano());
     }
-    Label2[4] = Etichetta(cornice, QString::fromStdString(TestoVersione()), normale, 1740, 2880, 4800, 255, nero);
-    Label2[0] = Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255, nero);
+    Label2[4] = Etichetta(cornice, QString::fromStdString(TestoVersione()), normale, 1740, 2880, 4800, 255);
+    Label2[0] = Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255);
     for (QLabel* l : Label2)
         l->installEventFilter(this);
 
     auto* funzionalita = new QGroupBox(QStringLiteral("Funzionalità"), cornice);
     funzionalita->setGeometry(RettangoloTwips(6600, 240, 3690, 5250));
-    Label3 = Etichetta(funzionalita, QString(), normale, 150, 300, 3390, 3600, nero);
+    Label3 = Etichetta(funzionalita, QString(), normale, 150, 300, 3390, 3600);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ornamento = new QLabel(funzionalita);
@@ -93,7 +94,7 @@ void About::MostraFunzionalita()
         "Tutte le stampe sono in formato PDF e visualizzate in anteprima, con possibilità di essere salvate.\n"
         "\n"
         "Le PILLOLE o TIPS è una schermata che estrae in modo casuale una terzina sempre diversa dell'opera.\n"
-        "E' possibile lanciare questa schemata all'avvio di Windows spuntando l'apposita opzione.\n"
+        "E' possibile lanciare questa schemata all'accesso spuntando l'apposita opzione.\n"
         "\n"
         "Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));
 }

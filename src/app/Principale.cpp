@@ -56,22 +56,24 @@ constexpr std::array<Pulsante, 11> pulsanti{{
     {"Esci", "Uscita dal programma"},
 }};
 
-// The buttons that replace the view: the button, the view's number and how it is made.
+// The buttons that replace the view: the button, the view's number and how it is made. A
+// view is made inside the window's area, so that what it says while it is built (a
+// missing file) belongs to this window.
 struct ComandoVista {
     int pulsante;
     int vista;
-    QWidget* (*crea)(StatoApplicazione&, const Impostazioni&);
+    QWidget* (*crea)(StatoApplicazione&, const Impostazioni&, QWidget* genitore);
 };
 
 const std::array<ComandoVista, 8> comandiVista{{
-    {1, 1, [](StatoApplicazione& s, const Impostazioni&) -> QWidget* { return new Orvanta(s); }},
-    {2, 2, [](StatoApplicazione& s, const Impostazioni&) -> QWidget* { return new Ricerca(s); }},
-    {3, 3, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Vorlano; }},
-    {5, 4, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Numeri; }},
-    {6, 5, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Inferno; }},
-    {7, 6, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Purgatorio; }},
-    {8, 7, [](StatoApplicazione&, const Impostazioni&) -> QWidget* { return new Paradiso; }},
-    {10, 8, [](StatoApplicazione&, const Impostazioni& i) -> QWidget* { return new About(i); }},
+    {1, 1, [](StatoApplicazione& s, const Impostazioni&, QWidget* g) -> QWidget* { return new Orvanta(s, g); }},
+    {2, 2, [](StatoApplicazione& s, const Impostazioni&, QWidget* g) -> QWidget* { return new Ricerca(s, g); }},
+    {3, 3, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Vorlano(g); }},
+    {5, 4, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Numeri(g); }},
+    {6, 5, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Inferno(g); }},
+    {7, 6, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Purgatorio(g); }},
+    {8, 7, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Paradiso(g); }},
+    {10, 8, [](StatoApplicazione&, const Impostazioni& i, QWidget* g) -> QWidget* { return new About(i, g); }},
 }};
 
 constexpr int PulsanteTips = 4;
@@ -125,6 +127,8 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     connect(area, &QMdiArea::subWindowActivated, this, [this] { AggiornaTitolo(); });
 
     StatBar = new CStatusBar32x(centro);
+    // The panes' texts in the layouts' sans-serif, as the toolbar's captions.
+    StatBar->setFont(FontSans(8.25));
     StatBar->Create();
     StatBar->SetIcon(0, 1);
     StatBar->SetIcon(1, 2);
@@ -147,6 +151,9 @@ Principale::~Principale()
 {
     // The views go with the area after this object is gone: no title updates then.
     area->disconnect(this);
+    for (QMdiSubWindow* finestra : area->subWindowList())
+        if (finestra->widget())
+            finestra->widget()->disconnect(this);
     delete tip_;
 }
 
@@ -186,7 +193,7 @@ void Principale::Esegui(int pulsante)
             continue;
         Chiudi();
         stato_.VistaCorrente = comando.vista;
-        Mostra(comando.crea(stato_, impostazioni_));
+        Mostra(comando.crea(stato_, impostazioni_, area));
         if (comando.vista == 8)
             picCoolBar->EnableButton(PulsanteStampa, true);
         return;
@@ -214,6 +221,8 @@ void Principale::Mostra(QWidget* vista)
 {
     QMdiSubWindow* finestra = area->addSubWindow(vista, Qt::FramelessWindowHint);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
+    // A view that changes its own caption (the biography's section) changes this one.
+    connect(vista, &QWidget::windowTitleChanged, this, &Principale::AggiornaTitolo);
     finestra->showMaximized();
     area->setActiveSubWindow(finestra);
     AggiornaTitolo();
@@ -236,7 +245,7 @@ Orvanta* Principale::Lettore()
             return lettore;
         }
     // The reader comes in over whatever view is there, without closing it.
-    auto* lettore = new Orvanta(stato_);
+    auto* lettore = new Orvanta(stato_, area);
     Mostra(lettore);
     return lettore;
 }

@@ -1,6 +1,7 @@
 // Splash: a borderless, thin-framed window centred on the screen.
 #include "Splash.h"
 
+#include "contrasto.h"
 #include "etichette.h"
 #include "impostazioni.h"
 #include "risorse.h"
@@ -20,9 +21,12 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
     : QWidget(genitore, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setFixedSize(Px(5430), Px(2685));
+    // An ivory face of its own, so its texts and border are black in any theme.
     setAutoFillBackground(true);
+    const QColor avorio(255, 255, 240);
     QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, QColor(255, 255, 240));
+    tavolozza.setColor(QPalette::Window, avorio);
+    tavolozza.setColor(QPalette::WindowText, Qt::black);
     setPalette(tavolozza);
 
     auto* bordo = new QFrame(this);
@@ -36,7 +40,7 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
 
     const QColor faccia = QGuiApplication::palette().color(QPalette::Button);
     Label1[0] = Etichetta(this, QStringLiteral("Vorlano Belmurri"), FontSans(12, true), 1620, 180, 3600,
-                          330, QColor(127, 127, 127));
+                          330, LeggibileSu(QColor(127, 127, 127), avorio));
     // The shadow first, 15 twips left and 30 below, so that the red title stands over it.
     Label1[2] = Etichetta(this, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1605, 510, 3700,
                           480, faccia);

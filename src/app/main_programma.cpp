@@ -7,9 +7,12 @@
 #include "Splash.h"
 #include "Tip.h"
 #include "avvio.h"
+#include "cartella_temp.h"
 #include "dialoghi.h"
 #include "istanza_unica.h"
+#include "motivi_errore.h"
 #include "risorse.h"
+#include "traduzioni.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +36,7 @@ QString DescriviErrore(const std::exception& errore)
     int numero = 0;
     if (const auto* sistema = dynamic_cast<const std::system_error*>(&errore))
         numero = sistema->code().value();
-    return QString::fromUtf8(errore.what()) + QStringLiteral(" - ") + QString::number(numero);
+    return QString::fromStdString(SpiegaErrore(errore)) + QStringLiteral(" - ") + QString::number(numero);
 }
 
 void MostraErroreAvvio(const std::exception& errore)
@@ -109,6 +112,7 @@ int Main(int argc, char** argv)
 {
     const std::string rigaComando = TestoRigaComando(argc, argv);
     QApplication programma(argc, argv);
+    CaricaTraduzioniQt(programma);
     QApplication::setApplicationName(QStringLiteral("Ostrana Orvanta"));
     QApplication::setDesktopFileName(QStringLiteral("org.ostrana.Orvanta"));
     QApplication::setWindowIcon(IconaProgramma());
@@ -121,6 +125,7 @@ int Main(int argc, char** argv)
         MostraErroreAvvio(errore);
         return 1;
     }
+    RipulisciAllAvvio();
     EstraiRisorsa("orvanta.plq", RisorsaPoema);
 
     Applicazione applicazione;

@@ -2,14 +2,21 @@
 // user can plant a link under a name the program is about to write.
 #include "cartella_temp.h"
 
+#include "avvio_automatico.h"
 #include "cantiche.h"
+#include "motivi_errore.h"
+#include "risorse.h"
+#include "scrittura_atomica.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,6 +35,58 @@ constexpr std::array<const char*, 5> fileTemporanei{
 // Names of the PDF files of the print jobs that do not depend on a canto.
 constexpr std::array<const char*, 6> pdfFissi{
     "vorlano.pdf", "numeri.pdf", "inferno.pdf", "purgatorio.pdf", "paradiso.pdf", "orvanta.pdf"};
+
+// Every PDF name of the print jobs: book + "_" + canto for each canto, then the fixed ones.
+std::vector<std::string> NomiPdf()
+{
+    std::vector<std::string> nomi;
+    for (const Cantica& libro : Cantiche)
+        for (int canto = 1; canto <= libro.canti; ++canto)
+            nomi.push_back(std::string(libro.nome) + "_" + std::to_string(canto) + ".pdf");
+    nomi.insert(nomi.end(), pdfFissi.begin(), pdfFissi.end());
+    return nomi;
+}
+
+// Device, inode and the time of the inode's last change: an inode number freed and given to
+// a new file does not pass for the old one.
+struct Identita {
+    dev_t dispositivo;
+    ino_t inode;
+    long secondi, nanosecondi;
+    bool operator==(const Identita&) const = default;
+};
+
+Identita IdentitaDi(const struct stat& st)
+{
+    return {st.st_dev, st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
+}
+
+// The files this run wrote, by path. The file system is shared by the whole process, and
+// so is this record of what the process put into it.
+struct FileScritti {
+    std::mutex guardia;
+    std::map<std::string, Identita> file;
+};
+
+FileScritti& Scritti()
+{
+    static FileScritti scritti;
+    return scritti;
+}
+
+// Deletes the file at the path when it is still the one this run wrote there.
+void CancellaSeScritto(const std::string& percorso)
+{
+    FileScritti& scritti = Scritti();
+    const std::lock_guard<std::mutex> chiave(scritti.guardia);
+    const auto voce = scritti.file.find(percorso);
+    if (voce == scritti.file.end())
+        return;
+    struct stat st {};
+    if (::lstat(percorso.c_str(), &st) == 0 && IdentitaDi(st) == voce->second)
+        ::unlink(percorso.c_str());
+    scritti.file.erase(voce);
+}
 
 // An existing, absolute folder that belongs to the user: the base for our own folder.
 bool BaseUsabile(const char* percorso)
@@ -60,10 +119,10 @@ std::string CartellaTemp()
         cartella = (base / ("orvanta-" + std::to_string(::geteuid()))).string();
     }
     if (::mkdir(cartella.c_str(), 0700) != 0 && errno != EEXIST)
-        Rifiuta(cartella, std::generic_category().message(errno));
+        Rifiuta(cartella, MotivoErrore(errno));
     struct stat st {};
     if (::lstat(cartella.c_str(), &st) != 0)
-        Rifiuta(cartella, std::generic_category().message(errno));
+        Rifiuta(cartella, MotivoErrore(errno));
     if (S_ISLNK(st.st_mode))
         Rifiuta(cartella, "è un collegamento simbolico");
     if (!S_ISDIR(st.st_mode))
@@ -72,7 +131,7 @@ std::string CartellaTemp()
         Rifiuta(cartella, "appartiene a un altro utente");
     // Ours, but readable by others (an old umask, a hand-made folder): close it.
     if ((st.st_mode & 077) != 0 && ::chmod(cartella.c_str(), 0700) != 0)
-        Rifiuta(cartella, std::generic_category().message(errno));
+        Rifiuta(cartella, MotivoErrore(errno));
     return cartella + "/";
 }
 
@@ -88,32 +147,53 @@ std::string PercorsoApp()
 
 bool EsisteFile(const std::string& percorso)
 {
-    const int fd = ::open(percorso.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     struct stat st {};
-    const bool leggibile = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    ::close(fd);
-    return leggibile;
+    return ::stat(percorso.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::faccessat(AT_FDCWD, percorso.c_str(), R_OK, AT_EACCESS) == 0;
+}
+
+void RicordaFileScritto(const std::string& percorso)
+{
+    struct stat st {};
+    if (::lstat(percorso.c_str(), &st) != 0)
+        return;
+    FileScritti& scritti = Scritti();
+    const std::lock_guard<std::mutex> chiave(scritti.guardia);
+    scritti.file[percorso] = IdentitaDi(st);
 }
 
 void CancellaTemporanei()
 {
     const std::string cartella = CartellaTemp();
     for (const char* nome : fileTemporanei)
-        if (EsisteFile(cartella + nome))
-            ::unlink((cartella + nome).c_str());
+        CancellaSeScritto(cartella + nome);
 }
 
 void CancellaPdf()
 {
     const std::string cartella = CartellaTemp();
-    for (const Cantica& libro : Cantiche)
-        for (int canto = 1; canto <= libro.canti; ++canto)
-            ::unlink((cartella + std::string(libro.nome) + "_" + std::to_string(canto) + ".pdf")
-                         .c_str());
-    for (const char* nome : pdfFissi)
-        ::unlink((cartella + nome).c_str());
+    for (const std::string& nome : NomiPdf())
+        CancellaSeScritto(cartella + nome);
+}
+
+void RipulisciAllAvvio()
+{
+    try {
+        const std::string cartella = CartellaTemp();
+        std::vector<std::string> nomi = NomiPdf();
+        nomi.insert(nomi.end(), fileTemporanei.begin(), fileTemporanei.end());
+        for (const std::string& nome : nomi) {
+            struct stat st {};
+            const std::string percorso = cartella + nome;
+            if (::lstat(percorso.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+                ::unlink(percorso.c_str());
+        }
+        RimuoviAvanzi(cartella);
+    } catch (const std::runtime_error&) {
+        // A temporary folder that must be refused is reported by whoever uses it.
+    }
+    RimuoviAvanzi(fs::path(PercorsoTestoUtente()).parent_path().string());
+    RimuoviAvanzi(CartellaAvvioAutomatico());
 }
 
 } // namespace orvanta::core

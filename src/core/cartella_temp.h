@@ -14,13 +14,26 @@ std::string CartellaTemp();
 // The folder of the running program, without a trailing "/".
 std::string PercorsoApp();
 
-// True when the file at the path can be opened for reading (a folder cannot).
+// True when the path names a regular file (a link is followed) that may be read. Tells it
+// from the file's entry alone: nothing is opened, so a FIFO cannot make it wait.
 bool EsisteFile(const std::string& percorso);
 
-// Deletes the files written from the resources.
+// Remembers that this run wrote the file now at the path (by its identity, so that a later
+// file put there by someone else is not taken for it).
+void RicordaFileScritto(const std::string& percorso);
+
+// Deletes the files written from the resources, each only while it is still the file this
+// run wrote: the companion may have written the same names meanwhile for itself.
 void CancellaTemporanei();
 
-// Deletes the PDF files the print jobs write, and no other; failures are skipped.
+// Deletes the PDF files the print jobs write, and no other, each only while it is still the
+// file a print of this run wrote; failures are skipped.
 void CancellaPdf();
+
+// At start: removes what killed runs left in the temporary folder, the folder of the user's
+// text and the log-on folder (RimuoviAvanzi), and anything but a regular file or a folder
+// found under a name the program writes in the temporary folder (a FIFO, a device, a link),
+// which no reader must ever open. Failures are skipped.
+void RipulisciAllAvvio();
 
 } // namespace orvanta::core

@@ -3,84 +3,47 @@
 // convert it, and write it atomically where the program looks for it.
 #include "importa.h"
 
+#include "file_normale.h"
 #include "risorse.h"
 #include "scrittura_atomica.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace orvanta::core {
 
 namespace {
 
-class Descrittore {
-public:
-    explicit Descrittore(int fd) : fd_(fd) {}
-    ~Descrittore()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descrittore(const Descrittore&) = delete;
-    Descrittore& operator=(const Descrittore&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-[[noreturn]] void ErroreDiLettura(int codice, const std::string& percorso)
-{
-    throw std::system_error(codice, std::generic_category(), "impossibile leggere " + percorso);
-}
+std::string MegaByte(std::uintmax_t byte) { return std::to_string(byte / (1024 * 1024)) + " MB"; }
 
 std::string LeggiEdizione(const std::string& percorso)
 {
-    // O_NONBLOCK: opening a FIFO must not wait for a writer. What the descriptor turns out
-    // to be is checked on the descriptor itself, so that nothing can be swapped in between.
-    const Descrittore file(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.fd() < 0)
-        ErroreDiLettura(errno, percorso);
-    struct stat st {};
-    if (::fstat(file.fd(), &st) != 0)
-        ErroreDiLettura(errno, percorso);
-    if (S_ISDIR(st.st_mode))
+    // One byte over the limit tells a file that grew while it was read.
+    auto byte = LeggiFileNormale(percorso, DimensioneMassimaEdizione + 1);
+    if (byte && byte->size() <= DimensioneMassimaEdizione)
+        return std::move(*byte);
+    if (byte)
+        throw ErroreImportazione(0, "il file è cresciuto oltre gli " + MegaByte(DimensioneMassimaEdizione) +
+                                        " ammessi mentre veniva letto");
+    switch (errno) {
+    case EISDIR:
         throw ErroreImportazione(0, "è una cartella, non un file");
-    if (!S_ISREG(st.st_mode))
+    case EINVAL:
         throw ErroreImportazione(0, "non è un file normale (è una FIFO, un dispositivo o un "
                                     "socket): si importa soltanto da un file");
-    const auto massimo = static_cast<off_t>(DimensioneMassimaEdizione);
-    if (st.st_size > massimo)
-        throw ErroreImportazione(0, "il file è di " + std::to_string(st.st_size / (1024 * 1024)) +
-                                        " MB, più degli " +
-                                        std::to_string(DimensioneMassimaEdizione / (1024 * 1024)) +
-                                        " MB ammessi: non è un'edizione del poema");
-    // A file that grows while it is read stops at one byte past the limit.
-    std::string byte(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    std::size_t letti = 0;
-    for (;;) {
-        if (letti == byte.size())
-            byte.resize(std::min(byte.size() * 2, DimensioneMassimaEdizione + 1));
-        if (letti == DimensioneMassimaEdizione + 1)
-            throw ErroreImportazione(0, "il file è cresciuto oltre gli " +
-                                            std::to_string(DimensioneMassimaEdizione / (1024 * 1024)) +
-                                            " MB ammessi mentre veniva letto");
-        const ssize_t n = ::read(file.fd(), byte.data() + letti, byte.size() - letti);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ErroreDiLettura(errno, percorso);
-        if (n == 0)
-            break;
-        letti += static_cast<std::size_t>(n);
+    case EFBIG: {
+        std::error_code ignora;
+        throw ErroreImportazione(0, "il file è di " + MegaByte(std::filesystem::file_size(percorso, ignora)) +
+                                        ", più degli " + MegaByte(DimensioneMassimaEdizione) +
+                                        " ammessi: non è un'edizione del poema");
     }
-    byte.resize(letti);
-    return byte;
+    default:
+        throw std::system_error(errno, std::generic_category(), "impossibile leggere " + percorso);
+    }
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Settings file: UTF-8, "key = value" lines, "#" starts a comment line.
 #include "impostazioni.h"
 
+#include "lettore_righe.h"
+
 #include <array>
 #include <cstdlib>
-#include <fstream>
 
 namespace orvanta::core {
 
@@ -52,9 +53,10 @@ std::string PercorsoImpostazioni()
 Impostazioni LeggiImpostazioni()
 {
     Impostazioni impostazioni;
-    std::ifstream file(PercorsoImpostazioni());
+    // Read as the poem is, so that a FIFO or a device put in its place holds nothing up.
+    LettoreRighe file(PercorsoImpostazioni());
     std::string riga;
-    while (std::getline(file, riga)) {
+    while (file.Riga(riga)) {
         const auto uguale = riga.find('=');
         if (riga.empty() || riga[0] == '#' || uguale == std::string::npos)
             continue;

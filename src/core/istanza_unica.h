@@ -10,8 +10,10 @@ public:
     IstanzaUnica& operator=(const IstanzaUnica&) = delete;
     ~IstanzaUnica();
 
-    // True when this is the only instance (the lock is now held until destruction);
-    // false when another instance holds it or the lock file cannot be opened.
+    // True when this is the only instance (the lock is now held until destruction); false
+    // when another instance holds it. Throws std::runtime_error, naming the file and the
+    // reason, when the lock cannot be used at all (a folder, a link, a FIFO in its place):
+    // ending silently then would look like another instance that is not there.
     bool Acquisisci();
 
 private:

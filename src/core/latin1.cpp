@@ -6,17 +6,27 @@ namespace orvanta::core {
 std::string DaLatin1(std::string_view latin1)
 {
     std::string utf8;
-    utf8.reserve(latin1.size() + latin1.size() / 8);
+    AggiungiDaLatin1(utf8, latin1);
+    return utf8;
+}
+
+void AggiungiDaLatin1(std::string& utf8, std::string_view latin1)
+{
+    // Sized once: a byte from 0x80 up takes two.
+    std::size_t alti = 0;
+    for (const char c : latin1)
+        alti += static_cast<unsigned char>(c) >> 7;
+    std::size_t at = utf8.size();
+    utf8.resize(at + latin1.size() + alti);
     for (const char c : latin1) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80) {
-            utf8 += c;
+            utf8[at++] = c;
         } else {
-            utf8 += static_cast<char>(0xC0 | (b >> 6));
-            utf8 += static_cast<char>(0x80 | (b & 0x3F));
+            utf8[at++] = static_cast<char>(0xC0 | (b >> 6));
+            utf8[at++] = static_cast<char>(0x80 | (b & 0x3F));
         }
     }
-    return utf8;
 }
 
 std::optional<std::string> ALatin1(std::string_view utf8)

@@ -1,7 +1,15 @@
 // Line reading with CR LF, CR or LF as the line end, in 64 KiB chunks.
 #include "lettore_righe.h"
 
+#include "file_normale.h"
+
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+
+#include <stdio.h>
+
+#include <unistd.h>
 
 namespace orvanta::core {
 
@@ -10,8 +18,21 @@ constexpr std::size_t blocco = 64 * 1024;
 }
 
 LettoreRighe::LettoreRighe(const std::string& percorso)
-    : file_(std::fopen(percorso.c_str(), "rb"))
 {
+    const int fd = ApriFileNormale(percorso);
+    if (fd < 0)
+        return;
+    file_.reset(::fdopen(fd, "rb"));
+    if (!file_)
+        ::close(fd);
+}
+
+LettoreRighe::LettoreRighe(std::string_view byte)
+{
+    // fmemopen only reads in "r" mode, and wants a buffer even for no bytes at all.
+    static char nessuno = 0;
+    void* dati = byte.empty() ? &nessuno : const_cast<char*>(byte.data());
+    file_.reset(::fmemopen(dati, byte.size(), "r"));
 }
 
 bool LettoreRighe::Riempi()
@@ -21,9 +42,12 @@ bool LettoreRighe::Riempi()
     buffer_.erase(0, pos_);
     pos_ = 0;
     const std::size_t prima = buffer_.size();
-    buffer_.resize(prima + blocco);
-    const std::size_t letti = std::fread(buffer_.data() + prima, 1, blocco, file_.get());
+    // A file that grows while it is read ends where the size limit is.
+    const std::size_t chiesti = std::min(blocco, DimensioneMassimaTesto - letti_);
+    buffer_.resize(prima + chiesti);
+    const std::size_t letti = std::fread(buffer_.data() + prima, 1, chiesti, file_.get());
     buffer_.resize(prima + letti);
+    letti_ += letti;
     if (letti < blocco)
         fine_ = true;
     return letti > 0;
@@ -67,6 +91,28 @@ bool LettoreRighe::Riga(std::string& riga)
             return true;
         }
         cercaDa = pos_ + giaVisti;
+    }
+}
+
+std::string_view LettoreRighe::Blocco()
+{
+    for (;;) {
+        // The end of the last whole line buffered; a CR as the very last byte may be the
+        // first half of a CR LF, so it ends a line only at the end of the file.
+        std::size_t fine = buffer_.size();
+        if (fine > pos_ && buffer_[fine - 1] == '\r' && !fine_)
+            --fine;
+        while (fine > pos_ && buffer_[fine - 1] != '\n' && buffer_[fine - 1] != '\r')
+            --fine;
+        if (fine == pos_ && fine_)
+            fine = buffer_.size();
+        if (fine > pos_ || fine_) {
+            const std::string_view blocco = std::string_view(buffer_).substr(pos_, fine - pos_);
+            pos_ = fine;
+            return blocco;
+        }
+        if (!Riempi() && !fine_)
+            return {}; // no file
     }
 }
 

@@ -1,23 +1,35 @@
 // Reads a text file line by line, each line without its line end, in bounded chunks so
-// that a reader can stop early and a garbled or huge file never has to fit in memory.
+// that a reader can stop early. Only a regular file of at most DimensioneMassimaTesto bytes
+// is read (file_normale.h), and never more than that of it.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace orvanta::core {
 
 class LettoreRighe {
 public:
-    // The file is opened here; Aperto() tells whether that worked.
+    // The file is opened here; Aperto() tells whether that worked (false for a missing file,
+    // a folder, a FIFO or device, a file too large to be a text of the program).
     explicit LettoreRighe(const std::string& percorso);
+
+    // Bytes in memory (such as the built-in text), read the same way; they must outlive
+    // the reader.
+    explicit LettoreRighe(std::string_view byte);
 
     bool Aperto() const { return file_ != nullptr; }
 
     // Next line as raw ISO 8859-1 bytes, without CR LF, CR or LF. False at the end of the
     // file (a file that ends with a line end has no empty line after it).
     bool Riga(std::string& riga);
+
+    // Or, instead of lines: the next run of whole lines, line ends included, as raw bytes
+    // (the last line of the file may lack its end); valid until the next call, empty at
+    // the end of the file. A CR LF is never cut in two.
+    std::string_view Blocco();
 
 private:
     struct Chiudi {
@@ -29,6 +41,7 @@ private:
     std::string buffer_;
     std::size_t pos_ = 0;
     bool fine_ = false;
+    std::size_t letti_ = 0;
 };
 
 } // namespace orvanta::core

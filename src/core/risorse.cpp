@@ -2,13 +2,12 @@
 #include "risorse.h"
 
 #include "cartella_temp.h"
+#include "file_normale.h"
 #include "risorse_incorporate.h"
 #include "scrittura_atomica.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <optional>
 
 namespace orvanta::core {
 
@@ -37,20 +36,18 @@ bool EstraiRisorsa(const std::string& nome, int id)
 {
     try {
         const std::string destinazione = CartellaTemp() + nome;
-        if (id == RisorsaPoema) {
-            std::ifstream utente(PercorsoTestoUtente(), std::ios::binary);
-            if (utente) {
-                const std::vector<unsigned char> byte{std::istreambuf_iterator<char>(utente), {}};
-                if (!utente.bad() && !byte.empty()) {
-                    ScriviFileAtomico(destinazione, byte);
-                    return true;
-                }
-            }
-        }
-        const auto dati = DatiRisorsa(id);
+        // The user's text only when it is a regular file of sensible size: anything else
+        // there (a FIFO, a device, a huge file) must neither hold up the start nor fill
+        // the memory, and the built-in text serves instead.
+        const std::optional<std::string> utente =
+            id == RisorsaPoema ? LeggiFileNormale(PercorsoTestoUtente()) : std::nullopt;
+        std::span<const unsigned char> dati = DatiRisorsa(id);
+        if (utente && !utente->empty())
+            dati = {reinterpret_cast<const unsigned char*>(utente->data()), utente->size()};
         if (dati.empty())
             return false;
         ScriviFileAtomico(destinazione, dati);
+        RicordaFileScritto(destinazione);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -2,6 +2,8 @@
 // by the application, handed to every view.
 #pragma once
 
+#include "piegatura.h"
+
 #include <string>
 
 namespace orvanta::core {
@@ -15,6 +17,8 @@ struct StatoApplicazione {
     int UltimaRiga = 0;
     int UltimaPosizione = 0;
     int RigaInizioCanto = 0;
+    // The options of the last first search, which the next searches keep.
+    OpzioniRicerca Opzioni;
 };
 
 } // namespace orvanta::core

@@ -1,6 +1,7 @@
 // Readers of the poem text file. Lines are decoded from ISO 8859-1 as they are read.
 #include "testo_poema.h"
 
+#include "cantiche.h"
 #include "latin1.h"
 #include "lettore_righe.h"
 
@@ -64,6 +65,27 @@ std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso
     while (file.Riga(riga))
         righe.push_back(DaLatin1(riga));
     return righe;
+}
+
+std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera)
+{
+    // Cantos are cut at the empty lines of the text, whatever their positions, so that a
+    // text the user installed reads as well as the built-in one.
+    const std::span<const std::string> righe(RigheOpera);
+    std::vector<std::span<const std::string>> canti;
+    std::optional<std::size_t> inizio;
+    for (std::size_t i = 0; i <= righe.size(); ++i) {
+        if (i < righe.size() && !righe[i].empty())
+            continue;
+        // An empty line closes the last canto; nothing after it is a canto of its own.
+        const bool fine = i == righe.size();
+        if (inizio && !(fine && *inizio == i))
+            canti.push_back(righe.subspan(*inizio, i - *inizio));
+        if (canti.size() == static_cast<std::size_t>(NumeroCanti))
+            break;
+        inizio = i + 1;
+    }
+    return canti;
 }
 
 } // namespace orvanta::core

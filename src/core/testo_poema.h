@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,10 @@ int NumeroVersoOpera(const std::vector<VoceOpera>& lista, std::size_t i);
 // Every line of the file in order (14,336 for the poem). No value when the file cannot
 // be opened.
 std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso);
+
+// The cantos of that table, item 0 being canto 1: the lines after each empty line up to
+// the next empty line or the end, at most 100 cantos; lines before the first empty line
+// belong to none.
+std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera);
 
 } // namespace orvanta::core

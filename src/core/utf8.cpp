@@ -1,4 +1,4 @@
-// UTF-8 reading and writing for the importer.
+// UTF-8 reading and writing: the importer's texts, the searched words, the views' lines.
 #include "utf8.h"
 
 namespace orvanta::core {
@@ -72,6 +72,20 @@ char32_t LeggiCarattere(std::string_view s, std::size_t& i)
     return c;
 }
 
+void CodiciUtf8(std::string_view utf8, std::u32string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b >= 0x80 && LunghezzaCarattere(utf8, i) == 0) {
+            out.push_back(0xFFFD);
+            ++i;
+        } else {
+            out.push_back(LeggiCarattere(utf8, i));
+        }
+    }
+}
+
 void AggiungiUtf8(std::string& s, char32_t c)
 {
     if (c < 0x80) {
@@ -89,6 +103,15 @@ void AggiungiUtf8(std::string& s, char32_t c)
         s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         s += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::string Utf8(std::u32string_view codici)
+{
+    std::string out;
+    out.reserve(codici.size());
+    for (const char32_t c : codici)
+        AggiungiUtf8(out, c);
+    return out;
 }
 
 std::size_t Caratteri(std::string_view s)

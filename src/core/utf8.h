@@ -1,5 +1,5 @@
-// Small UTF-8 helpers of the importer, which works on UTF-8 text until it writes the
-// poem in ISO 8859-1.
+// UTF-8, the program's string encoding: checking it, reading it a character at a time or
+// as code points, and writing code points back.
 #pragma once
 
 #include <cstddef>
@@ -12,10 +12,18 @@ namespace orvanta::core {
 bool Utf8Valido(std::string_view s);
 
 // The character at s[i], moving i past it; a byte that starts no well-formed character
-// is taken alone, as the character of the same value.
+// is taken alone, as the character of the same value (the importer reads stray Latin-1
+// bytes that way).
 char32_t LeggiCarattere(std::string_view s, std::size_t& i);
 
+// The code points of a UTF-8 text, appended to `out` (cleared first); a byte that starts
+// no well-formed character becomes U+FFFD, which matches nothing of the poem.
+void CodiciUtf8(std::string_view utf8, std::u32string& out);
+
 void AggiungiUtf8(std::string& s, char32_t c);
+
+// Code points as UTF-8.
+std::string Utf8(std::u32string_view codici);
 
 // Characters (not bytes) in s.
 std::size_t Caratteri(std::string_view s);

@@ -91,6 +91,8 @@ std::string clsPDFCreator::ColorEntry(std::string_view Color) {
 
 void clsPDFCreator::AddNoteIcon(std::string_view Text, std::int32_t Icon, float X, float Y, bool Opened,
                                 std::string_view IconColor, std::string_view NoteAuthor, std::int32_t Flag) {
+    RequireNumbers("AddNoteIcon", {{"X", X}, {"Y", Y}});
+    RequireColor("AddNoteIcon", IconColor, false);
     std::string note = "<< /Type /Annot\r/Subtype /Text\r" + PageRect(X, Y, 0, 0) + "\r/Contents (" +
                        EscapeText(Text) + ")\r/F " + std::to_string(Flag);
     if (!NoteAuthor.empty()) note += "\r/T (" + EscapeText(NoteAuthor) + ")";
@@ -105,13 +107,20 @@ void clsPDFCreator::AddNoteBox(std::string_view Text, float X, float Y, float Wi
                                std::int32_t TextAlign, std::string_view BackColor, std::string_view ForeColor,
                                std::int32_t Border, std::int16_t BorderWidth, float DashOn, float DashOff,
                                std::string_view NoteAuthor, std::int32_t Flag) {
+    RequireNumbers("AddNoteBox",
+                   {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"DashOn", DashOn}, {"DashOff", DashOff}});
+    RequireColor("AddNoteBox", BackColor, false);
+    RequireColor("AddNoteBox", ForeColor, false);
     if (NoteAuthor.empty()) NoteAuthor = DefaultAuthor;
     std::string box = "<< /Type /Annot\r/Subtype /FreeText\r" + PageRect(X, Y, Width, Height) + "\r/Contents (" +
                       EscapeText(Text) + ")\r/F " + std::to_string(Flag) + "\r/T (" + EscapeText(NoteAuthor) + ")";
     if (TextAlign == AlignRight) box += "\r/Q 2";
     if (TextAlign == AlignCentre) box += "\r/Q 1";
-    const std::string foreground = ForeColor.empty() ? std::string() : "[ " + ColorComponents(ForeColor) + " ] rg ";
-    box += "\r/DA (" + foreground + FormatNumber(CurrentFontSize, 3) + " Tf) ";
+    // Readers draw the box's text from this default appearance: a font of the form's
+    // resources, its size, and the text's colour.
+    const std::string foreground = ForeColor.empty() ? std::string() : " " + ColorComponents(ForeColor) + " rg";
+    box += "\r/DA (/" + std::string(NoteBoxFontName) + " " + FormatNumber(CurrentFontSize, 3) + " Tf" + foreground + ") ";
+    NoteBoxesQueued = true;
     box += ColorEntry(BackColor);
     box += "\r/BS << /Type /Border /W " + std::to_string(BorderWidth) + std::string(EntryOf(BorderStyles, Border));
     if (Border == BorderDashed) box += "/D [ " + FormatNumber(DashOn, 3) + " " + FormatNumber(DashOff, 3) + "]";
@@ -119,9 +128,20 @@ void clsPDFCreator::AddNoteBox(std::string_view Text, float X, float Y, float Wi
     PageAnnots.push_back(std::move(box));
 }
 
+// The font the note boxes' default appearance names, in the form's resources of the catalog.
+std::int32_t clsPDFCreator::WriteNoteBoxFont() {
+    const std::int32_t number = OpenIndirectObject();
+    WriteFormatted("<< /Type /Font /Subtype /Type1 /Name /#t /BaseFont /Helvetica /Encoding #i 0 R >>",
+                   {NoteBoxFontName, 3});
+    CloseIndirectObject();
+    return number;
+}
+
 void clsPDFCreator::AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp, float X, float Y, float Width,
                                  float Height, std::string_view TitleBarColor, std::string_view NoteAuthor,
                                  std::int32_t Flag) {
+    RequireNumbers("AddNoteStamp", {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}});
+    RequireColor("AddNoteStamp", TitleBarColor, false);
     std::string stamp = "<< /Type /Annot\r/Subtype /Stamp\r" + PageRect(X, Y, Width, Height) + "\r/Contents (" +
                         EscapeText(Text) + ")\r/F " + std::to_string(Flag);
     if (!NoteAuthor.empty()) stamp += "\r/T (" + EscapeText(NoteAuthor) + ")";
@@ -134,6 +154,7 @@ void clsPDFCreator::AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp
 
 void clsPDFCreator::AddWebLink(std::string_view URL, float X, float Y, float Width, float Height,
                                std::int16_t BorderWidth, std::int32_t OnMouseDown) {
+    RequireNumbers("AddWebLink", {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}});
     std::string link = "<< /Type /Annot\r/Subtype /Link\r" + PageRect(X, Y, Width, Height) +
                        "\r/A << /S /URI /URI (" + EscapeText(URL) + ") >>\r/Border [ 0 0 " +
                        std::to_string(BorderWidth) + "]";

@@ -94,6 +94,8 @@ void clsPDFCreator::DrawBarcodeTexts(const BarcodeSizes& sizes, float Y, std::in
 float clsPDFCreator::DrawEAN13(std::string_view Code, float X, float Y, bool ShowCode, float ZoomFactor,
                                float Height) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawEAN13");
+    RequireNumbers("DrawEAN13", {{"X", X}, {"Y", Y}, {"ZoomFactor", ZoomFactor}, {"Height", Height}});
+    const OwnCalls own(*this);
     const BarcodeSizes sizes = MeasureBarcode(Ean13ModulePoints, Ean13HeightPoints, ShowCode, ZoomFactor, Height);
     const float m = sizes.Module;
     const float x0 = X + 11 * m;
@@ -151,6 +153,8 @@ float clsPDFCreator::DrawCODE39(std::string_view Code, float X, float Y, bool Sh
                                         "\" holds a character outside ASCII, which Code 39 cannot write");
         encoded += Code39FullAscii[code];
     }
+    RequireNumbers("DrawCODE39", {{"X", X}, {"Y", Y}, {"ZoomFactor", ZoomFactor}, {"Height", Height}});
+    const OwnCalls own(*this);
     const BarcodeSizes sizes = MeasureBarcode(Code39ModulePoints, Code39HeightPoints, ShowCode, ZoomFactor, Height);
     float x = X + 10 * sizes.Module;
     if (!encoded.empty()) {

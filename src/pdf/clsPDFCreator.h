@@ -107,7 +107,7 @@ public:
     // Fonts (fonts.cpp, font_truetype.cpp). Style bits: 1 bold, 2 italic, 4 underline,
     // 8 overline, 16 strike-through.
     void SetFont(std::string_view FontFamily, float Size, std::int32_t Style);
-    void SetFontSize(float Size) { CurrentFontSize = Size; }
+    void SetFontSize(float Size);
     // Gives back the alias the font is selected by.
     std::string AddFont(const std::string& TTFFile, std::string FontAlias = {}, bool Embedded = false);
 
@@ -249,9 +249,48 @@ private:
     // Refuses a call made in a state that would make it write a corrupt file.
     void RequireState(std::initializer_list<WriterState> allowed, const char* call) const;
 
+    // Argument checks, made before a call writes anything (arguments.cpp); each refusal is a
+    // std::invalid_argument naming the call.
+    struct NamedNumber {
+        const char* Name;
+        float Value;
+    };
+    // Finite and within ±32767 in the caller's unit; the second also above 0.
+    void RequireNumbers(const char* call, std::initializer_list<NamedNumber> numbers) const;
+    void RequirePositive(const char* call, std::initializer_list<NamedNumber> numbers) const;
+    // While one lives, the public members a member calls on its own behalf skip the number
+    // checks: the member has checked what its caller gave, and what it derives (a corner
+    // plus a width, a cell further along a row) may lie further out and still be sound.
+    class OwnCalls {
+    public:
+        explicit OwnCalls(clsPDFCreator& writer) : Writer(writer) { ++Writer.OwnCallDepth; }
+        OwnCalls(const OwnCalls&) = delete;
+        OwnCalls& operator=(const OwnCalls&) = delete;
+        ~OwnCalls() { --Writer.OwnCallDepth; }
+
+    private:
+        clsPDFCreator& Writer;
+    };
+    int OwnCallDepth = 0;
+    // A colour form, or with patternAllowed also a pattern the document defines.
+    void RequireColor(const char* call, std::string_view Color, bool patternAllowed) const;
+    bool IsDefinedPattern(std::string_view Name) const;
+    // The pattern name of the shading numbered from 1, and whether a name has the form of
+    // one; likewise the resource names of pictures.
+    static std::string ShadingName(std::size_t number);
+    static bool IsShadingName(std::string_view Name);
+    static bool IsImageName(std::string_view Name);
+    // Template and pattern names: not empty, at most 127 bytes of printable ASCII.
+    static void RequireName(const char* call, std::string_view Name);
+    // The name as written after "/": a blank, "#" and the delimiters as "#" and two
+    // hexadecimal digits.
+    static std::string PdfName(std::string_view Name);
+
     // Formatting and encoding helpers (format.cpp, bytes.cpp, encode_*.cpp)
     static std::string FormatNumber(double value, int decimals);
     static std::string EscapeText(std::string_view text);
+    // A text string for the outline and the document information, as readers decode it.
+    static std::string TextString(std::string_view utf8);
     static std::string FormatDateText(std::time_t when);
     void WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
     void WriteLine(std::string_view text) { WriteFormatted(text); }
@@ -273,7 +312,7 @@ private:
     static std::string TemporaryFileName(const std::tm& now, int digit);
     void WriteInfoDictionary();
     void WriteResourceDictionary(std::int32_t number, bool withPatterns);
-    void WriteCatalog(std::int32_t metadata, std::int32_t outlines);
+    void WriteCatalog(std::int32_t metadata, std::int32_t outlines, std::int32_t noteBoxFont);
     void WritePageTree();
     void WriteCrossReference();
 
@@ -299,14 +338,13 @@ private:
     void SetCurrentPoint(float X, float Y);
     void PaintPath(std::int32_t Options);
     static std::string ResolveColor(std::string_view Color);
-    void SetColor(std::string_view Color, std::string_view PatternColor, bool stroking);
+    void SetColor(const char* call, std::string_view Color, std::string_view PatternColor, bool stroking);
 
     // Images (images.cpp)
     enum class ImageType { Jpeg, Gif, Bmp, Other };
     // One distinct picture and frame; its resource name is "_IMG_" and its 1-based place.
     struct ImageEntry {
-        std::string Key;   // the path in upper case, what drawings are matched by
-        std::string Path;  // the path as given, opened again by EndDoc
+        std::string Path;  // the path as given: what drawings are matched by, opened again by EndDoc
         ImageType Type = ImageType::Other;
         std::int32_t Width = 0;
         std::int32_t Height = 0;
@@ -393,6 +431,10 @@ private:
     static std::string ColorComponents(std::string_view Color);
     static std::string ColorEntry(std::string_view Color);
     std::int32_t WriteOutlines();
+    // The font resource the note boxes' text is drawn with.
+    static constexpr std::string_view NoteBoxFontName = "Helv";
+    bool NoteBoxesQueued = false;
+    std::int32_t WriteNoteBoxFont();
 
     // Tables and tiling patterns (tables.cpp, tiling.cpp)
     struct CellStyle {

@@ -58,14 +58,15 @@ std::string HexByte(double value) {
 }
 
 // Red, green and blue of "#rrggbb": a pair counts by its leading hexadecimal digits, and
-// a missing pair or one without them as 0.
+// a missing pair or one without them (a sign is none) as 0, so each lies within 0 to 255.
 std::array<int, 3> Components(std::string_view color) {
     std::array<int, 3> parts{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t at = 1 + 2 * i;
-        if (at >= color.size()) break;
-        const std::string_view pair = color.substr(at, 2);
-        std::from_chars(pair.data(), pair.data() + pair.size(), parts[i], 16);
+        for (std::size_t at = 1 + 2 * i; at < 3 + 2 * i && at < color.size(); ++at) {
+            const auto c = static_cast<unsigned char>(color[at]);
+            if (!std::isxdigit(c)) break;
+            parts[i] = parts[i] * 16 + (std::isdigit(c) ? c - '0' : std::toupper(c) - 'A' + 10);
+        }
     }
     return parts;
 }
@@ -78,6 +79,8 @@ std::string clsPDFCreator::ResolveColor(std::string_view Color) {
         const std::string_view number = Color.substr(1);
         double percent = 0;
         if (std::from_chars(number.data(), number.data() + number.size(), percent).ec != std::errc()) percent = 0;
+        // A percentage outside 0 to 100 is as light or as dark as a grey gets.
+        percent = std::clamp(std::isnan(percent) ? 0.0 : percent, 0.0, 100.0);
         const std::string grey = HexByte(255 - std::floor(percent * 255 / 100));
         return "#" + grey + grey + grey;
     }
@@ -93,10 +96,12 @@ std::string clsPDFCreator::ColorComponents(std::string_view Color) {
 
 // An empty colour changes nothing; a resolved "#" colour is selected directly, anything
 // else names a pattern, painted in PatternColor when that is a colour.
-void clsPDFCreator::SetColor(std::string_view Color, std::string_view PatternColor, bool stroking) {
+void clsPDFCreator::SetColor(const char* call, std::string_view Color, std::string_view PatternColor, bool stroking) {
     if (Color.empty()) return;
+    RequireColor(call, Color, true);
     const ColorOperators& operators = stroking ? StrokeOperators : FillOperators;
     const std::string resolved = ResolveColor(Color);
+    if (resolved.front() != '#') RequireColor(call, PatternColor, true);
     (stroking ? LineColor : FillColor) = resolved;
     if (resolved.front() == '#') {
         const auto [r, g, b] = Components(resolved);
@@ -105,20 +110,20 @@ void clsPDFCreator::SetColor(std::string_view Color, std::string_view PatternCol
         const std::string paint = ResolveColor(PatternColor);
         if (paint.front() != '#') return;
         const auto [r, g, b] = Components(paint);
-        WriteFormatted(operators.Uncoloured, {r, g, b, resolved});
+        WriteFormatted(operators.Uncoloured, {r, g, b, PdfName(resolved)});
     } else {
-        WriteFormatted(operators.Pattern, {resolved});
+        WriteFormatted(operators.Pattern, {PdfName(resolved)});
     }
 }
 
 void clsPDFCreator::SetColorFill(std::string_view Color, std::string_view PatternColor) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetColorFill");
-    SetColor(Color, PatternColor, false);
+    SetColor("SetColorFill", Color, PatternColor, false);
 }
 
 void clsPDFCreator::SetColorLine(std::string_view Color, std::string_view PatternColor) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetColorLine");
-    SetColor(Color, PatternColor, true);
+    SetColor("SetColorLine", Color, PatternColor, true);
 }
 
 std::string clsPDFCreator::ToColor(std::initializer_list<double> Args) {

@@ -58,9 +58,10 @@ std::string clsPDFCreator::BeginDoc(std::string strFileName) {
 
 void clsPDFCreator::WriteInfoDictionary() {
     OpenIndirectObject(InfoObject);
-    WriteFormatted("<<\r/Title (#p)\r/Author (#p)\r/Creator (#p)\r/Producer (#p)\r"
-                   "/CreationDate (#p)\r/Subject (#p)\r/Keywords (#p)\r>>",
-                   {Title, Author, Creator, Producer, CreationDate, Subject, Keywords});
+    WriteFormatted("<<\r/Title #t\r/Author #t\r/Creator #t\r/Producer #t\r"
+                   "/CreationDate (#p)\r/Subject #t\r/Keywords #t\r>>",
+                   {TextString(Title), TextString(Author), TextString(Creator), TextString(Producer), CreationDate,
+                    TextString(Subject), TextString(Keywords)});
     CloseIndirectObject();
 }
 
@@ -77,33 +78,60 @@ void clsPDFCreator::EndDoc() {
     if (!missing.empty())
         throw std::logic_error("clsPDFCreator::EndDoc: templates painted but never defined: " + missing);
 
-    const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
-    if (!Fonts.empty()) WriteFontObjects();
-    if (!Images.empty()) WriteImageObjects();
-    const std::int32_t metadata = WriteMetadata();
-    WriteShadings();
-    WriteCatalog(metadata, outlines);
-    OpenIndirectObject(EncodingObject);
-    WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
-    CloseIndirectObject();
-    WriteResourceDictionary(PatternResourcesObject, false);
-    WriteResourceDictionary(PageResourcesObject, true);
-    WritePageTree();
-    WriteCrossReference();
-    Output.Commit();
+    // A picture or font file that fails part-way takes back all this call wrote, so that the
+    // caller may mend it and call EndDoc again; a failure of the output file itself has
+    // abandoned the document already.
+    const std::uint64_t start = Output.Position();
+    const std::int32_t lastObject = LastObjectNumber;
+    const std::vector<std::uint64_t> offsets = ObjectOffsets;
+    const std::string fonts = FontResources;
+    const std::string images = ImageResources;
+    const std::string patterns = PatternResources;
+    try {
+        const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
+        if (!Fonts.empty()) WriteFontObjects();
+        if (!Images.empty()) WriteImageObjects();
+        const std::int32_t metadata = WriteMetadata();
+        WriteShadings();
+        const std::int32_t noteBoxFont = NoteBoxesQueued ? WriteNoteBoxFont() : 0;
+        WriteCatalog(metadata, outlines, noteBoxFont);
+        OpenIndirectObject(EncodingObject);
+        WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
+        CloseIndirectObject();
+        WriteResourceDictionary(PatternResourcesObject, false);
+        WriteResourceDictionary(PageResourcesObject, true);
+        WritePageTree();
+        WriteCrossReference();
+        Output.Commit();
+    } catch (...) {
+        if (Output.IsOpen()) {
+            Output.Truncate(start);
+            LastObjectNumber = lastObject;
+            ObjectOffsets = offsets;
+            FontResources = fonts;
+            ImageResources = images;
+            PatternResources = patterns;
+        }
+        throw;
+    }
     State = WriterState::Closed;
 }
 
-// An outline number of 0 means the document has no outline.
-void clsPDFCreator::WriteCatalog(std::int32_t metadata, std::int32_t outlines) {
+// An outline number of 0 means the document has no outline, a font number of 0 that it
+// has no note box, whose default appearance needs the form's resources.
+void clsPDFCreator::WriteCatalog(std::int32_t metadata, std::int32_t outlines, std::int32_t noteBoxFont) {
     OpenIndirectObject(CatalogObject);
     const std::string labels =
         PageLabelsList.empty() ? std::string() : "/PageLabels << /Nums [ " + PageLabelsList + " ] >>\r";
     const std::string outline = outlines == 0 ? std::string() : "/Outlines " + std::to_string(outlines) + " 0 R\r";
+    const std::string form = noteBoxFont == 0 ? std::string()
+                                              : "/AcroForm << /Fields [ ] /DR << /Font << /" +
+                                                    std::string(NoteBoxFontName) + " " + std::to_string(noteBoxFont) +
+                                                    " 0 R >> >> >>\r";
     WriteFormatted("<< /Type /Catalog\r/Pages #i 0 R\r#t/PageLayout /OneColumn\r/PageMode #t\r"
                    "/Lang (it) \r#t/ViewerPreferences << /HideToolbar false /DisplayDocTitle true "
-                   "/HideWindowUI false >>\r/Metadata #i 0 R\r>>",
-                   {PageTreeObject, outline, outlines == 0 ? "/UseNone" : "/UseOutlines", labels, metadata});
+                   "/HideWindowUI false >>\r/Metadata #i 0 R\r#t>>",
+                   {PageTreeObject, outline, outlines == 0 ? "/UseNone" : "/UseOutlines", labels, metadata, form});
     CloseIndirectObject();
 }
 

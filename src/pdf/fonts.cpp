@@ -1,5 +1,6 @@
 // The font registry: SetFont finds a registered font by its normalised family and style,
 // or registers a standard font for it; SetFontSize changes only the size.
+#include <algorithm>
 #include <cctype>
 
 #include "clsPDFCreator.h"
@@ -61,7 +62,13 @@ std::string Normalise(std::string_view family) {
 
 }  // namespace
 
+void clsPDFCreator::SetFontSize(float Size) {
+    RequireNumbers("SetFontSize", {{"Size", Size}});
+    CurrentFontSize = Size;
+}
+
 void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_t Style) {
+    RequireNumbers("SetFont", {{"Size", Size}});
     CurrentFontFamily = FontFamily;
     CurrentFontStyle = Style;
     if (Size != 0) CurrentFontSize = Size;
@@ -71,9 +78,14 @@ void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_
 
     const std::string family = Normalise(FontFamily);
     const auto styleIndex = static_cast<std::size_t>(Style & (StyleBold | StyleItalic));
-    // Only the families with styled variants tell their styles apart in the key.
+    // Every family drawn with the styled variants of a standard font tells its styles apart
+    // in the key, a family that falls back to Arial as well: its regular labels must not
+    // take the style of the first one registered. Symbol fonts and the TrueType fonts of
+    // AddFont are found by their name alone.
+    const bool trueType = std::any_of(Fonts.begin(), Fonts.end(),
+                                      [&](const FontEntry& font) { return font.TrueType && font.Key == family; });
     std::string key = family;
-    if (family == "COURIER" || family == "TIMES" || family == "ARIAL") {
+    if (!trueType && family != "SYMBOL" && family != "ZAPFDINGBATS") {
         std::string suffix(StyleSuffixes[styleIndex]);
         for (char& c : suffix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         key += suffix;

@@ -1,5 +1,6 @@
 // The line formatter and the texts it builds: numbers with "." whatever the locale,
-// escaped literal strings and PDF dates.
+// escaped literal strings, text strings and PDF dates.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <time.h>
 
 #include "clsPDFCreator.h"
+#include "winansi.h"
 
 namespace orvanta::pdf {
 
@@ -71,6 +73,34 @@ std::string clsPDFCreator::EscapeText(std::string_view text) {
     return escaped;
 }
 
+// Plain ASCII stays a literal string, readable in the file. Anything else goes as UTF-16BE
+// behind its byte order mark, the one form every reader decodes alike: the Windows-1252
+// bytes of the page text would be read as PDFDocEncoding, which differs from it.
+std::string clsPDFCreator::TextString(std::string_view utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) return "(" + EscapeText(utf8) + ")";
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string hex = "<FEFF";
+    const auto unit = [&](char32_t u) {
+        for (const int shift : {12, 8, 4, 0}) hex.push_back(Hex[(u >> shift) & 0xF]);
+    };
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t code = 0;
+        const std::size_t length = static_cast<unsigned char>(utf8[pos]) < 0x80 ? 1 : DecodeUtf8(utf8, pos, code);
+        if (length == 1) code = static_cast<unsigned char>(utf8[pos]);
+        // A byte that is not UTF-8 becomes the replacement character, as in the page text's "?".
+        if (length == 0) code = 0xFFFD;
+        if (code > 0xFFFF) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code);
+        }
+        pos += length == 0 ? 1 : length;
+    }
+    return hex + ">";
+}
+
 std::string clsPDFCreator::FormatDateText(std::time_t when) {
     std::tm local{};
     std::tm utc{};
@@ -103,6 +133,10 @@ void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_li
         line.append(pattern.substr(from, mark - from));
         const char code = mark + 1 < pattern.size() ? pattern[mark + 1] : '\0';
         const bool isNumber = arg.ArgKind == FormatArg::Kind::Number;
+        // The calls refuse such numbers from their callers; this keeps "inf" and "nan", which
+        // no reader takes, out of the file whatever a computation gives.
+        if (isNumber && !std::isfinite(arg.Number) && (code == 'i' || code == 's' || code == 'c'))
+            WrongArgument(pattern, code, "a finite number");
         switch (code) {
             case 'i':
                 if (!isNumber) WrongArgument(pattern, code, "a number");
@@ -117,7 +151,8 @@ void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_li
                 break;
             case 'c':
                 if (!isNumber) WrongArgument(pattern, code, "a number");
-                line.append(FormatNumber(arg.Number / 255.0, 3));
+                // A colour component is a fraction from 0 to 1, never more nor less.
+                line.append(FormatNumber(std::clamp(arg.Number / 255.0, 0.0, 1.0), 3));
                 break;
             case 't':
             case 'p': {

@@ -44,6 +44,8 @@ void clsPDFCreator::PaintPath(std::int32_t Options) {
 void clsPDFCreator::SetLineStyle(float Width, std::int32_t Cap, std::int32_t Join, float MiterLimit, float DashOn,
                                  float DashOff) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetLineStyle");
+    RequireNumbers("SetLineStyle",
+                   {{"Width", Width}, {"MiterLimit", MiterLimit}, {"DashOn", DashOn}, {"DashOff", DashOff}});
     if (Width >= 0) {
         LineWidth = Width;
         WriteFormatted("#s w", {Width * ScaleFactor});
@@ -59,12 +61,14 @@ void clsPDFCreator::SetLineStyle(float Width, std::int32_t Cap, std::int32_t Joi
 
 void clsPDFCreator::MoveTo(float X, float Y) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MoveTo");
+    RequireNumbers("MoveTo", {{"X", X}, {"Y", Y}});
     SetCurrentPoint(X, Y);
     WriteFormatted("#s #s m", {X * ScaleFactor, Y * ScaleFactor});
 }
 
 void clsPDFCreator::DrawLineTo(float X, float Y, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawLineTo");
+    RequireNumbers("DrawLineTo", {{"X", X}, {"Y", Y}});
     SetCurrentPoint(X, Y);
     WriteFormatted("#s #s l", {X * ScaleFactor, Y * ScaleFactor});
     PaintPath(Options);
@@ -73,6 +77,7 @@ void clsPDFCreator::DrawLineTo(float X, float Y, std::int32_t Options) {
 // Leaves the current point at the start, unlike DrawLineTo.
 void clsPDFCreator::DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawLine");
+    RequireNumbers("DrawLine", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}});
     SetCurrentPoint(X1, Y1);
     const float f = ScaleFactor;
     WriteFormatted("#s #s m #s #s l", {X1 * f, Y1 * f, X2 * f, Y2 * f});
@@ -81,6 +86,7 @@ void clsPDFCreator::DrawLine(float X1, float Y1, float X2, float Y2, std::int32_
 
 void clsPDFCreator::DrawCurveA(float X1, float Y1, float X2, float Y2, float X3, float Y3, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawCurveA");
+    RequireNumbers("DrawCurveA", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}, {"X3", X3}, {"Y3", Y3}});
     SetCurrentPoint(X3, Y3);
     const float f = ScaleFactor;
     WriteFormatted("#s #s #s #s #s #s c", {X1 * f, Y1 * f, X2 * f, Y2 * f, X3 * f, Y3 * f});
@@ -90,6 +96,7 @@ void clsPDFCreator::DrawCurveA(float X1, float Y1, float X2, float Y2, float X3,
 // The first control point is the current point.
 void clsPDFCreator::DrawCurveB(float X1, float Y1, float X2, float Y2, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawCurveB");
+    RequireNumbers("DrawCurveB", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}});
     SetCurrentPoint(X2, Y2);
     const float f = ScaleFactor;
     WriteFormatted("#s #s #s #s v", {X1 * f, Y1 * f, X2 * f, Y2 * f});
@@ -99,6 +106,7 @@ void clsPDFCreator::DrawCurveB(float X1, float Y1, float X2, float Y2, std::int3
 // The second control point is the end point.
 void clsPDFCreator::DrawCurveC(float X1, float Y1, float X2, float Y2, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawCurveC");
+    RequireNumbers("DrawCurveC", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}});
     SetCurrentPoint(X2, Y2);
     const float f = ScaleFactor;
     WriteFormatted("#s #s #s #s y", {X1 * f, Y1 * f, X2 * f, Y2 * f});
@@ -109,6 +117,8 @@ void clsPDFCreator::DrawCurveC(float X1, float Y1, float X2, float Y2, std::int3
 // radius shrinks to half the shorter side, so short sides may become half circles.
 void clsPDFCreator::DrawRect(float X, float Y, float XDim, float YDim, std::int32_t Options, float Ray) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawRect");
+    RequireNumbers("DrawRect", {{"X", X}, {"Y", Y}, {"XDim", XDim}, {"YDim", YDim}, {"Ray", Ray}});
+    const OwnCalls own(*this);
     WriteLine("n");
     if (Ray <= 0) {
         const float f = ScaleFactor;
@@ -137,6 +147,7 @@ void clsPDFCreator::DrawRect(float X, float Y, float XDim, float YDim, std::int3
 // Four quarters from the rightmost point, over the top of the ellipse on the page first.
 void clsPDFCreator::DrawEllipse(float X, float Y, float XRay, float YRay, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawEllipse");
+    RequireNumbers("DrawEllipse", {{"X", X}, {"Y", Y}, {"XRay", XRay}, {"YRay", YRay}});
     const float kx = EllipseKappa * XRay;
     const float ky = EllipseKappa * YRay;
     const float f = ScaleFactor;
@@ -162,6 +173,14 @@ void clsPDFCreator::DrawCircle(float X, float Y, float Ray, std::int32_t Options
 void clsPDFCreator::DrawArc(float X, float Y, float Ray, float StartAngle, float EndAngle, float Ratio, bool Pie,
                             float Rotate, std::int16_t Quality, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawArc");
+    RequireNumbers("DrawArc", {{"X", X},
+                               {"Y", Y},
+                               {"Ray", Ray},
+                               {"StartAngle", StartAngle},
+                               {"EndAngle", EndAngle},
+                               {"Ratio", Ratio},
+                               {"Rotate", Rotate}});
+    const OwnCalls own(*this);
     // A step that does not move the angle would repeat the same point for ever.
     const auto step = static_cast<float>(Quality);
     if (Quality == 0 || StartAngle + step == StartAngle)

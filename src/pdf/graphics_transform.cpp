@@ -13,6 +13,7 @@ double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 void clsPDFCreator::MakeAxisRotation(float Angle) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisRotation");
+    RequireNumbers("MakeAxisRotation", {{"Angle", Angle}});
     if (IsWholeTurn(Angle)) return;
     const double theta = Radians(Angle);
     WriteFormatted("#s #s #s #s 0 0 cm", {std::cos(theta), std::sin(theta), -std::sin(theta), std::cos(theta)});
@@ -20,6 +21,7 @@ void clsPDFCreator::MakeAxisRotation(float Angle) {
 
 void clsPDFCreator::MakeAxisTranslation(float TranslateX, float TranslateY) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisTranslation");
+    RequireNumbers("MakeAxisTranslation", {{"TranslateX", TranslateX}, {"TranslateY", TranslateY}});
     SetCurrentPoint(TranslateX, TranslateY);
     WriteFormatted("1 0 0 1 #s #s cm", {TranslateX * ScaleFactor, TranslateY * ScaleFactor});
 }
@@ -27,18 +29,30 @@ void clsPDFCreator::MakeAxisTranslation(float TranslateX, float TranslateY) {
 // Scale factors are ratios, so they are written as given.
 void clsPDFCreator::MakeAxisScaling(float ScalingX, float ScalingY) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisScaling");
+    RequireNumbers("MakeAxisScaling", {{"ScalingX", ScalingX}, {"ScalingY", ScalingY}});
     WriteFormatted("#s 0 0 #s 0 0 cm", {ScalingX, ScalingY});
 }
 
 void clsPDFCreator::MakeAxisSkewing(float AngleX, float AngleY) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisSkewing");
-    WriteFormatted("1 #s #s 1 0 0 cm", {std::tan(Radians(AngleX)), std::tan(Radians(AngleY))});
+    RequireNumbers("MakeAxisSkewing", {{"AngleX", AngleX}, {"AngleY", AngleY}});
+    // Near a quarter turn the tangent grows past what a reader takes.
+    const double tanX = std::tan(Radians(AngleX));
+    const double tanY = std::tan(Radians(AngleY));
+    RequireNumbers("MakeAxisSkewing", {{"the tangent of AngleX", static_cast<float>(tanX)},
+                                       {"the tangent of AngleY", static_cast<float>(tanY)}});
+    WriteFormatted("1 #s #s 1 0 0 cm", {tanX, tanY});
 }
 
 // Saves the state, then moves the origin, scales, and turns about the new origin.
 void clsPDFCreator::BeginGraphicSpace(float NewOriginX, float NewOriginY, float ScalingX, float ScalingY,
                                       float Rotation) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginGraphicSpace");
+    RequireNumbers("BeginGraphicSpace", {{"NewOriginX", NewOriginX},
+                                         {"NewOriginY", NewOriginY},
+                                         {"ScalingX", ScalingX},
+                                         {"ScalingY", ScalingY},
+                                         {"Rotation", Rotation}});
     SetCurrentPoint(NewOriginX, NewOriginY);
     WriteLine("q");
     if (ScalingX != 1 || ScalingY != 1 || NewOriginX != 0 || NewOriginY != 0)

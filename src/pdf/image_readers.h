@@ -37,9 +37,19 @@ PictureSize GifSize(std::span<const std::uint8_t> file);
 PictureSize BmpSize(std::span<const std::uint8_t> file);
 PictureSize JpegSize(std::span<const std::uint8_t> file);
 
+// What a JPEG file's markers say of its picture: its size and number of colour components
+// (from the first start-of-frame marker; 0 without one), and whether an Adobe marker is
+// there, which says that four components are stored inverted.
+struct JpegFrame {
+    PictureSize Size;
+    int Components = 0;
+    bool AdobeMarker = false;
+};
+JpegFrame ReadJpegFrame(std::span<const std::uint8_t> file);
+
 // Frame `frame` (from 1) of a GIF file; throws PictureError.
 PicturePixels ReadGif(std::span<const std::uint8_t> file, std::int32_t frame, bool grey);
-// An uncompressed BMP file; throws PictureError.
+// A BMP file, uncompressed, with colour masks or run-length encoded; throws PictureError.
 PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey);
 
 // The grey level of a colour, with weights that add up to 1.03, so light colours reach 255.

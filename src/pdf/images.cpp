@@ -18,6 +18,18 @@ std::string UpperCase(std::string_view text) {
     return upper;
 }
 
+// The colour space of a JPEG file's number of components.
+std::string JpegColorSpace(int components) {
+    static constexpr std::array<std::pair<int, std::string_view>, 3> Spaces = {{
+        {1, "DeviceGray"},
+        {3, "DeviceRGB"},
+        {4, "DeviceCMYK"},
+    }};
+    for (const auto& [count, space] : Spaces)
+        if (count == components) return std::string(space);
+    throw PictureError("its frame has " + std::to_string(components) + " colour components, which no PDF colour space has");
+}
+
 }  // namespace
 
 // The type is the file name's last four characters, in any case.
@@ -47,13 +59,19 @@ void clsPDFCreator::GetImageSize(ImageEntry& image) {
 void clsPDFCreator::DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth, float ImgHeight,
                               std::int16_t FrameNumber, std::int32_t ColorSpace, float Angle) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawImage");
-    const std::string key = UpperCase(Filename);
+    RequireNumbers("DrawImage", {{"DestX", DestX},
+                                 {"DestY", DestY},
+                                 {"ImgWidth", ImgWidth},
+                                 {"ImgHeight", ImgHeight},
+                                 {"Angle", Angle}});
+    const OwnCalls own(*this);
+    // Names that differ in case are different files here, so the path is taken as given.
     const auto found = std::find_if(Images.begin(), Images.end(), [&](const ImageEntry& image) {
-        return image.Key == key && image.Frame == FrameNumber;
+        return image.Path == Filename && image.Frame == FrameNumber;
     });
     auto number = static_cast<std::size_t>(found - Images.begin()) + 1;
     if (found == Images.end()) {
-        ImageEntry image{key, std::string(Filename), ImageTypeOf(Filename), 0, 0, ColorSpace, FrameNumber, {}};
+        ImageEntry image{std::string(Filename), ImageTypeOf(Filename), 0, 0, ColorSpace, FrameNumber, {}};
         if (image.Type != ImageType::Other) GetImageSize(image);
         if (image.Type == ImageType::Jpeg) image.Filter = "/DCTDecode ";
         Images.push_back(std::move(image));
@@ -94,16 +112,30 @@ void clsPDFCreator::WriteImageObject(std::size_t number) {
     const ImageEntry& image = Images[number - 1];
     const std::string name = "_IMG_" + std::to_string(number);
     PicturePixels pixels;
+    // The decoded pixels are in the colour space the caller asked for; a JPEG file's own
+    // components name its colour space, as the viewer decodes it.
+    std::string colorSpace = image.ColorSpace == 0 ? "DeviceRGB" : "DeviceGray";
+    std::string decode;
+    JpegFrame jpeg;
     try {
         std::vector<std::uint8_t> file = ReadFileBytes(image.Path);
         const bool grey = image.ColorSpace != 0;
         switch (image.Type) {
             case ImageType::Gif: pixels = ReadGif(file, image.Frame, grey); break;
             case ImageType::Bmp: pixels = ReadBmp(file, grey); break;
-            case ImageType::Jpeg: pixels = {image.Width, image.Height, 24, std::move(file), {}}; break;
+            case ImageType::Jpeg: {
+                jpeg = ReadJpegFrame(file);
+                pixels = {image.Width, image.Height, 24, std::move(file), {}};
+                break;
+            }
             case ImageType::Other: throw PictureError("its name ends in none of .jpg, .gif and .bmp");
         }
         if (pixels.Width <= 0 || pixels.Height <= 0) throw PictureError("it gives no size");
+        if (image.Type == ImageType::Jpeg) {
+            colorSpace = JpegColorSpace(jpeg.Components);
+            // Adobe's programs store four components inverted and say so by their marker.
+            if (jpeg.Components == 4 && jpeg.AdobeMarker) decode = " /Decode [1 0 1 0 1 0 1 0]";
+        }
     } catch (const PictureError& error) {
         throw std::runtime_error("clsPDFCreator::EndDoc: cannot place the picture \"" + image.Path + "\": " + error.what());
     }
@@ -123,12 +155,11 @@ void clsPDFCreator::WriteImageObject(std::size_t number) {
     const std::int32_t object = OpenIndirectObject();
     WriteFormatted("<< /Type /XObject /Subtype /Image /Name /#t /Width #i /Height #i #t ",
                    {name, pixels.Width, pixels.Height, filter});
-    const char* colorSpace = image.ColorSpace == 0 ? "DeviceRGB" : "DeviceGray";
     if (palette)
         WriteFormatted("/BitsPerComponent #i /ColorSpace [/Indexed /#t #i #i 0 R] /Length #i 0 R",
                        {pixels.Bits, colorSpace, (1 << pixels.Bits) - 1, object + 2, object + 1});
     else
-        WriteFormatted("/BitsPerComponent 8 /ColorSpace /#t /Length #i 0 R", {colorSpace, object + 1});
+        WriteFormatted("/BitsPerComponent 8 /ColorSpace /#t#t /Length #i 0 R", {colorSpace, decode, object + 1});
     WriteLine(">>");
     BeginStream();
     WriteBytes(pixels.Data, wrap);

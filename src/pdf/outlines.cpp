@@ -19,6 +19,7 @@ constexpr std::array<Fit, 5> BookmarkFits = {Fit::Page, Fit::Height, Fit::Width,
 // level below the one before it, and no entry above 0: so every entry has a parent.
 void clsPDFCreator::AddBookmark(std::string_view Text, std::int32_t Level, std::int32_t TypeOfBookmark, float X,
                                 float Y, float Width, float Height, float Zoom) {
+    RequireNumbers("AddBookmark", {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"Zoom", Zoom}});
     const std::int32_t deepest = Bookmarks.size() == 1 ? 0 : Bookmarks.back().Level + 1;
     const std::int32_t level = std::clamp(Level, 0, deepest);
 
@@ -85,7 +86,7 @@ std::int32_t clsPDFCreator::WriteOutlines() {
     for (std::size_t k = 0; k < count; ++k) {
         const Links& entry = links[k];
         OpenIndirectObject(object(k));
-        WriteFormatted("<< /Title (#p)", {Bookmarks[k].Text});
+        WriteFormatted("<< /Title #t", {TextString(Bookmarks[k].Text)});
         WriteFormatted("/Parent #i 0 R", {k == 0 ? outlines : object(entry.Parent)});
         const std::array<std::pair<std::string_view, std::size_t>, 4> relatives = {
             {{"/First #i 0 R", entry.First}, {"/Last #i 0 R", entry.Last}, {"/Prev #i 0 R", entry.Prev},

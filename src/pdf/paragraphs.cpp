@@ -14,10 +14,18 @@ constexpr std::int32_t PlacementBits = PlaceLeft | PlaceRight | PlaceCentre | Pl
 constexpr std::int32_t BoxMiddle = 32;
 constexpr std::int32_t BoxBottom = 16;
 
-// Replaces `from` until none is left, also where a replacement makes a new one.
-void ReplaceUntilNone(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-        text.replace(at, from.size(), to);
+// In one pass: every run of blanks becomes one blank, and an empty paragraph (a CR LF right
+// after another) keeps its place as a line holding one blank.
+std::string NormaliseBlanks(std::string_view text) {
+    std::string normal;
+    normal.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == ' ' && !normal.empty() && normal.back() == ' ') continue;
+        if (c == '\r' && text.substr(at, 2) == "\r\n" && normal.ends_with("\r\n")) normal.push_back(' ');
+        normal.push_back(c);
+    }
+    return normal;
 }
 
 std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
@@ -48,10 +56,11 @@ std::int32_t clsPDFCreator::DrawTextBox(float X, float Y, float Width, float Hei
 std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text,
                                              float LineSpacing, float Indentation, std::int32_t Align, float Rotate,
                                              bool inBox) {
+    RequireNumbers(inBox ? "DrawTextBox" : "DrawParagraph",
+                   {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"LineSpacing", LineSpacing},
+                    {"Indentation", Indentation}, {"Rotate", Rotate}});
     const float space = TextLength(" ");
-    ReplaceUntilNone(Text, "  ", " ");
-    // An empty paragraph keeps its place as a line holding one blank.
-    ReplaceUntilNone(Text, "\r\n\r\n", "\r\n \r\n");
+    Text = NormaliseBlanks(Text);
     const std::int32_t placement = Align & PlacementBits;
     const float heightLimit = Height * ScaleFactor;
     std::string output;

@@ -1,5 +1,7 @@
 // Shadings: axial and radial colour gradients between two colours, made the current fill
 // at once and written as pattern objects by EndDoc.
+#include <stdexcept>
+
 #include "clsPDFCreator.h"
 
 namespace orvanta::pdf {
@@ -9,7 +11,7 @@ namespace orvanta::pdf {
 void clsPDFCreator::QueueShading(std::int32_t ShadingType, const std::string& Coords, std::string_view Exponent,
                                  std::string_view StartColor, std::string_view EndColor, bool ExtendBefore,
                                  bool ExtendAfter) {
-    const std::string name = "SHAD_" + std::to_string(Shadings.size() + 1) + "_ING";
+    const std::string name = ShadingName(Shadings.size() + 1);
     Shadings.push_back("<<\r/Type /Pattern\r/PatternType 2\r/Matrix [ 1 0 0 -1 0 " + FormatNumber(PageHeight, 3) +
                        "]\r/Shading <<\r/ShadingType " + std::to_string(ShadingType) +
                        "\r/ColorSpace /DeviceRGB\r/Coords [" + Coords + "]\r/Extend [" +
@@ -24,6 +26,9 @@ void clsPDFCreator::QueueShading(std::int32_t ShadingType, const std::string& Co
 void clsPDFCreator::SetLinearFill(std::string_view StartColor, std::string_view EndColor, float XStart, float YStart,
                                   float XEnd, float YEnd, bool ExtendBefore, bool ExtendAfter) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetLinearFill");
+    RequireNumbers("SetLinearFill", {{"XStart", XStart}, {"YStart", YStart}, {"XEnd", XEnd}, {"YEnd", YEnd}});
+    RequireColor("SetLinearFill", StartColor, false);
+    RequireColor("SetLinearFill", EndColor, false);
     const float f = ScaleFactor;
     const std::string coords = FormatNumber(XStart * f, 3) + " " + FormatNumber(YStart * f, 3) + " " +
                                FormatNumber(XEnd * f, 3) + " " + FormatNumber(YEnd * f, 3);
@@ -34,6 +39,17 @@ void clsPDFCreator::SetRadialFill(std::string_view StartColor, std::string_view 
                                   float YCStart, float RStart, float XCEnd, float YCEnd, float REnd, bool ExtendBefore,
                                   bool ExtendAfter) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetRadialFill");
+    RequireNumbers("SetRadialFill", {{"XCStart", XCStart},
+                                     {"YCStart", YCStart},
+                                     {"RStart", RStart},
+                                     {"XCEnd", XCEnd},
+                                     {"YCEnd", YCEnd},
+                                     {"REnd", REnd}});
+    if (RStart < 0 || REnd < 0)
+        throw std::invalid_argument("clsPDFCreator::SetRadialFill: the radii " + FormatNumber(RStart, 3) + " and " +
+                                    FormatNumber(REnd, 3) + " cannot be negative");
+    RequireColor("SetRadialFill", StartColor, false);
+    RequireColor("SetRadialFill", EndColor, false);
     const float f = ScaleFactor;
     const std::string coords = FormatNumber(XCStart * f, 3) + " " + FormatNumber(YCStart * f, 3) + " " +
                                FormatNumber(RStart * f, 3) + " " + FormatNumber(XCEnd * f, 3) + " " +
@@ -46,7 +62,7 @@ void clsPDFCreator::WriteShadings() {
         const std::int32_t number = OpenIndirectObject();
         WriteFormatted("#t", {Shadings[i]});
         CloseIndirectObject();
-        PatternResources += "/SHAD_" + std::to_string(i + 1) + "_ING " + std::to_string(number) + " 0 R \r";
+        PatternResources += "/" + ShadingName(i + 1) + " " + std::to_string(number) + " 0 R \r";
     }
 }
 

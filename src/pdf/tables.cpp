@@ -27,6 +27,9 @@ void clsPDFCreator::BeginTable(float X, float Y, std::string_view BackColor, flo
                                std::string_view BorderColor) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginTable");
     RequireTableOrder(!TableOpen, "BeginTable", "the previous table ended first (EndTable)");
+    RequireNumbers("BeginTable", {{"X", X}, {"Y", Y}, {"BorderWidth", BorderWidth}});
+    RequireColor("BeginTable", BackColor, true);
+    RequireColor("BeginTable", BorderColor, true);
     TableStyle = {ResolveColor(BackColor.empty() ? std::string_view(FillColor) : BackColor),
                   BorderWidth == -1 ? LineWidth : BorderWidth,
                   ResolveColor(BorderColor.empty() ? std::string_view(LineColor) : BorderColor)};
@@ -45,6 +48,9 @@ void clsPDFCreator::BeginRow(float Height, std::string_view BackColor, float Bor
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginRow");
     RequireTableOrder(TableOpen, "BeginRow", "an open table (BeginTable)");
     RequireTableOrder(!RowOpen && !CellOpen, "BeginRow", "the open row or cell ended first");
+    RequireNumbers("BeginRow", {{"Height", Height}, {"BorderWidth", BorderWidth}});
+    RequireColor("BeginRow", BackColor, true);
+    RequireColor("BeginRow", BorderColor, true);
     RowStyle = TableCellStyle(BackColor, BorderWidth, BorderColor);
     RowHeight = Height;
     if (ColumnOpen) {
@@ -79,6 +85,9 @@ void clsPDFCreator::BeginColumn(float Width, std::string_view BackColor, float B
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginColumn");
     RequireTableOrder(TableOpen, "BeginColumn", "an open table (BeginTable)");
     RequireTableOrder(!ColumnOpen && !CellOpen, "BeginColumn", "the open column or cell ended first");
+    RequireNumbers("BeginColumn", {{"Width", Width}, {"BorderWidth", BorderWidth}});
+    RequireColor("BeginColumn", BackColor, true);
+    RequireColor("BeginColumn", BorderColor, true);
     ColumnStyle = TableCellStyle(BackColor, BorderWidth, BorderColor);
     ColumnWidth = Width;
     if (RowOpen) {
@@ -119,6 +128,7 @@ void clsPDFCreator::EndTable() {
 // The background is inset by half the border so that the border, drawn on the cell's edge,
 // covers it exactly; the graphic space stays open for the cell's contents.
 void clsPDFCreator::DrawTableCell(float Width, float Height, const CellStyle& Style) {
+    const OwnCalls own(*this);
     BeginGraphicSpace(CellX, CellY, 1, 1, 0);
     CellOpen = true;
     const float b = Style.BorderWidth;

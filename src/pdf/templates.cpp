@@ -1,5 +1,6 @@
 // Templates: form XObjects drawn once and painted on any page, on request or by their
 // option bits at the start or end of chosen pages.
+#include <algorithm>
 #include <stdexcept>
 
 #include "clsPDFCreator.h"
@@ -8,15 +9,22 @@ namespace orvanta::pdf {
 
 void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options) {
     RequireState({WriterState::Open}, "BeginObject");
+    RequireName("BeginObject", Name);
+    // A second template of a name, or one named as a picture, would name two resources alike.
+    const bool taken = std::any_of(Templates.begin(), Templates.end(),
+                                   [&](const TemplateEntry& entry) { return entry.Name == Name; });
+    if (taken || IsImageName(Name))
+        throw std::invalid_argument("clsPDFCreator::BeginObject: a template named \"" + std::string(Name) +
+                                    "\" already exists or the name is kept for a picture");
     const std::int32_t number = OpenIndirectObject();
-    WriteFormatted("<< /Type /XObject /Subtype /Form /FormType 1 /Name /#t", {Name});
+    WriteFormatted("<< /Type /XObject /Subtype /Form /FormType 1 /Name /#t", {PdfName(Name)});
     WriteFormatted("/BBox [#s #s #s #s]",
                    {MarginSize, MarginSize, PageWidth - MarginSize, PageHeight - MarginSize});
     WriteLine("/Matrix [1 0 0 1 0 0]");
     WriteFormatted("/Length #i 0 R >>", {number + 1});
     BeginStream();
     State = WriterState::InTemplate;
-    TemplateResources += "/" + std::string(Name) + " " + std::to_string(number) + " 0 R \r";
+    TemplateResources += "/" + PdfName(Name) + " " + std::to_string(number) + " 0 R \r";
     WriteLine("q");
     Templates.push_back({std::string(Name), Options});
 }
@@ -31,9 +39,10 @@ void clsPDFCreator::EndObject() {
 
 void clsPDFCreator::PlayObject(std::string_view Name) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "PlayObject");
+    RequireName("PlayObject", Name);
     // The template may still be undefined: resources are written only by EndDoc.
     if (PlayedTemplates.find(Name) == PlayedTemplates.end()) PlayedTemplates.emplace(Name);
-    WriteFormatted("/#t Do", {Name});
+    WriteFormatted("/#t Do", {PdfName(Name)});
 }
 
 void clsPDFCreator::PlayAutoTemplates(bool atPageEnd) {
@@ -45,7 +54,7 @@ void clsPDFCreator::PlayAutoTemplates(bool atPageEnd) {
         const bool even = page % 2 == 0 && (options & TemplateEvenPages) != 0;
         const bool odd = page % 2 == 1 && (options & TemplateOddPages) != 0 &&
                          !((options & TemplateNotFirstPage) != 0 && page == 1);
-        if (everyPage || even || odd) WriteFormatted("/#t Do", {entry.Name});
+        if (everyPage || even || odd) WriteFormatted("/#t Do", {PdfName(entry.Name)});
     }
 }
 

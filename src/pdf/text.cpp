@@ -20,18 +20,21 @@ constexpr std::int32_t AlignCentre = 4;
 
 void clsPDFCreator::SetCharSpacing(float W) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetCharSpacing");
+    RequireNumbers("SetCharSpacing", {{"W", W}});
     CharSpacing = W;
     WriteFormatted("#s Tc", {W});
 }
 
 void clsPDFCreator::SetWordSpacing(float W) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetWordSpacing");
+    RequireNumbers("SetWordSpacing", {{"W", W}});
     WordSpacing = W;
     WriteFormatted("#s Tw", {W});
 }
 
 void clsPDFCreator::SetTextHorizontalScaling(float W) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetTextHorizontalScaling");
+    RequireNumbers("SetTextHorizontalScaling", {{"W", W}});
     HorizScaling = W;
     WriteFormatted("#s Tz", {W});
 }
@@ -83,6 +86,7 @@ void clsPDFCreator::RequireTextState(const char* call) const {
 
 float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int32_t Align, float Rotate) {
     RequireTextState("DrawText");
+    RequireNumbers("DrawText", {{"X", X}, {"Y", Y}, {"Rotate", Rotate}});
     const std::int32_t alignment = Align & 7;
     if (alignment == AlignRight) X -= TextLength(Text);
     if (alignment == AlignCentre) X -= TextLength(Text) / 2;

@@ -16,10 +16,17 @@ constexpr std::int32_t PatternCellResources = 5;
 void clsPDFCreator::BeginTiling(std::string_view Name, float xMin, float yMin, float xMax, float yMax, float xStep,
                                 float yStep, std::int32_t Style) {
     RequireState({WriterState::Open}, "BeginTiling");
+    RequireName("BeginTiling", Name);
     // Two patterns of one name would make the pattern resources name one of them twice.
-    if (PatternNames.find(Name) != PatternNames.end())
+    if (PatternNames.find(Name) != PatternNames.end() || IsShadingName(Name))
         throw std::invalid_argument("clsPDFCreator::BeginTiling: a pattern named \"" + std::string(Name) +
-                                    "\" already exists");
+                                    "\" already exists or is kept for a shading");
+    RequireNumbers("BeginTiling",
+                   {{"xMin", xMin}, {"yMin", yMin}, {"xMax", xMax}, {"yMax", yMax}, {"xStep", xStep}, {"yStep", yStep}});
+    // A step of 0 would lay every copy of the cell on the same place, for ever.
+    if (xStep == 0 || yStep == 0)
+        throw std::invalid_argument("clsPDFCreator::BeginTiling: the steps " + FormatNumber(xStep, 3) + " and " +
+                                    FormatNumber(yStep, 3) + " must both differ from 0");
     PatternNames.emplace(Name);
     const float f = ScaleFactor;
     const std::int32_t number = OpenIndirectObject();
@@ -31,7 +38,7 @@ void clsPDFCreator::BeginTiling(std::string_view Name, float xMin, float yMin, f
     WriteLine("/Matrix [1 0 0 1 0 0]");
     WriteFormatted("/Length #i 0 R >>", {number + 1});
     BeginStream();
-    PatternResources += "/" + std::string(Name) + " " + std::to_string(number) + " 0 R \r";
+    PatternResources += "/" + PdfName(Name) + " " + std::to_string(number) + " 0 R \r";
     State = WriterState::InTemplate;
     TilingOpen = true;
     // The cell's contents use the same downward y axis as pages.

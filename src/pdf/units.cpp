@@ -43,6 +43,7 @@ constexpr std::array<Unit, 4> UnitTable = {{
 
 void clsPDFCreator::SetScale(std::int32_t ScaleMode, float UserFactor) {
     if (ScaleMode == ScaleUser) {
+        RequirePositive("SetScale", {{"UserFactor", UserFactor}});
         ScaleFactor = UserFactor;
         return;
     }
@@ -56,6 +57,7 @@ void clsPDFCreator::SetPaperSize(std::int32_t PaperSize, float UserWidth, float 
     if (PageCount > 0 || !Templates.empty())
         throw std::logic_error("clsPDFCreator::SetPaperSize is not allowed once a page or template has begun");
     if (PaperSize == PaperUser) {
+        RequirePositive("SetPaperSize", {{"UserWidth", UserWidth}, {"UserHeight", UserHeight}});
         PageWidth = UserWidth * ScaleFactor;
         PageHeight = UserHeight * ScaleFactor;
         return;
@@ -67,6 +69,9 @@ void clsPDFCreator::SetPaperSize(std::int32_t PaperSize, float UserWidth, float 
     }
 }
 
-void clsPDFCreator::Margin(float value) { MarginSize = value * ScaleFactor; }
+void clsPDFCreator::Margin(float value) {
+    RequireNumbers("Margin", {{"value", value}});
+    MarginSize = value * ScaleFactor;
+}
 
 }  // namespace orvanta::pdf

@@ -23,8 +23,8 @@ char WinAnsiByte(char32_t code) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at text[pos]; gives back its length, or 0 when it is not a
-// valid, shortest-form sequence of a scalar value.
+}  // namespace
+
 std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
     const auto lead = static_cast<std::uint8_t>(text[pos]);
     std::size_t length;
@@ -47,8 +47,6 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
     if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
     return length;
 }
-
-}  // namespace
 
 void AppendWinAnsi(std::string& out, std::string_view utf8) {
     std::size_t pos = 0;

@@ -33,12 +33,15 @@ void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
         pdf.FilterDecode(2);
     pdf.PDFReader(0);
     pdf.BeginDoc(lavoro.file);
-    NuovaPagina(pdf);
+    // One range of page labels from the first page: a viewer numbers the pages 1 to N as
+    // the footers count them (covers and title pages included), where a range begun on
+    // every page would label each of them 1.
+    pdf.BeginPage(0, orvanta::pdf::LabelDecimal, "", -1);
 }
 
 void NuovaPagina(clsPDFCreator& pdf)
 {
-    pdf.BeginPage(0, 0, "", -1);
+    pdf.BeginPage(0, orvanta::pdf::LabelNone, "", -1);
 }
 
 void NumeroPagina(clsPDFCreator& pdf, float x)

@@ -22,7 +22,7 @@ inline constexpr float MezzaPagina = 10.5f;
 // begun. `filtri`: the jobs with pictures compress them with LZW.
 void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri = false);
 
-// Every later page of a job begins with the same values as the first.
+// Every later page of a job: the same values as the first, in the first one's label range.
 void NuovaPagina(clsPDFCreator& pdf);
 
 // "pag. " and the page number in Times 6 pt, ending at x.

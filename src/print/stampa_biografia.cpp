@@ -18,11 +18,14 @@ std::string_view Riga(const std::vector<std::string>& righe, std::size_t k)
     return k < righe.size() ? std::string_view(righe[k]) : std::string_view();
 }
 
-// A header without its brackets, centred.
+// A header without its brackets, centred, and the section's entry of the outline, which
+// opens its page.
 void Titolo(clsPDFCreator& pdf, std::string_view intestazione, float y)
 {
-    pdf.DrawText(MezzaPagina, y, intestazione.size() < 2 ? std::string_view() : intestazione.substr(1, intestazione.size() - 2),
-                 Centro);
+    const std::string_view nome =
+        intestazione.size() < 2 ? std::string_view() : intestazione.substr(1, intestazione.size() - 2);
+    pdf.DrawText(MezzaPagina, y, nome, Centro);
+    pdf.AddBookmark(nome, 0, 0);
 }
 
 // The ";"-separated items of the list, one a line from y 4.

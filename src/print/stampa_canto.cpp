@@ -4,6 +4,7 @@
 #include "cantiche.h"
 #include "numero_romano.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace orvanta::print::Stampe {
@@ -13,6 +14,25 @@ namespace {
 constexpr float AltezzaRiga = 0.3f;
 constexpr int VersiPerColonna = 60;
 constexpr float LarghezzaColonna = 6;
+// Where a column's tercet numbers and verses begin, from its left edge.
+constexpr float XNumero = 1.8f;
+constexpr float XVerso = 2.5f;
+// A verse's room: up to the numbers of the next column, less a blank's width.
+constexpr float SpazioVerso = LarghezzaColonna + XNumero - XVerso - 0.1f;
+
+// A verse wider than its room is narrowed to fit it, as a typesetter would: its letters
+// keep their height, and it never runs into the next column.
+void Verso(clsPDFCreator& pdf, float x, float y, std::string_view verso)
+{
+    const float larghezza = pdf.TextLength(verso);
+    if (larghezza <= SpazioVerso) {
+        pdf.DrawText(x, y, verso, Sinistra);
+        return;
+    }
+    pdf.SetTextHorizontalScaling(std::floor(1000 * SpazioVerso / larghezza) / 10);
+    pdf.DrawText(x, y, verso, Sinistra);
+    pdf.SetTextHorizontalScaling(100);
+}
 
 // Frame, title lines and heading shared by both jobs; leaves "Verdana" selected.
 void Intestazione(clsPDFCreator& pdf, std::string_view libro, int canto)
@@ -41,11 +61,11 @@ void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, floa
         const float y = y0 + AltezzaRiga * static_cast<float>(riga);
         if (orvanta::core::FineTerzina(v)) {
             pdf.SetFontSize(7);
-            pdf.DrawText(x + 1.8f, y, std::to_string(v), Sinistra);
+            pdf.DrawText(x + XNumero, y, std::to_string(v), Sinistra);
             pdf.SetFontSize(8);
             ++vuote;
         }
-        pdf.DrawText(x + 2.5f, y, versi[i], Sinistra);
+        Verso(pdf, x + XVerso, y, versi[i]);
         if (v == VersiPerColonna || v == 2 * VersiPerColonna)
             vuote = 0;
     }

@@ -1,7 +1,9 @@
-// The numbers page: two framed boxes of fixed figures and dates, and the poet's portrait.
+// The numbers page: a framed box of the figures counted from the text, one of fixed dates,
+// and the poet's portrait.
 #include "cornice.h"
 
 #include <array>
+#include <cstdint>
 
 namespace orvanta::print::Stampe {
 
@@ -11,10 +13,13 @@ struct Riquadro {
     float x, y, larghezza, altezza;
 };
 
+using orvanta::core::CifreOpera;
+
 struct RigaNumeri {
     float y;
     std::string_view etichetta;
     std::string_view valore;
+    std::int64_t CifreOpera::*contata; // a figure counted from the text instead of `valore`
     float xValore;
     int allineamento;
     std::string_view nota;
@@ -22,27 +27,28 @@ struct RigaNumeri {
 
 constexpr std::array<Riquadro, 2> riquadri{{{4, 5, 13, 5}, {4, 11, 13, 5}}};
 
-// The rows of each box, drawn after it; the figures are texts, not computed.
+// The rows of each box, drawn after it. The books are three by the text's own check; the
+// dates are history; the other figures come from the text.
 constexpr std::array<std::array<RigaNumeri, 5>, 2> righe{{
     {{
-        {6, "Cantiche:", "3", 9, Destra, "(Inferno, Purgatorio, Paradiso)"},
-        {6.8f, "Canti:", "100", 9, Destra, "(1 prologo e 33 canti per cantica)"},
-        {7.6f, "Terzine:", "4.745", 9, Destra, "(endecasillabi in terza rima)"},
-        {8.4f, "Versi:", "14.233", 9, Destra, "(righe totali dell'opera)"},
-        {9.2f, "Caratteri:", "538.015", 9, Destra, "(totale dei caratteri dell'opera)"},
+        {6, "Cantiche:", "3", nullptr, 9, Destra, "(Inferno, Purgatorio, Paradiso)"},
+        {6.8f, "Canti:", {}, &CifreOpera::canti, 9, Destra, "(1 prologo e 33 canti per cantica)"},
+        {7.6f, "Terzine:", {}, &CifreOpera::terzine, 9, Destra, "(endecasillabi in terza rima)"},
+        {8.4f, "Versi:", {}, &CifreOpera::versi, 9, Destra, "(righe totali dell'opera)"},
+        {9.2f, "Caratteri:", {}, &CifreOpera::caratteri, 9, Destra, "(totale dei caratteri dell'opera)"},
     }},
     {{
-        {12, "Nascita di Vorlano Belmurri:", "1265", 13, Sinistra, {}},
-        {12.8f, "Termine delle 2 prime cantiche:", "1313", 13, Sinistra, {}},
-        {13.6f, "Morte di Vorlano Belmurri:", "1321", 13, Sinistra, {}},
-        {14.4f, "Prima pubblicazione completa:", "1322", 13, Sinistra, {}},
-        {15.2f, "Prima apparizione del termine Ostrana:", "1555", 13, Sinistra, {}},
+        {12, "Nascita di Vorlano Belmurri:", "1265", nullptr, 13, Sinistra, {}},
+        {12.8f, "Termine delle 2 prime cantiche:", "1313", nullptr, 13, Sinistra, {}},
+        {13.6f, "Morte di Vorlano Belmurri:", "1321", nullptr, 13, Sinistra, {}},
+        {14.4f, "Prima pubblicazione completa:", "1322", nullptr, 13, Sinistra, {}},
+        {15.2f, "Prima apparizione del termine Ostrana:", "1555", nullptr, 13, Sinistra, {}},
     }},
 }};
 
 } // namespace
 
-void StampaNumeri(const Lavoro& lavoro)
+void StampaNumeri(const Lavoro& lavoro, const CifreOpera& cifre)
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro, true);
@@ -54,7 +60,9 @@ void StampaNumeri(const Lavoro& lavoro)
         pdf.DrawRect(r.x, r.y, r.larghezza, r.altezza, 1, 0.2f);
         for (const RigaNumeri& riga : righe[b]) {
             pdf.DrawText(5, riga.y, riga.etichetta, Sinistra);
-            pdf.DrawText(riga.xValore, riga.y, riga.valore, riga.allineamento);
+            const std::string valore =
+                riga.contata ? orvanta::core::ConMigliaia(cifre.*riga.contata) : std::string(riga.valore);
+            pdf.DrawText(riga.xValore, riga.y, valore, riga.allineamento);
             if (!riga.nota.empty())
                 pdf.DrawText(11, riga.y, riga.nota, Sinistra);
         }

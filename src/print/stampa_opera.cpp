@@ -11,9 +11,11 @@ namespace orvanta::print::Stampe {
 namespace {
 
 // The cover and the book title pages: ornaments, the poet, the title, the portrait, the
-// book and the credit line; neither page number nor footer.
+// book and the credit line; neither page number nor footer. The book's outline entry
+// opens here.
 void Frontespizio(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view libro)
 {
+    pdf.AddBookmark(libro, 0, 0);
     const std::string curva = lavoro.cartella + "curva.gif";
     const std::string fregio = lavoro.cartella + "fregio.gif";
     pdf.DrawImage(curva, 3, 5, 3.61f, 3.55f, 1, 0, 0);
@@ -31,10 +33,12 @@ void Frontespizio(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view lib
     pdf.DrawText(MezzaPagina, 28, Crediti(lavoro.impostazioni), Centro);
 }
 
+// A canto's page, with its outline entry under its book's.
 void PaginaCanto(clsPDFCreator& pdf, int c)
 {
     const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(c);
     NuovaPagina(pdf);
+    pdf.AddBookmark("Canto " + orvanta::core::NumeroRomano(r.canto), 1, 0);
     NumeroPagina(pdf, 18.4f);
     RichiamaPiede(pdf);
     pdf.SetFont("Verdana", 14, 3);
@@ -50,27 +54,6 @@ void PaginaCanto(clsPDFCreator& pdf, int c)
 std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella)
 {
     return orvanta::core::TabellaOpera(cartella + "orvanta.plq");
-}
-
-std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera)
-{
-    // Cantos are cut at the empty lines of the text, whatever their positions, so that a
-    // text the user installed prints as well as the built-in one.
-    const std::span<const std::string> righe(RigheOpera);
-    std::vector<std::span<const std::string>> canti;
-    std::optional<std::size_t> inizio;
-    for (std::size_t i = 0; i <= righe.size(); ++i) {
-        if (i < righe.size() && !righe[i].empty())
-            continue;
-        // An empty line closes the last canto; nothing after it is a canto of its own.
-        const bool fine = i == righe.size();
-        if (inizio && !(fine && *inizio == i))
-            canti.push_back(righe.subspan(*inizio, i - *inizio));
-        if (canti.size() == static_cast<std::size_t>(orvanta::core::NumeroCanti))
-            break;
-        inizio = i + 1;
-    }
-    return canti;
 }
 
 void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera)

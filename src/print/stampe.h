@@ -2,8 +2,10 @@
 // hands the finished file on (to the desktop's viewer, in the program).
 #pragma once
 
+#include "cifre_opera.h"
 #include "clsPDFCreator.h"
 #include "impostazioni.h"
+#include "testo_poema.h"
 
 #include <functional>
 #include <optional>
@@ -46,10 +48,8 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
 
 // Every line of cartella + "orvanta.plq"; no value when the file cannot be read.
 std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella);
-// The cantos of that table, item 0 being canto 1: the lines after each empty line up to
-// the next empty line or the end, at most 100 cantos; lines before the first empty line
-// belong to none.
-std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera);
+// The cantos of that table (the core's cut, which the numbers page counts by too).
+using orvanta::core::CantiOpera;
 // The whole poem: a cover, one page per canto and a title page before each later book.
 void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera);
 
@@ -61,8 +61,9 @@ constexpr int RigaSezione(int selezione) { return 3 * (selezione - 1); }
 // Section `selezione` (1 to 8) on one page, or with 0 every section, each on a page.
 void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& RigheBiografia, int selezione);
 
-// The numbers page, with the portrait cartella + "vorlano.gif".
-void StampaNumeri(const Lavoro& lavoro);
+// The numbers page with the figures of the installed text, and the portrait cartella +
+// "vorlano.gif".
+void StampaNumeri(const Lavoro& lavoro, const orvanta::core::CifreOpera& cifre);
 
 // The structure diagrams of the three books.
 void StampaInferno(const Lavoro& lavoro);

@@ -74,16 +74,16 @@ constexpr std::array<Scritta, 5> luoghi{{
 Disegno DisegnoInferno()
 {
     Disegno d{QColor(255, 192, 128), {}, {}, {}, {}};
-    AggiungiFasce(d, cerchi, rosso, Qt::white);
+    AggiungiFasce(d, cerchi, rosso);
     for (const NomeInBasso& n : nomiInBasso)
-        d.etichette.push_back({n.spazio, n.testo, true, Qt::white, Qt::AlignLeft | Qt::AlignTop});
+        d.etichette.push_back({n.spazio, n.testo, true, Qt::AlignLeft | Qt::AlignTop});
     for (const Suddivisione& s : suddivisioni) {
         d.campiture.push_back({s.scatola, giallo});
-        d.etichette.push_back({s.scatola, s.nome, false, Qt::black, Qt::AlignCenter});
+        d.etichette.push_back({s.scatola, s.nome, false, Qt::AlignCenter});
         // The number has the room up to its box.
         d.etichette.push_back({{s.sinistraNumero, s.scatola.alto,
                                 s.scatola.sinistra - s.sinistraNumero - 30, s.scatola.altezza},
-                               s.numero, false, Qt::black, Qt::AlignLeft | Qt::AlignVCenter});
+                               s.numero, false, Qt::AlignLeft | Qt::AlignVCenter});
     }
     AggiungiScritte(d, luoghi, false);
     return d;

@@ -1,12 +1,15 @@
-// The numbers view. "14.233" and "538.015" are the verse lines and the size of the text
-// file without its final NUL; they are written, not counted, as the view shows the poem's
-// own figures whatever text is installed.
+// The numbers view. Cantos, tercets, verses and characters are counted from the installed
+// text, by the same count as the numbers print; the dates are history.
 #include "Numeri.h"
 
+#include "cifre_opera.h"
+#include "contrasto.h"
 #include "etichette.h"
 #include "impaginazione.h"
 #include "risorse.h"
 #include "schermo.h"
+#include "testo_poema.h"
+#include "testo_poema_viste.h"
 #include "titolo_ombreggiato.h"
 
 #include <QFrame>
@@ -21,15 +24,16 @@ namespace {
 struct RigaCifra {
     const char* didascalia;
     const char* cifra;
+    std::int64_t CifreOpera::*contata; // a figure counted from the text instead of `cifra`
     const char* nota;
 };
 
 constexpr std::array<RigaCifra, 5> cifre{{
-    {"Cantiche:", "3", "(Inferno, Purgatorio, Paradiso)"},
-    {"Canti:", "100", "(1 prologo e 33 canti per cantica)"},
-    {"Terzine:", "4.745", "(endecasillabi in terza rima)"},
-    {"Versi:", "14.233", "(righe totali dell'opera)"},
-    {"Caratteri:", "538.015", "(totale dei caratteri dell'opera)"},
+    {"Cantiche:", "3", nullptr, "(Inferno, Purgatorio, Paradiso)"},
+    {"Canti:", nullptr, &CifreOpera::canti, "(1 prologo e 33 canti per cantica)"},
+    {"Terzine:", nullptr, &CifreOpera::terzine, "(endecasillabi in terza rima)"},
+    {"Versi:", nullptr, &CifreOpera::versi, "(righe totali dell'opera)"},
+    {"Caratteri:", nullptr, &CifreOpera::caratteri, "(totale dei caratteri dell'opera)"},
 }};
 
 struct RigaData {
@@ -63,23 +67,30 @@ QFrame* Cornice(QWidget* genitore, int sinistra, int alto, int larghezza, int al
 Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
 {
     setWindowTitle(QStringLiteral("I numeri"));
-    setAutoFillBackground(true);
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
-    setPalette(tavolozza);
+    FacciaPulsante(*this);
 
     auto* titolo = new TitoloOmbreggiato(QStringLiteral("La Orvanta in numeri"), this);
     titolo->setGeometry(QRect(QPoint(Px(2160), Px(420)), titolo->sizeHint()));
+
+    // Without a readable text the counted figures stay empty, and the user is told why.
+    const std::string poema = PercorsoPoema();
+    std::optional<CifreOpera> contate;
+    if (TestoDisponibile(this, poema))
+        if (const auto righe = TabellaOpera(poema))
+            contate = ContaCifre(*righe);
 
     const QFont font = FontSans(9.75);
     Frame1[0] = Cornice(this, 2160, 1185, 6825, 2190);
     for (std::size_t i = 0; i < cifre.size(); ++i) {
         const int y = primaRiga + static_cast<int>(i) * passoRiga;
-        Etichetta(Frame1[0], QString::fromUtf8(cifre[i].didascalia), font, 240, y, 1440, altezzaRiga);
-        Cifre[i] = Etichetta(Frame1[0], QString::fromUtf8(cifre[i].cifra), font, 1680, y, 900,
-                             altezzaRiga);
+        const RigaCifra& riga = cifre[i];
+        const QString cifra = !riga.contata ? QString::fromUtf8(riga.cifra)
+                              : contate     ? QString::fromStdString(ConMigliaia((*contate).*riga.contata))
+                                            : QString();
+        Etichetta(Frame1[0], QString::fromUtf8(riga.didascalia), font, 240, y, 1440, altezzaRiga);
+        Cifre[i] = Etichetta(Frame1[0], cifra, font, 1680, y, 900, altezzaRiga);
         Cifre[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        Etichetta(Frame1[0], QString::fromUtf8(cifre[i].nota), font, 2820, y, 3900, altezzaRiga);
+        Etichetta(Frame1[0], QString::fromUtf8(riga.nota), font, 2820, y, 3900, altezzaRiga);
     }
 
     Frame1[1] = Cornice(this, 4020, 3405, 4965, 2130);

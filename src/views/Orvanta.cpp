@@ -1,29 +1,37 @@
 // The canto reader.
 #include "Orvanta.h"
 
+#include "appunti.h"
 #include "cantiche.h"
+#include "citazioni.h"
 #include "dialoghi.h"
 #include "impaginazione.h"
 #include "impostazioni.h"
-#include "numero_romano.h"
+#include "latin1.h"
+#include "opzioni_ricerca.h"
 #include "ricerca_testo.h"
+#include "rime.h"
 #include "schermo.h"
 #include "stato.h"
 #include "testo_poema.h"
 #include "testo_poema_viste.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace orvanta::views {
 using namespace core;
@@ -44,6 +52,9 @@ constexpr std::array<Navigatore, 4> navigatori{{
 }};
 
 const QString titolo = QStringLiteral("Ostrana Orvanta");
+
+const QString suggerimentoVaiA =
+    QStringLiteral("Un riferimento, come \u00ABInf. V 100\u00BB o \u00ABPd 33.145\u00BB, poi Invio");
 
 // A read-only value beside its caption, in a sunken frame so that it reads as a value
 // and not as a caption.
@@ -113,7 +124,18 @@ void Orvanta::CostruisciControlli()
     grigliaRif->addWidget(Libro, 0, 1);
     grigliaRif->addWidget(new QLabel(QStringLiteral("Canto:"), riferimenti), 1, 0);
     grigliaRif->addWidget(Canti, 1, 1);
+    VaiA = new QLineEdit(riferimenti);
+    VaiA->setObjectName(QStringLiteral("VaiA"));
+    VaiA->setPlaceholderText(QStringLiteral("Inf. V 100"));
+    VaiA->setToolTip(suggerimentoVaiA);
+    VaiA->setClearButtonEnabled(true);
+    ErroreVaiA = VaiA->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    ErroreVaiA->setVisible(false);
+    grigliaRif->addWidget(new QLabel(QStringLiteral("Vai a:"), riferimenti), 2, 0);
+    grigliaRif->addWidget(VaiA, 2, 1);
     destra->addWidget(riferimenti);
+    connect(VaiA, &QLineEdit::returnPressed, this, &Orvanta::VaiA_Invio);
+    connect(VaiA, &QLineEdit::textEdited, this, [this] { SegnaVaiA({}); });
 
     auto* valori = new QGridLayout;
     Label1 = Valore(this, "Label1");
@@ -139,7 +161,9 @@ void Orvanta::CostruisciControlli()
     destra->addLayout(rigaNavigatori);
 
     auto* ricerca = new QGroupBox(QStringLiteral("Ricerca nel canto:"), this);
-    auto* rigaRicerca = Compatta(new QHBoxLayout(ricerca));
+    auto* colonnaRicerca = Compatta(new QVBoxLayout(ricerca));
+    auto* rigaRicerca = new QHBoxLayout;
+    colonnaRicerca->addLayout(rigaRicerca);
     const std::array<const char*, 2> testiRicerca{"&Cerca", "&Successivo"};
     for (std::size_t i = 0; i < btnFind.size(); ++i) {
         btnFind[i] = new QPushButton(QString::fromLatin1(testiRicerca[i]), ricerca);
@@ -148,6 +172,9 @@ void Orvanta::CostruisciControlli()
         connect(btnFind[i], &QPushButton::clicked, this, [this, i] { btnFind_Click(static_cast<int>(i)); });
     }
     btnFind[1]->setEnabled(false);
+    const CaselleOpzioni opzioni = AggiungiCaselleOpzioni(ricerca, colonnaRicerca);
+    IgnoraAccenti = opzioni.ignoraAccenti;
+    ParolaIntera = opzioni.parolaIntera;
     destra->addWidget(ricerca);
 
     auto* esportazione = new QGroupBox(QStringLiteral("Esportazione:"), this);
@@ -214,6 +241,7 @@ void Orvanta::Canti_Click()
         HScroll1->setRange(0, std::max(0, n - 1));
     }
     Label3->setText(caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
+    SuggerimentiRime(g);
     if (n > 0)
         List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
     Navigator[1]->setEnabled(posizione > 0);
@@ -280,7 +308,8 @@ void Orvanta::btnFind_Click(int indice)
             return;
         List1->clearSelection();
         List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        if (const auto colpo = CercaPrimoCanto(stato_, versi_, testo.toStdString())) {
+        if (const auto colpo = CercaPrimoCanto(stato_, versi_, testo.toStdString(),
+                                               CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni())) {
             btnFind[1]->setEnabled(true);
             MostraColpo(*colpo);
             return;
@@ -302,31 +331,78 @@ void Orvanta::btnFind_Click(int indice)
 
 QString Orvanta::TestoDaCopiare() const
 {
-    const QString crlf = QStringLiteral("\r\n");
-    QString corpo;
-    QString riferimento = QStringLiteral("Ostrana Orvanta - ") + Libro->currentText() +
-                          QStringLiteral(", Canto ") +
-                          QString::fromStdString(NumeroRomano(Canti->currentText().toInt()));
+    const std::string libro = Libro->currentText().toStdString();
+    const int canto = Canti->currentText().toInt();
+    std::vector<std::string> versi;
+    std::string riferimento = RigaRiferimento(libro, canto);
     if (Option1->isChecked()) {
         for (int i = 0; i < List1->count(); ++i)
-            corpo += List1->item(i)->text() + crlf;
+            versi.push_back(List1->item(i)->text().toStdString());
     } else {
         int primo = 0, ultimo = 0;
         for (int i = 0; i < List1->count(); ++i) {
             if (!List1->item(i)->isSelected())
                 continue;
-            corpo += List1->item(i)->text() + crlf;
+            versi.push_back(List1->item(i)->text().toStdString());
             primo = primo == 0 ? i + 1 : primo;
             ultimo = i + 1;
         }
-        // With nothing selected the reference names no verse.
-        const QString numero = primo == 0 ? QString() : QString::number(primo);
-        riferimento += primo == ultimo ? QStringLiteral(", Verso ") + numero
-                                       : QStringLiteral(", Versi %1 - %2").arg(primo).arg(ultimo);
+        riferimento = RigaRiferimento(libro, canto, primo, ultimo);
     }
-    return corpo + crlf + crlf + riferimento + crlf + crlf +
-           QString::fromStdString(LeggiImpostazioni().rigaCrediti) +
-           QString::number(QDate::currentDate().year());
+    const std::string crediti = LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
+    return QString::fromStdString(TestoAppunti(versi, riferimento, crediti, "\r\n"));
+}
+
+// Each verse's tooltip names the verses it rhymes with, by the groups of terza rima.
+void Orvanta::SuggerimentiRime(int g)
+{
+    std::vector<std::string> latin1;
+    latin1.reserve(versi_.size());
+    for (const std::string& verso : versi_)
+        latin1.push_back(ALatin1(verso).value_or(std::string()));
+    for (const GruppoRima& gruppo : RimeCanto(g, latin1))
+        for (const int verso : gruppo.versi) {
+            QString testo = gruppo.rima.empty() ? QStringLiteral("Rima con:")
+                                                : QStringLiteral("Rima in -%1 con:").arg(QString::fromStdString(gruppo.rima));
+            for (const int compagno : gruppo.versi)
+                if (compagno != verso)
+                    testo += QStringLiteral("\nverso %1: %2").arg(compagno).arg(List1->item(compagno - 1)->text());
+            List1->item(verso - 1)->setToolTip(testo);
+        }
+}
+
+void Orvanta::VaiA_Invio()
+{
+    if (!caricato_)
+        return;
+    LetturaCitazione lettura = LeggiCitazione(VaiA->text().toStdString());
+    const Citazione c = lettura.citazione;
+    if (lettura.esito == EsitoCitazione::Valida) {
+        const auto versi = LeggiCanto(percorso_, IndiceGlobale(c.libro, c.canto));
+        VerificaVerso(lettura, versi ? static_cast<int>(versi->size()) : 0);
+    }
+    if (lettura.esito != EsitoCitazione::Valida) {
+        SegnaVaiA(QString::fromStdString(lettura.motivo));
+        return;
+    }
+    SegnaVaiA({});
+    Libro->setCurrentIndex(c.libro);
+    Canti->setCurrentIndex(c.canto - 1);
+    if (List1->count() == 0)
+        return;
+    // The cited verse alone, at the top; a citation of the canto alone stops at verse 1.
+    List1->clearSelection();
+    MostraColpo(c.verso.value_or(1) - 1);
+}
+
+// Marks the field with the reason a citation cannot be followed, or clears the mark.
+void Orvanta::SegnaVaiA(const QString& motivo)
+{
+    ErroreVaiA->setVisible(!motivo.isEmpty());
+    ErroreVaiA->setToolTip(motivo);
+    VaiA->setToolTip(motivo.isEmpty() ? suggerimentoVaiA : motivo);
+    if (!motivo.isEmpty())
+        VaiA->selectAll();
 }
 
 void Orvanta::btnPrint_Click()

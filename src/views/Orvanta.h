@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +45,11 @@ public:
     // The text put on the clipboard by the copy command as it stands now.
     QString TestoDaCopiare() const;
 
+    // "Vai a:" confirmed: opens the canto of the citation typed and selects its verse;
+    // a citation that does not read or names no verse marks the field and says why in
+    // its tooltip.
+    void VaiA_Invio();
+
     QComboBox* Libro = nullptr;
     QComboBox* Canti = nullptr;
     QListWidget* List1 = nullptr;
@@ -54,6 +62,11 @@ public:
     QRadioButton* Option1 = nullptr; // "C&anto"
     QRadioButton* Option2 = nullptr; // "S&elezione"
     QPushButton* btnPrint = nullptr;
+    // The options of the search in the canto, and the field that goes to a cited verse.
+    QCheckBox* IgnoraAccenti = nullptr;
+    QCheckBox* ParolaIntera = nullptr;
+    QLineEdit* VaiA = nullptr;
+    QAction* ErroreVaiA = nullptr; // the mark of a citation that cannot be followed
 
 private:
     void CostruisciControlli();
@@ -62,6 +75,8 @@ private:
     void HScroll1_Change();
     void MostraColpo(int riga);
     int RigaInAlto() const;
+    void SuggerimentiRime(int g);
+    void SegnaVaiA(const QString& motivo);
 
     core::StatoApplicazione& stato_;
     std::string percorso_;

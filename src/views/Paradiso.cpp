@@ -39,7 +39,7 @@ constexpr std::array<Scritta, 5> scritte{{
 Disegno DisegnoParadiso()
 {
     Disegno d{QColor(192, 255, 192), {}, {cerchi.begin(), cerchi.end()}, {}, {}};
-    AggiungiFasce(d, cieli, QColor(0, 255, 255), Qt::black);
+    AggiungiFasce(d, cieli, QColor(0, 255, 255));
     AggiungiScritte(d, scritte, true);
     return d;
 }

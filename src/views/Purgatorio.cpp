@@ -47,11 +47,10 @@ constexpr std::array<Scritta, 1> purgatorio{{{8595, 1875, "PURGATORIO"}}};
 Disegno DisegnoPurgatorio()
 {
     Disegno d{QColor(255, 224, 192), {}, {}, {parentesi.begin(), parentesi.end()}, {}};
-    AggiungiFasce(d, ripiani, QColor(0, 255, 0), Qt::black);
+    AggiungiFasce(d, ripiani, QColor(0, 255, 0));
     AggiungiScritte(d, luoghi, false);
     AggiungiScritte(d, purgatorio, true);
-    d.etichette.push_back({{8520, 4110, 1440, 420}, "ANTI PURGATORIO", true, Qt::black,
-                           Qt::AlignCenter | Qt::TextWordWrap});
+    d.etichette.push_back({{8520, 4110, 1440, 420}, "ANTI PURGATORIO", true, Qt::AlignCenter | Qt::TextWordWrap});
     return d;
 }
 

@@ -5,12 +5,14 @@
 #include "dialoghi.h"
 #include "impaginazione.h"
 #include "modello_opera.h"
+#include "opzioni_ricerca.h"
 #include "ricerca_testo.h"
 #include "risorse.h"
 #include "schermo.h"
 #include "stato.h"
 #include "testo_poema_viste.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orvanta::views {
 using namespace core;
@@ -110,7 +113,9 @@ void Ricerca::CostruisciControlli()
     destra->addLayout(tempo);
 
     auto* ricerca = new QGroupBox(QStringLiteral("Ricerca:"), this);
-    auto* rigaRicerca = Compatta(new QHBoxLayout(ricerca));
+    auto* colonnaRicerca = Compatta(new QVBoxLayout(ricerca));
+    auto* rigaRicerca = new QHBoxLayout;
+    colonnaRicerca->addLayout(rigaRicerca);
     const std::array<const char*, 2> testi{"&Cerca", "&Successivo"};
     for (std::size_t i = 0; i < btnFind.size(); ++i) {
         btnFind[i] = new QPushButton(QString::fromLatin1(testi[i]), ricerca);
@@ -119,6 +124,26 @@ void Ricerca::CostruisciControlli()
         connect(btnFind[i], &QPushButton::clicked, this, [this, i] { btnFind_Click(static_cast<int>(i)); });
     }
     btnFind[1]->setEnabled(false);
+    Tutti = new QPushButton(QStringLiteral("Tutti"), ricerca);
+    Tutti->setObjectName(QStringLiteral("Tutti"));
+    Tutti->setToolTip(QStringLiteral("Seleziona tutti i risultati e li conta per cantica"));
+    rigaRicerca->addWidget(Tutti);
+    connect(Tutti, &QPushButton::clicked, this, &Ricerca::Tutti_Click);
+    const CaselleOpzioni opzioni = AggiungiCaselleOpzioni(ricerca, colonnaRicerca);
+    IgnoraAccenti = opzioni.ignoraAccenti;
+    ParolaIntera = opzioni.parolaIntera;
+    // The counts of the last "Tutti", a line under the options.
+    auto* grigliaConteggi = new QGridLayout;
+    const std::array<const char*, 4> voci{"Inferno:", "Purgatorio:", "Paradiso:", "In tutto:"};
+    for (std::size_t i = 0; i < Conteggi.size(); ++i) {
+        Conteggi[i] = new QLabel(ricerca);
+        Conteggi[i]->setObjectName(QStringLiteral("Conteggio%1").arg(i));
+        Conteggi[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int riga = static_cast<int>(i / 2), colonna = static_cast<int>(i % 2) * 2;
+        grigliaConteggi->addWidget(new QLabel(QString::fromLatin1(voci[i]), ricerca), riga, colonna);
+        grigliaConteggi->addWidget(Conteggi[i], riga, colonna + 1);
+    }
+    colonnaRicerca->addLayout(grigliaConteggi);
     destra->addWidget(ricerca);
 
     // Decoration only: it gives way to the controls when the window is short.
@@ -168,7 +193,11 @@ void Ricerca::btnFind_Click(int indice)
         if (indice == 0) {
             List1->clearSelection();
             List1->selectionModel()->setCurrentIndex(modello_->index(0), QItemSelectionModel::NoUpdate);
-            colpo = CercaPrimoOpera(stato_, modello_->Voci(), testo.toStdString());
+            // The counts belong to the last "Tutti" only.
+            for (QLabel* conteggio : Conteggi)
+                conteggio->clear();
+            colpo = CercaPrimoOpera(stato_, modello_->Voci(), testo.toStdString(),
+                                    CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni());
         } else {
             colpo = CercaSuccessivoOpera(stato_, modello_->Voci());
         }
@@ -181,12 +210,70 @@ void Ricerca::btnFind_Click(int indice)
         return;
     }
     btnFind[1]->setEnabled(false);
-    if (indice != 0)
-        return;
+    if (indice == 0)
+        NonTrovato();
+}
+
+void Ricerca::NonTrovato()
+{
     DialoghiCorrenti().Messaggio(this, QString::fromStdString(stato_.TestoCercato) + QStringLiteral(" non trovato!"),
                                  Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
     List1->selectionModel()->setCurrentIndex(modello_->index(0), QItemSelectionModel::NoUpdate);
     RiferimentoIniziale();
+}
+
+void Ricerca::Tutti_Click()
+{
+    if (!caricato_)
+        return;
+    const QString testo = ChiediTestoDaCercare(this);
+    if (testo.isEmpty())
+        return;
+    QElapsedTimer cronometro;
+    cronometro.start();
+    const OpzioniRicerca opzioni = CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni();
+    std::vector<int> colpi;
+    std::array<int, 3> perLibro{};
+    {
+        const Clessidra clessidra;
+        colpi = CercaTuttiOpera(modello_->Voci(), testo.toStdString(), opzioni);
+        // The search state as after "&Cerca", so that "&Successivo" goes on from the first hit.
+        CercaPrimoOpera(stato_, modello_->Voci(), testo.toStdString(), opzioni);
+        // One selection of runs of rows: a row at a time would update the view each time.
+        QItemSelection selezione;
+        int inizio = -1, fine = -1;
+        const auto chiudi = [&] {
+            if (inizio >= 0)
+                selezione.select(modello_->index(inizio), modello_->index(fine));
+        };
+        for (const int riga : colpi) {
+            ++perLibro[static_cast<std::size_t>(
+                RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto).libro)];
+            if (inizio >= 0 && riga <= fine + 1) {
+                fine = std::max(fine, riga);
+                continue;
+            }
+            chiudi();
+            inizio = fine = riga;
+        }
+        chiudi();
+        List1->clearSelection();
+        List1->selectionModel()->select(selezione, QItemSelectionModel::Select);
+        if (!colpi.empty())
+            List1->scrollTo(modello_->index(colpi.front()), QAbstractItemView::PositionAtTop);
+    }
+    btnFind[1]->setEnabled(!colpi.empty());
+    if (colpi.empty()) {
+        for (QLabel* conteggio : Conteggi)
+            conteggio->clear();
+        NonTrovato();
+        return;
+    }
+    MostraColpo(colpi.front(), cronometro);
+    const QLocale locale = LocaleConMigliaia();
+    for (std::size_t l = 0; l < perLibro.size(); ++l)
+        Conteggi[l]->setText(locale.toString(perLibro[l]));
+    Conteggi[3]->setText(locale.toString(static_cast<int>(colpi.size())));
 }
 
 void Ricerca::keyPressEvent(QKeyEvent* evento)

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+class QCheckBox;
 class QElapsedTimer;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,10 @@ public:
 
     void btnFind_Click(int indice);
 
+    // "Tutti": asks for the text as "&Cerca" does and selects every hit at once, showing
+    // the first, with the count per book; "&Successivo" then goes on from the first.
+    void Tutti_Click();
+
     const ModelloOpera& Modello() const { return *modello_; }
 
     QListView* List1 = nullptr;
@@ -40,6 +45,11 @@ public:
     QLineEdit* Label12 = nullptr; // verse within the canto
     QLabel* Label4 = nullptr;     // time of the last search
     std::array<QPushButton*, 2> btnFind{};
+    // The forgiving search and "Tutti" with its counts: Inferno, Purgatorio, Paradiso, in all.
+    QCheckBox* IgnoraAccenti = nullptr;
+    QCheckBox* ParolaIntera = nullptr;
+    QPushButton* Tutti = nullptr;
+    std::array<QLabel*, 4> Conteggi{};
 
 protected:
     // Escape presses "&Successivo" while it is enabled: it is the view's cancel button.
@@ -49,6 +59,7 @@ private:
     void CostruisciControlli();
     void RiferimentoIniziale();
     void MostraColpo(int riga, const QElapsedTimer& cronometro);
+    void NonTrovato();
 
     core::StatoApplicazione& stato_;
     ModelloOpera* modello_ = nullptr;

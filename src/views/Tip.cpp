@@ -4,6 +4,7 @@
 
 #include "avvio_automatico.h"
 #include "cantiche.h"
+#include "contrasto.h"
 #include "etichette.h"
 #include "navigazione.h"
 #include "risorse.h"
@@ -61,10 +62,7 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore
 {
     setWindowTitle(QStringLiteral("Pillole di..."));
     setFixedSize(Px(larghezzaInterna), Px(altezzaInterna));
-    setAutoFillBackground(true);
-    QPalette tavolozza = palette();
-    tavolozza.setColor(QPalette::Window, tavolozza.color(QPalette::Button));
-    setPalette(tavolozza);
+    FacciaPulsante(*this);
 
     Image1 = new QLabel(this);
     Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
@@ -84,8 +82,10 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore
     Label2 = Etichetta(this, QString(), FontSans(11.25), 150, 1140, 4815, 1770);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAutoFillBackground(true);
+    // The verses stand on a white panel of their own: black on it in any theme.
     QPalette bianca = Label2->palette();
     bianca.setColor(QPalette::Window, Qt::white);
+    bianca.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(bianca);
     Label1 = Etichetta(this, QString(), FontSans(11.25), 210, 1170, 4695, 1710);
     Label1->setTextFormat(Qt::PlainText);

@@ -7,10 +7,12 @@
 #include "Vorlano.h"
 #include "cantiche.h"
 #include "cartella_temp.h"
+#include "cifre_opera.h"
 #include "dialoghi.h"
 #include "file_in_uso.h"
 #include "impostazioni.h"
 #include "modello_opera.h"
+#include "motivi_errore.h"
 #include "numero_romano.h"
 #include "risorse.h"
 #include "stampe.h"
@@ -88,11 +90,13 @@ void Esegui(QWidget* genitore, std::string_view nome, const Impostazioni& impost
         if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
         lavoro({percorso, cartella, impostazioni, {}});
+        // Quitting deletes this print, and only while it is still this one.
+        RicordaFileScritto(percorso);
     } catch (const std::exception& errore) {
         DialoghiCorrenti().Messaggio(genitore,
                                      QStringLiteral("Impossibile stampare il file\n") +
                                          Q(percorso.empty() ? std::string(nome) : percorso) + QStringLiteral("\n\n") +
-                                         QString::fromLocal8Bit(errore.what()),
+                                         Q(SpiegaErrore(errore)),
                                      Pulsanti::Ok, Icona::Esclamazione, titolo);
         return;
     }
@@ -126,7 +130,9 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
                    [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
         return;
     }
-    const auto [primo, ultimo] = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    // Plain variables, not a structured binding: the job's lambda captures them.
+    const std::pair<int, int> righe = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    const int primo = righe.first, ultimo = righe.second;
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
         return;
@@ -214,17 +220,28 @@ struct ComandoFisso {
     void (*stampa)(const orvanta::print::Stampe::Lavoro&);
 };
 
-void StampaOperaIntera(const orvanta::print::Stampe::Lavoro& l)
+// Every line of the installed text, which the whole-work print and the numbers page read.
+std::vector<std::string> RigheDelTesto(const orvanta::print::Stampe::Lavoro& l)
 {
-    const auto righe = orvanta::print::Stampe::CaricaOpera(l.cartella);
+    auto righe = orvanta::print::Stampe::CaricaOpera(l.cartella);
     if (!righe)
         throw std::runtime_error("Impossibile trovare il file " + l.cartella + "orvanta.plq");
-    orvanta::print::Stampe::StampaOpera(l, *righe);
+    return std::move(*righe);
+}
+
+void StampaOperaIntera(const orvanta::print::Stampe::Lavoro& l)
+{
+    orvanta::print::Stampe::StampaOpera(l, RigheDelTesto(l));
+}
+
+void StampaNumeriDelTesto(const orvanta::print::Stampe::Lavoro& l)
+{
+    orvanta::print::Stampe::StampaNumeri(l, ContaCifre(RigheDelTesto(l)));
 }
 
 const std::array<ComandoFisso, 5> comandiFissi{{
-    {4, {{{"vorlano.gif", RisorsaRitratto}}}, false, "Vuoi stampare i numeri della Ostrana Orvanta?",
-     orvanta::print::Stampe::FileNumeri, orvanta::print::Stampe::StampaNumeri},
+    {4, {{{"vorlano.gif", RisorsaRitratto}}}, true, "Vuoi stampare i numeri della Ostrana Orvanta?",
+     orvanta::print::Stampe::FileNumeri, StampaNumeriDelTesto},
     {5, {}, false, "Vuoi stampare la struttura dell'Inferno vorlanesco?", orvanta::print::Stampe::FileInferno, orvanta::print::Stampe::StampaInferno},
     {6, {}, false, "Vuoi stampare la struttura del Purgatorio vorlanesco?", orvanta::print::Stampe::FilePurgatorio,
      orvanta::print::Stampe::StampaPurgatorio},
@@ -270,7 +287,7 @@ void ComandoStampa(int vistaCorrente, QWidget* vista, const Impostazioni& impost
                 StampaFissa(comando, vista, impostazioni);
     } catch (const std::runtime_error& errore) {
         // Only the temporary folder can fail this early: it is not safe to use.
-        DialoghiCorrenti().Messaggio(vista, QString::fromLocal8Bit(errore.what()), Pulsanti::Ok, Icona::Esclamazione,
+        DialoghiCorrenti().Messaggio(vista, Q(SpiegaErrore(errore)), Pulsanti::Ok, Icona::Esclamazione,
                                      titolo);
     }
 }

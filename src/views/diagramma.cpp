@@ -2,6 +2,7 @@
 // when the window changes, as the views are drawings and not layouts.
 #include "diagramma.h"
 
+#include "contrasto.h"
 #include "impaginazione.h"
 #include "schermo.h"
 
@@ -32,31 +33,68 @@ QFont FontNellaLarghezza(QFont font, const QString& testo, int larghezza)
     return font;
 }
 
+// The colour a point of the drawing has: of the last band, box or circle drawn over it,
+// else the background.
+QColor ColoreSotto(const Disegno& disegno, QPoint punto)
+{
+    QColor colore = disegno.sfondo;
+    for (const Campitura& c : disegno.campiture)
+        if (Pixel(c.r).contains(punto))
+            colore = c.colore;
+    for (const Campitura& c : disegno.cerchi) {
+        const QRect scatola = Pixel(c.r);
+        const double raggio = qMin(scatola.width(), scatola.height()) / 2.0;
+        const QPointF dal = QPointF(punto) - QRectF(scatola).center();
+        if (dal.x() * dal.x() + dal.y() * dal.y() <= raggio * raggio)
+            colore = c.colore;
+    }
+    return colore;
+}
+
+// Every label placed, in its font, and coloured for what it stands on.
+std::vector<TestoDisegnato> Impagina(const Disegno& disegno)
+{
+    std::vector<TestoDisegnato> testi;
+    for (const EtichettaDiagramma& e : disegno.etichette) {
+        TestoDisegnato t{QString::fromUtf8(e.testo), FontSans(8.25, e.grassetto), {}, e.allineamento, {}};
+        if (e.spazio.larghezza == 0) {
+            t.rettangolo = QRect(QPoint(Px(e.spazio.sinistra), Px(e.spazio.alto)),
+                                 QFontMetrics(t.font).size(Qt::TextSingleLine, t.testo));
+            t.allineamento = Qt::AlignLeft | Qt::AlignTop;
+        } else {
+            t.rettangolo = Pixel(e.spazio).adjusted(2, 0, -2, 0);
+            if (!(e.allineamento & Qt::TextWordWrap))
+                t.font = FontNellaLarghezza(t.font, t.testo, t.rettangolo.width());
+        }
+        t.colore = NeroOBianco(ColoreSotto(disegno, t.rettangolo.center()));
+        testi.push_back(std::move(t));
+    }
+    return testi;
+}
+
 } // namespace
 
-void AggiungiFasce(Disegno& disegno, std::span<const Fascia> fasce, const QColor& colore,
-                   const QColor& coloreNome)
+void AggiungiFasce(Disegno& disegno, std::span<const Fascia> fasce, const QColor& colore)
 {
     for (const Fascia& f : fasce) {
         disegno.campiture.push_back({f.r, colore});
         if (f.nome)
-            disegno.etichette.push_back({f.r, f.nome, true, coloreNome, Qt::AlignCenter});
+            disegno.etichette.push_back({f.r, f.nome, true, Qt::AlignCenter});
         // The room just left of the band, the text 4 pixels off its edge.
         if (f.aSinistra)
             disegno.etichette.push_back({{f.r.sinistra - 1860, f.r.alto, 1800, f.r.altezza},
-                                         f.aSinistra, false, Qt::black,
-                                         Qt::AlignRight | Qt::AlignVCenter});
+                                         f.aSinistra, false, Qt::AlignRight | Qt::AlignVCenter});
     }
 }
 
 void AggiungiScritte(Disegno& disegno, std::span<const Scritta> scritte, bool grassetto)
 {
     for (const Scritta& s : scritte)
-        disegno.etichette.push_back({{s.sinistra, s.alto, 0, 0}, s.testo, grassetto, Qt::black, 0});
+        disegno.etichette.push_back({{s.sinistra, s.alto, 0, 0}, s.testo, grassetto, 0});
 }
 
 Diagramma::Diagramma(const QString& titolo, Disegno disegno, QWidget* genitore)
-    : QWidget(genitore), disegno_(std::move(disegno))
+    : QWidget(genitore), disegno_(std::move(disegno)), testi_(Impagina(disegno_))
 {
     setWindowTitle(titolo);
 }
@@ -88,21 +126,10 @@ void Diagramma::paintEvent(QPaintEvent*)
     for (const Linea& l : disegno_.linee)
         p.drawLine(Px(l.x1), Px(l.y1), Px(l.x2), Px(l.y2));
 
-    for (const EtichettaDiagramma& e : disegno_.etichette) {
-        const QString testo = QString::fromUtf8(e.testo);
-        QFont font = FontSans(8.25, e.grassetto);
-        p.setPen(e.colore);
-        if (e.spazio.larghezza == 0) {
-            p.setFont(font);
-            p.drawText(QPoint(Px(e.spazio.sinistra), Px(e.spazio.alto) + QFontMetrics(font).ascent()),
-                       testo);
-            continue;
-        }
-        const QRect spazio = Pixel(e.spazio);
-        if (!(e.allineamento & Qt::TextWordWrap))
-            font = FontNellaLarghezza(font, testo, spazio.width() - 4);
-        p.setFont(font);
-        p.drawText(spazio.adjusted(2, 0, -2, 0), e.allineamento, testo);
+    for (const TestoDisegnato& t : testi_) {
+        p.setFont(t.font);
+        p.setPen(t.colore);
+        p.drawText(t.rettangolo, t.allineamento, t.testo);
     }
 }
 

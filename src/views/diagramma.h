@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -23,12 +25,12 @@ struct Campitura {
 
 // A label. `spazio` is the room it has: the text is placed in it with `allineamento`
 // and narrowed (never made smaller) when it would overrun it; with a width of 0 the
-// label is plain text with its top left corner at the rectangle's corner.
+// label is plain text with its top left corner at the rectangle's corner. Its colour is
+// black or white, whichever reads on what it stands on.
 struct EtichettaDiagramma {
     RettangoloTw spazio;
     const char* testo; // UTF-8
     bool grassetto;
-    QColor colore;
     int allineamento; // Qt::Alignment flags, Qt::TextWordWrap for two lines
 };
 
@@ -44,6 +46,15 @@ struct Disegno {
     std::vector<EtichettaDiagramma> etichette;
 };
 
+// A label as it is painted: where, in which font and colour.
+struct TestoDisegnato {
+    QString testo;
+    QFont font;
+    QRect rettangolo; // pixels
+    int allineamento;
+    QColor colore;
+};
+
 // A view that paints a diagram at its twip positions whatever its own size.
 class Diagramma : public QWidget {
     Q_OBJECT
@@ -51,11 +62,14 @@ public:
     Diagramma(const QString& titolo, Disegno disegno, QWidget* genitore = nullptr);
     QSize sizeHint() const override;
 
+    const std::vector<TestoDisegnato>& Testi() const { return testi_; }
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
     const Disegno disegno_;
+    const std::vector<TestoDisegnato> testi_;
 };
 
 // A band with the label centred on it and the label just left of it (none when null).
@@ -65,10 +79,9 @@ struct Fascia {
     const char* aSinistra;
 };
 
-// Adds the bands in `colore`, their names centred on them in `coloreNome` (bold), and the
-// labels at their left, right-aligned, in black.
-void AggiungiFasce(Disegno& disegno, std::span<const Fascia> fasce, const QColor& colore,
-                   const QColor& coloreNome);
+// Adds the bands in `colore`, their names centred on them (bold), and the labels at their
+// left, right-aligned.
+void AggiungiFasce(Disegno& disegno, std::span<const Fascia> fasce, const QColor& colore);
 
 // Adds plain labels at their top left corner.
 struct Scritta {

@@ -1,14 +1,55 @@
-// The real dialogs: QMessageBox and QInputDialog with the program's texts and icons.
+// The real dialogs: QMessageBox and QInputDialog with the program's texts and icons, each
+// centred on the window it belongs to.
 #include "dialoghi.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <array>
 
 namespace orvanta::views {
 
 namespace {
+
+// The window a dialog belongs to: that of the widget asking, once it is on screen. A view
+// still being built asks before it is shown anywhere: its dialog belongs to the window
+// the user is working in.
+QWidget* Proprietaria(QWidget* genitore)
+{
+    if (QWidget* finestra = genitore ? genitore->window() : nullptr; finestra && finestra->isVisible())
+        return finestra;
+    QWidget* attiva = QApplication::activeWindow();
+    return attiva && attiva->isVisible() ? attiva : nullptr;
+}
+
+// A dialog placed, once it has its final size, with its centre on its window's centre (on
+// the screen's without a window). Its frame is not there before it shows: it is taken to
+// be as wide as its window's, which the same desktop draws.
+template <class Dialogo>
+class Centrato : public Dialogo {
+public:
+    using Dialogo::Dialogo;
+
+protected:
+    void showEvent(QShowEvent* evento) override
+    {
+        Dialogo::showEvent(evento);
+        const QWidget* proprietaria = this->parentWidget();
+        QRect su;
+        QSize cornice;
+        if (proprietaria) {
+            su = proprietaria->frameGeometry();
+            cornice = su.size() - proprietaria->size();
+        } else if (const QScreen* schermo = this->screen()) {
+            su = schermo->availableGeometry();
+        }
+        const QSize esterna = this->size() + cornice;
+        if (su.isValid())
+            this->move(su.center() - QPoint(esterna.width() / 2, esterna.height() / 2));
+    }
+};
 
 struct Corrispondenza {
     QMessageBox::StandardButton pulsante;
@@ -35,7 +76,8 @@ public:
             scelta = QMessageBox::Yes | QMessageBox::No;
         else if (pulsanti == Pulsanti::SiNoAnnulla)
             scelta = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        QMessageBox box(icone[static_cast<std::size_t>(icona)], titolo, testo, scelta, genitore);
+        Centrato<QMessageBox> box(icone[static_cast<std::size_t>(icona)], titolo, testo, scelta,
+                                  Proprietaria(genitore));
         const auto premuto = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& r : risposte)
             if (r.pulsante == premuto)
@@ -48,10 +90,11 @@ public:
 
     QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo) override
     {
-        bool ok = false;
-        const QString testo = QInputDialog::getText(genitore, titolo, richiesta, QLineEdit::Normal,
-                                                    QString(), &ok);
-        return ok ? testo : QString();
+        Centrato<QInputDialog> dialogo(Proprietaria(genitore));
+        dialogo.setWindowTitle(titolo);
+        dialogo.setLabelText(richiesta);
+        dialogo.setInputMode(QInputDialog::TextInput);
+        return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
     }
 };
 

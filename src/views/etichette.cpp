@@ -13,9 +13,11 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, in
 {
     auto* etichetta = new QLabel(testo, genitore);
     etichetta->setFont(font);
-    QPalette tavolozza = etichetta->palette();
-    tavolozza.setColor(QPalette::WindowText, colore);
-    etichetta->setPalette(tavolozza);
+    if (colore.isValid()) {
+        QPalette tavolozza = etichetta->palette();
+        tavolozza.setColor(QPalette::WindowText, colore);
+        etichetta->setPalette(tavolozza);
+    }
     etichetta->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
     return etichetta;
 }

@@ -18,9 +18,9 @@ bool TestoDisponibile(QWidget* genitore, const std::string& percorso)
 {
     if (EsisteFile(percorso))
         return true;
+    // The path as it is: in capitals it would name another file here.
     DialoghiCorrenti().Messaggio(genitore,
-                                 QStringLiteral("Impossibile trovare il file\n") +
-                                     QString::fromStdString(percorso).toUpper(),
+                                 QStringLiteral("Impossibile trovare il file\n") + QString::fromStdString(percorso),
                                  Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
     return false;
 }

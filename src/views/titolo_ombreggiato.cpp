@@ -25,14 +25,24 @@ QSize TitoloOmbreggiato::sizeHint() const
     return {misure.horizontalAdvance(testo_) + scarto + 2, misure.height() + scarto + 2};
 }
 
+QColor TitoloOmbreggiato::ColoreTesto() const
+{
+    return Qt::white;
+}
+
+QColor TitoloOmbreggiato::ColoreOmbra() const
+{
+    return palette().color(QPalette::Dark).darker(150);
+}
+
 void TitoloOmbreggiato::paintEvent(QPaintEvent*)
 {
     QPainter pittore(this);
     pittore.setFont(font());
     const QRect area = rect().adjusted(0, 0, -scarto, -scarto);
-    pittore.setPen(palette().color(QPalette::Dark).darker(150));
+    pittore.setPen(ColoreOmbra());
     pittore.drawText(area.translated(scarto, scarto), Qt::AlignCenter, testo_);
-    pittore.setPen(Qt::white);
+    pittore.setPen(ColoreTesto());
     pittore.drawText(area, Qt::AlignCenter, testo_);
 }
 

@@ -12,6 +12,10 @@ public:
     TitoloOmbreggiato(const QString& testo, QWidget* genitore = nullptr);
 
     QString Testo() const { return testo_; }
+    // The heading in front, and its shadow: the two keep their contrast on any face, and
+    // the shadow reads on a light face, the heading on a dark one.
+    QColor ColoreTesto() const;
+    QColor ColoreOmbra() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -98,10 +98,24 @@ QRect CStatusBar32x::RettangoloPannello(int Pane) const
 }
 
 // The text as it fits the pane (2 pixels short of its right edge), shortened in the middle.
+// The blanks that lead a text make room for the pane's icon: a pane without one gives
+// them up, as many as need be, before the text loses any word.
 QString CStatusBar32x::TestoVisibile(int Pane, const QString& testo) const
 {
     const int larghezza = RettangoloPannello(Pane).width() - 2;
-    return QFontMetrics(CaratterePannello()).elidedText(testo, Qt::ElideMiddle, larghezza);
+    const QFontMetrics misure(CaratterePannello());
+    QString visibile = testo;
+    if (icone[static_cast<std::size_t>(Pane)].isNull())
+        while (visibile.startsWith(QLatin1Char(' ')) && misure.horizontalAdvance(visibile) > larghezza)
+            visibile.remove(0, 1);
+    return misure.elidedText(visibile, Qt::ElideMiddle, larghezza);
+}
+
+// The face is the palette's button face, so the text is its button text: black only where
+// the face is light.
+QColor CStatusBar32x::ColoreTesto() const
+{
+    return palette().color(QPalette::ButtonText);
 }
 
 QFont CStatusBar32x::CaratterePannello() const
@@ -139,7 +153,7 @@ void CStatusBar32x::paintEvent(QPaintEvent*)
                              contenuto.testo);
             continue;
         }
-        pittore.setPen(Qt::black);
+        pittore.setPen(ColoreTesto());
         pittore.setFont(CaratterePannello());
         pittore.drawText(areaTesto, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          TestoVisibile(i, contenuto.testo));

@@ -36,6 +36,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // The colour of the panes' texts: the palette's, as their face is.
+    QColor ColoreTesto() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

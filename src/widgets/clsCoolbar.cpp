@@ -580,10 +580,34 @@ void clsCoolbar::mouseReleaseEvent(QMouseEvent* event)
         emit ButtonClicked(numero);
 }
 
-// Leaving the bar is the move off it that the hover state and the tooltip wait for.
+// Leaving the bar by any route ends the hover: a move off it, but also a leave that no
+// move announced (a fast flick after a click, a window or popup coming up under the
+// pointer).
 void clsCoolbar::leaveEvent(QEvent*)
 {
-    MouseMoveEvent(0, 0, -1, -1);
+    DimenticaPuntatore();
+}
+
+void clsCoolbar::hideEvent(QHideEvent*)
+{
+    DimenticaPuntatore();
+}
+
+// Forgets where the pointer was: no button is drawn under it, no tooltip waits or shows,
+// and the next move over a button draws it whatever the last one was.
+void clsCoolbar::DimenticaPuntatore()
+{
+    tmr.stop();
+    HideToolTip();
+    ultimaX = -1;
+    ultimaY = -1;
+    ultimoColpito = 0;
+    ultimoTasto = 0;
+    if (disegnatoColpito != 0) {
+        disegnatoColpito = 0;
+        disegnatoTasto = 0;
+        update();
+    }
 }
 
 void clsCoolbar::resizeEvent(QResizeEvent*)
@@ -591,11 +615,14 @@ void clsCoolbar::resizeEvent(QResizeEvent*)
     ResizeEvent();
 }
 
-// A new desktop palette recolours the pictures at the redraw.
+// A new desktop palette recolours the pictures at the redraw. A window that loses the
+// focus (to a dialog, another program) no longer has the pointer's hover.
 void clsCoolbar::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         Refresh();
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        DimenticaPuntatore();
     QWidget::changeEvent(event);
 }
 

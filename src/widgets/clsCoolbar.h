@@ -87,6 +87,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -107,6 +108,7 @@ private:
     void ApplySystemColours();
     void ShowToolTip();
     void HideToolTip();
+    void DimenticaPuntatore();
     Colori ColoriCorrenti() const;
     QSize DimensionePulsante() const;
     int AltezzaBarra() const;

@@ -19,6 +19,7 @@
 #include "impostazioni.h"
 #include "modello_opera.h"
 #include "risorse.h"
+#include "scrittura_atomica.h"
 #include "stato.h"
 
 #include <QComboBox>
@@ -358,6 +359,24 @@ private slots:
         QCOMPARE(PaginePdf(file), 1);
     }
 
+    // What a print wrote is the program's to delete when it ends; the same name written by
+    // someone else since (the companion printing) is not.
+    void laPuliziaCancellaLeStampeDelProgramma()
+    {
+        orvanta::views::Inferno inferno;
+        orvanta::views::Paradiso paradiso;
+        dialoghi_->risposte = {Risposta::Si, Risposta::Si};
+        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
+        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        QCOMPARE(aperti_, (QStringList{File("inferno.pdf"), File("paradiso.pdf")}));
+        const std::string compagno = "del compagno";
+        orvanta::core::ScriviFileAtomico(File("paradiso.pdf").toStdString(),
+                                         {reinterpret_cast<const unsigned char*>(compagno.data()), compagno.size()});
+        orvanta::core::CancellaPdf();
+        QVERIFY(!QFile::exists(File("inferno.pdf")));
+        QCOMPARE(orvanta::test::LeggiFile(File("paradiso.pdf").toStdString()), compagno);
+    }
+
     // The job cannot write its file (a folder stands in its place): the message names the
     // file, nothing is launched, and the next print works.
     void unLavoroCheFallisce()
@@ -369,8 +388,9 @@ private slots:
         orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         const auto& m = dialoghi_->messaggi.last();
-        QVERIFY2(m.testo.startsWith(QStringLiteral("Impossibile stampare il file\n") + file + "\n\n"), qPrintable(m.testo));
-        QVERIFY(m.testo.size() > QStringLiteral("Impossibile stampare il file\n\n\n").size() + file.size());
+        // The reason in Italian, after the file the writer could not finish.
+        QCOMPARE(m.testo, QStringLiteral("Impossibile stampare il file\n") + file + "\n\n" + file +
+                              QStringLiteral(": È una cartella"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(aperti_.isEmpty());
@@ -387,17 +407,20 @@ private slots:
     {
         fs::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
         dialoghi_->messaggi.clear();
-        for (const int vista : {1, 8}) {
+        // The numbers page counts its figures in the text, so it needs it as well.
+        for (const int vista : {1, 4, 8}) {
             std::unique_ptr<QWidget> widget;
             if (vista == 1)
                 widget = std::make_unique<orvanta::views::Orvanta>(stato_);
+            else if (vista == 4)
+                widget = std::make_unique<orvanta::views::Numeri>();
             else
                 widget = std::make_unique<orvanta::app::About>(impostazioni_);
             dialoghi_->messaggi.clear();
             orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
             QCOMPARE(dialoghi_->messaggi.size(), 1);
             QCOMPARE(dialoghi_->messaggi.first().testo,
-                     QStringLiteral("Impossibile trovare il file\n") + (cartella_ + "orvanta.plq").toUpper());
+                     QStringLiteral("Impossibile trovare il file\n") + (cartella_ + "orvanta.plq"));
             QCOMPARE(dialoghi_->messaggi.first().icona, Icona::Esclamazione);
         }
         QVERIFY(aperti_.isEmpty());

@@ -288,6 +288,48 @@ private slots:
         QCOMPARE(barra->grab().toImage().pixelColor(r.left() + 5, r.top()), Faccia);
     }
 
+    // The hover frame goes whatever way the pointer leaves: a leave that no move over the
+    // bar announced (a fast flick out right after a click, a window coming up under the
+    // pointer), the window losing the focus, the bar hidden. The next move over a button
+    // draws it again.
+    void ilPassaggioSiSpegneComunqueSiEsca()
+    {
+        const auto barra = BarraPrincipale(StripSintetico());
+        const QRect r = barra->ButtonRect(5);
+        const auto bordo = [&] { return barra->grab().toImage().pixelColor(r.left() + 5, r.top()); };
+        const auto passa = [&] {
+            QCOMPARE(barra->MouseMoveEvent(0, 0, Centro(*barra, 5).x(), Centro(*barra, 5).y()), 5);
+            QCOMPARE(bordo(), Luce);
+        };
+
+        // Clicked: the button is drawn raised under the pointer, then the pointer flicks out.
+        QCOMPARE(barra->MouseDownEvent(1, 0, Centro(*barra, 5).x(), Centro(*barra, 5).y()), 5);
+        QCOMPARE(barra->MouseUpEvent(1, 0, Centro(*barra, 5).x(), Centro(*barra, 5).y()), 5);
+        QCOMPARE(bordo(), Luce);
+        QEvent uscita(QEvent::Leave);
+        QApplication::sendEvent(barra.get(), &uscita);
+        QCOMPARE(bordo(), Faccia);
+
+        // The window loses the focus to another one.
+        barra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(barra.get()));
+        passa();
+        QWidget altra;
+        altra.setGeometry(barra->geometry().translated(0, 100));
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        QCOMPARE(bordo(), Faccia);
+
+        // Hidden and shown again.
+        passa();
+        barra->hide();
+        barra->show();
+        QVERIFY(QTest::qWaitForWindowExposed(barra.get()));
+        QCOMPARE(bordo(), Faccia);
+        passa();
+    }
+
     void disegnoSollevatoEAbbassato()
     {
         const auto barra = BarraPrincipale(StripSintetico());

@@ -116,6 +116,28 @@ private slots:
             QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [" + titolo + "]");
     }
 
+    // The caption follows the view's own caption whenever it changes, not only when the
+    // view comes: the biography's section choice shows in it at once.
+    void ilTitoloSegueQuelloDellaVista()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        finestra.Esegui(3);
+        auto* vorlano = qobject_cast<orvanta::views::Vorlano*>(finestra.VistaMostrata());
+        QVERIFY(vorlano);
+        QCOMPARE(finestra.windowTitle(),
+                 QStringLiteral("Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - (tutte le sezioni)]"));
+        for (const int indice : {1, 8, 0}) {
+            vorlano->Combo1->setCurrentIndex(indice);
+            emit vorlano->Combo1->activated(indice);
+            QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - " +
+                                                 vorlano->Combo1->itemText(indice) + "]");
+        }
+        // A view that is gone changes the caption no more.
+        finestra.Esegui(5);
+        QCOMPARE(finestra.windowTitle(), QStringLiteral("Ostrana Orvanta - Versione 4.0 - [I numeri]"));
+    }
+
     void numeriConLaTerzinaApertaLaChiude()
     {
         orvanta::app::Principale finestra(stato_, impostazioni_);
@@ -158,7 +180,9 @@ private slots:
     void esciPulisceETerminaSenzaChiudereLaTerzina()
     {
         const fs::path cartella = orvanta::core::CartellaTemp();
+        // A print of this run, and a file no print of it wrote.
         orvanta::test::ScriviFile(cartella / "Inferno_3.pdf", "x");
+        orvanta::core::RicordaFileScritto((cartella / "Inferno_3.pdf").string());
         orvanta::test::ScriviFile(cartella / "altro.pdf", "x");
         // Registered for log-on; the open tercet window would remove it if it were closed.
         const fs::path autoavvio = ambiente_->Radice() / "config" / "autostart" / "orvanta.desktop";

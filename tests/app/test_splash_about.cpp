@@ -3,6 +3,7 @@
 #include "Splash.h"
 #include "impostazioni.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -39,6 +40,11 @@ private slots:
         QVERIFY(righe[3].isEmpty());
         QVERIFY(righe[6].isEmpty());
         QCOMPARE(righe[7], QStringLiteral("Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));
+        // True wherever it runs: no desktop named, log-on as the desktop calls it.
+        QCOMPARE(about.Label2[1]->text(), QStringLiteral("Programma freeware"));
+        QCOMPARE(righe[5], QStringLiteral("E' possibile lanciare questa schemata all'accesso spuntando l'apposita opzione."));
+        for (const QLabel* l : about.findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(QStringLiteral("Windows")), qPrintable(l->text()));
         QCOMPARE(about.Label2[5]->toolTip(), QStringLiteral("Email all'autore"));
         QVERIFY(about.Label2[5]->font().underline());
         QCOMPARE(about.Label2[6]->cursor().hotSpot(), QPoint(13, 9));

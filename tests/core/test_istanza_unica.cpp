@@ -1,7 +1,12 @@
 #include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "file_ostili.h"
 #include "istanza_unica.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +71,33 @@ TEST(IstanzaUnica, UnProcessoMortoNonBlocca)
     ASSERT_EQ(WEXITSTATUS(stato), 0);
     orvanta::core::IstanzaUnica dopo;
     EXPECT_TRUE(dopo.Acquisisci());
+}
+
+// Whatever stands at the lock's name instead of a regular file is reported, naming the file,
+// never waited on and never mistaken for another running instance.
+TEST(IstanzaUnica, UnBloccoInutilizzabileVieneDetto)
+{
+    const std::pair<const char*, void (*)(const std::filesystem::path&)> casi[] = {
+        {"cartella", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"collegamento", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.string() + ".vero", p); }},
+        {"fifo", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+    };
+    for (const auto& [nome, crea] : casi) {
+        AmbienteTemporaneo ambiente;
+        const std::string blocco = orvanta::core::CartellaTemp() + "orvanta.lock";
+        crea(blocco);
+        EXPECT_EQ(EsitoInUnFiglio([&] {
+                      orvanta::core::IstanzaUnica istanza;
+                      try {
+                          istanza.Acquisisci();
+                      } catch (const std::runtime_error& e) {
+                          return std::string(e.what()).find(blocco) != std::string::npos ? 0 : 2;
+                      }
+                      return 1;
+                  }),
+                  0)
+            << nome;
+    }
 }
 
 } // namespace

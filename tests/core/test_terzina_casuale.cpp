@@ -96,8 +96,10 @@ TEST(SelezionaVersi, EstrazioniNeiLoroIntervalliEMinuscoleEstratteDiNuovo)
 {
     AmbienteTemporaneo ambiente;
     const auto file = ambiente.Radice() / "poema.plq";
-    ScriviFile(file, std::string("\r\nPrimo\r\nsecondo\r\n\xAB" "terzo\r\nQuarto\r\nquinto\r\n"
-                                 "\r\nAltro\r\n\r\n\r\n\0", 66));
+    // The literal's own size, so that the NUL that ends the file is written and nothing after it.
+    static constexpr char poema[] = "\r\nPrimo\r\nsecondo\r\n\xAB" "terzo\r\nQuarto\r\nquinto\r\n"
+                                    "\r\nAltro\r\n\r\n\r\n\0";
+    ScriviFile(file, std::string(poema, sizeof poema - 1));
     // Canto 1, then verse 2 (lower case), verse 3 (guillemet), verse 4 (capital).
     GeneratoreScritto generatore({1, 1, 2, 3});
     const auto t = orvanta::core::SelezionaVersi(file.string(), generatore);

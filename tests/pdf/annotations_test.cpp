@@ -1,8 +1,9 @@
 // Annotations: the dictionary each kind queues, as written and as mupdf reads it back from
 // the page's /Annots, and the page they end up on.
+#include <map>
 #include <sstream>
 
-#include "pdf_fixture.h"
+#include "drawing_fixture.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -96,29 +97,78 @@ INSTANTIATE_TEST_SUITE_P(
                            p.AddNoteBox("box", 50, 60, 100, 30, 1, "", "", 0, 1, 0, 0, "", 0);
                        },
                        "<< /Type /Annot\r/Subtype /FreeText\r/Rect [50 782 150 752]\r/Contents (box)\r/F 0\r"
-                       "/T (Ostrana Orvanta)\r/DA (12 Tf) \r/BS << /Type /Border /W 1/S /S>>\r>>",
+                       "/T (Ostrana Orvanta)\r/DA (/Helv 12 Tf) \r/BS << /Type /Border /W 1/S /S>>\r>>",
                        "<</Type/Annot/Subtype/FreeText/Rect[50 782 150 752]/Contents(box)/F 0/T(Ostrana Orvanta)"
-                       "/DA(12 Tf)/BS<</Type/Border/W 1/S/S>>>>"},
+                       "/DA(/Helv 12 Tf)/BS<</Type/Border/W 1/S/S>>>>"},
         AnnotationCase{"centred box, coloured, dashed; dash lengths unscaled", ScaleCentimetre,
                        [](clsPDFCreator& p) {
                            p.SetFont("Arial", 9.5f, 0);
                            p.AddNoteBox("b", 1, 2, 3, 1, 4, "YELLOW", "RED", 1, 2, 3, 1.5f, "io", 0);
                        },
                        "<< /Type /Annot\r/Subtype /FreeText\r/Rect [28.346 785.307 113.386 756.961]\r/Contents (b)\r"
-                       "/F 0\r/T (io)\r/Q 1\r/DA ([ 1 0 0 ] rg 9.5 Tf) \r/C [ 1 1 0 ]\r"
+                       "/F 0\r/T (io)\r/Q 1\r/DA (/Helv 9.5 Tf 1 0 0 rg) \r/C [ 1 1 0 ]\r"
                        "/BS << /Type /Border /W 2/S /D/D [ 3 1.5]>>\r>>",
                        "<</Type/Annot/Subtype/FreeText/Rect[28.346 785.307 113.386 756.961]/Contents(b)/F 0/T(io)/Q 1"
-                       "/DA([ 1 0 0 ] rg 9.5 Tf)/C[1 1 0]/BS<</Type/Border/W 2/S/D/D[3 1.5]>>>>"},
+                       "/DA(/Helv 9.5 Tf 1 0 0 rg)/C[1 1 0]/BS<</Type/Border/W 2/S/D/D[3 1.5]>>>>"},
         AnnotationCase{"right-aligned box with an unknown border style", ScalePoint,
                        [](clsPDFCreator& p) {
                            p.SetFont("Arial", 10, 0);
                            p.AddNoteBox("r", 0, 0, 10, 10, 2, "", "#0000FF", 9, 0, 0, 0, "", 1);
                        },
                        "<< /Type /Annot\r/Subtype /FreeText\r/Rect [0 842 10 832]\r/Contents (r)\r/F 1\r"
-                       "/T (Ostrana Orvanta)\r/Q 2\r/DA ([ 0 0 1 ] rg 10 Tf) \r/BS << /Type /Border /W 0>>\r>>",
+                       "/T (Ostrana Orvanta)\r/Q 2\r/DA (/Helv 10 Tf 0 0 1 rg) \r/BS << /Type /Border /W 0>>\r>>",
                        "<</Type/Annot/Subtype/FreeText/Rect[0 842 10 832]/Contents(r)/F 1/T(Ostrana Orvanta)/Q 2"
-                       "/DA([ 0 0 1 ] rg 10 Tf)/BS<</Type/Border/W 0>>>>"}),
+                       "/DA(/Helv 10 Tf 0 0 1 rg)/BS<</Type/Border/W 0>>>>"}),
     [](const ::testing::TestParamInfo<AnnotationCase>& info) { return "Case" + std::to_string(info.index); });
+
+// A note box's text as poppler and mupdf draw it from its default appearance: the pixels
+// inside the box that are neither paper nor background are all of the text's colour.
+struct NoteBoxColour {
+    const char* Fore;
+    const char* Back;
+    const char* Text;  // the text's pixel, red, green, blue
+    const char* Paper;  // what surrounds the text inside the box
+};
+
+class NoteBoxColourTest : public test::PdfFileTest, public ::testing::WithParamInterface<NoteBoxColour> {};
+
+TEST_P(NoteBoxColourTest, TextIsDrawnInItsColour) {
+    const NoteBoxColour& c = GetParam();
+    WritePages("box.pdf", 1, [&](clsPDFCreator& pdf, int) {
+        pdf.SetFont("Arial", 48, 0);
+        pdf.AddNoteBox("WWWW", 50, 50, 400, 150, 1, c.Back, c.Fore, 0, 0, 0, 0, "", 0);
+    });
+    EXPECT_EQ(test::RunCommand("pdffonts " + test::Quote(Path.string()) + " 2>&1 | grep -ci error").Output, "0\n");
+    for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {
+        const test::Raster page = test::RenderPage(Path, Scratch.Path(), renderer);
+        int text = 0;
+        std::map<std::string, int> others;
+        for (int y = 55; y < 195; ++y) {
+            for (int x = 55; x < 445; ++x) {
+                const std::string pixel = page.Pixel(x, y);
+                if (pixel == std::string(c.Paper, 3) || pixel == "\xFF\xFF\xFF") continue;
+                if (pixel == std::string(c.Text, 3))
+                    ++text;
+                else
+                    ++others[pixel];
+            }
+        }
+        const char* name = renderer == test::Renderer::Poppler ? "poppler" : "mupdf";
+        EXPECT_GT(text, 1000) << name << " drew little or no text in its colour";
+        EXPECT_TRUE(others.empty()) << name << " drew " << others.size() << " other colours, the first "
+                                    << others.begin()->second << " pixels of " << std::hex
+                                    << static_cast<int>(static_cast<unsigned char>(others.begin()->first[0])) << " "
+                                    << static_cast<int>(static_cast<unsigned char>(others.begin()->first[1])) << " "
+                                    << static_cast<int>(static_cast<unsigned char>(others.begin()->first[2]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Colours, NoteBoxColourTest,
+    ::testing::Values(NoteBoxColour{"BLUE", "", "\x00\x00\xFF", "\xFF\xFF\xFF"},
+                      NoteBoxColour{"RED", "", "\xFF\x00\x00", "\xFF\xFF\xFF"},
+                      NoteBoxColour{"#008000", "YELLOW", "\x00\x80\x00", "\xFF\xFF\x00"},
+                      NoteBoxColour{"", "", "\x00\x00\x00", "\xFF\xFF\xFF"}));
 
 class AnnotationPageTest : public test::PdfFileTest {};
 

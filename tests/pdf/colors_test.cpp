@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolveCase{"yellow", "#FFFF00"}, ResolveCase{"green", "#00FF00"}, ResolveCase{"blue", "#0000FF"},
                       ResolveCase{"%0", "#FFFFFF"}, ResolveCase{"%100", "#000000"}, ResolveCase{"%50", "#808080"},
                       ResolveCase{"%25", "#C0C0C0"}, ResolveCase{"%abc", "#FFFFFF"}, ResolveCase{"%12.5x", "#E0E0E0"},
-                      // Outside 0 to 100 the grey level wraps modulo 256.
-                      ResolveCase{"%200", "#010101"}, ResolveCase{"%-10", "#191919"},
+                      // Outside 0 to 100 the percentage is held at the nearer end.
+                      ResolveCase{"%200", "#000000"}, ResolveCase{"%-10", "#FFFFFF"}, ResolveCase{"%nan", "#FFFFFF"},
                       ResolveCase{"SHAD_1_ING", "SHAD_1_ING"}, ResolveCase{"redder", "redder"}));
 
 struct ToColorCase {
@@ -69,21 +69,33 @@ struct SetColorCase {
     const char* Stored;  // FillColor afterwards
 };
 
-class SetColorTest : public test::DrawingTest, public ::testing::WithParamInterface<SetColorCase> {};
+class SetColorTest : public test::PdfFileTest, public ::testing::WithParamInterface<SetColorCase> {};
 
 // Filling and stroking write the same forms with their own operators, and each keeps its
-// own stored colour.
+// own stored colour. The document defines the patterns "HATCH" (uncoloured), "A (b)/c"
+// and the shading "SHAD_1_ING".
 TEST_P(SetColorTest, WritesTheOperatorAndStoresTheColour) {
     const SetColorCase& c = GetParam();
     std::string fill, line;
-    const std::string drawn = Drawn([&](clsPDFCreator& pdf) {
+    WriteDocument("colours.pdf", [](clsPDFCreator&) {}, [&](clsPDFCreator& pdf) {
+        for (const auto& [name, style] : {std::pair{"HATCH", 1}, {"A (b)/c", 0}}) {
+            pdf.BeginTiling(name, 0, 0, 4, 4, 4, 4, style);
+            pdf.DrawRect(0, 0, 2, 2, 4);
+            pdf.EndTiling();
+        }
+        pdf.BeginPage();
+        pdf.SetLinearFill("RED", "BLUE", 0, 0, 10, 0, false, false);
         pdf.SetColorFill("#010203");
         pdf.SetColorLine("#040506");
         pdf.SetColorFill(c.Color, c.PatternColor);
         pdf.SetColorLine(c.Color, c.PatternColor);
         fill = clsPDFCreatorProbe::FillColor(pdf);
         line = clsPDFCreatorProbe::LineColor(pdf);
+        pdf.EndPage();
     });
+    const std::string content = test::PageContents(Path).at(0);
+    const std::string start = "/Pattern cs /SHAD_1_ING scn\r\n";
+    const std::string drawn = content.substr(content.find(start) + start.size());
     std::string stroke = c.Fill;
     for (const auto& [from, to] : {std::pair{" rg", " RG"}, {" cs", " CS"}, {" scn", " SCN"}})
         for (std::size_t at = stroke.find(from); at != std::string::npos; at = stroke.find(from, at + 1))
@@ -101,9 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         SetColorCase{"name", "Red", "", "1 0 0 rg\r\n", "#FF0000"},
         SetColorCase{"percentage", "%50", "", "0.502 0.502 0.502 rg\r\n", "#808080"},
         SetColorCase{"short and odd pairs count by their leading digits", "#F0zz1", "", "0.941 0 0.004 rg\r\n", "#F0zz1"},
+        SetColorCase{"a sign is no digit, so nothing is negative", "#-1F-0F", "", "0 0.059 0.059 rg\r\n", "#-1F-0F"},
         SetColorCase{"coloured pattern", "SHAD_1_ING", "", "/Pattern cs /SHAD_1_ING scn\r\n", "SHAD_1_ING"},
         SetColorCase{"uncoloured pattern in white", "HATCH", "WHITE", "/xxCSxx cs 1 1 1 /HATCH scn\r\n", "HATCH"},
-        SetColorCase{"pattern painted in a pattern writes nothing", "HATCH", "OTHER", "", "HATCH"}),
+        SetColorCase{"pattern painted in a pattern writes nothing", "HATCH", "A (b)/c", "", "HATCH"},
+        SetColorCase{"pattern whose name needs escapes", "A (b)/c", "", "/Pattern cs /A#20#28b#29#2Fc scn\r\n",
+                     "A (b)/c"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

@@ -152,6 +152,33 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Title", "Città (e virtù) \\ più"}, {"Subject", "«Orvanta»"}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// The information texts reach mupdf as they reach poppler: plain ones as literal strings,
+// others as UTF-16 with its byte order mark, whatever characters they hold.
+TEST_F(DocumentTest, InformationTextsReadAsWrittenByBothReaders) {
+    Path = Scratch.File("info.pdf");
+    const std::map<std::string, std::string> texts = {
+        {"Title", "L’«Orvanta» — città"}, {"Subject", "Perché € ē Ω"}, {"Author", "Vorlano Belmurri"},
+        {"Creator", "Stampe"}, {"Producer", "Orvanta (prova)"}, {"Keywords", "canto, terzina"}};
+    {
+        clsPDFCreator pdf;
+        pdf.SetDocProperty(texts.at("Title"), texts.at("Subject"), texts.at("Author"), texts.at("Creator"),
+                           texts.at("Producer"), texts.at("Keywords"));
+        pdf.BeginDoc(Path.string());
+        pdf.BeginPage();
+        pdf.EndPage();
+        pdf.EndDoc();
+    }
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    const auto poppler = test::PdfInfo(Path);
+    for (const auto& [key, value] : texts) {
+        EXPECT_EQ(poppler.at(key), value) << key;
+        EXPECT_EQ(test::MupdfInfo(Path, key), value) << key;
+    }
+    const std::string info = ObjectBody(test::ReadWholeFile(Path), 1);
+    EXPECT_NE(info.find("/Producer (Orvanta \\(prova\\))\r"), std::string::npos) << info;
+    EXPECT_NE(info.find("/Title <FEFF004C2019"), std::string::npos) << info;
+}
+
 TEST_F(DocumentTest, DefaultTitleIsEscapedInTheInformationDictionary) {
     const std::string file = WriteEmptyPages(1);
     EXPECT_NE(ObjectBody(file, 1).find("\r/Title (\\(senza titolo\\))\r"), std::string::npos);

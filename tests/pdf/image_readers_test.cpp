@@ -2,6 +2,8 @@
 // files, the layout of the decoded rows, and malformed files refused with a reason.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "picture_corpus.h"
 
 namespace orvanta::pdf {
@@ -178,6 +180,22 @@ TEST_P(BmpLayoutTest, GivesRowsBottomFirstWithoutPadding) {
     EXPECT_EQ(pixels.Palette, c.Palette) << c.Name;
 }
 
+// The red, green and blue masks of a bitmap with colour masks, as they follow its header.
+Bytes Masks(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    Bytes masks;
+    for (const std::uint32_t mask : {red, green, blue})
+        for (int i = 0; i < 4; ++i) masks.push_back(static_cast<std::uint8_t>(mask >> (8 * i)));
+    return masks;
+}
+
+// Run-length data of 5 x 3 pixels at 4 bits: a run of two alternating indexes; literal
+// pixels, a move one pixel right, a run of one; a run of two and the end of the bitmap,
+// then padding that is not read.
+const Bytes RunLength4 = {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 2, 1, 0, 1, 0x70, 0, 0, 2, 0x9A, 0, 1, 0, 0};
+// 4 x 2 pixels at 8 bits: three literal pixels and their padding, a run of one; a move two
+// pixels right, a run of two, the end of the bitmap and padding.
+const Bytes RunLength8 = {0, 3, 5, 6, 7, 0, 1, 8, 0, 0, 0, 2, 2, 0, 2, 9, 0, 1, 0, 0};
+
 // Two rows of 3 pixels: the file's first row (the bottom one) is red, green, blue.
 const Bytes TrueRows = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
 const Bytes BlueEntry = {255, 0, 0, 0, 0, 0, 0, 0};
@@ -197,8 +215,43 @@ INSTANTIATE_TEST_SUITE_P(
         BmpCase{"palette cut short by the pixel data is black", Bmp(2, 1, 4, {10, 20, 30, 0}, {0x01, 0, 0, 0}), false,
                 4, {0x01}, [] { Bytes p(48, 0); p[0] = 30; p[1] = 20; p[2] = 10; return p; }()},
         BmpCase{"16 bits 5-5-5", Bmp(2, 1, 16, {}, {0x00, 0x7C, 0xFF, 0x03}), false, 24, {255, 0, 0, 0, 255, 255}, {}},
-        BmpCase{"32 bits", Bmp(1, 1, 32, {}, {1, 2, 3, 99}), false, 24, {3, 2, 1}, {}}),
+        BmpCase{"32 bits", Bmp(1, 1, 32, {}, {1, 2, 3, 99}), false, 24, {3, 2, 1}, {}},
+        BmpCase{"16 bits with masks 5-6-5", Bmp(2, 1, 16, Masks(0xF800, 0x07E0, 0x001F), {0x20, 0x00, 0xE0, 0x07}, 3),
+                false, 24, {0, 4, 0, 0, 255, 0}, {}},
+        BmpCase{"32 bits with masks in another order", Bmp(1, 1, 32, Masks(0xFF, 0xFF00, 0xFF0000), {1, 2, 3, 99}, 3),
+                false, 24, {1, 2, 3}, {}},
+        BmpCase{"32 bits with 10-bit masks", Bmp(1, 1, 32, Masks(0x3FF00000, 0xFFC00, 0x3FF), {0xFF, 0x03, 0x00, 0x20}, 6),
+                false, 24, {128, 0, 255}, {}},
+        BmpCase{"run-length, 4 bits", Bmp(5, 3, 4, Bytes(64, 0), RunLength4, 2), false, 4,
+                {0x12, 0x12, 0x10, 0x34, 0x50, 0x70, 0x9A, 0x00, 0x00}, Bytes(48, 0)},
+        BmpCase{"run-length, 8 bits", Bmp(4, 2, 8, Bytes(1024, 0), RunLength8, 1), false, 8, {5, 6, 7, 8, 0, 0, 9, 9},
+                Bytes(768, 0)}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A palette of `entries` distinct colours in the file's blue, green, red, spare order.
+Bytes DistinctPalette(std::size_t entries) {
+    Bytes palette;
+    for (std::size_t i = 0; i < entries; ++i)
+        palette.insert(palette.end(), {static_cast<std::uint8_t>(i * 13), static_cast<std::uint8_t>(255 - i),
+                                       static_cast<std::uint8_t>(i * 7), 0});
+    return palette;
+}
+
+// The hand-made run-length files (ImageMagick writes no 4-bit ones) read as ImageMagick
+// reads them: moves, literal pixels with their padding, runs and the pixels never reached.
+TEST(BmpReadTest, RunLengthFilesReadAsImageMagickReadsThem) {
+    test::ScratchFolder scratch;
+    const std::pair<const char*, Bytes> files[] = {
+        {"runs4.bmp", Bmp(5, 3, 4, DistinctPalette(16), RunLength4, 2)},
+        {"runs8.bmp", Bmp(4, 2, 8, DistinctPalette(256), RunLength8, 1)},
+    };
+    for (const auto& [name, file] : files) {
+        const std::string path = scratch.File(name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
+                                                    static_cast<std::streamsize>(file.size()));
+        EXPECT_EQ(test::AsRgb(ReadBmp(file, false)), test::MagickPixels(path, {name, "", 1, nullptr, 8})) << name;
+    }
+}
 
 using BadBmpTest = BadPictureTest<false>;
 
@@ -207,7 +260,18 @@ TEST_P(BadBmpTest, IsRefusedWithItsReason) { ExpectRefused(); }
 INSTANTIATE_TEST_SUITE_P(
     Files, BadBmpTest,
     ::testing::Values(BadFile{"not BM", Bytes(60, 'x'), "not a BMP"},
-                      BadFile{"run-length compressed", Bmp(1, 1, 8, Bytes(1024, 0), {0, 0, 0, 0}, 1), "compressed"},
+                      BadFile{"a JPEG inside", Bmp(1, 1, 24, {}, {0, 0, 0, 0}, 4), "BI_JPEG (4)"},
+                      BadFile{"a compression of its own", Bmp(1, 1, 24, {}, {0, 0, 0, 0}, 77), "compression 77"},
+                      BadFile{"run-length of 8 bits at 4", Bmp(1, 1, 4, Bytes(64, 0), {0, 1}, 1), "BI_RLE8 (1) does not go"},
+                      BadFile{"masks at 24 bits", Bmp(1, 1, 24, Masks(1, 2, 4), {0, 0, 0, 0}, 3), "BI_BITFIELDS (3) does not go"},
+                      BadFile{"run-length top-down", Bmp(1, -1, 8, Bytes(1024, 0), {0, 1}, 1), "top-down"},
+                      BadFile{"a run-length canvas of 65535 x 65535", Bmp(65535, 65535, 8, Bytes(1024, 0), {0, 1}, 1),
+                              "too large"},
+                      BadFile{"a run-length canvas of 5 x 100000 from two bytes", Bmp(5, 100000, 4, Bytes(64, 0), {0, 1}, 2),
+                              "2 bytes of run-length data"},
+                      BadFile{"a run-length file cut inside a literal", Bmp(4, 1, 8, Bytes(1024, 0), {0, 4, 1}, 1),
+                              "run-length data"},
+                      BadFile{"masks cut short", Cut(Bmp(1, 1, 16, {}, {}, 3), 58), "colour masks"},
                       BadFile{"2 bits", Bmp(1, 1, 2, Bytes(16, 0), {0, 0, 0, 0}), "2 bits"},
                       BadFile{"rows cut short", Bmp(3, 2, 24, {}, Bytes(20, 0)), "pixel rows"},
                       BadFile{"no width", Bmp(0, 2, 24, {}, {}), "not a picture"},
@@ -232,17 +296,28 @@ struct JpegCase {
     const char* Name;
     Bytes File;
     std::int32_t Width, Height;
+    int Components;
+    bool AdobeMarker;
 };
 
 class JpegHeaderTest : public ::testing::TestWithParam<JpegCase> {};
 
-TEST_P(JpegHeaderTest, GivesTheSizeOrNone) {
-    const PictureSize size = JpegSize(GetParam().File);
-    EXPECT_EQ(size.Width, GetParam().Width) << GetParam().Name;
-    EXPECT_EQ(size.Height, GetParam().Height) << GetParam().Name;
+TEST_P(JpegHeaderTest, GivesTheFrameOrNone) {
+    const JpegFrame frame = ReadJpegFrame(GetParam().File);
+    EXPECT_EQ(frame.Size.Width, GetParam().Width) << GetParam().Name;
+    EXPECT_EQ(frame.Size.Height, GetParam().Height) << GetParam().Name;
+    EXPECT_EQ(frame.Components, GetParam().Components) << GetParam().Name;
+    EXPECT_EQ(frame.AdobeMarker, GetParam().AdobeMarker) << GetParam().Name;
+    EXPECT_EQ(JpegSize(GetParam().File).Width, GetParam().Width) << GetParam().Name;
 }
 
 const Bytes Padding(12, 0);
+// An Adobe marker, and another program's marker of the same kind.
+const Bytes Adobe = {0xFF, 0xEE, 0, 14, 'A', 'd', 'o', 'b', 'e', 0, 100, 0, 0, 0, 0, 2};
+const Bytes NotAdobe = {0xFF, 0xEE, 0, 14, 'A', 'd', 'o', 'b', 'i', 0, 100, 0, 0, 0, 0, 2};
+// A baseline frame of 33 x 17 pixels with four components, and the start of a scan.
+const Bytes FourComponents = {0xFF, 0xC0, 0, 20, 8, 0, 17, 0, 33, 4, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0, 4, 0x11, 0};
+const Bytes Scan = {0xFF, 0xDA, 0, 2};
 
 Bytes Join(std::initializer_list<Bytes> parts) {
     Bytes all;
@@ -253,12 +328,16 @@ Bytes Join(std::initializer_list<Bytes> parts) {
 INSTANTIATE_TEST_SUITE_P(
     Headers, JpegHeaderTest,
     ::testing::Values(
-        JpegCase{"segment skipped, then SOF2", Join({{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 9, 9, 0xFF, 0xC2, 0, 11, 8, 0, 17, 0, 33, 3}, Padding}), 33, 17},
-        JpegCase{"fill bytes before the marker", Join({{0xFF, 0xD8, 0xFF, 0xFF, 0xFF, 0xC0, 0, 11, 8, 1, 2, 3, 4, 1}, Padding}), 0x304, 0x102},
-        JpegCase{"a segment length of 0 does not stall", Join({{0xFF, 0xD8, 0xFF, 0xE1, 0, 0}, Padding}), 0, 0},
-        JpegCase{"no start of image", Join({{0xFF, 0xC0, 0, 11, 8, 0, 17, 0, 33}, Padding}), 0, 0},
-        JpegCase{"Huffman table is no frame", Join({{0xFF, 0xD8, 0xFF, 0xC4, 0, 6, 8, 0, 17, 0}, Padding}), 0, 0},
-        JpegCase{"too short", {0xFF, 0xD8, 0xFF}, 0, 0}),
+        JpegCase{"segment skipped, then SOF2", Join({{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 9, 9, 0xFF, 0xC2, 0, 11, 8, 0, 17, 0, 33, 3}, Padding}), 33, 17, 3, false},
+        JpegCase{"fill bytes before the marker", Join({{0xFF, 0xD8, 0xFF, 0xFF, 0xFF, 0xC0, 0, 11, 8, 1, 2, 3, 4, 1}, Padding}), 0x304, 0x102, 1, false},
+        JpegCase{"a segment length of 0 does not stall", Join({{0xFF, 0xD8, 0xFF, 0xE1, 0, 0}, Padding}), 0, 0, 0, false},
+        JpegCase{"no start of image", Join({{0xFF, 0xC0, 0, 11, 8, 0, 17, 0, 33}, Padding}), 0, 0, 0, false},
+        JpegCase{"Huffman table is no frame", Join({{0xFF, 0xD8, 0xFF, 0xC4, 0, 6, 8, 0, 17, 0}, Padding}), 0, 0, 0, false},
+        JpegCase{"too short", {0xFF, 0xD8, 0xFF}, 0, 0, 0, false},
+        JpegCase{"Adobe marker before the frame", Join({{0xFF, 0xD8}, Adobe, FourComponents, Scan, Padding}), 33, 17, 4, true},
+        JpegCase{"Adobe marker between the frame and the scan", Join({{0xFF, 0xD8}, FourComponents, Adobe, Scan, Padding}), 33, 17, 4, true},
+        JpegCase{"another program's marker", Join({{0xFF, 0xD8}, NotAdobe, FourComponents, Scan, Padding}), 33, 17, 4, false},
+        JpegCase{"a marker after the scan starts is data", Join({{0xFF, 0xD8}, FourComponents, Scan, Adobe, Padding}), 33, 17, 4, false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

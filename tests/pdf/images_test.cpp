@@ -23,22 +23,31 @@ protected:
     std::string Picture(std::size_t index) { return test::MakePicture(Scratch.Path(), test::Corpus().at(index)); }
 };
 
-TEST_F(ImagesTest, SamePathInAnyCaseAndFrameIsOneImageAnotherFrameIsAnother) {
+// One path and frame is one image however often it is drawn; another frame is another
+// image, and so is a file whose name differs only in case, which is another file here.
+TEST_F(ImagesTest, SamePathAndFrameIsOneImageAnotherFrameOrCaseIsAnother) {
     const std::string frames = Picture(7);
     std::string upper = frames;
     const std::size_t name = upper.rfind('/') + 1;
     for (std::size_t i = name; i < upper.size(); ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
-    std::filesystem::copy_file(frames, upper);
+    ASSERT_EQ(test::RunCommand("convert -size 20x10 xc:lime " + test::Quote(upper)).ExitCode, 0);
     const std::string drawn = Drawn([&](clsPDFCreator& pdf) {
         pdf.DrawImage(frames, 0, 0, 20, 10, 1, 0, 0);
-        pdf.DrawImage(upper, 0, 0, 20, 10, 1, 0, 0);
-        pdf.DrawImage(frames, 0, 0, 20, 10, 2, 0, 0);
+        pdf.DrawImage(upper, 30, 0, 20, 10, 1, 0, 0);
+        pdf.DrawImage(frames, 60, 0, 20, 10, 2, 0, 0);
+        pdf.DrawImage(frames, 90, 0, 20, 10, 1, 0, 0);
     });
     const std::regex does(R"(/_IMG_(\d) Do)");
     std::string order;
     for (auto it = std::sregex_iterator(drawn.begin(), drawn.end(), does); it != std::sregex_iterator(); ++it) order += (*it)[1];
-    EXPECT_EQ(order, "112");
-    EXPECT_EQ(ImageObjects(test::ReadWholeFile(Path)).size(), 2u);
+    EXPECT_EQ(order, "1231");
+    EXPECT_EQ(ImageObjects(test::ReadWholeFile(Path)).size(), 3u);
+    for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {
+        const test::Raster page = test::RenderPage(Path, Scratch.Path(), renderer);
+        EXPECT_EQ(page.Pixel(1, 1), std::string("\xFF\x00\x00", 3)) << "the red first frame";
+        EXPECT_EQ(page.Pixel(31, 1), std::string("\x00\xFF\x00", 3)) << "the other file";
+        EXPECT_EQ(page.Pixel(94, 4), std::string("\xFF\x00\x00", 3)) << "the first frame again";
+    }
 }
 
 struct PlacementCase {
@@ -149,6 +158,54 @@ TEST_F(ImagesTest, JpegIsEmbeddedUnchangedUnderDctWhateverTheCompressionBits) {
     const std::string jpeg = test::ReadWholeFile(path);
     EXPECT_EQ(raw.Output.substr(0, jpeg.size()), jpeg);
 }
+
+// A JPEG file names its colour space by the components of its frame, whatever ColorSpace
+// the caller gives; four components from an Adobe program are stored inverted and say so by
+// the Adobe marker. Rendered at four points per pixel by poppler and mupdf, the middle of
+// each pixel is within 12 of ImageMagick's own rendering of the file (inverted or uninverted
+// inks would be some 200 away).
+struct JpegCase {
+    const char* Name;
+    const char* Make;  // what convert makes the file with
+    std::int32_t ColorSpace;
+    const char* Entries;  // in the image dictionary
+};
+
+class JpegColourTest : public ImagesTest, public ::testing::WithParamInterface<JpegCase> {};
+
+TEST_P(JpegColourTest, SpaceFromTheFileAndImageMagicksColours) {
+    const JpegCase& c = GetParam();
+    const std::string path = Scratch.File("picture.jpg").string();
+    ASSERT_EQ(test::RunCommand(std::string("convert ") + c.Make + " " + test::Quote(path)).ExitCode, 0);
+    const std::string file =
+        WritePages("jpeg.pdf", 1, [&](clsPDFCreator& pdf, int) { pdf.DrawImage(path, 10, 10, 132, 68, 1, c.ColorSpace, 0); });
+    EXPECT_NE(test::ObjectBody(file, ImageObjects(file).at(1)).find(c.Entries), std::string::npos) << c.Name;
+    const std::string expected = test::RunCommand("convert " + test::Quote(path) + " -colorspace sRGB -depth 8 rgb:-", false).Output;
+    ASSERT_EQ(expected.size(), 33u * 17u * 3u);
+    for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {
+        const test::Raster page = test::RenderPage(Path, Scratch.Path(), renderer);
+        int worst = 0;
+        for (int row = 0; row < 17; ++row)
+            for (int column = 0; column < 33; ++column) {
+                const std::string got = page.Pixel(10 + 4 * column + 2, 10 + 4 * row + 2);
+                for (std::size_t k = 0; k < 3; ++k)
+                    worst = std::max(worst, std::abs(static_cast<unsigned char>(got[k]) -
+                                                     static_cast<unsigned char>(expected[(static_cast<std::size_t>(row) * 33 + static_cast<std::size_t>(column)) * 3 + k])));
+            }
+        EXPECT_LE(worst, 12) << c.Name << (renderer == test::Renderer::Poppler ? " in poppler" : " in mupdf");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JpegColourTest,
+    ::testing::Values(JpegCase{"grey, drawn as colour", "rose: -crop 33x17+5+5 +repage -colorspace Gray", 0,
+                               "/ColorSpace /DeviceGray /Length"},
+                      JpegCase{"colour, drawn as grey", "rose: -crop 33x17+5+5 +repage", 1, "/ColorSpace /DeviceRGB /Length"},
+                      // Light colours, where readers' conversions from CMYK agree with ImageMagick's.
+                      JpegCase{"CMYK from ImageMagick",
+                               "rose: -crop 33x17+5+5 +repage -fill white -colorize 90% -colorspace CMYK", 0,
+                               "/ColorSpace /DeviceCMYK /Decode [1 0 1 0 1 0 1 0] /Length"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // The 56 × 61 picture of the program with its 256 colours: 3416 pixel bytes, hival 255 and
 // a 768-byte palette; drawn on three pages, each of the three program pictures is one object.

@@ -37,6 +37,26 @@ protected:
     }
 };
 
+// Titles beyond ASCII are written as UTF-16 text strings: mupdf and poppler read them as
+// they were given, the letters both Windows-1252 and PDFDocEncoding have, the characters
+// the two place differently (’ — €) and those neither has. Plain titles stay literal.
+TEST_F(OutlineTest, TitlesReadAsWrittenByBothReaders) {
+    const std::vector<Bookmark> page1 = {{"Città di Dite", 0}, {"L’«Orvanta» — €", 1}};
+    const std::vector<Bookmark> page2 = {{"Perché ē Ω 𝄞", 0}, {"Canto I", 1}};
+    const std::string file = WriteBookmarks(page1, page2);
+    const std::vector<test::OutlineEntry> expected = {{0, "Orvanta", 1},
+                                                      {1, "Città di Dite", 1},
+                                                      {2, "L’«Orvanta» — €", 1},
+                                                      {1, "Perché ē Ω 𝄞", 2},
+                                                      {2, "Canto I", 2}};
+    EXPECT_EQ(test::MupdfOutline(Path), expected);
+    EXPECT_EQ(test::PopplerOutline(Path), expected);
+    EXPECT_NE(file.find("/Title (Canto I)"), std::string::npos);
+    EXPECT_NE(file.find("/Title <FEFF0043006900740074"), std::string::npos);
+    // The character beyond the first 65,536 as its surrogate pair.
+    EXPECT_NE(file.find("D834DD1E>"), std::string::npos);
+}
+
 struct TreeCase {
     const char* Name;
     std::vector<Bookmark> Page1;

@@ -170,6 +170,36 @@ TEST_F(PagesTest, TemplateDefinedAfterTheLastPageIsPaintedOnEveryPage) {
     EXPECT_EQ(fills, 3u) << trace.Output;
 }
 
+// Names with blanks, delimiters and "#" are written with "#" escapes, and every page still
+// paints the template it names.
+TEST_F(PagesTest, TemplateNamesNeedingEscapesPaintTheirTemplate) {
+    const std::vector<std::string> names = {"Piede di pagina", "Nota (1)", "a/b", "50#", "x<y>[z]{%}", "~!"};
+    Path = Scratch.File("names.pdf");
+    clsPDFCreator pdf;
+    pdf.BeginDoc(Path.string());
+    for (const std::string& name : names) {
+        pdf.BeginObject(name, 0);
+        Probe::WriteFormatted(pdf, "0 0 10 10 re f");
+        pdf.EndObject();
+        pdf.BeginPage();
+        pdf.PlayObject(name);
+        pdf.EndPage();
+    }
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    const std::string file = test::ReadWholeFile(Path);
+    EXPECT_NE(file.find("/Name /Piede#20di#20pagina\r\n"), std::string::npos);
+    EXPECT_NE(file.find("/x#3Cy#3E#5Bz#5D#7B#25#7D 31 0 R \r"), std::string::npos);
+    EXPECT_EQ(test::DecodedStream(Path, 16), "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n/Nota#20#281#29 Do\r\n");
+    for (int page = 1; page <= static_cast<int>(names.size()); ++page) {
+        const test::CommandResult trace =
+            test::RunCommand("mutool trace " + test::Quote(Path.string()) + " " + std::to_string(page));
+        EXPECT_EQ(trace.ExitCode, 0) << trace.Output;
+        EXPECT_EQ(trace.Output.find("warning"), std::string::npos) << trace.Output;
+        EXPECT_NE(trace.Output.find("<fill_path"), std::string::npos) << names[static_cast<std::size_t>(page - 1)];
+    }
+}
+
 TEST_F(PagesTest, TemplateHasItsBoxWithinTheMarginAndSavesTheGraphicsState) {
     Path = Scratch.File("template.pdf");
     clsPDFCreator pdf;

@@ -59,6 +59,32 @@ TEST_F(ParagraphTest, EmptyParagraphsKeepTheirLineAndBlanksAreSingle) {
                        "(A) Tj T*\r( ) Tj T*\r(B C) Tj T*\r\r\nET\r\n");
 }
 
+// The text given back: blank runs of any length are one blank, and every empty paragraph,
+// however many follow each other, holds one blank.
+struct BlankCase {
+    std::string Given;
+    std::string Normal;
+};
+
+class BlankRunTest : public ParagraphTest, public ::testing::WithParamInterface<BlankCase> {};
+
+TEST_P(BlankRunTest, CollapseAndFillEmptyParagraphs) {
+    std::string text = GetParam().Given;
+    Draw([&](clsPDFCreator& pdf) {
+        pdf.SetFont("Times", 12, 0);
+        pdf.DrawParagraph(72, 100, 400, 0, text, 1, 0, 1, 0);
+    });
+    EXPECT_EQ(text, GetParam().Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BlankRunTest,
+    ::testing::Values(BlankCase{"A" + std::string(160000, ' ') + "B", "A B"},
+                      BlankCase{"A\r\n\r\n\r\n\r\nB", "A\r\n \r\n \r\n \r\nB"},
+                      BlankCase{"\r\n\r\nA\r\n\r\n", "\r\n \r\nA\r\n \r\n"},
+                      BlankCase{"A  \r\n   \r\n\r\n  B", "A \r\n \r\n \r\n B"},
+                      BlankCase{"A\r\r\n\n", "A\r\r\n\n"}));
+
 TEST_F(ParagraphTest, JustifiedLinesCarryTheirWordSpacingAndTheLastDoesNot) {
     const std::string content = Draw([&](clsPDFCreator& pdf) {
         pdf.SetFont("Arial", 11, 0);

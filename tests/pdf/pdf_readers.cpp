@@ -134,6 +134,96 @@ std::vector<WordBox> WordBoxes(const std::filesystem::path& path, int page) {
     return words;
 }
 
+std::vector<std::vector<WordBox>> WordBoxesOfPages(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("pdftotext -bbox " + Quote(path.string()) + " -", false);
+    if (result.ExitCode != 0) throw std::runtime_error("pdftotext -bbox failed");
+    static const std::regex item(
+        R"re(<page |<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
+    std::vector<std::vector<WordBox>> pages;
+    for (auto it = std::sregex_iterator(result.Output.begin(), result.Output.end(), item); it != std::sregex_iterator(); ++it) {
+        if (!(*it)[1].matched) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty()) throw std::runtime_error("pdftotext -bbox gave a word outside a page");
+        pages.back().push_back({XmlUnescape((*it)[5].str()), std::stod((*it)[1]), std::stod((*it)[2]),
+                                std::stod((*it)[3]), std::stod((*it)[4])});
+    }
+    return pages;
+}
+
+std::vector<OutlineEntry> MupdfOutline(const std::filesystem::path& path) {
+    // One entry a line: a marker, a tab per level (one at the top), the title in quotes, a tab
+    // and the destination ("#page=N&...").
+    const CommandResult result = RunCommand("mutool show " + Quote(path.string()) + " outline", false);
+    if (result.ExitCode != 0) throw std::runtime_error("mutool show outline failed");
+    static const std::regex entry(R"re(^[+|-](\t+)"(.*)"\t(?:#page=(\d+))?.*$)re");
+    std::vector<OutlineEntry> entries;
+    std::istringstream lines(result.Output);
+    std::string line;
+    std::smatch match;
+    while (std::getline(lines, line))
+        if (std::regex_match(line, match, entry))
+            entries.push_back({static_cast<int>(match[1].length()) - 1, match[2].str(),
+                               match[3].matched ? std::stoi(match[3]) : 0});
+    return entries;
+}
+
+std::vector<OutlineEntry> PopplerOutline(const std::filesystem::path& path) {
+    const CommandResult result = RunCommand("pdftohtml -xml -i -q -stdout " + Quote(path.string()), false);
+    if (result.ExitCode != 0) throw std::runtime_error("pdftohtml -xml failed");
+    static const std::regex token(R"re(<outline>|</outline>|<item(?: page="(\d+)")?>([^<]*)</item>)re");
+    std::vector<OutlineEntry> entries;
+    int depth = -1;
+    for (auto it = std::sregex_iterator(result.Output.begin(), result.Output.end(), token); it != std::sregex_iterator(); ++it) {
+        const std::string text = (*it)[0].str();
+        if (text == "<outline>") ++depth;
+        else if (text == "</outline>") --depth;
+        else entries.push_back({depth, XmlUnescape((*it)[2].str()), (*it)[1].matched ? std::stoi((*it)[1]) : 0});
+    }
+    return entries;
+}
+
+std::string MupdfInfo(const std::filesystem::path& path, const std::string& key) {
+    const ScratchFolder folder;
+    const std::filesystem::path script = folder.File("info.js");
+    std::ofstream(script) << "var doc = new PDFDocument(scriptArgs[0]);\n"
+                             "print(doc.getMetaData('info:' + scriptArgs[1]));\n";
+    const CommandResult result =
+        RunCommand("mutool run " + Quote(script.string()) + " " + Quote(path.string()) + " " + Quote(key), false);
+    if (result.ExitCode != 0 || result.Output.empty() || result.Output.back() != '\n')
+        throw std::runtime_error("mutool run failed: " + result.Output);
+    return result.Output.substr(0, result.Output.size() - 1);
+}
+
+std::vector<std::string> PageLabels(const std::filesystem::path& path) {
+    // qpdf's JSON gives each page the label dictionary that applies to it, its start
+    // value moved on to the page.
+    const CommandResult result = RunCommand("qpdf --json --json-key=pages " + Quote(path.string()), false);
+    if (result.ExitCode != 0) throw std::runtime_error("qpdf --json failed");
+    static const std::regex page(R"re("label": (null|\{[^}]*\}))re");
+    static const std::regex start(R"re("/St": (\d+))re");
+    static const std::regex style(R"re("/S": "/(\w)")re");
+    static const std::regex prefix(R"re("/P": "u:([^"]*)")re");
+    std::vector<std::string> labels;
+    std::smatch match;
+    for (auto it = std::sregex_iterator(result.Output.begin(), result.Output.end(), page); it != std::sregex_iterator(); ++it) {
+        const std::string label = (*it)[1].str();
+        if (label == "null") {
+            labels.push_back(std::to_string(labels.size() + 1));
+            continue;
+        }
+        std::string text = std::regex_search(label, match, prefix) ? match[1].str() : "";
+        const std::string number = std::regex_search(label, match, start) ? match[1].str() : "1";
+        // A range without a style shows its prefix alone; decimal numbers are spelled out,
+        // any other style shows as its letter and the number.
+        if (std::regex_search(label, match, style))
+            text += match[1] == "D" ? number : match[1].str() + number;
+        labels.push_back(text);
+    }
+    return labels;
+}
+
 ScratchFolder::ScratchFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-pdf-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");

@@ -50,6 +50,28 @@ struct WordBox {
 };
 std::vector<WordBox> WordBoxes(const std::filesystem::path& path, int page = 1);
 
+// The words of every page at once, item 0 being page 1.
+std::vector<std::vector<WordBox>> WordBoxesOfPages(const std::filesystem::path& path);
+
+// An entry of the document's outline as a reader lists it: its depth (0 at the top), its
+// title decoded to UTF-8, and the page (from 1) it opens, 0 for none.
+struct OutlineEntry {
+    int Depth;
+    std::string Title;
+    int Page;
+    bool operator==(const OutlineEntry&) const = default;
+};
+// The outline as mupdf (mutool show outline) and as poppler (pdftohtml -xml) read it.
+std::vector<OutlineEntry> MupdfOutline(const std::filesystem::path& path);
+std::vector<OutlineEntry> PopplerOutline(const std::filesystem::path& path);
+
+// An entry of the document information ("Title") as mupdf decodes it.
+std::string MupdfInfo(const std::filesystem::path& path, const std::string& key);
+
+// The label a viewer shows for each page, in page order, as qpdf works them out from the
+// document's page label ranges (the page number when there are none).
+std::vector<std::string> PageLabels(const std::filesystem::path& path);
+
 // A folder of its own for each test, removed afterwards.
 class ScratchFolder {
 public:

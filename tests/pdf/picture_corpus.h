@@ -22,7 +22,9 @@ struct CorpusPicture {
 };
 
 // The cases the readers and the pages are checked with: every GIF table size and depth,
-// interlacing, a second frame with its own table at an offset, every BMP depth, odd widths.
+// interlacing, a second frame with its own table at an offset, every BMP depth, odd widths,
+// BMP colour masks of 16 and 32 bits (ImageMagick's own layouts for those depths) and
+// run-length BMP.
 inline const std::vector<CorpusPicture>& Corpus() {
     static const std::vector<CorpusPicture> pictures = {
         {"two.gif", "rose: -crop 33x17+5+5 +repage +dither -colors 2", 1, nullptr, 1},
@@ -40,6 +42,10 @@ inline const std::vector<CorpusPicture>& Corpus() {
         {"sixteen.bmp", "rose: -crop 33x17+5+5 +repage +dither -colors 16 -type Palette -compress None BMP3:", 1, nullptr, 4},
         {"palette.bmp", "rose: -crop 35x17+5+5 +repage +dither -colors 200 -type Palette -compress None BMP3:", 1, nullptr, 8},
         {"true.bmp", "rose: -crop 33x17+5+5 +repage -type TrueColor -compress None BMP3:", 1, nullptr, 24},
+        {"masks565.bmp", "rose: -crop 33x17+5+5 +repage -define bmp:subtype=RGB565", 1, nullptr, 24},
+        {"masks555.bmp", "rose: -crop 31x9+20+20 +repage -define bmp:subtype=RGB555", 1, nullptr, 24},
+        {"masks32.bmp", "rose: -crop 33x17+5+5 +repage -alpha set", 1, nullptr, 24},
+        {"runs.bmp", "rose: -crop 35x17+5+5 +repage +dither -colors 200 -type Palette -compress RLE BMP3:", 1, nullptr, 8},
     };
     return pictures;
 }

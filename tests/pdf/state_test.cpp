@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 #include <fstream>
+#include <limits>
+#include <regex>
 #include <sys/resource.h>
 
 #include "creator_probe.h"
@@ -90,6 +92,212 @@ TEST(WrongState, MessageNamesTheCallAndTheState) {
         EXPECT_STREQ(error.what(), "clsPDFCreator::EndPage is not allowed before BeginDoc");
     }
 }
+
+// Calls whose arguments no document can hold: colours and patterns that name nothing the
+// document defines, names that no PDF can write, numbers that no reader takes. Each is
+// refused with std::invalid_argument naming the call and the culprit before it writes or
+// changes anything, so the document finished afterwards is whole and as it would have been.
+struct Misuse {
+    const char* Name;
+    Stage At;  // Created: before BeginDoc; InPage: with Arial 12 selected
+    void (*Call)(clsPDFCreator&);
+    const char* Says;  // what the message names besides the call
+    const char* SetUpWrote = "";  // what the calls before the refused one wrote on the page
+};
+
+class MisuseTest : public test::PdfFileTest, public ::testing::WithParamInterface<Misuse> {};
+
+TEST_P(MisuseTest, IsRefusedBeforeWritingAnything) {
+    const Misuse& c = GetParam();
+    Path = Scratch.File("misuse.pdf");
+    clsPDFCreator pdf;
+    if (c.At != Stage::Created) pdf.BeginDoc(Path.string());
+    if (c.At == Stage::InPage) {
+        pdf.BeginPage();
+        pdf.SetFont("Arial", 12, 0);
+    }
+    if (c.At == Stage::InTemplate) pdf.BeginObject("T", 0);
+    try {
+        c.Call(pdf);
+        ADD_FAILURE() << c.Name << " was accepted";
+    } catch (const std::invalid_argument& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("clsPDFCreator::", 0), 0u) << message;
+        EXPECT_NE(message.find(c.Says), std::string::npos) << message;
+    }
+    if (c.At == Stage::Created) pdf.BeginDoc(Path.string());
+    if (c.At == Stage::InTemplate) pdf.EndObject();
+    if (c.At != Stage::InPage) pdf.BeginPage();
+    pdf.EndPage();
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    EXPECT_EQ(test::MutoolPageCount(Path), 1);
+    EXPECT_EQ(clsPDFCreatorProbe::ScaleFactor(pdf), 1);
+    EXPECT_EQ(test::PdfInfo(Path).at("Page size"), "596 x 842 pts (A4)");
+    EXPECT_EQ(test::PageContents(Path).at(0), "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n" + std::string(c.SetUpWrote));
+}
+
+constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, MisuseTest,
+    ::testing::Values(
+        // Colours and patterns
+        Misuse{"ColourNameNotInTheTable", Stage::InPage, [](clsPDFCreator& p) { p.SetColorFill("orange"); }, "\"orange\""},
+        Misuse{"GreySpeltTheOtherWay", Stage::InPage, [](clsPDFCreator& p) { p.SetColorLine("Grey"); }, "\"Grey\""},
+        Misuse{"PatternNeverDefined", Stage::InPage, [](clsPDFCreator& p) { p.SetColorFill("HATCH", "BLUE"); }, "\"HATCH\""},
+        Misuse{"ShadingNotYetQueued", Stage::InPage, [](clsPDFCreator& p) { p.SetColorFill("SHAD_1_ING"); }, "SHAD_1_ING"},
+        Misuse{"UncolouredPatternInAnUnknownColour", Stage::InPage,
+               [](clsPDFCreator& p) {
+                   p.SetLinearFill("RED", "BLUE", 0, 0, 1, 1, false, false);
+                   p.SetColorFill("SHAD_1_ING", "Verde");
+               },
+               "\"Verde\"", "/Pattern cs /SHAD_1_ING scn\r\n"},
+        Misuse{"GradientToAnUnknownColour", Stage::InPage,
+               [](clsPDFCreator& p) { p.SetLinearFill("RED", "Orange", 0, 0, 1, 1, false, false); }, "\"Orange\""},
+        Misuse{"GradientToAPattern", Stage::InTemplate,
+               [](clsPDFCreator& p) { p.SetRadialFill("SHAD_1_ING", "RED", 0, 0, 1, 0, 0, 2, false, false); },
+               "SHAD_1_ING"},
+        Misuse{"TableOfAnUnknownBackground", Stage::InPage, [](clsPDFCreator& p) { p.BeginTable(0, 0, "Beige"); },
+               "\"Beige\""},
+        Misuse{"NoteIconOfAnUnknownColour", Stage::InPage,
+               [](clsPDFCreator& p) { p.AddNoteIcon("n", 0, 1, 1, false, "navy", "", 0); }, "\"navy\""},
+        Misuse{"NoteBoxTextInAPattern", Stage::InPage,
+               [](clsPDFCreator& p) {
+                   p.SetLinearFill("RED", "BLUE", 0, 0, 1, 1, false, false);
+                   p.AddNoteBox("b", 1, 1, 5, 5, 1, "", "SHAD_1_ING", 0, 1, 0, 0, "", 0);
+               },
+               "SHAD_1_ING", "/Pattern cs /SHAD_1_ING scn\r\n"},
+        // Template and pattern names
+        Misuse{"EmptyTemplateName", Stage::Open, [](clsPDFCreator& p) { p.BeginObject("", 0); }, "empty"},
+        Misuse{"TemplateNameOver127Bytes", Stage::Open, [](clsPDFCreator& p) { p.BeginObject(std::string(128, 'a'), 0); },
+               "127"},
+        Misuse{"TemplateNameOutsideAscii", Stage::Open, [](clsPDFCreator& p) { p.BeginObject("Pi\xC3\xA8", 0); },
+               "printable ASCII"},
+        Misuse{"TemplateNameWithATab", Stage::Open, [](clsPDFCreator& p) { p.BeginObject("a\tb", 0); }, "printable ASCII"},
+        Misuse{"PlayingAnEmptyName", Stage::InPage, [](clsPDFCreator& p) { p.PlayObject(""); }, "empty"},
+        Misuse{"SecondTemplateOfOneName", Stage::Open,
+               [](clsPDFCreator& p) {
+                   p.BeginObject("Footers", 0);
+                   p.EndObject();
+                   p.BeginObject("Footers", 0);
+               },
+               "\"Footers\""},
+        Misuse{"TemplateNamedAsAPicture", Stage::Open, [](clsPDFCreator& p) { p.BeginObject("_IMG_1", 0); }, "_IMG_1"},
+        Misuse{"PatternNameWithALineEnd", Stage::Open,
+               [](clsPDFCreator& p) { p.BeginTiling("Punti\n", 0, 0, 1, 1, 1, 1, 0); }, "printable ASCII"},
+        Misuse{"PatternNamedAsAShading", Stage::Open,
+               [](clsPDFCreator& p) { p.BeginTiling("SHAD_2_ING", 0, 0, 1, 1, 1, 1, 0); }, "SHAD_2_ING"},
+        // Numbers
+        Misuse{"NotANumber", Stage::InPage, [](clsPDFCreator& p) { p.DrawLine(0, 0, NaN, 0); }, "X2 is nan"},
+        Misuse{"Infinite", Stage::InTemplate, [](clsPDFCreator& p) { p.DrawRect(0, 0, Infinity, 1, 1); }, "XDim is inf"},
+        Misuse{"FarBeyondAReadersReach", Stage::InPage, [](clsPDFCreator& p) { p.MoveTo(1e30f, 0); }, "X is 1e+30"},
+        Misuse{"JustPastTheLimit", Stage::InPage, [](clsPDFCreator& p) { p.DrawCircle(0, 0, 32768, 1); }, "32768"},
+        Misuse{"FontSize", Stage::InPage, [](clsPDFCreator& p) { p.SetFont("Times", NaN, 0); }, "Size"},
+        Misuse{"FontSizeAlone", Stage::InPage, [](clsPDFCreator& p) { p.SetFontSize(-Infinity); }, "Size"},
+        Misuse{"TextPosition", Stage::InPage, [](clsPDFCreator& p) { p.DrawText(NaN, 10, "x"); }, "X"},
+        Misuse{"ParagraphWidth", Stage::InPage,
+               [](clsPDFCreator& p) {
+                   std::string text = "a b";
+                   p.DrawParagraph(1, 1, Infinity, 0, text, 1, 0, 1, 0);
+               },
+               "Width"},
+        Misuse{"Spacing", Stage::InPage, [](clsPDFCreator& p) { p.SetCharSpacing(NaN); }, "W"},
+        Misuse{"LineWidth", Stage::InPage, [](clsPDFCreator& p) { p.SetLineStyle(Infinity, -1, -1, 0, 0, 0); }, "Width"},
+        Misuse{"PictureCorner", Stage::InPage, [](clsPDFCreator& p) { p.DrawImage("any.gif", NaN, 0, 1, 1); }, "DestX"},
+        Misuse{"NotePosition", Stage::InPage,
+               [](clsPDFCreator& p) { p.AddNoteIcon("n", 0, Infinity, 1, false, "", "", 0); }, "X"},
+        Misuse{"BookmarkZoom", Stage::InPage, [](clsPDFCreator& p) { p.AddBookmark("b", 0, 4, 1, 1, 0, 0, NaN); }, "Zoom"},
+        Misuse{"SkewAtAQuarterTurn", Stage::InPage, [](clsPDFCreator& p) { p.MakeAxisSkewing(90, 0); }, "tangent"},
+        Misuse{"BarcodeZoom", Stage::InPage, [](clsPDFCreator& p) { p.DrawEAN13("590123412345", 0, 0, true, NaN); },
+               "ZoomFactor"},
+        Misuse{"RadialNegativeRadius", Stage::InPage,
+               [](clsPDFCreator& p) { p.SetRadialFill("RED", "BLUE", 0, 0, -1, 0, 0, 5, false, false); }, "radii"},
+        Misuse{"TilingStepOfZero", Stage::Open, [](clsPDFCreator& p) { p.BeginTiling("P", 0, 0, 1, 1, 0, 1, 0); },
+               "steps"},
+        Misuse{"UserScaleOfZero", Stage::Created, [](clsPDFCreator& p) { p.SetScale(ScaleUser, 0); }, "UserFactor is 0"},
+        Misuse{"NegativeUserScale", Stage::Created, [](clsPDFCreator& p) { p.SetScale(ScaleUser, -2); }, "UserFactor"},
+        Misuse{"UserPaperWithoutWidth", Stage::Created, [](clsPDFCreator& p) { p.SetPaperSize(PaperUser, 0, 100); },
+               "UserWidth"},
+        Misuse{"UserPaperOfNegativeHeight", Stage::Created, [](clsPDFCreator& p) { p.SetPaperSize(PaperUser, 100, -5); },
+               "UserHeight"},
+        Misuse{"UserPaperOfNoSize", Stage::Created, [](clsPDFCreator& p) { p.SetPaperSize(PaperUser, NaN, 100); },
+               "UserWidth"},
+        Misuse{"MarginBeyondReach", Stage::Created, [](clsPDFCreator& p) { p.Margin(-1e9f); }, "value"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// EndDoc failing part-way because a file it reads has gone: it fails again while the file
+// is missing, leaves no file under the requested name, and once the file is back writes
+// exactly the file a document written in one go has (dates aside): no object twice, no
+// resource named twice.
+struct EndDocFailure {
+    const char* Name;
+    const char* Missing;  // the file taken away before EndDoc
+};
+
+class EndDocRetryTest : public test::PdfFileTest, public ::testing::WithParamInterface<EndDocFailure> {
+protected:
+    // A page with standard and embedded fonts, a picture, a pattern, a shading and a note box.
+    void Draw(clsPDFCreator& pdf) {
+        pdf.BeginTiling("Dots", 0, 0, 4, 4, 4, 4, 0);
+        pdf.DrawRect(0, 0, 2, 2, 4);
+        pdf.EndTiling();
+        pdf.BeginPage();
+        pdf.SetFont("Arial", 12, 0);
+        pdf.DrawText(50, 50, "Arial");
+        pdf.SetFont(pdf.AddFont(Scratch.File("font.ttf").string(), "Deja", true), 12, 0);
+        pdf.DrawText(50, 80, "DejaVu");
+        pdf.DrawImage(Scratch.File("picture.gif").string(), 50, 100, 70, 46);
+        pdf.SetLinearFill("RED", "BLUE", 0, 0, 100, 0, false, false);
+        pdf.DrawRect(50, 200, 100, 20, 4);
+        pdf.SetColorFill("Dots");
+        pdf.DrawRect(50, 250, 100, 20, 4);
+        pdf.AddNoteBox("nota", 300, 300, 100, 50, 1, "", "RED", 0, 1, 0, 0, "", 0);
+        pdf.EndPage();
+    }
+    // The file without its dates, which differ from one writer to the next.
+    static std::string Undated(const std::filesystem::path& path) {
+        return std::regex_replace(test::ReadWholeFile(path), std::regex(R"(D:\d{14}[^)<]*)"), "D:");
+    }
+};
+
+TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile) {
+    const std::filesystem::path missing = Scratch.File(GetParam().Missing);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Scratch.File("font.ttf"));
+    ASSERT_EQ(test::RunCommand("convert rose: " + test::Quote(Scratch.File("picture.gif").string())).ExitCode, 0);
+
+    const std::filesystem::path whole = Scratch.File("whole.pdf");
+    clsPDFCreator inOneGo;
+    inOneGo.BeginDoc(whole.string());
+    Draw(inOneGo);
+    inOneGo.EndDoc();
+
+    Path = Scratch.File("retried.pdf");
+    clsPDFCreator pdf;
+    pdf.BeginDoc(Path.string());
+    Draw(pdf);
+    std::filesystem::rename(missing, Scratch.File("away"));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        try {
+            pdf.EndDoc();
+            ADD_FAILURE() << "EndDoc without " << missing << " succeeded";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(std::filesystem::exists(Path));
+    }
+    std::filesystem::rename(Scratch.File("away"), missing);
+    pdf.EndDoc();
+    EXPECT_EQ(test::QpdfProblems(Path), "");
+    EXPECT_EQ(test::MutoolPageCount(Path), 1);
+    EXPECT_EQ(Undated(Path), Undated(whole));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EndDocRetryTest,
+                         ::testing::Values(EndDocFailure{"Picture", "picture.gif"},
+                                           EndDocFailure{"EmbeddedFont", "font.ttf"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class UndefinedTemplateTest : public test::PdfFileTest {};
 

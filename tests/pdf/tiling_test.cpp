@@ -148,6 +148,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MisplacedCase{"never begun", [](clsPDFCreator& p) { p.EndTiling(); }}),
     [](const ::testing::TestParamInfo<MisplacedCase>& info) { return "Case" + std::to_string(info.index); });
 
+// A name with blanks, delimiters and "#" is written with "#" escapes in the resources and
+// the colour operator alike, and the shape is painted with the pattern.
+TEST_F(TilingTest, PatternNameNeedingEscapesPaintsItsPattern) {
+    const std::string name = "Punti (rossi)/1 #2";
+    WriteDocument("escaped.pdf", [](clsPDFCreator&) {}, [&](clsPDFCreator& pdf) {
+        pdf.BeginTiling(name, 0, 0, 10, 10, 10, 10, 0);
+        pdf.SetColorFill("RED");
+        pdf.DrawRect(0, 0, 5, 5, 4);
+        pdf.EndTiling();
+        pdf.BeginPage();
+        pdf.SetColorFill(name);
+        pdf.DrawRect(100, 200, 100, 60, 4);
+        pdf.EndPage();
+    });
+    EXPECT_NE(test::PageContents(Path).at(0).find("/Pattern cs /Punti#20#28rossi#29#2F1#20#232 scn\r\n"),
+              std::string::npos);
+    for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {
+        const test::Raster page = test::RenderPage(Path, Scratch.Path(), renderer);
+        EXPECT_EQ(page.Pixel(102, 204), std::string("\xFF\x00\x00", 3));
+        EXPECT_EQ(page.Pixel(107, 204), "\xFF\xFF\xFF");
+    }
+}
+
 TEST_F(TilingTest, SecondPatternOfTheSameNameIsRefused) {
     clsPDFCreator pdf;
     pdf.BeginDoc(Scratch.File("twice.pdf").string());

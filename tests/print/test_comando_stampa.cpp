@@ -1,15 +1,15 @@
 // orvanta-cli stampa: each job from the command line, its file where asked, usage errors
 // and failures with their exit status.
 #include "stampa_fixture.h"
+#include "comando_cli.h"
 #include "nomi_casi.h"
 
 #include "file_in_uso.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <fcntl.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,21 +18,9 @@ using namespace orvanta::test;
 namespace fs = std::filesystem;
 namespace pt = orvanta::pdf::test;
 
-struct Esito {
-    int stato;
-    std::string uscita, errori;
-};
-
 class ComandoStampa : public StampaTest {
 protected:
-    Esito Stampa(const std::string& argomenti) const
-    {
-        const fs::path uscita = ambiente_->Radice() / "uscita.txt", errori = ambiente_->Radice() / "errori.txt";
-        const std::string comando = std::string(ORVANTA_CLI) + " stampa " + argomenti + " >" +
-                                    pt::Quote(uscita.string()) + " 2>" + pt::Quote(errori.string());
-        const int stato = std::system(comando.c_str());
-        return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
-    }
+    EsitoComando Stampa(const std::string& argomenti) const { return EseguiCli(*ambiente_, "stampa " + argomenti); }
 };
 
 struct Caso {
@@ -48,7 +36,7 @@ TEST_P(ComandoStampaLavori, ScriveIlFileEnDiceIlPercorso)
 {
     const Caso c = GetParam();
     fs::remove(cartella_ + c.file);
-    const Esito e = Stampa(c.argomenti);
+    const EsitoComando e = Stampa(c.argomenti);
     ASSERT_EQ(e.stato, 0) << e.errori;
     EXPECT_EQ(e.uscita, cartella_ + c.file + "\n");
     EXPECT_EQ(e.errori, "");
@@ -73,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ComandoStampa, ConMenoOIlFileDove)
 {
     const std::string file = (ambiente_->Radice() / "il mio canto.pdf").string();
-    const Esito e = Stampa("-o " + pt::Quote(file) + " canto Inferno 1");
+    const EsitoComando e = Stampa("-o " + pt::Quote(file) + " canto Inferno 1");
     ASSERT_EQ(e.stato, 0) << e.errori;
     EXPECT_EQ(e.uscita, file + "\n");
     EXPECT_EQ(PagineVerificate(file), 1);
@@ -86,7 +74,7 @@ TEST_F(ComandoStampa, ErroriDUso)
          {"", "sonetto", "canto", "canto Inferno", "canto inferno 1", "canto Inferno 35", "canto Paradiso 34",
           "canto Inferno 1x", "versi Inferno 1 10 70", "versi Inferno 1 0 5", "versi Inferno 1 5 4",
           "versi Inferno 1 1 137", "biografia 9", "biografia -1", "biografia 1 2", "numeri 1", "opera -o"}) {
-        const Esito e = Stampa(argomenti);
+        const EsitoComando e = Stampa(argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
         EXPECT_NE(e.errori.find("uso: orvanta-cli stampa"), std::string::npos) << argomenti;
@@ -96,11 +84,45 @@ TEST_F(ComandoStampa, ErroriDUso)
 TEST_F(ComandoStampa, UnFallimentoEsceConUnoELaCausa)
 {
     const std::string file = (ambiente_->Radice() / "manca" / "x.pdf").string();
-    const Esito e = Stampa("numeri -o " + pt::Quote(file));
+    const EsitoComando e = Stampa("numeri -o " + pt::Quote(file));
     EXPECT_EQ(e.stato, 1);
     EXPECT_EQ(e.uscita, "");
     EXPECT_NE(e.errori.find(file), std::string::npos) << e.errori;
+    // The reason in Italian, from the table the program's messages use.
+    EXPECT_NE(e.errori.find(": File o cartella inesistente\n"), std::string::npos) << e.errori;
     EXPECT_FALSE(fs::exists(file));
+}
+
+// What -o may not name: usage errors exit 2, a target that cannot be written exits 1; each
+// says why, and what stood there stays as it was.
+TEST_F(ComandoStampa, MenoORifiutaCioCheNonSiPuoScrivere)
+{
+    const fs::path r = ambiente_->Radice();
+    fs::create_directory(r / "cartella");
+    ScriviFile(r / "sola lettura.pdf", "da non toccare");
+    fs::permissions(r / "sola lettura.pdf", fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(mkfifo((r / "fifo.pdf").c_str(), 0600), 0);
+    const struct {
+        std::string argomenti;
+        int stato;
+        std::string detto;
+    } casi[] = {
+        {"numeri -o ''", 2, "-o vuole il nome di un FILE"},
+        {"numeri -o " + pt::Quote((r / "cartella").string()), 1, "è una cartella"},
+        {"numeri -o " + pt::Quote((r / "cartella").string() + "/"), 1, "è una cartella"},
+        {"numeri -o " + pt::Quote((r / "sola lettura.pdf").string()), 1, "Permesso negato"},
+        {"numeri -o " + pt::Quote((r / "fifo.pdf").string()), 1, "non è un file normale"},
+        {"numeri -o /dev/null", 1, "non è un file normale"},
+    };
+    for (const auto& c : casi) {
+        const EsitoComando e = Stampa(c.argomenti);
+        EXPECT_EQ(e.stato, c.stato) << c.argomenti << ": " << e.errori;
+        EXPECT_EQ(e.uscita, "") << c.argomenti;
+        EXPECT_NE(e.errori.find(c.detto), std::string::npos) << c.argomenti << ": " << e.errori;
+    }
+    EXPECT_EQ(LeggiFile(r / "sola lettura.pdf"), "da non toccare");
+    EXPECT_EQ(fs::symlink_status(r / "fifo.pdf").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_empty(r / "cartella"));
 }
 
 // A file this process holds open stands for the viewer showing it.
@@ -110,7 +132,7 @@ TEST_F(ComandoStampa, UnFileInUsoNonSiTocca)
     ScriviFile(file, "vecchio");
     const int fd = open(file.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    const Esito e = Stampa("inferno");
+    const EsitoComando e = Stampa("inferno");
     close(fd);
     EXPECT_EQ(e.stato, 1);
     EXPECT_EQ(e.errori, "orvanta-cli: " + std::string(orvanta::print::FileInUso::MessaggioFileInUso) + "\n");

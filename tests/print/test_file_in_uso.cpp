@@ -2,6 +2,7 @@
 // print) is reported, a missing or free file is not.
 #include "file_in_uso.h"
 
+#include "file_ostili.h"
 #include "pdf_readers.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +123,33 @@ TEST_F(FileInUsoTest, IlMessaggioSoloQuandoIlFileETenuto)
     EXPECT_EQ(Avvisi(file_, inUso), std::vector<std::string>{"Il file \xC3\xA8 gi\xC3\xA0 aperto e in uso.\r"
                                                               "Chiudere il file aperto e rilanciare la stampa."});
     EXPECT_TRUE(inUso);
+}
+
+// A viewer or an indexer that opens the file again and again, as the test takes its lease:
+// the kernel's notice of each open must not end this process.
+TEST_F(FileInUsoTest, UnProcessoCheApreIlFileDiContinuoNonCiFerma)
+{
+    constexpr int prove = 20000;
+    int liberi = 0, tenuti = 0, altro = 0;
+    {
+        const orvanta::test::ApreDiContinuo lettore(file_);
+        for (int i = 0; i < prove; ++i) {
+            const auto risposta = orvanta::print::FileInUso::FileBloccato(file_);
+            (risposta == 0 ? liberi : risposta == -1 ? tenuti : altro)++;
+        }
+    }
+    EXPECT_EQ(altro, 0);
+    EXPECT_EQ(liberi + tenuti, prove);
+    EXPECT_GT(tenuti, 0) << "the other process never held the file as the test asked";
+}
+
+// What is not a regular file is answered from its entry: a FIFO with no writer is not
+// waited on.
+TEST_F(FileInUsoTest, UnaFifoNonSiApre)
+{
+    const std::string fifo = cartella_.File("fifo.pdf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(orvanta::test::EsitoInUnFiglio([&] { return orvanta::print::FileInUso::FileBloccato(fifo) == 0 ? 0 : 1; }), 0);
 }
 
 } // namespace

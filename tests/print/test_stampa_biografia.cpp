@@ -98,6 +98,14 @@ TEST_F(StampaBiografia, TutteLeSezioniUnaPerPagina)
     const double y2 = InizioFrase(pt::WordBoxes(File(), 2), sezioni_[1]).YMin;
     EXPECT_NEAR(y1 - y2, Punti(1.5), Tolleranza);
     Elenco(8);
+
+    // One outline entry per section, opening its page; the pages numbered 1 to 8.
+    std::vector<pt::OutlineEntry> voci = {{0, "Ostrana Orvanta", 1}};
+    for (int k = 1; k <= 8; ++k)
+        voci.push_back({1, sezioni_[static_cast<std::size_t>(k - 1)], k});
+    EXPECT_EQ(pt::MupdfOutline(File()), voci);
+    EXPECT_EQ(pt::PopplerOutline(File()), voci);
+    EXPECT_EQ(pt::PageLabels(File()), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 TEST_F(StampaBiografia, UnaSezioneSola)
@@ -117,6 +125,10 @@ TEST_F(StampaBiografia, UnaSezioneSola)
         EXPECT_NEAR((primo.XMin + ultimo.XMax) / 2, Punti(10.5), Tolleranza) << k;
         if (k == 8)
             Elenco(1);
+        const std::vector<pt::OutlineEntry> voci = {{0, "Ostrana Orvanta", 1},
+                                                    {1, sezioni_[static_cast<std::size_t>(k - 1)], 1}};
+        EXPECT_EQ(pt::MupdfOutline(File()), voci) << k;
+        EXPECT_EQ(pt::PopplerOutline(File()), voci) << k;
     }
 }
 

@@ -53,6 +53,32 @@ void CorniceDiUnaPagina(const std::string& file, const std::string& intestazione
 
 class StampaCanto : public StampaTest {};
 
+// A verse wider than its column is narrowed to end before the numbers of the next one (the
+// "72" on its row), at its font size; the verses after it are drawn at full width again.
+TEST_F(StampaCanto, UnVersoTroppoLargoSiStringeNellaSuaColonna)
+{
+    auto versi = Versi(136);
+    versi[11] = "Wide " + std::string(40, 'W');
+    const auto lavoro = Lavoro("largo.pdf");
+    orvanta::print::Stampe::StampaCanto(lavoro, "Purgatorio", 7, versi);
+    ASSERT_EQ(PagineVerificate(lavoro.file), 1);
+    const auto parole = pt::WordBoxes(lavoro.file);
+    const WordBox largo = FineFrase(parole, versi[11]);
+    const WordBox numero = Parola(parole, "72");
+    EXPECT_NEAR(largo.YMax, numero.YMax, Punti(0.1));
+    EXPECT_LT(largo.XMax, numero.XMin);
+    EXPECT_GT(largo.XMax, numero.XMin - Punti(0.2)); // narrowed to its room, not beyond it
+    const std::string contenuto = pt::PageContents(lavoro.file).at(0);
+    const std::size_t tz = contenuto.find(" Tz");
+    ASSERT_NE(tz, std::string::npos);
+    EXPECT_LT(std::stod(contenuto.substr(contenuto.rfind('\n', tz) + 1)), 100);
+    const std::size_t dopo = contenuto.find("100 Tz", tz);
+    ASSERT_NE(dopo, std::string::npos);
+    EXPECT_NE(contenuto.substr(tz, dopo - tz).find(" 8 Tf"), std::string::npos);
+    EXPECT_EQ(contenuto.find(" Tz", dopo + 6), std::string::npos);
+    EXPECT_NEAR(InizioFrase(parole, R(13)).XMin, Punti(2.5), Tolleranza);
+}
+
 TEST_F(StampaCanto, TreColonneDiSessantaVersiConRigheVuoteDopoLeTerzine)
 {
     const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto("Inferno", 26));

@@ -1,8 +1,13 @@
 // The numbers page and the three structure diagrams: one page each, no page number, the
-// footer's fixed right part; values aligned on their x; narrowed labels and bands.
+// footer's fixed right part; figures counted from the text and aligned on their x;
+// narrowed labels, labels inside their bands and boxes, in the regular face.
 #include "stampa_fixture.h"
 #include "nomi_casi.h"
 
+#include "cifre_opera.h"
+#include "conta_testo.h"
+
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -11,12 +16,20 @@ namespace {
 using namespace orvanta::test;
 namespace pt = orvanta::pdf::test;
 
-class StampaNumeri : public StampaTest {};
+class StampaNumeri : public StampaTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_F(StampaNumeri, ValoriAllineatiEDateDaX13)
+// The figures counted from the text, with a dot between thousands, each ending at x 9;
+// the dates from x 13; the labels from x 5.
+TEST_P(StampaNumeri, CifreDelTestoEDateDaX13)
 {
+    const auto testo = TestoDelPoema(GetParam());
+    if (testo.empty())
+        GTEST_SKIP() << "the reference text ../shared/data/reference/orvanta.plq is absent";
+    std::filesystem::copy_file(testo, cartella_ + "orvanta.plq", std::filesystem::copy_options::overwrite_existing);
+    const auto righe = orvanta::print::Stampe::CaricaOpera(cartella_);
+    ASSERT_TRUE(righe.has_value());
     const auto lavoro = Lavoro(std::string(orvanta::print::Stampe::FileNumeri));
-    orvanta::print::Stampe::StampaNumeri(lavoro);
+    orvanta::print::Stampe::StampaNumeri(lavoro, orvanta::core::ContaCifre(*righe));
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     const std::string pagina = TestoPagine(lavoro.file).at(0);
     EXPECT_EQ(pagina.find("pag."), std::string::npos);
@@ -25,14 +38,29 @@ TEST_F(StampaNumeri, ValoriAllineatiEDateDaX13)
         << pagina;
     const auto parole = pt::WordBoxes(lavoro.file);
     EXPECT_NEAR(FineFrase(parole, "Numeri della Orvanta").XMax, Punti(19), Tolleranza);
-    for (const char* valore : {"3", "100", "4.745", "14.233", "538.015"})
-        EXPECT_NEAR(Parola(parole, valore).XMax, Punti(9), Tolleranza) << valore;
+    const CifreDelTesto attese = ContaIlFile(testo);
+    const std::vector<std::pair<std::string, std::string>> valori = {
+        {"Cantiche:", "3"},
+        {"Canti:", orvanta::core::ConMigliaia(attese.canti)},
+        {"Terzine:", orvanta::core::ConMigliaia(attese.terzine)},
+        {"Versi:", orvanta::core::ConMigliaia(attese.versi)},
+        {"Caratteri:", orvanta::core::ConMigliaia(attese.caratteri)}};
+    for (const auto& [etichetta, valore] : valori) {
+        const WordBox v = Parola(parole, valore);
+        EXPECT_NEAR(v.XMax, Punti(9), Tolleranza) << valore;
+        EXPECT_NEAR(v.YMin, Parola(parole, etichetta).YMin, Tolleranza) << etichetta;
+        EXPECT_NEAR(Parola(parole, etichetta).XMin, Punti(5), Tolleranza) << etichetta;
+    }
+    EXPECT_EQ(attese.canti, 100);
+    EXPECT_EQ(attese.versi, 14233);
+    EXPECT_EQ(attese.terzine, 4711);
+    EXPECT_EQ(pagina.find("4.745"), std::string::npos);
     for (const char* data : {"1265", "1313", "1321", "1322", "1555"})
         EXPECT_NEAR(Parola(parole, data).XMin, Punti(13), Tolleranza) << data;
-    for (const char* etichetta : {"Cantiche:", "Caratteri:", "Nascita", "Prima"})
-        EXPECT_NEAR(Parola(parole, etichetta).XMin, Punti(5), Tolleranza) << etichetta;
     EXPECT_NE(pt::RunCommand("pdfimages -list " + pt::Quote(lavoro.file)).Output.find(" image "), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Testi, StampaNumeri, TestiDelPoema, orvanta::test::NomeDelTesto());
 
 struct Diagramma {
     void (*stampa)(const orvanta::print::Stampe::Lavoro&);
@@ -79,6 +107,61 @@ TEST_P(StampaStruttura, UnaPaginaConIlSuoPiede)
         if (scala != 100)
             stretti.push_back(testo);
     EXPECT_EQ(stretti, d.stretti);
+}
+
+// The rectangles of a page's content stream, in points from the top-left corner.
+struct Rettangolo {
+    double x0, y0, x1, y1;
+    bool Contiene(double x, double y) const { return x > x0 && x < x1 && y > y0 && y < y1; }
+    double Area() const { return (x1 - x0) * (y1 - y0); }
+};
+
+std::vector<Rettangolo> Rettangoli(const std::string& contenuto)
+{
+    static const std::regex re(R"(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) re)");
+    std::vector<Rettangolo> r;
+    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), re); it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = std::stod((*it)[3]), h = std::stod((*it)[4]);
+        r.push_back({std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)});
+    }
+    return r;
+}
+
+// Every label stands inside the band or box its middle lies in and runs into no other: a
+// label that a band's or box's middle is not in keeps out of it. The labels are in the
+// regular face of the family they fall back to; the titles keep their bold italic.
+TEST_P(StampaStruttura, EtichetteDentroLeLoroScatole)
+{
+    const Diagramma d = GetParam();
+    const auto lavoro = Lavoro(std::string(d.file));
+    d.stampa(lavoro);
+    const auto rettangoli = Rettangoli(pt::PageContents(lavoro.file).at(0));
+    ASSERT_FALSE(rettangoli.empty());
+    constexpr double margine = 0.3; // points
+    for (const WordBox& w : pt::WordBoxes(lavoro.file)) {
+        const double cx = (w.XMin + w.XMax) / 2, cy = (w.YMin + w.YMax) / 2;
+        const Rettangolo* scatola = nullptr;
+        for (const Rettangolo& r : rettangoli)
+            if (r.Contiene(cx, cy) && (!scatola || r.Area() < scatola->Area()))
+                scatola = &r;
+        if (scatola) {
+            EXPECT_GE(w.XMin, scatola->x0 - margine) << w.Text;
+            EXPECT_LE(w.XMax, scatola->x1 + margine) << w.Text << " runs " << (w.XMax - scatola->x1) * 2.54 / 72
+                                                     << " cm past its box";
+            EXPECT_GE(w.YMin, scatola->y0 - margine) << w.Text;
+            EXPECT_LE(w.YMax, scatola->y1 + margine) << w.Text;
+        }
+        for (const Rettangolo& r : rettangoli) {
+            if (r.Contiene(cx, cy))
+                continue;
+            const double larghezza = std::min(w.XMax, r.x1) - std::max(w.XMin, r.x0);
+            const double altezza = std::min(w.YMax, r.y1) - std::max(w.YMin, r.y0);
+            EXPECT_FALSE(larghezza > margine && altezza > margine) << w.Text << " runs into a box";
+        }
+    }
+    const std::string fonts = pt::RunCommand("pdffonts " + pt::Quote(lavoro.file)).Output;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(\nArial\s+Type 1\s)"))) << fonts;
+    EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(\nArial,BoldItalic\s+Type 1\s)"))) << fonts;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -111,7 +112,70 @@ TEST_P(StampaOperaDelPoema, CentotrePagine)
     EXPECT_NEAR(FineFrase(parole, "di 103").XMax, Punti(19), Tolleranza);
 }
 
+// No text runs into another: on every page no word's box overlaps another's. A verse too
+// wide for its column is narrowed to it, at its font size; on the real text one such is
+// verse 12 of Purgatorio 7, beside the number 72 of the next column.
+TEST_P(StampaOperaDelPoema, NessunTestoSopraUnAltro)
+{
+    const fs::path testo = TestoDelPoema(GetParam());
+    if (testo.empty())
+        GTEST_SKIP() << "the reference text ../shared/data/reference/orvanta.plq is absent";
+    Stampa(testo);
+    const auto pagine = pt::WordBoxesOfPages(File());
+    ASSERT_EQ(pagine.size(), static_cast<std::size_t>(PagineOpera));
+    for (std::size_t p = 0; p < pagine.size(); ++p) {
+        const auto& parole = pagine[p];
+        for (std::size_t i = 0; i < parole.size(); ++i)
+            for (std::size_t j = i + 1; j < parole.size(); ++j) {
+                const WordBox& a = parole[i];
+                const WordBox& b = parole[j];
+                const double larghezza = std::min(a.XMax, b.XMax) - std::max(a.XMin, b.XMin);
+                const double altezza = std::min(a.YMax, b.YMax) - std::max(a.YMin, b.YMin);
+                EXPECT_FALSE(larghezza > 0.05 && altezza > 0.05)
+                    << "page " << p + 1 << ": \"" << a.Text << "\" over \"" << b.Text << "\"";
+            }
+    }
+    // Narrowed verses keep the 8 points of every verse.
+    const std::regex verso(R"(([-\d.]+) Tz\r?\nBT\r?\n/_FNT_\d+ ([-\d.]+) Tf)");
+    int stretti = 0;
+    for (const std::string& contenuto : pt::PageContents(File()))
+        for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), verso); it != std::sregex_iterator(); ++it)
+            if (std::stod((*it)[1]) < 100) {
+                ++stretti;
+                EXPECT_EQ(std::stod((*it)[2]), 8);
+            }
+    if (GetParam() == "riferimento") {
+        EXPECT_GT(stretti, 0);
+        const auto& pagina = pagine[static_cast<std::size_t>(PaginaDelCanto(41) - 1)];
+        const WordBox numero = Parola(pagina, "72");
+        const auto versi = *orvanta::core::LeggiCanto(testo.string(), 41);
+        EXPECT_LT(FineFrase(pagina, versi[11]).XMax, numero.XMin);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Testi, StampaOperaDelPoema, TestiDelPoema, orvanta::test::NomeDelTesto());
+
+// The outline: the document, each book opening at its title page (the cover for the
+// first), each canto under its book at its page; as mupdf and poppler read it. Viewers
+// number the pages 1 to 103, as the footers do.
+TEST_F(StampaOpera, SegnalibriEPagineNumerate)
+{
+    Stampa(TestoSostitutivo());
+    std::vector<pt::OutlineEntry> attesi = {{0, "Ostrana Orvanta", 1}};
+    for (int g = 1; g <= orvanta::core::NumeroCanti; ++g) {
+        const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
+        if (r.canto == 1)
+            attesi.push_back({1, std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome),
+                              PaginaDelCanto(g) - 1});
+        attesi.push_back({2, "Canto " + orvanta::core::NumeroRomano(r.canto), PaginaDelCanto(g)});
+    }
+    EXPECT_EQ(pt::MupdfOutline(File()), attesi);
+    EXPECT_EQ(pt::PopplerOutline(File()), attesi);
+    std::vector<std::string> numeri;
+    for (int p = 1; p <= PagineOpera; ++p)
+        numeri.push_back(std::to_string(p));
+    EXPECT_EQ(pt::PageLabels(File()), numeri);
+}
 
 // A text of the right format whose cantos are all three verses long: the empty lines,
 // not fixed line numbers, decide where cantos and books begin. With and without the empty

@@ -1,7 +1,10 @@
-// The numbers view: its fixed figures against the poem text, the frames at their twip
-// positions, the right-aligned column, and labels that have room for their text.
+// The numbers view: its figures counted from the installed poem text, the frames at their
+// twip positions, the right-aligned column, and labels that have room for their text.
 #include "Numeri.h"
 #include "ambiente_temporaneo.h"
+#include "cartella_temp.h"
+#include "conta_testo.h"
+#include "dialoghi_finti.h"
 #include "schermo.h"
 
 #include <QFrame>
@@ -10,38 +13,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 using namespace orvanta::test;
 
 namespace {
 
-// Verse lines (non-empty lines other than the final NUL line) and cantos of a poem file.
-struct Conteggio {
-    int versi = 0;
-    int canti = 0;
-};
-
-Conteggio Conta(const std::filesystem::path& file)
+// With a dot between thousands, whatever the user's locale.
+QString Numero(std::int64_t n)
 {
-    std::ifstream in(file, std::ios::binary);
-    Conteggio c;
-    int vuote = 0;
-    for (std::string riga; std::getline(in, riga);) {
-        if (!riga.empty() && riga.back() == '\r')
-            riga.pop_back();
-        if (riga.empty())
-            ++vuote;
-        else if (riga != std::string(1, '\0'))
-            ++c.versi;
-    }
-    c.canti = vuote - 2; // the two empty lines after the last canto open none
-    return c;
+    return QLocale(QLocale::Italian).toString(static_cast<qlonglong>(n));
 }
 
-QString Numero(int n)
+// Puts the text where the program writes it at start.
+void Installa(const std::filesystem::path& testo)
 {
-    QLocale italiano(QLocale::Italian);
-    return italiano.toString(n);
+    const std::string destinazione = orvanta::core::CartellaTemp() + "orvanta.plq";
+    std::filesystem::copy_file(testo, destinazione, std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace
@@ -49,30 +37,81 @@ QString Numero(int n)
 class TestNumeri : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<AmbienteTemporaneo> ambiente_;
+    std::unique_ptr<DialoghiFinti> dialoghi_;
+
 private slots:
-    void cifreComeIlTesto()
+    void init()
     {
-        orvanta::views::Numeri vista;
-        QCOMPARE(vista.windowTitle(), QStringLiteral("I numeri"));
-        const Conteggio c = Conta(TestoSostitutivo());
-        QCOMPARE(vista.Cifre[0]->text(), QStringLiteral("3"));
-        QCOMPARE(vista.Cifre[1]->text(), Numero(c.canti));
-        QCOMPARE(vista.Cifre[2]->text(), QStringLiteral("4.745"));
-        QCOMPARE(vista.Cifre[3]->text(), Numero(c.versi));
-        QCOMPARE(vista.Date[1]->text(), QStringLiteral("1316"));
+        ambiente_ = std::make_unique<AmbienteTemporaneo>();
+        dialoghi_ = std::make_unique<DialoghiFinti>();
+        Installa(TestoSostitutivo());
     }
 
-    // Only the counts are compared: the character total is a fixed figure of the view, not
-    // one counted from the text installed.
-    void versiComeIlTestoVero()
+    void cleanup()
     {
-        const auto vero = TestoRiferimento();
-        if (vero.empty())
+        dialoghi_.reset();
+        ambiente_.reset();
+    }
+
+    // The figures are counted from the installed text (the built-in one, the real one, one
+    // of the user's); the books are three, the dates fixed.
+    void cifreComeIlTesto_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::newRow("incorporato") << "incorporato";
+        QTest::newRow("riferimento") << "riferimento";
+    }
+
+    void cifreComeIlTesto()
+    {
+        QFETCH(QString, testo);
+        const auto file = testo == "riferimento" ? TestoRiferimento() : TestoSostitutivo();
+        if (file.empty())
             QSKIP("the reference poem text (../shared/data/reference) is absent");
+        Installa(file);
         orvanta::views::Numeri vista;
-        const Conteggio c = Conta(vero);
+        QCOMPARE(vista.windowTitle(), QStringLiteral("I numeri"));
+        const CifreDelTesto c = ContaIlFile(file);
+        QCOMPARE(c.canti, std::int64_t{100});
+        QCOMPARE(c.terzine, std::int64_t{4711});
+        QCOMPARE(vista.Cifre[0]->text(), QStringLiteral("3"));
         QCOMPARE(vista.Cifre[1]->text(), Numero(c.canti));
+        QCOMPARE(vista.Cifre[2]->text(), Numero(c.terzine));
         QCOMPARE(vista.Cifre[3]->text(), Numero(c.versi));
+        QCOMPARE(vista.Cifre[4]->text(), Numero(c.caratteri));
+        QCOMPARE(vista.Date[1]->text(), QStringLiteral("1316"));
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+    }
+
+    // A user's text of another shape gets its own figures; without a text the figures stay
+    // empty and the user is told which file is missing.
+    void unAltroTestoONessuno()
+    {
+        std::string testo;
+        for (int g = 1; g <= 100; ++g) {
+            testo += "\r\n";
+            for (int v = 1; v <= 7; ++v)
+                testo += "verso" + std::to_string(v) + "\r\n"; // 6 characters
+        }
+        const auto file = ambiente_->Radice() / "mio.plq";
+        ScriviFile(file, testo);
+        Installa(file);
+        {
+            orvanta::views::Numeri vista;
+            QCOMPARE(vista.Cifre[1]->text(), QStringLiteral("100"));
+            QCOMPARE(vista.Cifre[2]->text(), QStringLiteral("200"));
+            QCOMPARE(vista.Cifre[3]->text(), QStringLiteral("700"));
+            QCOMPARE(vista.Cifre[4]->text(), QStringLiteral("4.200"));
+        }
+        std::filesystem::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
+        orvanta::views::Numeri vista;
+        for (std::size_t i = 1; i < vista.Cifre.size(); ++i)
+            QVERIFY(vista.Cifre[i]->text().isEmpty());
+        QCOMPARE(vista.Cifre[0]->text(), QStringLiteral("3"));
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(dialoghi_->messaggi[0].testo, QStringLiteral("Impossibile trovare il file\n") +
+                                                   QString::fromStdString(orvanta::core::CartellaTemp() + "orvanta.plq"));
     }
 
     void corniciEColonna()

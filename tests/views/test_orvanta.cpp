@@ -1,18 +1,24 @@
 // The canto reader, off screen, with its dialogs answered by a script.
 #include "Orvanta.h"
 
+#include "cantiche.h"
 #include "cartella_temp.h"
 #include "impostazioni.h"
+#include "latin1.h"
 #include "ricerca_testo.h"
+#include "rime.h"
 #include "risorse.h"
 #include "stato.h"
 #include "testo_poema.h"
 #include "viste_lettura.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -360,13 +366,186 @@ private slots:
         QCOMPARE(vista.List1->currentRow(), selezione ? 12 : 0);
     }
 
+    // "Ignora accenti" and "Parola intera" reach the search in the canto: its hits are those
+    // of the search functions with the same options, and "&Successivo" keeps the options of
+    // the first search whatever the boxes say meanwhile. Both boxes start off.
+    void opzioniDellaRicerca_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("senzaAccenti");
+        QTest::addColumn<bool>("parolaIntera");
+        for (const char* testo : {"incorporato", "riferimento"})
+            for (const int o : {0, 1, 2, 3})
+                QTest::addRow("%s, opzioni %d", testo, o) << testo << bool(o & 1) << bool(o & 2);
+    }
+    void opzioniDellaRicerca()
+    {
+        QFETCH(bool, senzaAccenti);
+        QFETCH(bool, parolaIntera);
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        // A word with an accent, searched without it, that the canto never has without it:
+        // found only when accents are ignored.
+        int g = 0;
+        QString parola;
+        for (int c = 1; c <= 100 && parola.isEmpty(); ++c) {
+            const auto versi = Canto(c);
+            for (const std::string& verso : versi)
+                for (const QString& p : QString::fromStdString(verso).split(' ', Qt::SkipEmptyParts)) {
+                    StatoApplicazione prova;
+                    const QString senza = p.chopped(1).toUpper() + "A";
+                    if (parola.isEmpty() && p.size() >= 3 && p.back() == QChar(0xE0) &&
+                        !CercaPrimoCanto(prova, versi, senza.toStdString())) {
+                        g = c;
+                        parola = senza;
+                    }
+                }
+        }
+        QVERIFY(g > 0);
+        const auto versi = Canto(g);
+        const OpzioniRicerca opzioni{senzaAccenti, parolaIntera};
+        StatoApplicazione altro;
+        std::vector<int> attese;
+        for (auto i = CercaPrimoCanto(altro, versi, parola.toStdString(), opzioni); i; i = CercaSuccessivoCanto(altro, versi))
+            attese.push_back(*i);
+        QCOMPARE(attese.empty(), !senzaAccenti);
+
+        Orvanta vista(stato_);
+        QCOMPARE(vista.IgnoraAccenti->text(), "Ignora accenti");
+        QCOMPARE(vista.ParolaIntera->text(), "Parola intera");
+        QVERIFY(!vista.IgnoraAccenti->isChecked() && !vista.ParolaIntera->isChecked());
+        VaiA(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
+        vista.IgnoraAccenti->setChecked(senzaAccenti);
+        vista.ParolaIntera->setChecked(parolaIntera);
+        dialoghi_->testi = {parola.toLower()};
+        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        if (attese.empty()) {
+            QCOMPARE(dialoghi_->messaggi.size(), 1);
+            QCOMPARE(dialoghi_->messaggi.front().testo, parola + " non trovato nel canto!");
+            return;
+        }
+        vista.IgnoraAccenti->setChecked(!senzaAccenti);
+        vista.ParolaIntera->setChecked(!parolaIntera);
+        std::vector<int> trovate{vista.List1->currentRow()};
+        while (vista.btnFind[1]->isEnabled() && trovate.size() <= attese.size()) {
+            QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
+            if (vista.btnFind[1]->isEnabled())
+                trovate.push_back(vista.List1->currentRow());
+        }
+        QCOMPARE(trovate, attese);
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+    }
+
+    // "Vai a:": a citation opens its canto with its verse selected alone at the top (as far
+    // as the list scrolls); one that does not read or names no verse of the text marks the
+    // field and says why in its tooltip, with no dialog and nothing else changed.
+    void vaiA_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("citazione");
+        QTest::addColumn<int>("libro");
+        QTest::addColumn<int>("canto");
+        QTest::addColumn<int>("verso");
+        QTest::addColumn<QString>("motivo");
+        for (const char* testo : {"incorporato", "riferimento"}) {
+            QTest::addRow("%s, Inf. V 100", testo) << testo << "Inf. V 100" << 0 << 5 << 100 << QString();
+            QTest::addRow("%s, Pd 33.145", testo) << testo << "Pd 33.145" << 2 << 33 << 145 << QString();
+            QTest::addRow("%s, Purgatorio XXXIII", testo) << testo << "Purgatorio XXXIII" << 1 << 33 << 1 << QString();
+            QTest::addRow("%s, if 1 2", testo) << testo << "if 1 2" << 0 << 1 << 2 << QString();
+            QTest::addRow("%s, Inferno 35", testo) << testo << "Inferno 35" << -1 << 0 << 0
+                                                   << "L'Inferno ha 34 canti: il canto 35 non esiste";
+            QTest::addRow("%s, Inf. V 200", testo) << testo << "Inf. V 200" << -1 << 0 << 0
+                                                   << "Il canto V dell'Inferno ha 142 versi: il verso 200 non esiste";
+            QTest::addRow("%s, Inx 5", testo) << testo << "Inx 5" << -1 << 0 << 0 << "Cantica sconosciuta: \u00abInx\u00bb";
+        }
+    }
+    void vaiA()
+    {
+        QFETCH(QString, citazione);
+        QFETCH(int, libro);
+        QFETCH(int, canto);
+        QFETCH(int, verso);
+        QFETCH(QString, motivo);
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        Orvanta vista(stato_);
+        vista.resize(vista.sizeHint());
+        vista.show();
+        VaiA(vista, 1, 2);
+        vista.List1->item(3)->setSelected(true);
+        const QSet<int> prima = Selezionate(vista.List1);
+        QCOMPARE(vista.VaiA->placeholderText(), "Inf. V 100");
+        const QString suggerimento = vista.VaiA->toolTip();
+        QTest::keyClicks(vista.VaiA, citazione);
+        QTest::keyClick(vista.VaiA, Qt::Key_Return);
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+        if (libro < 0) {
+            QVERIFY(vista.ErroreVaiA->isVisible());
+            QVERIFY2(vista.VaiA->toolTip().startsWith(motivo), qPrintable(vista.VaiA->toolTip()));
+            QCOMPARE(vista.ErroreVaiA->toolTip(), vista.VaiA->toolTip());
+            QCOMPARE(vista.VaiA->selectedText(), citazione);
+            QCOMPARE(vista.Libro->currentText(), "Purgatorio");
+            QCOMPARE(vista.Canti->currentText(), "2");
+            QCOMPARE(Selezionate(vista.List1), prima);
+            // Typing again takes the mark away.
+            QTest::keyClick(vista.VaiA, Qt::Key_Backspace);
+            QVERIFY(!vista.ErroreVaiA->isVisible());
+            QCOMPARE(vista.VaiA->toolTip(), suggerimento);
+            return;
+        }
+        QVERIFY(!vista.ErroreVaiA->isVisible());
+        QCOMPARE(vista.Libro->currentIndex(), libro);
+        QCOMPARE(vista.Canti->currentText(), QString::number(canto));
+        const auto versi = Canto(orvanta::core::IndiceGlobale(libro, canto));
+        QCOMPARE(vista.List1->count(), static_cast<int>(versi.size()));
+        QCOMPARE(vista.List1->currentRow(), verso - 1);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{verso - 1});
+        QCOMPARE(vista.Label2->text(), QString::number(verso));
+        const QScrollBar* barra = vista.List1->verticalScrollBar();
+        QCOMPARE(barra->value(), std::min(verso - 1, barra->maximum()));
+        // The same citation again, from a canto already on show: still the verse alone.
+        vista.List1->item(0)->setSelected(true);
+        QTest::keyClick(vista.VaiA, Qt::Key_Return);
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{verso - 1});
+    }
+
+    // A verse's tooltip names the verses of its rhyme group, by terza rima: 1 with 3, 2 with
+    // 4 and 6, the last verse with the one two before it; each line a partner and its text.
+    void suggerimentoDelleRime_data() { orvanta::test::TestiDaProvare(); }
+    void suggerimentoDelleRime()
+    {
+        if (!PreparaTesto())
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        Orvanta vista(stato_);
+        VaiA(vista, 2, 5);
+        const auto versi = Canto(72);
+        const int n = static_cast<int>(versi.size());
+        const auto riga = [&](int v) { return QStringLiteral("verso %1: %2").arg(v).arg(QString::fromStdString(versi[v - 1])); };
+        std::vector<std::string> latin1;
+        for (const auto& v : versi)
+            latin1.push_back(ALatin1(v).value());
+        const auto gruppi = RimeCanto(72, latin1);
+        const auto rima = [&](int v) {
+            const std::string& r = gruppi[static_cast<std::size_t>(GruppoDelVerso(v))].rima;
+            return r.empty() ? QStringLiteral("Rima con:") : "Rima in -" + QString::fromStdString(r) + " con:";
+        };
+        const std::vector<std::pair<int, std::vector<int>>> casi{
+            {1, {3}}, {3, {1}}, {2, {4, 6}}, {6, {2, 4}}, {n, {n - 2}}, {n - 2, {n}}, {n - 3, {n - 5, n - 1}}};
+        for (const auto& [verso, compagni] : casi) {
+            QString atteso = rima(verso);
+            for (const int c : compagni)
+                atteso += "\n" + riga(c);
+            QCOMPARE(vista.List1->item(verso - 1)->toolTip(), atteso);
+        }
+    }
+
     // Without the text: one message at load, and every command afterwards does nothing.
     void testoMancante()
     {
         Orvanta vista(stato_);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
-        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq").toUpper());
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.titolo, "Ostrana Orvanta");

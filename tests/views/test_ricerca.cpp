@@ -1,6 +1,7 @@
 // The whole-work search, off screen, with its dialogs answered by a script.
 #include "Ricerca.h"
 
+#include "cantiche.h"
 #include "cartella_temp.h"
 #include "modello_opera.h"
 #include "ricerca_testo.h"
@@ -8,6 +9,7 @@
 #include "testo_poema.h"
 #include "viste_lettura.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -238,13 +240,127 @@ private slots:
         QCOMPARE(Selezionate(vista.List1), selezione);
     }
 
+    // "Tutti": every hit selected at once, the first one shown with its fields, the count
+    // per book; "&Successivo" goes on to the second hit; a new "&Cerca" clears the counts.
+    void tuttiIColpi_data()
+    {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("senzaAccenti");
+        QTest::addColumn<bool>("parolaIntera");
+        for (const char* testo : {"incorporato", "riferimento"}) {
+            QTest::addRow("%s", testo) << testo << false << false;
+            QTest::addRow("%s, senza accenti, parola intera", testo) << testo << true << true;
+        }
+    }
+    void tuttiIColpi()
+    {
+        QFETCH(QString, testo);
+        QFETCH(bool, senzaAccenti);
+        QFETCH(bool, parolaIntera);
+        if (!PreparaTesto(testo))
+            QSKIP("the reference poem text (../shared/data/reference) is absent");
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        // The first word of verse 11, a common word.
+        const QString parola = QString::fromStdString(lista[10].testo).section(' ', 0, 0).toLower();
+        const auto colpi = CercaTuttiOpera(lista, parola.toStdString(), {senzaAccenti, parolaIntera});
+        QVERIFY(colpi.size() >= 2);
+        std::array<int, 3> perLibro{};
+        for (const int r : colpi)
+            ++perLibro[static_cast<std::size_t>(RiferimentoCanto(lista[static_cast<std::size_t>(r)].canto).libro)];
+
+        Ricerca vista(stato_);
+        vista.resize(vista.sizeHint());
+        vista.show();
+        QCOMPARE(vista.Tutti->text(), "Tutti");
+        QVERIFY(!vista.IgnoraAccenti->isChecked() && !vista.ParolaIntera->isChecked());
+        vista.IgnoraAccenti->setChecked(senzaAccenti);
+        vista.ParolaIntera->setChecked(parolaIntera);
+        for (const QLabel* c : vista.Conteggi)
+            QVERIFY(c->text().isEmpty());
+        dialoghi_->testi = {parola};
+        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste, QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
+        QCOMPARE(Selezionate(vista.List1), QSet<int>(colpi.begin(), colpi.end()));
+        QCOMPARE(vista.List1->currentIndex().row(), colpi.front());
+        QCOMPARE(Campi(vista), CampiAttesi(lista, static_cast<std::size_t>(colpi.front())));
+        const QLocale locale(QLocale::Italian, QLocale::Italy);
+        for (std::size_t l = 0; l < 3; ++l)
+            QCOMPARE(vista.Conteggi[l]->text(), locale.toString(perLibro[l]));
+        QCOMPARE(vista.Conteggi[3]->text(), locale.toString(static_cast<int>(colpi.size())));
+        QVERIFY(QRegularExpression("^\\d{1,3}(\\.\\d{3})*,\\d\\d sec\\.$").match(vista.Label4->text()).hasMatch());
+        QVERIFY(vista.btnFind[1]->isEnabled());
+        QCOMPARE(vista.List1->verticalScrollBar()->value(),
+                 std::min(colpi.front(), vista.List1->verticalScrollBar()->maximum()));
+        QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
+        QCOMPARE(vista.List1->currentIndex().row(), colpi[1]);
+        QCOMPARE(Campi(vista), CampiAttesi(lista, static_cast<std::size_t>(colpi[1])));
+        QCOMPARE(Selezionate(vista.List1).size(), QSet<int>(colpi.begin(), colpi.end()).size());
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+
+        Cerca(vista, parola);
+        for (const QLabel* c : vista.Conteggi)
+            QVERIFY(c->text().isEmpty());
+        QCOMPARE(Selezionate(vista.List1), QSet<int>{colpi.front()});
+    }
+
+    // "Tutti" with nothing to find: the message of "&Cerca", nothing selected, no counts.
+    void tuttiSenzaColpi()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        Ricerca vista(stato_);
+        dialoghi_->testi = {"amore"};
+        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QVERIFY(!vista.Conteggi[3]->text().isEmpty());
+        dialoghi_->testi = {QStringLiteral("zq \u00e0x")};
+        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(dialoghi_->messaggi.front().testo, QStringLiteral("ZQ \u00c0X non trovato!"));
+        QVERIFY(Selezionate(vista.List1).isEmpty());
+        QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
+        QVERIFY(!vista.btnFind[1]->isEnabled());
+        for (const QLabel* c : vista.Conteggi)
+            QVERIFY(c->text().isEmpty());
+        dialoghi_->testi = {QString()}; // cancelled: nothing happens
+        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+    }
+
+    // The options reach "&Cerca": an accented word typed without its accent is found only
+    // with "Ignora accenti", a part of a word not with "Parola intera".
+    void opzioniDiCerca()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        std::size_t riga = 0;
+        while (QString::fromStdString(lista[riga].testo).indexOf(QChar(0xE9)) < 0)
+            ++riga;
+        const QString verso = QString::fromStdString(lista[riga].testo);
+        const QString senza = verso.left(verso.indexOf(QChar(0xE9))) + "e";
+        StatoApplicazione prova;
+        QCOMPARE(CercaPrimoOpera(prova, lista, senza.toStdString()), std::nullopt);
+        Ricerca vista(stato_);
+        vista.IgnoraAccenti->setChecked(true);
+        Cerca(vista, senza);
+        QCOMPARE(vista.List1->currentIndex().row(), static_cast<int>(riga));
+        QCOMPARE(stato_.UltimaPosizione, 1);
+        QVERIFY(dialoghi_->messaggi.isEmpty());
+
+        vista.IgnoraAccenti->setChecked(false);
+        vista.ParolaIntera->setChecked(true);
+        const QString parte = QString::fromStdString(lista[0].testo).section(' ', 0, 0).chopped(1);
+        const auto attesa = CercaPrimoOpera(prova, lista, parte.toStdString(), {false, true});
+        Cerca(vista, parte);
+        QCOMPARE(vista.List1->currentIndex().row(), attesa.value_or(0));
+        QCOMPARE(dialoghi_->messaggi.size(), attesa ? 0 : 1);
+    }
+
     // Without the text: one message at load, and the search commands do nothing.
     void testoMancante()
     {
         Ricerca vista(stato_);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
-        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq").toUpper());
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
         QCOMPARE(vista.List1->model()->rowCount(), 0);

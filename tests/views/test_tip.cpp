@@ -208,7 +208,7 @@ private slots:
         orvanta::views::Tip tip(nav, AlMinimo());
         QCOMPARE(dialoghi.messaggi.size(), 1);
         QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Impossibile trovare il file\n") +
-                                                 QString::fromStdString(poema_).toUpper());
+                                                 QString::fromStdString(poema_));
         QCOMPARE(dialoghi.messaggi[0].icona, orvanta::views::Icona::Esclamazione);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(tip.Label1->text().isEmpty());

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(dialoghi.messaggi.size(), 1);
         const MessaggioMostrato& m = dialoghi.messaggi.front();
         QCOMPARE(m.testo, QStringLiteral("Impossibile trovare il file\n") +
-                              QString::fromStdString(file_).toUpper());
+                              QString::fromStdString(file_));
         QCOMPARE(m.icona, orvanta::views::Icona::Esclamazione);
         QCOMPARE(m.pulsanti, orvanta::views::Pulsanti::Ok);
         QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));

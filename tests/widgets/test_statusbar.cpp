@@ -1,5 +1,6 @@
-// The status bar: empty framed panes, icon and text painted in each pane, a text too long
-// for its pane shortened in the middle.
+// The status bar: empty framed panes, icon and text painted in each pane in the palette's
+// colours, a text too long for its pane shortened in the middle, after the blank lead of a
+// pane without icon.
 #include "CStatusBar32x.h"
 #include "pixel.h"
 
@@ -114,7 +115,9 @@ private slots:
         const auto barra = Barra();
         barra->SetIcon(pannello, indice);
         QCOMPARE(barra->DrawTextPic(0, TestoPannello0, 1), TestoPannello0);
-        barra->DrawTextPic(1, TestoPannello1);
+        // A text that fits with its blank lead keeps it, icon or not.
+        const QString breve = Spazi + QStringLiteral("\"... fatti non foste a viver come bruti\"");
+        QCOMPARE(barra->DrawTextPic(1, breve), breve);
         QVERIFY(QTest::qWaitForWindowExposed(barra.get()));
         const QImage immagine = barra->grab().toImage();
 
@@ -125,15 +128,17 @@ private slots:
                 QCOMPARE(posto, IconaSuFaccia(icona));
             else
                 QCOMPARE(ContaColore(posto, posto.rect(), Faccia), 16 * 16);
-            // The text in black, after the ten blanks that leave room for the icon.
-            QVERIFY(ContaColore(immagine, interno.adjusted(25, 0, 0, 0), Qt::black) > 0);
-            QCOMPARE(ContaColore(immagine, interno, TestoPulsanti), 0);
+            // The text in the palette's button text (the face is the palette's too), after
+            // the ten blanks that leave room for the icon; nothing in a fixed black.
+            QVERIFY(ContaColore(immagine, interno.adjusted(25, 0, 0, 0), TestoPulsanti) > 0);
+            QCOMPARE(ContaColore(immagine, interno, Qt::black), 0);
         }
     }
 
     void testoLungoAccorciatoNelMezzo()
     {
         const auto barra = Barra();
+        barra->SetIcon(0, 1);
         const QString lungo = Spazi + QStringLiteral("Inizio ") + QString(80, QLatin1Char('m')) +
                               QStringLiteral(" fine del testo");
         const QString mostrato = barra->DrawTextPic(0, lungo);
@@ -144,7 +149,7 @@ private slots:
 
         // What is painted stays 2 pixels inside pane 0.
         const QImage immagine = barra->grab().toImage();
-        const int ultima = UltimaColonna(immagine, QRect(0, 3, 302, 21), Qt::black);
+        const int ultima = UltimaColonna(immagine, QRect(0, 3, 302, 21), TestoPulsanti);
         QVERIFY(ultima > 200);
         QVERIFY(ultima < 298);
 
@@ -157,8 +162,48 @@ private slots:
         QVERIFY(largo.size() > stretto.size());
         QVERIFY(largo.contains(QChar(0x2026)));
         const QImage ampia = barra->grab().toImage();
-        QVERIFY(UltimaColonna(ampia, QRect(302, 3, 1098, 21), Qt::black) < 1400 - 2);
-        QVERIFY(UltimaColonna(ampia, QRect(302, 3, 1098, 21), Qt::black) > 1000);
+        QVERIFY(UltimaColonna(ampia, QRect(302, 3, 1098, 21), TestoPulsanti) < 1400 - 2);
+        QVERIFY(UltimaColonna(ampia, QRect(302, 3, 1098, 21), TestoPulsanti) > 1000);
+    }
+
+    // A pane without an icon gives up the blank lead (as much as need be) before it cuts
+    // the text: a text that fits without it shows whole, from the pane's left. A pane with
+    // an icon keeps it.
+    void senzaIconaLoSpazioInizialeCedePerPrimo()
+    {
+        const auto barra = Barra();
+        barra->SetIcon(0, 1);
+        const QString citazione = TestoPannello1.trimmed();
+        // The narrowest bar whose pane 1 shows the quotation whole without its blanks.
+        int larga = 1400;
+        barra->resize(larga, 25);
+        QCOMPARE(barra->DrawTextPic(1, citazione), citazione);
+        while (larga > 500) {
+            barra->resize(larga - 1, 25);
+            if (barra->DrawTextPic(1, citazione) != citazione)
+                break;
+            --larga;
+        }
+        barra->resize(larga, 25);
+        const QString mostrato = barra->DrawTextPic(1, TestoPannello1);
+        QVERIFY2(!mostrato.contains(QChar(0x2026)), qPrintable(mostrato));
+        QVERIFY(mostrato.endsWith(citazione));
+        QVERIFY(mostrato.size() < TestoPannello1.size());
+        // Painted from the pane's left, where the blanks would have been.
+        const QImage immagine = barra->grab().toImage();
+        const QRect pannello = Interno(*barra, 1);
+        int prima = -1;
+        for (int x = pannello.left(); x <= pannello.right() && prima < 0; ++x)
+            if (ContaColore(immagine, QRect(x, pannello.top(), 1, pannello.height()), Faccia) < pannello.height())
+                prima = x;
+        QVERIFY(prima >= 0);
+        QVERIFY2(prima < pannello.left() + 12, qPrintable(QString::number(prima - pannello.left())));
+
+        // Pane 0 with its icon, too narrow for the text: its blanks stay, the text is cut.
+        const QString lungo = Spazi + QString(60, QLatin1Char('m'));
+        const QString tagliato = barra->DrawTextPic(0, lungo);
+        QVERIFY(tagliato.startsWith(Spazi));
+        QVERIFY(tagliato.contains(QChar(0x2026)));
     }
 
     void senzaCreateNessunPannello()
@@ -178,10 +223,10 @@ private slots:
         barra->resize(250, 25);
         QCOMPARE(barra->DrawTextPic(1, TestoPannello1), TestoPannello1);
         const QImage stretta = barra->grab().toImage();
-        QCOMPARE(ContaColore(stretta, stretta.rect(), Qt::black), 0);
+        QCOMPARE(ContaColore(stretta, stretta.rect(), TestoPulsanti), 0);
         barra->resize(725, 25);
         const QImage immagine = barra->grab().toImage();
-        QVERIFY(ContaColore(immagine, Interno(*barra, 1), Qt::black) > 0);
+        QVERIFY(ContaColore(immagine, Interno(*barra, 1), TestoPulsanti) > 0);
     }
 
     void pannelloDiTestoSemplice()

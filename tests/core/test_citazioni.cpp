@@ -1,0 +1,130 @@
+// Citations of a verse: the forms readers write, those that do not read, and those that
+// name a canto or verse the poem does not have.
+#include "cantiche.h"
+#include "citazioni.h"
+#include "nomi_casi.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using namespace orvanta::core;
+
+struct CasoValido {
+    const char* testo;
+    Citazione attesa;
+};
+
+class CitazioneValida : public testing::TestWithParam<CasoValido> {};
+
+TEST_P(CitazioneValida, LibroCantoEVerso)
+{
+    const LetturaCitazione l = LeggiCitazione(GetParam().testo);
+    EXPECT_EQ(l.esito, EsitoCitazione::Valida) << l.motivo;
+    EXPECT_EQ(l.citazione, GetParam().attesa);
+    EXPECT_EQ(l.motivo, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forme, CitazioneValida, testing::Values(
+    CasoValido{"Inf. V 100", {0, 5, 100}},
+    CasoValido{"Inferno 5, 100", {0, 5, 100}},
+    CasoValido{"Purg. XXXIII 145", {1, 33, 145}},
+    CasoValido{"Par 33 145", {2, 33, 145}},
+    CasoValido{"Pd 33.145", {2, 33, 145}},
+    CasoValido{"If I 1", {0, 1, 1}},
+    CasoValido{"Pg 1", {1, 1, std::nullopt}},
+    CasoValido{"inf. xxxiv", {0, 34, std::nullopt}},
+    CasoValido{"  PARADISO   33 : 145  ", {2, 33, 145}},
+    CasoValido{"Purgatorio,33,145", {1, 33, 145}},
+    CasoValido{"Inf.V.100", {0, 5, 100}},
+    CasoValido{"Inf. V.", {0, 5, std::nullopt}},
+    CasoValido{"infer 3 4", {0, 3, 4}},
+    CasoValido{"Purg XIX 7", {1, 19, 7}},
+    CasoValido{"Inf 034 007", {0, 34, 7}},
+    CasoValido{"Par. XXX", {2, 30, std::nullopt}}),
+    [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
+
+struct CasoNonValido {
+    const char* testo;
+    EsitoCitazione esito;
+    const char* inizioMotivo; // what the reason begins with
+};
+
+class CitazioneNonValida : public testing::TestWithParam<CasoNonValido> {};
+
+TEST_P(CitazioneNonValida, DiceIlPerche)
+{
+    const auto& c = GetParam();
+    const LetturaCitazione l = LeggiCitazione(c.testo);
+    EXPECT_EQ(l.esito, c.esito);
+    EXPECT_TRUE(l.motivo.starts_with(c.inizioMotivo)) << l.motivo;
+}
+
+constexpr auto NonSiLegge = EsitoCitazione::NonSiLegge;
+constexpr auto NonEsiste = EsitoCitazione::NonEsiste;
+
+INSTANTIATE_TEST_SUITE_P(Casi, CitazioneNonValida, testing::Values(
+    CasoNonValido{"", NonSiLegge, "Scrivi un riferimento"},
+    CasoNonValido{"   ", NonSiLegge, "Scrivi un riferimento"},
+    CasoNonValido{"Inx 5 100", NonSiLegge, "Cantica sconosciuta: \xC2\xABInx\xC2\xBB"},
+    CasoNonValido{"In 5", NonSiLegge, "Cantica sconosciuta"},
+    CasoNonValido{"Pa 5", NonSiLegge, "Cantica sconosciuta"},
+    CasoNonValido{"5 100", NonSiLegge, "Manca la cantica"},
+    CasoNonValido{"Inf.", NonSiLegge, "Manca il numero del canto"},
+    CasoNonValido{"Inf. IIII 3", NonSiLegge, "Numero del canto non valido: \xC2\xABIIII\xC2\xBB"},
+    CasoNonValido{"Inf. VX", NonSiLegge, "Numero del canto non valido"},
+    CasoNonValido{"Inferno canto 5", NonSiLegge, "Numero del canto non valido"},
+    CasoNonValido{"Inf. V 100-102", NonSiLegge, "Testo in pi\xC3\xB9"},
+    CasoNonValido{"Inf. V 10a", NonSiLegge, "Testo in pi\xC3\xB9"},
+    CasoNonValido{"Inf. V100", NonSiLegge, "Testo in pi\xC3\xB9"},
+    CasoNonValido{"Inf. V, , 100", NonSiLegge, "Testo in pi\xC3\xB9"},
+    CasoNonValido{"Inf 5 100 3", NonSiLegge, "Testo in pi\xC3\xB9"},
+    CasoNonValido{"Inf 5 -3", NonSiLegge, "Testo in pi\xC3\xB9"},
+    CasoNonValido{"Inf. XXXV", NonEsiste, "L'Inferno ha 34 canti: il canto XXXV non esiste"},
+    CasoNonValido{"Inferno 35, 1", NonEsiste, "L'Inferno ha 34 canti: il canto 35 non esiste"},
+    CasoNonValido{"Purg 34", NonEsiste, "Il Purgatorio ha 33 canti"},
+    CasoNonValido{"Par 0 1", NonEsiste, "Il Paradiso ha 33 canti: il canto 0 non esiste"},
+    CasoNonValido{"Inf 99999999999 1", NonEsiste, "L'Inferno ha 34 canti"},
+    CasoNonValido{"Inf 5 0", NonEsiste, "I versi si contano da 1"}),
+    [](const auto& info) { return "Caso" + std::to_string(info.index); });
+
+// The verse is checked against the canto as the text in use has it.
+TEST(Citazione, IlVersoControllatoSulCanto)
+{
+    LetturaCitazione l = LeggiCitazione("Inferno 5, 200");
+    ASSERT_EQ(l.esito, EsitoCitazione::Valida);
+    VerificaVerso(l, 200);
+    EXPECT_EQ(l.esito, EsitoCitazione::Valida);
+    VerificaVerso(l, 142);
+    EXPECT_EQ(l.esito, EsitoCitazione::NonEsiste);
+    EXPECT_EQ(l.motivo, "Il canto V dell'Inferno ha 142 versi: il verso 200 non esiste");
+
+    // A citation of the canto alone names no verse to check; one that does not read
+    // stays as it is.
+    LetturaCitazione canto = LeggiCitazione("Pd XXXIII");
+    VerificaVerso(canto, 1);
+    EXPECT_EQ(canto.esito, EsitoCitazione::Valida);
+    LetturaCitazione illeggibile = LeggiCitazione("Inx 1 1");
+    const std::string motivo = illeggibile.motivo;
+    VerificaVerso(illeggibile, 0);
+    EXPECT_EQ(illeggibile.esito, EsitoCitazione::NonSiLegge);
+    EXPECT_EQ(illeggibile.motivo, motivo);
+}
+
+// The short reference the study aids print reads back as the verse it names.
+TEST(Citazione, IlRiferimentoBreveSiRilegge)
+{
+    EXPECT_EQ(RiferimentoBreve(1, 3), "Inf. 1 3");
+    EXPECT_EQ(RiferimentoBreve(67, 145), "Purg. 33 145");
+    EXPECT_EQ(RiferimentoBreve(68, 1), "Par. 1 1");
+    for (int g = 1; g <= NumeroCanti; ++g) {
+        const Riferimento r = RiferimentoCanto(g);
+        const LetturaCitazione l = LeggiCitazione(RiferimentoBreve(g, 115));
+        EXPECT_EQ(l.esito, EsitoCitazione::Valida) << g;
+        EXPECT_EQ(l.citazione, (Citazione{r.libro, r.canto, 115})) << g;
+    }
+}
+
+} // namespace

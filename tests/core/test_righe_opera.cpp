@@ -1,0 +1,169 @@
+// The poem's bytes walked without decoding: the whole-work list line by line and in runs
+// of whole lines, canto by canto, and the search over bytes, each against the readers
+// and search functions the views use.
+#include "ambiente_temporaneo.h"
+#include "latin1.h"
+#include "lettore_righe.h"
+#include "nomi_casi.h"
+#include "ricerca_opera.h"
+#include "ricerca_testo.h"
+#include "righe_opera.h"
+#include "testo_poema.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace orvanta::core;
+namespace fs = std::filesystem;
+
+fs::path Testo(const std::string& nome)
+{
+    return nome == "sostitutivo" ? orvanta::test::TestoSostitutivo() : orvanta::test::TestoRiferimento();
+}
+
+// Runs of whole lines: put together they are the text, and none ends inside a CR LF,
+// even where a CR LF straddles the reader's 64 KiB chunks; a line longer than a chunk
+// comes whole.
+TEST(LettoreRighe, BlocchiDiRigheIntere)
+{
+    std::string testo;
+    while (testo.size() < 65535 - 3)
+        testo += "ab\r\n";
+    testo.resize(65535, 'x'); // the CR of the next CR LF is the chunk's last byte
+    testo += "\r\n" + std::string(70000, 'y') + "\r" + "z\n\nfine";
+    for (const bool daFile : {false, true}) {
+        orvanta::test::AmbienteTemporaneo ambiente;
+        const fs::path percorso = ambiente.Radice() / "testo.plq";
+        orvanta::test::ScriviFile(percorso, testo);
+        LettoreRighe file = daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
+        std::string insieme;
+        for (std::string_view b = file.Blocco(); !b.empty(); b = file.Blocco()) {
+            ASSERT_TRUE(b.back() == '\n' || b.back() == '\r' || insieme.size() + b.size() == testo.size()) << daFile;
+            if (!insieme.empty() && insieme.back() == '\r') {
+                EXPECT_NE(b.front(), '\n') << "a CR LF cut in two, at byte " << insieme.size();
+            }
+            insieme += b;
+        }
+        EXPECT_EQ(insieme, testo) << daFile;
+        EXPECT_TRUE(file.Blocco().empty());
+    }
+    LettoreRighe nessuno(std::string("/nessuna/cartella/testo.plq"));
+    EXPECT_FALSE(nessuno.Aperto());
+    EXPECT_TRUE(nessuno.Blocco().empty());
+}
+
+class SulTesto : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        percorso_ = Testo(GetParam());
+        if (percorso_.empty())
+            GTEST_SKIP() << "the reference poem text (../shared/data/reference) is absent";
+        lista_ = ListaOpera(percorso_.string()).value();
+    }
+    fs::path percorso_;
+    std::vector<VoceOpera> lista_;
+};
+
+// Line by line, the items of the whole-work list with their tags and verse numbers.
+TEST_P(SulTesto, LeRigheComeLaListaDellOpera)
+{
+    LettoreRighe file(percorso_.string());
+    ScorriRighe righe(file);
+    RigaOpera r{};
+    std::size_t i = 0;
+    while (righe.Prossima(r)) {
+        ASSERT_LT(i, lista_.size());
+        EXPECT_EQ(r.indice, static_cast<int>(i));
+        EXPECT_EQ(r.canto, lista_[i].canto) << i;
+        EXPECT_EQ(DaLatin1(righe.Testo()), lista_[i].testo) << i;
+        EXPECT_EQ(r.verso, lista_[i].testo.empty() ? 0 : NumeroVersoOpera(lista_, i)) << i;
+        ++i;
+    }
+    EXPECT_EQ(i, lista_.size());
+}
+
+// Canto by canto, the verses LeggiCanto reads.
+TEST_P(SulTesto, ICantiComeLiLeggeIlLettore)
+{
+    LettoreRighe file(percorso_.string());
+    ScorriCanti canti(file);
+    int atteso = 1;
+    while (canti.Prossimo()) {
+        ASSERT_EQ(canti.Canto(), atteso);
+        const auto versi = LeggiCanto(percorso_.string(), atteso).value();
+        ASSERT_EQ(canti.Versi().size(), versi.size()) << atteso;
+        for (std::size_t v = 0; v < versi.size(); ++v)
+            ASSERT_EQ(DaLatin1(canti.Versi()[v]), versi[v]) << atteso << " " << v;
+        ++atteso;
+    }
+    EXPECT_EQ(atteso, 101);
+    for (const int g : {1, 35, 100}) {
+        LettoreRighe di(percorso_.string());
+        const auto versi = VersiDelCanto(di, g);
+        EXPECT_EQ(versi.size(), LeggiCanto(percorso_.string(), g)->size()) << g;
+    }
+    LettoreRighe oltre(percorso_.string());
+    EXPECT_TRUE(VersiDelCanto(oltre, 101).empty());
+}
+
+// The search over bytes finds what the search view finds, hit for hit, with each option.
+TEST_P(SulTesto, LaRicercaSuiByteComeQuellaDellaVista)
+{
+    const std::vector<std::pair<const char*, OpzioniRicerca>> casi{
+        {"amor", {}}, {"AMOR", {false, true}}, {"perche", {true, false}}, {"ch\xC3\xA9", {}},
+        {"e", {false, true}}, {"\xC2\xAB", {}}, {"citta", {true, true}}, {"l'", {false, true}}};
+    std::size_t conColpi = 0;
+    for (const auto& [parola, opzioni] : casi) {
+        std::vector<std::tuple<int, int, int>> attesi;
+        StatoApplicazione s;
+        for (auto i = CercaPrimoOpera(s, lista_, parola, opzioni); i; i = CercaSuccessivoOpera(s, lista_))
+            attesi.emplace_back(*i, s.UltimaPosizione, *i - s.RigaInizioCanto);
+        LettoreRighe file(percorso_.string());
+        std::vector<std::tuple<int, int, int>> trovati;
+        CercaOccorrenze(file, parola, opzioni, [&](const Occorrenza& o) {
+            trovati.emplace_back(o.riga.indice, static_cast<int>(o.posizione) + 1, o.riga.verso);
+        });
+        conColpi += !attesi.empty();
+        EXPECT_EQ(trovati, attesi) << parola << " " << opzioni.senzaAccenti << opzioni.parolaIntera;
+    }
+    EXPECT_GE(conColpi, casi.size() - 2); // the stand-in's made-up words may lack one or two
+}
+
+INSTANTIATE_TEST_SUITE_P(Testi, SulTesto, testing::Values("sostitutivo", "riferimento"),
+                         orvanta::test::NomeDelTesto());
+
+// Line ends of every kind, a first line that is a verse, a text that ends with a line
+// end, and a searched text that holds a line end.
+TEST(RigheOpera, FineRigaDiOgniTipo)
+{
+    const std::string testo = "prima amor\r\rcanto uno amor\namor due\r\n\r\namor\ramor\n";
+    orvanta::test::AmbienteTemporaneo ambiente;
+    const fs::path percorso = ambiente.Radice() / "testo.plq";
+    orvanta::test::ScriviFile(percorso, testo);
+    const auto lista = ListaOpera(percorso.string()).value();
+    ASSERT_EQ(lista.size(), 6u);
+    StatoApplicazione s;
+    std::vector<std::pair<int, int>> attesi;
+    for (auto i = CercaPrimoOpera(s, lista, "amor"); i; i = CercaSuccessivoOpera(s, lista))
+        attesi.emplace_back(*i, s.UltimaPosizione);
+    LettoreRighe file{std::string_view(testo)};
+    std::vector<std::pair<int, int>> trovati;
+    CercaOccorrenze(file, "amor", {}, [&](const Occorrenza& o) {
+        trovati.emplace_back(o.riga.indice, static_cast<int>(o.posizione) + 1);
+        EXPECT_EQ(o.riga.canto, lista[static_cast<std::size_t>(o.riga.indice)].canto);
+    });
+    EXPECT_EQ(trovati, attesi);
+    EXPECT_EQ(attesi.size(), 4u); // the first line's hit is not an item of the list
+    for (const char* aCapo : {"amor\nl", "amor\rl", "\n"}) {
+        LettoreRighe ancora{std::string_view(testo)};
+        EXPECT_EQ(CercaOccorrenze(ancora, aCapo, {}, [](const Occorrenza&) {}), 0) << aCapo;
+    }
+}
+
+} // namespace

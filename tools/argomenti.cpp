@@ -1,0 +1,87 @@
+// Arguments and text of the reading commands.
+#include "argomenti.h"
+
+#include "cantiche.h"
+#include "righe_opera.h"
+#include "testo_in_uso.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace orvanta::cli {
+
+std::optional<Argomenti> LeggiArgomenti(int argc, char** argv, std::initializer_list<std::string_view> interruttori,
+                                        std::initializer_list<std::string_view> conValore)
+{
+    Argomenti a;
+    bool soloParole = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (soloParole || !arg.starts_with("--")) {
+            a.parole.emplace_back(arg);
+        } else if (arg == "--") {
+            soloParole = true;
+        } else if (std::ranges::find(interruttori, arg) != interruttori.end()) {
+            a.opzioni[std::string(arg)];
+        } else if (std::ranges::find(conValore, arg) != conValore.end() && i + 1 < argc) {
+            a.opzioni[std::string(arg)] = argv[++i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    return a;
+}
+
+std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso, int& uscita)
+{
+    const auto a = LeggiArgomenti(argc, argv, {"--senza-accenti", "--parola"});
+    uscita = 2;
+    if (!a || a->parole.size() != 1 || a->parole[0].empty()) {
+        std::cerr << uso;
+        return std::nullopt;
+    }
+    uscita = 1;
+    auto file = TestoDelPoema();
+    if (!file)
+        return std::nullopt;
+    return ComandoRicerca{a->parole[0], {a->Ha("--senza-accenti"), a->Ha("--parola")}, std::move(*file)};
+}
+
+void Scrivi(std::string& uscita, bool tutto)
+{
+    if (!tutto && uscita.size() < 65536)
+        return;
+    std::fwrite(uscita.data(), 1, uscita.size(), stdout);
+    uscita.clear();
+}
+
+std::optional<core::LettoreRighe> TestoDelPoema()
+{
+    auto file = core::ApriTestoInUso();
+    if (!file)
+        std::cerr << "orvanta-cli: il testo del poema non c'\xC3\xA8: installalo con orvanta-cli importa FILE\n";
+    return file;
+}
+
+std::optional<CantoCitato> LeggiCantoCitato(std::string_view testo, int& uscita)
+{
+    core::LetturaCitazione lettura = core::LeggiCitazione(testo);
+    std::optional<CantoCitato> canto;
+    if (lettura.esito == core::EsitoCitazione::Valida) {
+        auto file = TestoDelPoema();
+        uscita = 1;
+        if (!file)
+            return canto;
+        const core::Citazione& c = lettura.citazione;
+        canto = CantoCitato{c, core::VersiDelCanto(*file, core::IndiceGlobale(c.libro, c.canto))};
+        core::VerificaVerso(lettura, static_cast<int>(canto->versi.size()));
+    }
+    if (lettura.esito == core::EsitoCitazione::Valida)
+        return canto;
+    std::cerr << "orvanta-cli: " << lettura.motivo << '\n';
+    uscita = lettura.esito == core::EsitoCitazione::NonSiLegge ? 2 : 1;
+    return std::nullopt;
+}
+
+} // namespace orvanta::cli

@@ -1,0 +1,49 @@
+// orvanta-cli verso [--terzina] RIF: the verse a citation names (or its tercet, or with no
+// verse the whole canto) with the reference line, as the reader's copy command writes them.
+#include "comandi.h"
+
+#include "appunti.h"
+#include "argomenti.h"
+#include "cantiche.h"
+#include "cornice.h"
+#include "impostazioni.h"
+#include "latin1.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace orvanta::cli {
+using namespace core;
+
+int ComandoVerso(int argc, char** argv)
+{
+    const auto a = LeggiArgomenti(argc, argv, {"--terzina"});
+    if (!a || a->parole.size() != 1) {
+        std::cerr << "uso: orvanta-cli verso [--terzina] RIFERIMENTO   (per esempio \"Inf. V 100\")\n";
+        return 2;
+    }
+    int uscita = 0;
+    const auto canto = LeggiCantoCitato(a->parole[0], uscita);
+    if (!canto)
+        return uscita;
+    const Citazione& c = canto->citazione;
+    const std::string_view libro = Cantiche[static_cast<std::size_t>(c.libro)].nome;
+    int primo = 1, ultimo = static_cast<int>(canto->versi.size());
+    std::string riferimento = RigaRiferimento(libro, c.canto);
+    if (c.verso) {
+        // A tercet is verses 3k + 1 to 3k + 3; the verse after the last one stands alone.
+        primo = a->Ha("--terzina") ? (*c.verso - 1) / 3 * 3 + 1 : *c.verso;
+        ultimo = a->Ha("--terzina") ? std::min(primo + 2, ultimo) : *c.verso;
+        riferimento = RigaRiferimento(libro, c.canto, primo, ultimo);
+    }
+    std::vector<std::string> versi;
+    for (int v = primo; v <= ultimo; ++v)
+        versi.push_back(DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]));
+    const std::string testo =
+        TestoAppunti(versi, riferimento, print::Stampe::Crediti(LeggiImpostazioni()), "\n") + "\n";
+    std::fwrite(testo.data(), 1, testo.size(), stdout);
+    return 0;
+}
+
+} // namespace orvanta::cli
