@@ -22,8 +22,8 @@ def _uso(cli, *argomenti):
 
 
 def _voci(uso):
-    """The names a usage message lists: the first word of each indented line, and of each
-    alternative after "|" outside angle brackets."""
+    """The names a usage message lists, each once: the first word of each indented line,
+    and of each alternative after "|" outside angle brackets."""
     nomi = []
     for riga in uso.splitlines():
         if not riga.startswith("  "):
@@ -32,7 +32,7 @@ def _voci(uso):
             parole = parte.split()
             if parole:
                 nomi.append(parole[0])
-    return nomi
+    return list(dict.fromkeys(nomi))
 
 
 def comandi(cli):
@@ -44,6 +44,14 @@ def lavori(cli):
 
 
 def opzioni(cli, comando):
-    """The options in the first line of a command's own usage ("uso: orvanta-cli ...")."""
-    righe = _uso(cli, comando).splitlines()
-    return OPZIONE.findall(righe[0].split(comando, 1)[-1]) if righe else []
+    """The options of a command: those its line of the general usage shows, and those in
+    the first line of its own usage ("uso: orvanta-cli ..."), which a command that runs
+    without arguments does not print."""
+    trovate = []
+    for riga in _uso(cli).splitlines():
+        if riga.split()[:1] == [comando]:
+            trovate += OPZIONE.findall(riga)
+    propria = _uso(cli, comando).splitlines()
+    if propria:
+        trovate += OPZIONE.findall(propria[0].split(comando, 1)[-1])
+    return list(dict.fromkeys(trovate))
