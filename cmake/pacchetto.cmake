@@ -56,8 +56,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # at run time, so no library names them: without qt6-qpa-plugins no window opens.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# Prints and links go to the desktop's programs through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Prints and links go to the desktop's programs through xdg-open; Qt's own dialogs speak
+# Italian with Qt's translations, loaded at start (English without them).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS pdf-viewer)
 
 include(CPack)

@@ -112,6 +112,7 @@ class Pacchetto(unittest.TestCase):
         self.assertLessEqual({"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                               "libxml2", "qt6-qpa-plugins"}, dipendenze)
         self.assertTrue(any(d.startswith("libzip") for d in dipendenze), dipendenze)
+        self.assertEqual(self.campo("Recommends"), "xdg-utils, qt6-translations-l10n")
         # A synopsis line, then paragraphs indented by one blank, " ." between them.
         sintesi, *descrizione = self.campo("Description").split("\n")
         self.assertTrue(0 < len(sintesi) < 80 and not sintesi.endswith("."), sintesi)
