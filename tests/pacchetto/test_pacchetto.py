@@ -144,7 +144,7 @@ class Pacchetto(unittest.TestCase):
         ambiente = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80",
                         MANPATH=str(self.radice / "usr/share/man"))
         pagina = esegui("man", "orvanta-cli", env=ambiente).stdout
-        self.assertIn("orvanta-cli - search, print and install", pagina)
+        self.assertIn("orvanta-cli - search, study, print and install", pagina)
         # bash-completion looks in every $XDG_DATA_DIRS/bash-completion/completions.
         caricamento = esegui(
             "bash", "--norc", "--noprofile", "-c",
