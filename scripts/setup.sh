@@ -1,10 +1,11 @@
 #!/bin/sh
 # Sets up a Debian 12 machine for Ostrana Orvanta, builds it, and then either starts
-# the program ("run") or runs every test ("test"). Safe to run again: packages that
-# are already there are not touched, and the build is incremental.
+# the program ("run") or runs every test ("test"); "pacchetto" makes the Debian package.
+# Safe to run again: packages that are already there are not touched, and the build is
+# incremental.
 set -eu
 
-usage() { echo "usage: $0 run|test|deps" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|deps|pacchetto" >&2; exit 2; }
 [ $# -ge 1 ] || usage
 mode=$1; shift
 
@@ -17,6 +18,9 @@ build="$here/build"
 # The importer parses web pages and EPUB e-books with libxml2 and libzip; its tests pack
 # e-books with python3's zipfile and guard the command with coreutils' timeout.
 # The font width test reads the glyph names of the AFM files through aglfn.
+# The manual pages are written for scdoc. The package: dpkg-dev (dpkg-shlibdeps, flags),
+# file (CPack finds the binaries with it); its test checks it with lintian,
+# desktop-file-validate, appstreamcli, man and bash-completion.
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
 qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libxml2-dev libzip-dev
@@ -24,7 +28,8 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra
 python3-fonttools zbar-tools
 xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35 aglfn
-clang libclang-rt-14-dev libhpdf-dev libcairo2-dev"
+clang libclang-rt-14-dev libhpdf-dev libcairo2-dev
+scdoc gzip dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion"
 
 install_packages() {
     missing=""
@@ -62,6 +67,24 @@ case "$mode" in
         cd "$build"
         # The GUI tests draw off screen; the end-to-end test starts its own X server.
         QT_QPA_PLATFORM=offscreen exec ctest --output-on-failure -j2 "$@"
+        ;;
+    pacchetto)
+        # A Release build of its own, without tests and benchmarks, with Debian's hardening
+        # flags; CPack strips the binaries. The manual pages carry the changelog's date.
+        install_packages
+        pacchetto="$here/build-pacchetto"
+        export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$here/pacchetto/changelog" -STimestamp)
+        export SOURCE_DATE_EPOCH
+        cd "$here"
+        cmake -S "$here" -B "$pacchetto" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DORVANTA_TESTS=OFF -DORVANTA_BENCH=OFF \
+            -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+        rm -f "$pacchetto"/orvanta_*.deb
+        cmake --build "$pacchetto" --target package
+        lintian --fail-on error "$pacchetto"/orvanta_*.deb
+        ls "$pacchetto"/orvanta_*.deb
         ;;
     *) usage ;;
 esac
