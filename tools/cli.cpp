@@ -20,6 +20,10 @@ const Comando comandi[] = {
     {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza", orvanta::cli::ComandoFrequenze},
     {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
     {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")", orvanta::cli::ComandoVerso},
+    {"note", "note elenca [--libro LIBRO] | aggiungi [--sostituisci] RIF TESTO | elimina RIF | esporta [-o FILE]\n"
+             "      le note del lettore, ed esporta le scrive in PDF", orvanta::cli::ComandoNote},
+    {"segnalibri", "segnalibri elenca [--libro LIBRO] | aggiungi RIF | elimina RIF   i segnalibri del lettore",
+     orvanta::cli::ComandoSegnalibri},
 };
 
 int Uso()
