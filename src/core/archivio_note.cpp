@@ -8,10 +8,13 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+
+#include <unistd.h>
 
 namespace orvanta::core {
 
@@ -200,6 +203,24 @@ void Aggiorna(sqlite3* db)
     }
 }
 
+// A path as the path of a file: URI, every byte but letters, digits, "/" and "-._~" escaped.
+std::string Uri(const std::string& percorso)
+{
+    static constexpr char cifre[] = "0123456789ABCDEF";
+    std::string uri;
+    for (const char c : percorso) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) != 0 || std::string_view("/-._~").find(c) != std::string_view::npos) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += cifre[b >> 4];
+            uri += cifre[b & 15];
+        }
+    }
+    return uri;
+}
+
 struct Connessione {
     sqlite3* db = nullptr;
     ~Connessione() { sqlite3_close_v2(db); }
@@ -218,7 +239,12 @@ void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
 {
     sqlite3*& db = prova.connessione.db;
     const int modo = scrivere ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    if (const int rc = sqlite3_open_v2(percorso.c_str(), &db, modo | SQLITE_OPEN_NOMUTEX, nullptr); rc != SQLITE_OK)
+    // Reading a WAL store needs its index file beside it; in a folder where that cannot be
+    // made, the file is read as it stands, which is safe there as no one can write it.
+    const bool fisso = !scrivere && ::access(fs::path(percorso).parent_path().c_str(), W_OK) != 0;
+    const std::string nome = fisso ? "file:" + Uri(percorso) + "?immutable=1" : percorso;
+    if (const int rc = sqlite3_open_v2(nome.c_str(), &db, modo | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+        rc != SQLITE_OK)
         throw Fallimento{rc, Motivazione(db, rc)};
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, AttesaMassimaMs);

@@ -17,14 +17,18 @@ struct EsitoComando {
     std::string uscita, errori;
 };
 
+// Runs a shell command line with its output and errors kept in the environment's folder.
+inline EsitoComando EseguiShell(const AmbienteTemporaneo& ambiente, const std::string& comando)
+{
+    const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
+    const int stato = std::system(("{ " + comando + "; } >" + uscita.string() + " 2>" + errori.string()).c_str());
+    return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
+}
+
 // Runs orvanta-cli with the arguments as a shell writes them, in the environment's folder.
 inline EsitoComando EseguiCli(const AmbienteTemporaneo& ambiente, const std::string& argomenti)
 {
-    const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
-    const std::string comando =
-        std::string(ORVANTA_CLI) + " " + argomenti + " >" + uscita.string() + " 2>" + errori.string();
-    const int stato = std::system(comando.c_str());
-    return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
+    return EseguiShell(ambiente, std::string(ORVANTA_CLI) + " " + argomenti);
 }
 
 // The text as one shell word, whatever quotes it holds.
