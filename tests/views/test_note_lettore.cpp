@@ -9,6 +9,7 @@
 #include "viste_lettura.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,6 +146,9 @@ private slots:
         vista.resize(vista.sizeHint());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        vista.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&vista));
+        vista.List1->setFocus();
         QTest::keyClick(vista.List1, Qt::Key_B, Qt::ControlModifier);
         NoteSegnalibri* finestra = vista.FinestraNote();
         QVERIFY(finestra && finestra->isVisible());
