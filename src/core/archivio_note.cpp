@@ -335,13 +335,20 @@ Apertura ApriNote(const std::string& percorso)
     return apertura;
 }
 
-std::string MettiDaParte(const std::string& percorso)
+std::string NomeDaParte(const std::string& percorso)
 {
     const std::string base = percorso + ".danneggiato-" + Oggi();
     std::string destinazione = base;
     std::error_code errore;
     for (int n = 2; fs::exists(destinazione, errore) || fs::exists(destinazione + "-wal", errore); ++n)
         destinazione = base + "-" + std::to_string(n);
+    return destinazione;
+}
+
+std::string MettiDaParte(const std::string& percorso)
+{
+    const std::string destinazione = NomeDaParte(percorso);
+    std::error_code errore;
     for (const char* suffisso : suffissi) {
         const std::string da = percorso + suffisso;
         if (!fs::exists(da, errore))

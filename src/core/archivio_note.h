@@ -68,9 +68,13 @@ struct Apertura {
 // schema up to date; a file it will not write is checked without a single byte written.
 Apertura ApriNote(const std::string& percorso = PercorsoNote());
 
+// The name a file put aside takes: percorso + ".danneggiato-" + today's date, and "-2",
+// "-3", … when that name is taken.
+std::string NomeDaParte(const std::string& percorso);
+
 // Moves a file the store would not open out of the way, with its journal files, to
-// percorso + ".danneggiato-" + today's date (and "-2", "-3", … when that name is taken),
-// so that a new store can begin. Returns the new name; throws ErroreNote on failure.
+// NomeDaParte(percorso), so that a new store can begin. Returns the new name; throws
+// ErroreNote on failure.
 std::string MettiDaParte(const std::string& percorso);
 
 class ArchivioNote {

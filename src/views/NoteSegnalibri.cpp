@@ -78,17 +78,22 @@ void NoteSegnalibri::Aggiorna()
         if (!canti.contains(g))
             canti[g] = LeggiCanto(percorsoPoema_, g).value_or(std::vector<std::string>{});
         const auto& versi = canti[g];
-        const bool cambiato = p.verso > static_cast<int>(versi.size()) ||
-                              versi[static_cast<std::size_t>(p.verso - 1)] != voce.testoVerso;
-        const QString testo = QString::fromStdString(genere == Genere::Nota ? voce.testo : voce.testoVerso);
+        const bool esiste = p.verso <= static_cast<int>(versi.size());
+        const std::string ora = esiste ? versi[static_cast<std::size_t>(p.verso - 1)] : std::string();
+        const bool cambiato = !esiste || ora != voce.testoVerso;
+        // A bookmark shows its verse as it reads now, the words it was set on when it has gone.
+        const QString testo =
+            QString::fromStdString(genere == Genere::Nota ? voce.testo : esiste ? ora : voce.testoVerso);
+        const QString segno = QStringLiteral("(%1)").arg(VersoCambiatoQt());
         auto* riga = new QTreeWidgetItem(Elenco);
         riga->setText(ColonnaRiferimento, RiferimentoVerso(p));
         riga->setData(ColonnaRiferimento, RuoloPosto, QList<QVariant>{p.libro, p.canto, p.verso});
         riga->setText(ColonnaGenere, genere == Genere::Nota ? QStringLiteral("Nota") : QStringLiteral("Segnalibro"));
-        riga->setText(ColonnaTesto, QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
-                                        (cambiato ? QStringLiteral(" (%1)").arg(QString::fromUtf8(VersoCambiato.data(),
-                                                                                                   VersoCambiato.size()))
-                                                  : QString()));
+        QStringList colonna{QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+        if (cambiato)
+            colonna.append(segno);
+        colonna.removeAll(QString());
+        riga->setText(ColonnaTesto, colonna.join(QLatin1Char(' ')));
         riga->setToolTip(ColonnaTesto, testo + (cambiato ? QStringLiteral("\n\nIl verso era: ") +
                                                                QString::fromStdString(voce.testoVerso)
                                                          : QString()));

@@ -299,11 +299,6 @@ QIcon Segno(bool nota, bool segnalibro, QSize dimensione)
     return QIcon(segno);
 }
 
-QString Utf8(std::string_view testo)
-{
-    return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
-}
-
 } // namespace
 
 // The marks and tooltips of the canto's notes and bookmarks, over its rhyme tooltips.
@@ -328,7 +323,7 @@ void Orvanta::AggiornaSegni()
         stato[i] |= 1;
         suggerimenti[i] = QStringLiteral("Nota: ") + QString::fromStdString(n.testo);
         if (versi_[i] != n.testoVerso)
-            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)").arg(Utf8(VersoCambiato), QString::fromStdString(n.testoVerso));
+            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)").arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
     }
     for (const Annotazione& s : segnalibri)
         if (s.posto.verso <= List1->count()) {
@@ -344,8 +339,13 @@ void Orvanta::AggiornaSegni()
     }
 }
 
-void Orvanta::DopoModifica()
+void Orvanta::Modifica(const std::function<void()>& cambia)
 {
+    try {
+        cambia();
+    } catch (const ErroreNote& e) {
+        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
+    }
     AggiornaSegni();
     AggiornaAzioniNote();
     if (finestraNote_)
@@ -366,12 +366,7 @@ void Orvanta::ScriviNota()
         nota ? QString::fromStdString(nota->testo) : QString());
     if (!testo || testo->trimmed().isEmpty())
         return;
-    try {
-        note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)], testo->toStdString());
-    } catch (const ErroreNote& e) {
-        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
-    }
-    DopoModifica();
+    Modifica([&] { note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)], testo->toStdString()); });
 }
 
 void Orvanta::TogliNota()
@@ -382,12 +377,7 @@ void Orvanta::TogliNota()
     if (DialoghiCorrenti().Messaggio(this, QStringLiteral("Eliminare la nota al verso %1?").arg(RiferimentoVerso(*posto)),
                                      Pulsanti::SiNo, Icona::Domanda, titolo) != Risposta::Si)
         return;
-    try {
-        note_->Elimina(Genere::Nota, *posto);
-    } catch (const ErroreNote& e) {
-        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
-    }
-    DopoModifica();
+    Modifica([&] { note_->Elimina(Genere::Nota, *posto); });
 }
 
 void Orvanta::CambiaSegnalibro()
@@ -395,13 +385,10 @@ void Orvanta::CambiaSegnalibro()
     const auto posto = PostoCorrente();
     if (!posto || !note_)
         return;
-    try {
+    Modifica([&] {
         if (!note_->Elimina(Genere::Segnalibro, *posto))
             note_->AggiungiSegnalibro(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)]);
-    } catch (const ErroreNote& e) {
-        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
-    }
-    DopoModifica();
+    });
 }
 
 void Orvanta::ApriNoteSegnalibri()

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,8 +99,9 @@ private:
     void ApriNoteSegnalibri();
     // The verse of the current row; none without one.
     std::optional<core::PostoVerso> PostoCorrente() const;
-    // After a change: the marks, the actions and the open window.
-    void DopoModifica();
+    // Runs a change of the store (a failure told in a message), then redraws the marks,
+    // the actions and the open window.
+    void Modifica(const std::function<void()>& cambia);
     void CostruisciControlli();
     void Libro_Click();
     void Canti_Click();

@@ -5,10 +5,14 @@
 #include "citazioni.h"
 #include "dialoghi.h"
 
+#include <filesystem>
+
 namespace orvanta::views {
 using namespace core;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const QString titolo = QStringLiteral("Note e segnalibri");
 
@@ -20,16 +24,14 @@ std::unique_ptr<ArchivioNote> ApriNoteLettore(QWidget* genitore)
     if (a.esito == EsitoApertura::Danneggiato || a.esito == EsitoApertura::VersioneFutura) {
         const QString domanda =
             QString::fromStdString(a.messaggio) +
-            QStringLiteral("\n\nSpostarlo da parte (il file resta com'\u00E8, con un altro nome) e cominciare un nuovo "
-                           "file di note?");
+            QStringLiteral("\n\nSpostarlo da parte, intatto, come %1 e cominciare un nuovo file di note?")
+                .arg(QString::fromStdString(fs::path(NomeDaParte(PercorsoNote())).filename().string()));
         if (DialoghiCorrenti().Messaggio(genitore, domanda, Pulsanti::SiNo, Icona::Esclamazione, titolo) !=
             Risposta::Si)
             return nullptr;
         try {
-            const std::string daParte = MettiDaParte(PercorsoNote());
+            MettiDaParte(PercorsoNote());
             a = ApriNote();
-            if (a.archivio)
-                a.messaggio = "Il vecchio file delle note ora si chiama " + daParte + ".";
         } catch (const ErroreNote& e) {
             a = {EsitoApertura::NonDisponibile, nullptr, e.what()};
         }
@@ -38,6 +40,11 @@ std::unique_ptr<ArchivioNote> ApriNoteLettore(QWidget* genitore)
         DialoghiCorrenti().Messaggio(genitore, QString::fromStdString(a.messaggio), Pulsanti::Ok,
                                      a.archivio ? Icona::Informazione : Icona::Esclamazione, titolo);
     return std::move(a.archivio);
+}
+
+QString VersoCambiatoQt()
+{
+    return QString::fromUtf8(VersoCambiato.data(), static_cast<qsizetype>(VersoCambiato.size()));
 }
 
 QString RiferimentoVerso(const PostoVerso& posto)

@@ -15,6 +15,9 @@ namespace orvanta::views {
 // The store, or none when it cannot be used; every reason is told to the user once.
 std::unique_ptr<core::ArchivioNote> ApriNoteLettore(QWidget* genitore);
 
+// "il verso è cambiato", beside a note or bookmark whose verse no longer reads as it did.
+QString VersoCambiatoQt();
+
 // "Inf. 5 100": the short reference of a verse.
 QString RiferimentoVerso(const core::PostoVerso& posto);
 

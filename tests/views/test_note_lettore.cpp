@@ -6,6 +6,7 @@
 #include "Orvanta.h"
 
 #include "archivio_note.h"
+#include "schermate.h"
 #include "viste_lettura.h"
 
 #include <QAction>
@@ -13,8 +14,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -22,21 +21,6 @@ using namespace orvanta::core;
 using namespace orvanta::views;
 
 namespace {
-
-QString Cartella()
-{
-    return QString::fromLocal8Bit(qgetenv("ORVANTA_SCHERMATE"));
-}
-
-// A picture of the screen round a widget: tooltips and windows of their own are only there.
-void SalvaSchermo(QWidget& w, const char* nome, QSize oltre = {})
-{
-    if (Cartella().isEmpty())
-        return;
-    QTest::qWait(300);
-    const QRect zona(w.mapToGlobal(QPoint(0, 0)), w.size() + oltre);
-    QVERIFY(w.screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height()).save(Cartella() + "/" + nome));
-}
 
 int Visibili(const QTreeWidget* elenco)
 {
@@ -114,13 +98,10 @@ private slots:
         vista.Canti->setCurrentIndex(0);
         QVERIFY(vista.List1->item(1)->toolTip().startsWith("Nota: nota cambiata"));
         QVERIFY(vista.List1->item(7)->toolTip().startsWith("Nota: nota e segnalibro\nSegnalibro"));
-        if (!Cartella().isEmpty())
-            QVERIFY(vista.grab().save(Cartella() + "/schermata_note_segni.png"));
+        orvanta::test::Salva(vista, "schermata_note_segni.png");
         const QRect verso = vista.List1->visualItemRect(vista.List1->item(1));
-        QToolTip::showText(vista.List1->viewport()->mapToGlobal(verso.center()), vista.List1->item(1)->toolTip(),
-                           vista.List1->viewport());
-        SalvaSchermo(vista, "schermata_note_suggerimento.png", QSize(200, 100));
-        QToolTip::hideText();
+        orvanta::test::SalvaConSuggerimento(vista, vista.List1->viewport(), verso.center(),
+                                            vista.List1->item(1)->toolTip(), "schermata_note_suggerimento.png");
 
         // Removing asks first; "No" keeps the note.
         Riga(vista, 1);
@@ -158,7 +139,7 @@ private slots:
         QVERIFY(finestra->Elenco->topLevelItem(0)->text(2).endsWith("(il verso \u00E8 cambiato)"));
         QCOMPARE(finestra->Elenco->topLevelItem(2)->text(1), QString("Segnalibro"));
         QVERIFY(QTest::qWaitForWindowExposed(finestra));
-        SalvaSchermo(*finestra, "schermata_note_finestra.png");
+        orvanta::test::Salva(*finestra, "schermata_note_finestra.png");
 
         QTest::keyClicks(finestra->Filtro, "seconda");
         QCOMPARE(Visibili(finestra->Elenco), 1);
@@ -195,8 +176,10 @@ private slots:
         orvanta::test::ScriviFile(percorso, "non sono note");
         banco_.dialoghi->risposte = {sposta ? Risposta::Si : Risposta::No};
         Orvanta vista(banco_.stato);
-        QVERIFY(banco_.dialoghi->messaggi.size() >= 1);
+        // One message, which asks.
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
         QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("danneggiato"));
+        QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("come note.sqlite.danneggiato-20"));
         QCOMPARE(banco_.dialoghi->messaggi.first().pulsanti, Pulsanti::SiNo);
         QCOMPARE(vista.Note() != nullptr, sposta);
         QCOMPARE(vista.MostraNote->isEnabled(), sposta);
