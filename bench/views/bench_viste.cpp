@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -138,8 +139,8 @@ int main(int argc, char** argv)
     if (!::mkdtemp(cartella))
         return 1;
     ::setenv("XDG_RUNTIME_DIR", cartella, 1);
-    // The reader's notes of this run, away from the user's own.
-    ::setenv("XDG_DATA_HOME", cartella, 1);
+    // The reader's notes of this run, away from the user's own and from the text.
+    ::setenv("XDG_DATA_HOME", (std::string(cartella) + "/dati").c_str(), 1);
     QApplication applicazione(argc, argv);
     PreparaTesto();
     benchmark::Initialize(&argc, argv);
