@@ -17,13 +17,14 @@ build="$here/build"
 # reads no SVG: its extra coders bring the delegate.
 # The importer parses web pages and EPUB e-books with libxml2 and libzip; its tests pack
 # e-books with python3's zipfile and guard the command with coreutils' timeout.
-# The font width test reads the glyph names of the AFM files through aglfn.
+# The font width test reads the glyph names of the AFM files through aglfn. The reader's
+# notes live in SQLite (libsqlite3-dev); their tests check the files with the sqlite3 shell.
 # The manual pages are written for scdoc. The package: dpkg-dev (dpkg-shlibdeps, flags),
 # file (CPack finds the binaries with it); its test checks it with lintian,
 # desktop-file-validate, appstreamcli, man and bash-completion.
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
 qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
-libxml2-dev libzip-dev
+libxml2-dev libzip-dev libsqlite3-dev sqlite3
 libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra
 python3-fonttools zbar-tools

@@ -22,6 +22,10 @@ const Comando comandi[] = {
     {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza", orvanta::cli::ComandoFrequenze},
     {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
     {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")", orvanta::cli::ComandoVerso},
+    {"note", "note AZIONE   le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli note per l'uso)",
+     orvanta::cli::ComandoNote},
+    {"segnalibri", "segnalibri AZIONE   i segnalibri del lettore: elenca, aggiungi, elimina (orvanta-cli segnalibri per l'uso)",
+     orvanta::cli::ComandoSegnalibri},
 };
 
 int Uso()

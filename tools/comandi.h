@@ -29,4 +29,13 @@ int ComandoVerso(int argc, char** argv);
 // 1 when the job fails.
 int ComandoStampa(int argc, char** argv);
 
+// note elenca [--libro LIBRO] | aggiungi [--sostituisci] RIF TESTO | elimina RIF |
+// esporta [-o FILE]: the reader's notes; 1 when there is nothing to do (a note already
+// there, none to remove) or the store fails, 2 on a usage error.
+int ComandoNote(int argc, char** argv);
+
+// segnalibri elenca [--libro LIBRO] | aggiungi RIF | elimina RIF: the reader's bookmarks,
+// with the exit statuses of note.
+int ComandoSegnalibri(int argc, char** argv);
+
 } // namespace orvanta::cli

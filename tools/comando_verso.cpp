@@ -32,8 +32,8 @@ int ComandoVerso(int argc, char** argv)
     int primo = 1, ultimo = static_cast<int>(canto->versi.size());
     std::string riferimento = RigaRiferimento(libro, c.canto);
     if (c.verso) {
-        // A tercet is verses 3k + 1 to 3k + 3; the verse after the last one stands alone.
-        primo = a->Ha("--terzina") ? (*c.verso - 1) / 3 * 3 + 1 : *c.verso;
+        // The verse after the last tercet stands alone.
+        primo = a->Ha("--terzina") ? InizioTerzina(*c.verso) : *c.verso;
         ultimo = a->Ha("--terzina") ? std::min(primo + 2, ultimo) : *c.verso;
         riferimento = RigaRiferimento(libro, c.canto, primo, ultimo);
     }

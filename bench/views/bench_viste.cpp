@@ -1,8 +1,10 @@
 // The reading views with the real text, off screen: opening the whole-work search, a
-// first search that ends near the end of the poem, and a change of canto in the reader.
+// first search that ends near the end of the poem, and a change of canto in the reader,
+// without notes and with 100 notes and 100 bookmarks in each of the two cantos.
 #include "Orvanta.h"
 #include "Ricerca.h"
 
+#include "archivio_note.h"
 #include "cartella_temp.h"
 #include "dialoghi_finti.h"
 #include "modello_opera.h"
@@ -12,13 +14,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -82,9 +87,37 @@ void PrimaRicercaVersoLaFine(benchmark::State& stato)
 }
 BENCHMARK(PrimaRicercaVersoLaFine)->Arg(0)->Arg(1)->ArgName("selezione_sparsa")->Unit(benchmark::kMillisecond);
 
-// Back and forth between the first canto of "Paradiso" and its last, the farthest in the file.
+// A new notes store with `quante` notes and as many bookmarks in each of the cantos.
+void PreparaNote(int quante, int libro, std::initializer_list<int> canti)
+{
+    std::filesystem::remove_all(std::filesystem::path(orvanta::core::PercorsoNote()).parent_path());
+    auto note = orvanta::core::ApriNote().archivio;
+    for (const int canto : canti)
+        for (int v = 1; v <= quante; ++v) {
+            note->ScriviNota({libro, canto, v}, "verso", "una nota di lettura su questo verso");
+            note->AggiungiSegnalibro({libro, canto, v}, "verso");
+        }
+}
+
+// The reader opened on its first canto (the notes store opened with it), with that canto
+// holding as many notes and bookmarks as the argument says.
+void AperturaLettore(benchmark::State& stato)
+{
+    PreparaNote(static_cast<int>(stato.range(0)), 0, {1});
+    orvanta::core::StatoApplicazione condiviso;
+    for (auto _ : stato) {
+        orvanta::views::Orvanta vista(condiviso);
+        Mostra(vista);
+        benchmark::DoNotOptimize(vista.List1->currentRow());
+    }
+}
+BENCHMARK(AperturaLettore)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);
+
+// Back and forth between the first canto of "Paradiso" and its last, the farthest in the
+// file; each canto with as many notes and bookmarks as the argument says.
 void CambioCanto(benchmark::State& stato)
 {
+    PreparaNote(static_cast<int>(stato.range(0)), 2, {1, 33});
     orvanta::core::StatoApplicazione condiviso;
     orvanta::views::Orvanta vista(condiviso);
     Mostra(vista);
@@ -95,7 +128,7 @@ void CambioCanto(benchmark::State& stato)
         vista.Canti->setCurrentIndex(posizione);
     }
 }
-BENCHMARK(CambioCanto)->Unit(benchmark::kMillisecond);
+BENCHMARK(CambioCanto)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -106,6 +139,8 @@ int main(int argc, char** argv)
     if (!::mkdtemp(cartella))
         return 1;
     ::setenv("XDG_RUNTIME_DIR", cartella, 1);
+    // The reader's notes of this run, away from the user's own and from the text.
+    ::setenv("XDG_DATA_HOME", (std::string(cartella) + "/dati").c_str(), 1);
     QApplication applicazione(argc, argv);
     PreparaTesto();
     benchmark::Initialize(&argc, argv);

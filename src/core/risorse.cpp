@@ -19,7 +19,7 @@ std::span<const unsigned char> DatiRisorsa(int id)
     return {};
 }
 
-std::string PercorsoTestoUtente()
+std::string CartellaDatiUtente()
 {
     const char* dati = std::getenv("XDG_DATA_HOME");
     std::string base;
@@ -29,7 +29,12 @@ std::string PercorsoTestoUtente()
         const char* casa = std::getenv("HOME");
         base = std::string(casa ? casa : "") + "/.local/share";
     }
-    return base + "/orvanta/orvanta.plq";
+    return base + "/orvanta/";
+}
+
+std::string PercorsoTestoUtente()
+{
+    return CartellaDatiUtente() + "orvanta.plq";
 }
 
 bool EstraiRisorsa(const std::string& nome, int id)

@@ -17,6 +17,10 @@ inline constexpr int RisorsaFregio = 105;
 // The embedded bytes of a resource; empty when the program carries no such resource.
 std::span<const unsigned char> DatiRisorsa(int id);
 
+// The user's own files of the program: $XDG_DATA_HOME/orvanta/ (by default
+// ~/.local/share/orvanta/), with the trailing "/".
+std::string CartellaDatiUtente();
+
 // Where a poem text installed by the user lives: $XDG_DATA_HOME/orvanta/orvanta.plq
 // (by default ~/.local/share/orvanta/orvanta.plq).
 std::string PercorsoTestoUtente();

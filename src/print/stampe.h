@@ -2,6 +2,7 @@
 // hands the finished file on (to the desktop's viewer, in the program).
 #pragma once
 
+#include "archivio_note.h"
 #include "cifre_opera.h"
 #include "clsPDFCreator.h"
 #include "impostazioni.h"
@@ -35,6 +36,7 @@ inline constexpr std::string_view FileNumeri = "numeri.pdf";
 inline constexpr std::string_view FileInferno = "inferno.pdf";
 inline constexpr std::string_view FilePurgatorio = "purgatorio.pdf";
 inline constexpr std::string_view FileParadiso = "paradiso.pdf";
+inline constexpr std::string_view FileNote = "note.pdf";
 // Book + "_" + canto in decimal + ".pdf", shared by the canto and the verse print.
 std::string FileCanto(std::string_view libro, int canto);
 
@@ -69,5 +71,16 @@ void StampaNumeri(const Lavoro& lavoro, const orvanta::core::CifreOpera& cifre);
 void StampaInferno(const Lavoro& lavoro);
 void StampaPurgatorio(const Lavoro& lavoro);
 void StampaParadiso(const Lavoro& lavoro);
+
+// A note and the tercet it stands under: item 0 of `terzina` is verse `primo` of the text
+// in use (empty when the text no longer has the verse).
+struct NotaConTerzina {
+    orvanta::core::Annotazione nota;
+    int primo;
+    std::vector<std::string> terzina;
+};
+// The notes in the order given, each under its tercet, with a heading and an outline entry
+// for each book and canto; a note whose verse no longer reads as it did says so.
+void StampaNote(const Lavoro& lavoro, const std::vector<NotaConTerzina>& note);
 
 } // namespace orvanta::print::Stampe

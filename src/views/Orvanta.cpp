@@ -1,6 +1,8 @@
 // The canto reader.
 #include "Orvanta.h"
 
+#include "NoteSegnalibri.h"
+#include "note_viste.h"
 #include "appunti.h"
 #include "cantiche.h"
 #include "citazioni.h"
@@ -27,6 +29,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -80,6 +84,7 @@ Orvanta::Orvanta(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore
     if (!TestoDisponibile(this, percorso_))
         return;
     caricato_ = true;
+    note_ = ApriNoteLettore(this);
     {
         const QSignalBlocker blocco(Libro);
         for (const Cantica& c : Cantiche)
@@ -87,6 +92,13 @@ Orvanta::Orvanta(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore
         Libro->setCurrentIndex(0);
     }
     Libro_Click();
+}
+
+Orvanta::~Orvanta() = default;
+
+NoteSegnalibri* Orvanta::FinestraNote() const
+{
+    return finestraNote_;
 }
 
 QSize Orvanta::sizeHint() const
@@ -196,8 +208,206 @@ void Orvanta::CostruisciControlli()
     connect(Libro, &QComboBox::currentIndexChanged, this, &Orvanta::Libro_Click);
     connect(Canti, &QComboBox::currentIndexChanged, this, &Orvanta::Canti_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Orvanta::HScroll1_Change);
-    connect(List1, &QListWidget::currentRowChanged, this,
-            [this](int riga) { Label2->setText(riga < 0 ? QString() : QString::number(riga + 1)); });
+    connect(List1, &QListWidget::currentRowChanged, this, [this](int riga) {
+        Label2->setText(riga < 0 ? QString() : QString::number(riga + 1));
+        AggiornaAzioniNote();
+    });
+    CostruisciMenuNote();
+}
+
+void Orvanta::CostruisciMenuNote()
+{
+    const auto azione = [this](const QString& testo, void (Orvanta::*esegui)()) {
+        auto* a = new QAction(testo, this);
+        connect(a, &QAction::triggered, this, esegui);
+        return a;
+    };
+    AggiungiNota = azione(QStringLiteral("&Aggiungi nota…"), &Orvanta::ScriviNota);
+    ModificaNota = azione(QStringLiteral("&Modifica nota…"), &Orvanta::ScriviNota);
+    EliminaNota = azione(QStringLiteral("&Elimina nota"), &Orvanta::TogliNota);
+    Segnalibro = azione(QStringLiteral("&Segnalibro"), &Orvanta::CambiaSegnalibro);
+    Segnalibro->setCheckable(true);
+    MostraNote = azione(QStringLiteral("&Note e segnalibri…"), &Orvanta::ApriNoteSegnalibri);
+    MostraNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    MostraNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(MostraNote);
+    List1->setIconSize(QSize(Px(300), Px(180)));
+    List1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // From the mouse and from the keyboard's menu key alike.
+    connect(List1, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+        QMenu menu(this);
+        for (QAction* a : {AggiungiNota, ModificaNota, EliminaNota, Segnalibro})
+            if (a->isVisible())
+                menu.addAction(a);
+        menu.addSeparator();
+        menu.addAction(MostraNote);
+        menu.exec(List1->viewport()->mapToGlobal(punto));
+    });
+    AggiornaAzioniNote();
+}
+
+std::optional<PostoVerso> Orvanta::PostoCorrente() const
+{
+    const int riga = List1->currentRow();
+    if (!caricato_ || riga < 0 || riga >= List1->count())
+        return std::nullopt;
+    return PostoVerso{Libro->currentIndex(), Canti->currentIndex() + 1, riga + 1};
+}
+
+// What the menu offers for the current verse: adding or changing its note, and its bookmark.
+void Orvanta::AggiornaAzioniNote()
+{
+    const auto posto = PostoCorrente();
+    const bool scrivibile = note_ && !note_->SolaLettura() && posto;
+    const bool conNota = note_ && posto && note_->Cerca(Genere::Nota, *posto);
+    AggiungiNota->setVisible(!conNota);
+    ModificaNota->setVisible(conNota);
+    EliminaNota->setVisible(conNota);
+    for (QAction* a : {AggiungiNota, ModificaNota, EliminaNota, Segnalibro})
+        a->setEnabled(scrivibile);
+    Segnalibro->setChecked(note_ && posto && note_->Cerca(Genere::Segnalibro, *posto));
+    MostraNote->setEnabled(note_ != nullptr);
+}
+
+namespace {
+
+// The mark before a verse: a ribbon for its bookmark, a small sheet with lines for its
+// note; blank room for either when it has none, so that every verse starts alike.
+QIcon Segno(bool nota, bool segnalibro, QSize dimensione)
+{
+    QPixmap segno(dimensione);
+    segno.fill(Qt::transparent);
+    QPainter p(&segno);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = dimensione.width(), h = dimensione.height();
+    if (segnalibro) {
+        const QPointF nastro[] = {{w * 0.05, 0}, {w * 0.35, 0}, {w * 0.35, h}, {w * 0.2, h * 0.72}, {w * 0.05, h}};
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xC0, 0x39, 0x2B));
+        p.drawPolygon(nastro, 5);
+    }
+    if (nota) {
+        const QRectF foglio(w * 0.45, h * 0.05, w * 0.5, h * 0.9);
+        p.setPen(QPen(QColor(0x7A, 0x5C, 0x00), 1));
+        p.setBrush(QColor(0xF4, 0xD0, 0x3F));
+        p.drawRect(foglio);
+        for (int r = 1; r <= 3; ++r) {
+            const qreal y = foglio.top() + foglio.height() * r / 4;
+            p.drawLine(QPointF(foglio.left() + 2, y), QPointF(foglio.right() - 2, y));
+        }
+    }
+    return QIcon(segno);
+}
+
+} // namespace
+
+// The marks and tooltips of the canto's notes and bookmarks, over its rhyme tooltips.
+void Orvanta::AggiornaSegni()
+{
+    for (int i = 0; i < List1->count(); ++i)
+        List1->item(i)->setToolTip({});
+    SuggerimentiRime(cantoGlobale_);
+    if (!note_)
+        return;
+    const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
+    const auto note = note_->Elenco(Genere::Nota, libro, canto);
+    const auto segnalibri = note_->Elenco(Genere::Segnalibro, libro, canto);
+    const std::array<QIcon, 4> segni{Segno(false, false, List1->iconSize()), Segno(true, false, List1->iconSize()),
+                                     Segno(false, true, List1->iconSize()), Segno(true, true, List1->iconSize())};
+    std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
+    std::vector<QString> suggerimenti(stato.size());
+    for (const Annotazione& n : note) {
+        if (n.posto.verso > List1->count())
+            continue;
+        const auto i = static_cast<std::size_t>(n.posto.verso - 1);
+        stato[i] |= 1;
+        suggerimenti[i] = QStringLiteral("Nota: ") + QString::fromStdString(n.testo);
+        if (versi_[i] != n.testoVerso)
+            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)").arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
+    }
+    for (const Annotazione& s : segnalibri)
+        if (s.posto.verso <= List1->count()) {
+            const auto i = static_cast<std::size_t>(s.posto.verso - 1);
+            stato[i] |= 2;
+            suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Segnalibro");
+        }
+    for (std::size_t i = 0; i < stato.size(); ++i) {
+        QListWidgetItem* voce = List1->item(static_cast<int>(i));
+        voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
+        if (!suggerimenti[i].isEmpty())
+            voce->setToolTip(voce->toolTip().isEmpty() ? suggerimenti[i] : suggerimenti[i] + "\n\n" + voce->toolTip());
+    }
+}
+
+void Orvanta::Modifica(const std::function<void()>& cambia)
+{
+    try {
+        cambia();
+    } catch (const ErroreNote& e) {
+        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
+    }
+    AggiornaSegni();
+    AggiornaAzioniNote();
+    if (finestraNote_)
+        finestraNote_->Aggiorna();
+}
+
+// "Aggiungi nota…" and "Modifica nota…": the note's text in a box of several lines.
+void Orvanta::ScriviNota()
+{
+    const auto posto = PostoCorrente();
+    if (!posto || !note_)
+        return;
+    const auto nota = note_->Cerca(Genere::Nota, *posto);
+    const QString riferimento = RiferimentoVerso(*posto);
+    const auto testo = DialoghiCorrenti().TestoLungo(
+        this, QStringLiteral("Nota al verso %1:\n%2").arg(riferimento, List1->currentItem()->text()),
+        nota ? QStringLiteral("Modifica nota") : QStringLiteral("Aggiungi nota"),
+        nota ? QString::fromStdString(nota->testo) : QString());
+    if (!testo || testo->trimmed().isEmpty())
+        return;
+    Modifica([&] { note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)], testo->toStdString()); });
+}
+
+void Orvanta::TogliNota()
+{
+    const auto posto = PostoCorrente();
+    if (!posto || !note_)
+        return;
+    if (DialoghiCorrenti().Messaggio(this, QStringLiteral("Eliminare la nota al verso %1?").arg(RiferimentoVerso(*posto)),
+                                     Pulsanti::SiNo, Icona::Domanda, titolo) != Risposta::Si)
+        return;
+    Modifica([&] { note_->Elimina(Genere::Nota, *posto); });
+}
+
+void Orvanta::CambiaSegnalibro()
+{
+    const auto posto = PostoCorrente();
+    if (!posto || !note_)
+        return;
+    Modifica([&] {
+        if (!note_->Elimina(Genere::Segnalibro, *posto))
+            note_->AggiungiSegnalibro(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)]);
+    });
+}
+
+void Orvanta::ApriNoteSegnalibri()
+{
+    if (!note_)
+        return;
+    if (!finestraNote_) {
+        finestraNote_ = new NoteSegnalibri(*note_, percorso_, [this](const PostoVerso& p) {
+            MostraVerso(p.libro, p.canto, p.verso);
+            List1->clearSelection();
+            List1->setCurrentRow(p.verso - 1, QItemSelectionModel::Select);
+            List1->setFocus();
+        }, this);
+        finestraNote_->setWindowFlag(Qt::Window);
+        finestraNote_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    finestraNote_->show();
+    finestraNote_->raise();
+    finestraNote_->activateWindow();
 }
 
 void Orvanta::Libro_Click()
@@ -226,6 +436,7 @@ void Orvanta::Canti_Click()
         return;
     List1->clear();
     const int g = Canti->itemData(posizione).toInt();
+    cantoGlobale_ = g;
     versi_ = LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
     int caratteri = 0;
     for (const std::string& verso : versi_) {
@@ -241,7 +452,7 @@ void Orvanta::Canti_Click()
         HScroll1->setRange(0, std::max(0, n - 1));
     }
     Label3->setText(caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
-    SuggerimentiRime(g);
+    AggiornaSegni();
     if (n > 0)
         List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
     Navigator[1]->setEnabled(posizione > 0);

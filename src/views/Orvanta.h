@@ -2,9 +2,13 @@
 // the navigators, a verse cursor, the search inside the canto and the copy to the clipboard.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +23,14 @@ class QRadioButton;
 class QScrollBar;
 
 namespace orvanta::core {
+class ArchivioNote;
+struct PostoVerso;
 struct StatoApplicazione;
 }
 
 namespace orvanta::views {
+
+class NoteSegnalibri;
 
 class Orvanta : public QWidget {
     Q_OBJECT
@@ -30,6 +38,7 @@ public:
     // Loads the view: "Inferno", canto 1, verse 1 selected; or, without the text file, the
     // missing-file message and an empty view.
     explicit Orvanta(core::StatoApplicazione& stato, QWidget* genitore = nullptr);
+    ~Orvanta() override;
 
     QSize sizeHint() const override;
 
@@ -68,7 +77,31 @@ public:
     QLineEdit* VaiA = nullptr;
     QAction* ErroreVaiA = nullptr; // the mark of a citation that cannot be followed
 
+    // The verse list's context menu: the note and bookmark of the current verse, and the
+    // window of them all (also Ctrl+B).
+    QAction* AggiungiNota = nullptr;
+    QAction* ModificaNota = nullptr;
+    QAction* EliminaNota = nullptr;
+    QAction* Segnalibro = nullptr;
+    QAction* MostraNote = nullptr;
+    // The window "Note e segnalibri" while it is open.
+    NoteSegnalibri* FinestraNote() const;
+    // The store; none when the notes cannot be used.
+    const core::ArchivioNote* Note() const { return note_.get(); }
+
 private:
+    void CostruisciMenuNote();
+    void AggiornaAzioniNote();
+    void AggiornaSegni();
+    void ScriviNota();
+    void TogliNota();
+    void CambiaSegnalibro();
+    void ApriNoteSegnalibri();
+    // The verse of the current row; none without one.
+    std::optional<core::PostoVerso> PostoCorrente() const;
+    // Runs a change of the store (a failure told in a message), then redraws the marks,
+    // the actions and the open window.
+    void Modifica(const std::function<void()>& cambia);
     void CostruisciControlli();
     void Libro_Click();
     void Canti_Click();
@@ -83,6 +116,9 @@ private:
     bool caricato_ = false;
     // The verses of the canto as the search reads them.
     std::vector<std::string> versi_;
+    int cantoGlobale_ = 0;
+    std::unique_ptr<core::ArchivioNote> note_;
+    QPointer<NoteSegnalibri> finestraNote_;
 };
 
 } // namespace orvanta::views

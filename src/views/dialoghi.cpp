@@ -96,6 +96,19 @@ public:
         dialogo.setInputMode(QInputDialog::TextInput);
         return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
     }
+
+    std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta, const QString& titolo,
+                                      const QString& iniziale) override
+    {
+        Centrato<QInputDialog> dialogo(Proprietaria(genitore));
+        dialogo.setWindowTitle(titolo);
+        dialogo.setLabelText(richiesta);
+        dialogo.setOption(QInputDialog::UsePlainTextEditForTextInput);
+        dialogo.setTextValue(iniziale);
+        if (dialogo.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialogo.textValue();
+    }
 };
 
 DialoghiQt reali;

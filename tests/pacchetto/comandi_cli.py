@@ -45,13 +45,13 @@ def lavori(cli):
 
 def opzioni(cli, comando):
     """The options of a command: those its line of the general usage shows, and those in
-    the first line of its own usage ("uso: orvanta-cli ..."), which a command that runs
-    without arguments does not print."""
+    the lines of its own usage that spell it out ("orvanta-cli note elenca ..."), which a
+    command that runs without arguments does not print."""
     trovate = []
     for riga in _uso(cli).splitlines():
         if riga.split()[:1] == [comando]:
             trovate += OPZIONE.findall(riga)
-    propria = _uso(cli, comando).splitlines()
-    if propria:
-        trovate += OPZIONE.findall(propria[0].split(comando, 1)[-1])
+    for riga in _uso(cli, comando).splitlines():
+        if f"orvanta-cli {comando} " in riga:
+            trovate += OPZIONE.findall(riga.split(comando, 1)[-1])
     return list(dict.fromkeys(trovate))

@@ -65,6 +65,12 @@ CASI = [
     ("orvanta-cli rime --verso ", []),
     ("orvanta-cli verso ", []),
     ("orvanta-cli verso --terzina ", []),
+    ("orvanta-cli note ", ["elenca", "aggiungi", "elimina", "esporta"]),
+    ("orvanta-cli note elenca --libro ", LIBRI),
+    ("orvanta-cli note aggiungi -", ["--sostituisci"]),
+    ("orvanta-cli note esporta -o ", FILE),
+    ("orvanta-cli segnalibri ", ["elenca", "aggiungi", "elimina"]),
+    ("orvanta-cli segnalibri elimina ", []),
     ("orvanta-cli sconosciuto ", []),
     ("orvanta-cli stampa sconosciuto ", []),
 ]
@@ -104,7 +110,10 @@ class Completamento(unittest.TestCase):
         self.assertEqual(self.offerte("orvanta-cli stampa "), sorted(comandi_cli.lavori(CLI)))
         for comando in comandi:
             with self.subTest(comando=comando):
+                # A command with actions ("note elenca") offers their options after the action.
                 offerte = self.offerte(f"orvanta-cli {comando} -")
+                for azione in self.offerte(f"orvanta-cli {comando} "):
+                    offerte += self.offerte(f"orvanta-cli {comando} {azione} -")
                 for opzione in comandi_cli.opzioni(CLI, comando):
                     self.assertIn(opzione, offerte)
 

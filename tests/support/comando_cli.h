@@ -26,14 +26,20 @@ inline std::string ParolaShell(const std::string& testo)
     return quotato + "'";
 }
 
+// Runs a shell command line with its output and errors kept in the environment's folder.
+inline EsitoComando EseguiShell(const AmbienteTemporaneo& ambiente, const std::string& comando)
+{
+    const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
+    const std::string riga =
+        "{ " + comando + "; } >" + ParolaShell(uscita.string()) + " 2>" + ParolaShell(errori.string());
+    const int stato = std::system(riga.c_str());
+    return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
+}
+
 // Runs orvanta-cli with the arguments as a shell writes them, in the environment's folder.
 inline EsitoComando EseguiCli(const AmbienteTemporaneo& ambiente, const std::string& argomenti)
 {
-    const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
-    const std::string comando =
-        std::string(ORVANTA_CLI) + " " + argomenti + " >" + ParolaShell(uscita.string()) + " 2>" + ParolaShell(errori.string());
-    const int stato = std::system(comando.c_str());
-    return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
+    return EseguiShell(ambiente, std::string(ORVANTA_CLI) + " " + argomenti);
 }
 
 // The text a command runs on: the built-in one ("incorporato"), or the real one

@@ -7,6 +7,7 @@
 #include "Ricerca.h"
 
 #include "impaginazione.h"
+#include "schermate.h"
 #include "viste_lettura.h"
 
 #include <QAction>
@@ -23,6 +24,8 @@
 
 using namespace orvanta::core;
 using namespace orvanta::views;
+using orvanta::test::Salva;
+using orvanta::test::SalvaConSuggerimento;
 
 namespace {
 
@@ -41,31 +44,6 @@ void VerificaCheStiaNellaVista(QWidget& vista, const QList<QWidget*>& controlli)
         QVERIFY2(c->width() >= c->minimumSizeHint().width() && c->height() >= c->minimumSizeHint().height(),
                  qPrintable(c->objectName()));
     }
-}
-
-QString Cartella()
-{
-    return QString::fromLocal8Bit(qgetenv("ORVANTA_SCHERMATE"));
-}
-
-void Salva(QWidget& vista, const char* nome)
-{
-    if (!Cartella().isEmpty())
-        QVERIFY(vista.grab().save(Cartella() + "/" + nome));
-}
-
-// The screen round the view with a tooltip shown for `controllo` at `punto`: a tooltip is
-// a window of its own, which only a picture of the screen holds.
-void SalvaConSuggerimento(QWidget& vista, QWidget* controllo, QPoint punto, const QString& testo, const char* nome)
-{
-    if (Cartella().isEmpty())
-        return;
-    QToolTip::showText(controllo->mapToGlobal(punto), testo, controllo);
-    QTest::qWait(300);
-    const QRect zona(vista.mapToGlobal(QPoint(0, 0)), vista.size() + QSize(200, 100));
-    const QPixmap schermo = vista.screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height());
-    QToolTip::hideText();
-    QVERIFY(schermo.save(Cartella() + "/" + nome));
 }
 
 } // namespace

@@ -34,6 +34,16 @@ public:
         return testi.isEmpty() ? QString() : testi.takeFirst();
     }
 
+    // The next of `testi`, or a cancelled box when none is left.
+    std::optional<QString> TestoLungo(QWidget*, const QString& richiesta, const QString& titolo,
+                                      const QString& iniziale) override
+    {
+        richieste.append(titolo + "|" + richiesta + "|" + iniziale);
+        if (testi.isEmpty())
+            return std::nullopt;
+        return testi.takeFirst();
+    }
+
     QList<orvanta::views::Risposta> risposte; // answers to give, in order (then Ok)
     QList<QString> testi;              // texts to type into input boxes, in order
     QList<MessaggioMostrato> messaggi;

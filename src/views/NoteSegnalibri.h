@@ -1,0 +1,42 @@
+// "Note e segnalibri": every note and bookmark by reference, with a filter box; a double
+// click (or Enter) opens the verse in the reader.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+class QLineEdit;
+class QTreeWidget;
+
+namespace orvanta::core {
+class ArchivioNote;
+struct PostoVerso;
+}
+
+namespace orvanta::views {
+
+class NoteSegnalibri : public QDialog {
+    Q_OBJECT
+public:
+    // `percorsoPoema`: the text in use, whose verses tell a note whose verse has changed;
+    // `apri` shows a verse in the reader.
+    NoteSegnalibri(const core::ArchivioNote& archivio, std::string percorsoPoema,
+                   std::function<void(const core::PostoVerso&)> apri, QWidget* genitore = nullptr);
+
+    // Reads the store again.
+    void Aggiorna();
+
+    QLineEdit* Filtro = nullptr;
+    QTreeWidget* Elenco = nullptr;
+
+private:
+    void Filtra();
+
+    const core::ArchivioNote& archivio_;
+    std::string percorsoPoema_;
+    std::function<void(const core::PostoVerso&)> apri_;
+};
+
+} // namespace orvanta::views
