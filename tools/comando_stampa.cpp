@@ -228,7 +228,14 @@ int ComandoStampa(int argc, char** argv)
             throw std::runtime_error(file + " non è un file normale: -o vuole il nome di un file");
         if (uscita)
             RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
-        if (orvanta::print::FileInUso::VerificaFileInUso(file, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
+        // The notice is written for a dialog, whose line break is a CR: on a terminal the CR
+        // would send the second sentence back over the first.
+        const auto avvisa = [](std::string_view t) {
+            std::string riga(t);
+            std::replace(riga.begin(), riga.end(), '\r', ' ');
+            std::cerr << "orvanta-cli: " << riga << '\n';
+        };
+        if (orvanta::print::FileInUso::VerificaFileInUso(file, avvisa))
             return 1;
         orvanta::print::Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};
         if (apri)

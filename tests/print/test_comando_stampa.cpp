@@ -135,7 +135,9 @@ TEST_F(ComandoStampa, UnFileInUsoNonSiTocca)
     const EsitoComando e = Stampa("inferno");
     close(fd);
     EXPECT_EQ(e.stato, 1);
-    EXPECT_EQ(e.errori, "orvanta-cli: " + std::string(orvanta::print::FileInUso::MessaggioFileInUso) + "\n");
+    // One line on a terminal: the dialog's CR would write the second sentence over the first.
+    EXPECT_EQ(e.errori, "orvanta-cli: Il file \xC3\xA8 gi\xC3\xA0 aperto e in uso. Chiudere il file aperto e "
+                        "rilanciare la stampa.\n");
     EXPECT_EQ(LeggiFile(file), "vecchio");
 }
 
