@@ -12,6 +12,7 @@
 #include "risorse.h"
 #include "scrittura_atomica.h"
 #include "stampe.h"
+#include "testo_in_uso.h"
 #include "testo_poema.h"
 
 #include <algorithm>
@@ -53,13 +54,21 @@ int Numero(const std::string& testo, int minimo, int massimo, const char* cosa)
     return n;
 }
 
-// The program's files in the temporary folder, written from the resources as at start.
-std::string Estrai(const char* nome, int id)
+// The pictures the jobs draw, in the temporary folder as at start; a file already there
+// with the right bytes is kept.
+void Estrai(const char* nome, int id)
 {
-    const std::string percorso = CartellaTemp() + nome;
     if (!EstraiRisorsa(nome, id))
-        throw std::runtime_error("Impossibile scrivere il file " + percorso);
-    return percorso;
+        throw std::runtime_error("Impossibile scrivere il file " + CartellaTemp() + nome);
+}
+
+// The poem text in use, read where it lies: nothing is copied for a print.
+LettoreRighe TestoDelPoema()
+{
+    std::optional<LettoreRighe> testo = ApriTestoInUso();
+    if (!testo)
+        throw std::runtime_error("Impossibile trovare il file " + PercorsoTestoUtente());
+    return std::move(*testo);
 }
 
 struct Canto {
@@ -74,11 +83,8 @@ Canto LeggiIlCanto(const std::string& libro, const std::string& numero)
     if (l < 0)
         throw ErroreUso("libro sconosciuto: " + libro);
     const int canto = Numero(numero, 1, Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
-    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
-    auto versi = LeggiCanto(testo, IndiceGlobale(l, canto));
-    if (!versi)
-        throw std::runtime_error("Impossibile trovare il file " + testo);
-    return {libro, canto, std::move(*versi)};
+    LettoreRighe testo = TestoDelPoema();
+    return {libro, canto, LeggiCanto(testo, IndiceGlobale(l, canto))};
 }
 
 // A job ready to run: the name of its file and the job itself.
@@ -110,14 +116,11 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
             }};
 }
 
-// Every line of the poem text, written to the temporary folder first.
+// Every line of the poem text.
 std::vector<std::string> RigheDelTesto()
 {
-    const std::string testo = Estrai("orvanta.plq", RisorsaPoema);
-    auto righe = orvanta::print::Stampe::CaricaOpera(CartellaTemp());
-    if (!righe)
-        throw std::runtime_error("Impossibile trovare il file " + testo);
-    return std::move(*righe);
+    LettoreRighe testo = TestoDelPoema();
+    return TabellaOpera(testo);
 }
 
 Preparato PreparaOpera(const std::vector<std::string>&)
@@ -132,11 +135,9 @@ Preparato PreparaOpera(const std::vector<std::string>&)
 Preparato PreparaBiografia(const std::vector<std::string>& a)
 {
     const int sezione = a.empty() ? 0 : Numero(a[0], 0, 8, "la sezione");
-    const std::string testo = Estrai("vorlano.plq", RisorsaBiografia);
-    auto righe = orvanta::print::Stampe::CaricaBiografia(CartellaTemp());
-    if (!righe)
-        throw std::runtime_error("Impossibile trovare il file " + testo);
-    return {std::string(orvanta::print::Stampe::FileBiografia), [righe = std::move(*righe), sezione](const orvanta::print::Stampe::Lavoro& l) {
+    const auto dati = DatiRisorsa(RisorsaBiografia);
+    LettoreRighe testo(std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
+    return {std::string(orvanta::print::Stampe::FileBiografia), [righe = orvanta::print::Stampe::CaricaBiografia(testo), sezione](const orvanta::print::Stampe::Lavoro& l) {
                 orvanta::print::Stampe::StampaBiografia(l, righe, sezione);
             }};
 }

@@ -12,6 +12,7 @@
 #include "istanza_unica.h"
 #include "motivi_errore.h"
 #include "risorse.h"
+#include "tempi_avvio.h"
 #include "traduzioni.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ void Applicazione::AvviaApplicazione()
     auto* splash = new Splash(impostazioni);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    SegnaPrimoDisegno(splash, "splash-dipinto");
     splash->show();
     // The main window and the reader are built, hidden, while the splash shows its two
     // seconds; at the end of them the window only has to appear.
@@ -91,7 +93,9 @@ void Applicazione::AvviaApplicazione()
         }
         const int resto = static_cast<int>(std::max<qint64>(0, 2000 - mostrato.elapsed()));
         QTimer::singleShot(resto, splash, [this, splash, fallito] {
+            SegnaMomento("fine-splash");
             try {
+                SegnaPrimoDisegno(principale_.get(), "principale-dipinta");
                 principale_->show();
             } catch (const std::exception& errore) {
                 fallito(errore);

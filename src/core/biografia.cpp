@@ -54,6 +54,11 @@ std::optional<std::string> LeggiTestoIni(const std::string& percorso)
     LettoreRighe file(percorso);
     if (!file.Aperto())
         return std::nullopt;
+    return LeggiTestoIni(file);
+}
+
+std::string LeggiTestoIni(LettoreRighe& file)
+{
     std::string testo;
     std::string riga;
     while (file.Riga(riga)) {

@@ -3,6 +3,8 @@
 // shows them and the biography print lays them out.
 #pragma once
 
+#include "lettore_righe.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@ namespace orvanta::core {
 // The file as the view reads it: every line, raw ISO 8859-1, followed by CR LF (the last
 // line too). No value when the file cannot be opened.
 std::optional<std::string> LeggiTestoIni(const std::string& percorso);
+// The same from a reader (the built-in text read where it lies, for one).
+std::string LeggiTestoIni(LettoreRighe& file);
 
 // The whole text for display (UTF-8): nothing after the first NUL character, since the
 // file closes with NUL bytes that are not text.

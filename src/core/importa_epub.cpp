@@ -2,6 +2,7 @@
 // names the package document) and the package document (its manifest and the spine, the
 // reading order); each XHTML document of the spine gives its lines as a web page does.
 #include "edizione.h"
+#include "librerie_al_bisogno.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -26,13 +27,13 @@ constexpr std::size_t ByteMassimiEpub = 4 * DimensioneMassimaEdizione;
 }
 
 struct ChiudiZip {
-    void operator()(zip_t* z) const { zip_discard(z); }
+    void operator()(zip_t* z) const { AL_BISOGNO(LibreriaZip, zip_discard)(z); }
 };
 struct ChiudiFile {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
+    void operator()(zip_file_t* f) const { AL_BISOGNO(LibreriaZip, zip_fclose)(f); }
 };
 struct LiberaDoc {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+    void operator()(xmlDoc* d) const { AL_BISOGNO(LibreriaXml, xmlFreeDoc)(d); }
 };
 
 class Contenitore {
@@ -40,38 +41,38 @@ public:
     explicit Contenitore(std::string_view byte)
     {
         zip_error_t errore;
-        zip_error_init(&errore);
-        zip_source_t* sorgente = zip_source_buffer_create(byte.data(), byte.size(), 0, &errore);
+        AL_BISOGNO(LibreriaZip, zip_error_init)(&errore);
+        zip_source_t* sorgente = AL_BISOGNO(LibreriaZip, zip_source_buffer_create)(byte.data(), byte.size(), 0, &errore);
         if (sorgente)
-            zip_.reset(zip_open_from_source(sorgente, ZIP_RDONLY, &errore));
+            zip_.reset(AL_BISOGNO(LibreriaZip, zip_open_from_source)(sorgente, ZIP_RDONLY, &errore));
         if (!zip_) {
             if (sorgente)
-                zip_source_free(sorgente);
-            const std::string motivo = zip_error_strerror(&errore);
-            zip_error_fini(&errore);
+                AL_BISOGNO(LibreriaZip, zip_source_free)(sorgente);
+            const std::string motivo = AL_BISOGNO(LibreriaZip, zip_error_strerror)(&errore);
+            AL_BISOGNO(LibreriaZip, zip_error_fini)(&errore);
             Rifiuta("non si apre come archivio zip (" + motivo + ")");
         }
-        zip_error_fini(&errore);
+        AL_BISOGNO(LibreriaZip, zip_error_fini)(&errore);
     }
 
     // The entry's bytes, read no further than what is left of the budget.
     std::string Leggi(const std::string& nome)
     {
-        const std::unique_ptr<zip_file_t, ChiudiFile> file(zip_fopen(zip_.get(), nome.c_str(), 0));
+        const std::unique_ptr<zip_file_t, ChiudiFile> file(AL_BISOGNO(LibreriaZip, zip_fopen)(zip_.get(), nome.c_str(), 0));
         if (!file)
             Rifiuta("non contiene " + nome);
         // The size the archive states only sizes the buffer; the budget bounds the reading.
         zip_stat_t st;
-        zip_stat_init(&st);
+        AL_BISOGNO(LibreriaZip, zip_stat_init)(&st);
         std::size_t atteso = 0;
-        if (zip_stat(zip_.get(), nome.c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+        if (AL_BISOGNO(LibreriaZip, zip_stat)(zip_.get(), nome.c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
             atteso = static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, ByteMassimiEpub - letti_));
         std::string byte(atteso + 1, '\0');
         std::size_t pieni = 0;
         for (;;) {
             if (pieni == byte.size())
                 byte.resize(byte.size() * 2);
-            const zip_int64_t n = zip_fread(file.get(), byte.data() + pieni, byte.size() - pieni);
+            const zip_int64_t n = AL_BISOGNO(LibreriaZip, zip_fread)(file.get(), byte.data() + pieni, byte.size() - pieni);
             if (n < 0)
                 Rifiuta("ha un elemento illeggibile: " + nome);
             if (n == 0)
@@ -93,19 +94,20 @@ private:
 std::unique_ptr<xmlDoc, LiberaDoc> Xml(const std::string& byte, const std::string& nome)
 {
     // No network and no entity expansion: the package files need neither.
-    std::unique_ptr<xmlDoc, LiberaDoc> doc(xmlReadMemory(
+    std::unique_ptr<xmlDoc, LiberaDoc> doc(AL_BISOGNO(LibreriaXml, xmlReadMemory)(
         byte.data(), static_cast<int>(byte.size()), nullptr, nullptr,
         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc || !xmlDocGetRootElement(doc.get()))
+    if (!doc || !AL_BISOGNO(LibreriaXml, xmlDocGetRootElement)(doc.get()))
         Rifiuta("ha un " + nome + " che non è XML");
     return doc;
 }
 
 std::string Attributo(const xmlNode* n, const char* nome)
 {
-    xmlChar* valore = xmlGetProp(n, reinterpret_cast<const xmlChar*>(nome));
+    xmlChar* valore = AL_BISOGNO(LibreriaXml, xmlGetProp)(n, reinterpret_cast<const xmlChar*>(nome));
     std::string s = valore ? reinterpret_cast<const char*>(valore) : "";
-    xmlFree(valore);
+    // xmlFree is a variable of the library holding its deallocator.
+    (*AL_BISOGNO(LibreriaXml, xmlFree))(valore);
     return s;
 }
 
@@ -113,7 +115,7 @@ std::string Attributo(const xmlNode* n, const char* nome)
 template <typename F>
 void PerOgniElemento(const xmlDoc* doc, F&& f)
 {
-    const xmlNode* radice = xmlDocGetRootElement(doc);
+    const xmlNode* radice = AL_BISOGNO(LibreriaXml, xmlDocGetRootElement)(doc);
     const xmlNode* n = radice;
     while (n) {
         if (n->type == XML_ELEMENT_NODE)

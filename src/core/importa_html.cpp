@@ -2,6 +2,7 @@
 // browser shows: libxml2's HTML parser reads the markup (entities, encodings, broken
 // markup), and its events break lines where the page's blocks and <br> do.
 #include "edizione.h"
+#include "librerie_al_bisogno.h"
 #include "utf8.h"
 
 #include <libxml/HTMLparser.h>
@@ -112,7 +113,7 @@ struct Lettura {
     int nascosti = 0; // depth inside elements whose text is not shown
     bool primaCella = true;
 
-    int Numero() const { return contesto ? xmlSAX2GetLineNumber(contesto) : 0; }
+    int Numero() const { return contesto ? AL_BISOGNO(LibreriaXml, xmlSAX2GetLineNumber)(contesto) : 0; }
 };
 
 std::string_view Nome(const xmlChar* nome)
@@ -165,7 +166,7 @@ void Caratteri(void* dati, const xmlChar* testo, int n)
 }
 
 struct LiberaContesto {
-    void operator()(xmlParserCtxtPtr c) const { xmlFreeParserCtxt(c); }
+    void operator()(xmlParserCtxtPtr c) const { AL_BISOGNO(LibreriaXml, xmlFreeParserCtxt)(c); }
 };
 
 // Reads the bytes with libxml2's HTML parser or with its XML parser, from their events
@@ -176,7 +177,7 @@ bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
         throw ErroreImportazione(0, "la pagina web è troppo grande");
     const int n = static_cast<int>(byte.size());
     const std::unique_ptr<xmlParserCtxt, LiberaContesto> contesto(
-        html ? htmlCreateMemoryParserCtxt(byte.data(), n) : xmlCreateMemoryParserCtxt(byte.data(), n));
+        html ? AL_BISOGNO(LibreriaXml, htmlCreateMemoryParserCtxt)(byte.data(), n) : AL_BISOGNO(LibreriaXml, xmlCreateMemoryParserCtxt)(byte.data(), n));
     if (!contesto || !contesto->sax)
         throw ErroreImportazione(0, "la pagina web non si può leggere");
     *contesto->sax = xmlSAXHandler{};
@@ -192,15 +193,15 @@ bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
         // page declares: a page saved as ISO 8859-1 holds its typographic quotes there);
         // UTF-8 is what the parser assumes.
         if (!Utf8Valido(byte))
-            if (xmlCharEncodingHandlerPtr windows = xmlFindCharEncodingHandler("WINDOWS-1252"))
-                xmlSwitchToEncoding(contesto.get(), windows);
-        htmlCtxtUseOptions(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR |
+            if (xmlCharEncodingHandlerPtr windows = AL_BISOGNO(LibreriaXml, xmlFindCharEncodingHandler)("WINDOWS-1252"))
+                AL_BISOGNO(LibreriaXml, xmlSwitchToEncoding)(contesto.get(), windows);
+        AL_BISOGNO(LibreriaXml, htmlCtxtUseOptions)(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR |
                                                HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
-        htmlParseDocument(contesto.get());
+        AL_BISOGNO(LibreriaXml, htmlParseDocument)(contesto.get());
     } else {
         // No network, no entities beyond XML's own five.
-        xmlCtxtUseOptions(contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-        xmlParseDocument(contesto.get());
+        AL_BISOGNO(LibreriaXml, xmlCtxtUseOptions)(contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        AL_BISOGNO(LibreriaXml, xmlParseDocument)(contesto.get());
     }
     lettura.contesto = nullptr;
     if (!html && !contesto->wellFormed)

@@ -6,10 +6,30 @@
 #include "risorse_incorporate.h"
 #include "scrittura_atomica.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace orvanta::core {
+
+namespace {
+
+// True when the entry at the path is a regular file (not a link) holding exactly `dati`:
+// the sizes first, from the entry alone, then the bytes.
+bool GiaAttuale(const std::string& percorso, std::span<const unsigned char> dati)
+{
+    struct stat st {};
+    if (::lstat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::size_t>(st.st_size) != dati.size())
+        return false;
+    const std::optional<std::string> presente = LeggiFileNormale(percorso, dati.size());
+    return presente && std::equal(presente->begin(), presente->end(), dati.begin(), dati.end(),
+                                  [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+}
+
+} // namespace
 
 std::span<const unsigned char> DatiRisorsa(int id)
 {
@@ -51,7 +71,8 @@ bool EstraiRisorsa(const std::string& nome, int id)
             dati = {reinterpret_cast<const unsigned char*>(utente->data()), utente->size()};
         if (dati.empty())
             return false;
-        ScriviFileAtomico(destinazione, dati);
+        if (!GiaAttuale(destinazione, dati))
+            ScriviFileAtomico(destinazione, dati);
         RicordaFileScritto(destinazione);
         return true;
     } catch (const std::exception&) {

@@ -27,7 +27,9 @@ std::string PercorsoTestoUtente();
 
 // Writes resource `id` to CartellaTemp() + nome, replacing any earlier file with exactly
 // its bytes. For the poem, a text installed by the user takes the place of the built-in
-// one. Every failure is swallowed; the result says whether the file was written.
+// one. A regular file there that already holds exactly those bytes is kept as it is (and
+// remembered as this run's, like a file written): neither rewritten nor flushed again.
+// Every failure is swallowed; the result says whether the file is there with those bytes.
 bool EstraiRisorsa(const std::string& nome, int id);
 
 } // namespace orvanta::core

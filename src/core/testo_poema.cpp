@@ -12,6 +12,11 @@ std::optional<std::vector<std::string>> LeggiCanto(const std::string& percorso, 
     LettoreRighe file(percorso);
     if (!file.Aperto())
         return std::nullopt;
+    return LeggiCanto(file, g);
+}
+
+std::vector<std::string> LeggiCanto(LettoreRighe& file, int g)
+{
     std::vector<std::string> versi;
     std::string riga;
     int contaCanti = 0;
@@ -59,6 +64,11 @@ std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso
     LettoreRighe file(percorso);
     if (!file.Aperto())
         return std::nullopt;
+    return TabellaOpera(file);
+}
+
+std::vector<std::string> TabellaOpera(LettoreRighe& file)
+{
     std::vector<std::string> righe;
     righe.reserve(14400);
     std::string riga;

@@ -2,6 +2,8 @@
 // whole-work table of the print, all by the same cut into cantos at the empty lines.
 #pragma once
 
+#include "lettore_righe.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +15,8 @@ namespace orvanta::core {
 // of the file and the next one. Empty list when there is no such canto; no value when
 // the file cannot be opened.
 std::optional<std::vector<std::string>> LeggiCanto(const std::string& percorso, int g);
+// The same from a reader of the text (the text in use read where it lies, testo_in_uso.h).
+std::vector<std::string> LeggiCanto(LettoreRighe& file, int g);
 
 // One item of the whole-work list: a line and the global index it is tagged with.
 struct VoceOpera {
@@ -31,6 +35,7 @@ int NumeroVersoOpera(const std::vector<VoceOpera>& lista, std::size_t i);
 // Every line of the file in order (14,336 for the poem). No value when the file cannot
 // be opened.
 std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso);
+std::vector<std::string> TabellaOpera(LettoreRighe& file);
 
 // The cantos of that table, item 0 being canto 1: the lines after each empty line up to
 // the next empty line or the end, at most 100 cantos; lines before the first empty line

@@ -288,7 +288,9 @@ private:
 
     // Formatting and encoding helpers (format.cpp, bytes.cpp, encode_*.cpp)
     static std::string FormatNumber(double value, int decimals);
+    static void AppendNumber(std::string& out, double value, int decimals);
     static std::string EscapeText(std::string_view text);
+    static void AppendEscaped(std::string& out, std::string_view text);
     // A text string for the outline and the document information, as readers decode it.
     static std::string TextString(std::string_view utf8);
     static std::string FormatDateText(std::time_t when);
@@ -323,6 +325,7 @@ private:
     void RequireTextState(const char* call) const;
     static bool IsWholeTurn(double degrees);
     static std::string TextMatrix(double x, double y, double angle);
+    static void AppendTextMatrix(std::string& out, double x, double y, double angle);
     float FontDescentSize() const;
     std::int32_t LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
                                   float Indentation, std::int32_t Align, float Rotate, bool inBox);
@@ -360,6 +363,8 @@ private:
     WriterState State = WriterState::Created;
     OutputFile Output;
     std::string LineBuffer;
+    // DrawText's text matrix, kept so that its room is reused.
+    std::string TextScratch;
 
     std::string Title = "(senza titolo)";
     std::string Subject;

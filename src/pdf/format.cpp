@@ -43,7 +43,33 @@ void AppendWholeNumber(std::string& out, double whole) {
 
 }  // namespace
 
-std::string clsPDFCreator::FormatNumber(double value, int decimals) {
+void clsPDFCreator::AppendNumber(std::string& out, double value, int decimals) {
+    // Nearly every number of a page has three decimals and is small: scaled to whole units of
+    // its last decimal it is exact to within 1e-7 of a unit below 1e9, so that away from a
+    // tie the nearest whole number is the correctly rounded one, without a general
+    // conversion. Ties and anything else take the general path.
+    static constexpr std::int64_t Powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    if (decimals >= 0 && decimals <= 7) {
+        const std::int64_t power = Powers[decimals];
+        const double scaled = value * static_cast<double>(power);
+        const double below = std::floor(scaled);
+        const double fraction = scaled - below;
+        if (std::fabs(scaled) < 1e9 && std::fabs(fraction - 0.5) > 1e-6) {
+            const std::int64_t units = static_cast<std::int64_t>(below) + (fraction > 0.5 ? 1 : 0);
+            const std::uint64_t size = static_cast<std::uint64_t>(units < 0 ? -units : units);
+            if (units < 0) out.push_back('-');
+            char digits[24];
+            out.append(digits, std::to_chars(digits, digits + sizeof digits, size / static_cast<std::uint64_t>(power)).ptr);
+            std::uint64_t rest = size % static_cast<std::uint64_t>(power);
+            if (rest == 0) return;
+            int kept = decimals;
+            for (; rest % 10 == 0; rest /= 10) --kept;
+            out.push_back('.');
+            for (int i = kept - 1; i >= 0; --i, rest /= 10) digits[i] = static_cast<char>('0' + rest % 10);
+            out.append(digits, static_cast<std::size_t>(kept));
+            return;
+        }
+    }
     // Enough for the longest fixed-notation double with its decimals.
     char buffer[400];
     const auto end =
@@ -53,23 +79,33 @@ std::string clsPDFCreator::FormatNumber(double value, int decimals) {
         text.remove_suffix(text.size() - 1 - text.find_last_not_of('0'));
         if (text.back() == '.') text.remove_suffix(1);
     }
-    if (text == "-0") return "0";
-    return std::string(text);
+    if (text == "-0") text = "0";
+    out.append(text);
+}
+
+std::string clsPDFCreator::FormatNumber(double value, int decimals) {
+    std::string text;
+    AppendNumber(text, value, decimals);
+    return text;
+}
+
+void clsPDFCreator::AppendEscaped(std::string& out, std::string_view text) {
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '\\' && c != '(' && c != ')') continue;
+        out.append(text, from, at - from);
+        out.push_back('\\');
+        out.push_back(c);
+        from = at + 1;
+    }
+    out.append(text, from);
 }
 
 std::string clsPDFCreator::EscapeText(std::string_view text) {
     std::string escaped;
     escaped.reserve(text.size() + 8);
-    std::size_t from = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c != '\\' && c != '(' && c != ')') continue;
-        escaped.append(text, from, at - from);
-        escaped.push_back('\\');
-        escaped.push_back(c);
-        from = at + 1;
-    }
-    escaped.append(text, from);
+    AppendEscaped(escaped, text);
     return escaped;
 }
 
@@ -143,22 +179,30 @@ void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_li
                 if (std::fabs(arg.Number) < 9.0e18)
                     AppendWholeNumber(line, std::floor(arg.Number));
                 else
-                    line.append(FormatNumber(std::floor(arg.Number), 0));
+                    AppendNumber(line, std::floor(arg.Number), 0);
                 break;
             case 's':
                 if (!isNumber) WrongArgument(pattern, code, "a number");
-                line.append(FormatNumber(arg.Number, 3));
+                AppendNumber(line, arg.Number, 3);
                 break;
             case 'c':
                 if (!isNumber) WrongArgument(pattern, code, "a number");
                 // A colour component is a fraction from 0 to 1, never more nor less.
-                line.append(FormatNumber(std::clamp(arg.Number / 255.0, 0.0, 1.0), 3));
+                AppendNumber(line, std::clamp(arg.Number / 255.0, 0.0, 1.0), 3);
                 break;
             case 't':
             case 'p': {
+                // A text, the usual argument, goes straight into the line.
+                if (arg.ArgKind == FormatArg::Kind::Text) {
+                    if (code == 'p')
+                        AppendEscaped(line, arg.Text);
+                    else
+                        line.append(arg.Text);
+                    break;
+                }
                 std::string text;
                 switch (arg.ArgKind) {
-                    case FormatArg::Kind::Text: text = arg.Text; break;
+                    case FormatArg::Kind::Text: break;
                     case FormatArg::Kind::Number: text = FormatNumber(arg.Number, 7); break;
                     case FormatArg::Kind::Boolean: text = arg.Number != 0 ? "true" : "false"; break;
                     case FormatArg::Kind::Date: text = FormatDateText(arg.Date); break;

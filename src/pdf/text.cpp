@@ -47,15 +47,24 @@ void clsPDFCreator::SetTextRenderingMode(std::int32_t W) {
 float clsPDFCreator::TextLength(std::string_view Phrase) const {
     if (CurrentFontIndex == 0) return 0;
     const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
-    const std::string bytes = ToWinAnsi(Phrase);
     double widths = 0;
-    std::size_t spaces = 0;
-    for (const char c : bytes) {
+    std::size_t bytes = 0, spaces = 0;
+    const auto add = [&](char c) {
         widths += font.Widths[static_cast<unsigned char>(c)];
         if (c == ' ') ++spaces;
-    }
+    };
+    WalkWinAnsi(
+        Phrase,
+        [&](std::string_view ascii) {
+            for (const char c : ascii) add(c);
+            bytes += ascii.size();
+        },
+        [&](char c) {
+            add(c);
+            ++bytes;
+        });
     return static_cast<float>(HorizScaling / 100.0 *
-                              (static_cast<double>(bytes.size()) * CharSpacing + widths * CurrentFontSize / 1000.0 +
+                              (static_cast<double>(bytes) * CharSpacing + widths * CurrentFontSize / 1000.0 +
                                WordSpacing * static_cast<double>(spaces)) /
                               ScaleFactor);
 }
@@ -68,13 +77,28 @@ float clsPDFCreator::FontDescentSize() const {
 
 // The text matrix that puts a line at (x, y) points, turned by angle degrees
 // counter-clockwise on the page; its flipped second row keeps the glyphs upright.
+void clsPDFCreator::AppendTextMatrix(std::string& out, double x, double y, double angle) {
+    if (IsWholeTurn(angle)) {
+        out.append("1 0 0 -1 ");
+    } else {
+        const double radians = -angle * std::numbers::pi / 180.0;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        for (const double entry : {c, s, s, -c}) {
+            AppendNumber(out, entry, 3);
+            out.push_back(' ');
+        }
+    }
+    AppendNumber(out, x, 3);
+    out.push_back(' ');
+    AppendNumber(out, y, 3);
+    out.append(" Tm");
+}
+
 std::string clsPDFCreator::TextMatrix(double x, double y, double angle) {
-    if (IsWholeTurn(angle)) return "1 0 0 -1 " + FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " Tm";
-    const double radians = -angle * std::numbers::pi / 180.0;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
-    return FormatNumber(c, 3) + " " + FormatNumber(s, 3) + " " + FormatNumber(s, 3) + " " + FormatNumber(-c, 3) + " " +
-           FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " Tm";
+    std::string matrix;
+    AppendTextMatrix(matrix, x, y, angle);
+    return matrix;
 }
 
 // Text needs an open stream and a font: without one the font operator would name nothing.
@@ -95,7 +119,10 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     CurrentY = baseline + CurrentFontSize;
     WriteLine("BT");
     WriteFormatted("/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
-    WriteFormatted("#t (#p) Tj", {TextMatrix(CurrentX, baseline, Rotate), Text});
+    // The matrix goes through a buffer the writer keeps, which a page of lines reuses.
+    TextScratch.clear();
+    AppendTextMatrix(TextScratch, CurrentX, baseline, Rotate);
+    WriteFormatted("#t (#p) Tj", {TextScratch, Text});
     WriteLine("ET");
     if (!Underline && !Overline && !StrikeOut) return X;
 

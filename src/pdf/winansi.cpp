@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orvanta::pdf {
 
@@ -16,6 +17,8 @@ constexpr std::array<char32_t, 32> HighControlRange = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+}  // namespace
+
 char WinAnsiByte(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
@@ -23,7 +26,16 @@ char WinAnsiByte(char32_t code) {
     return '?';
 }
 
-}  // namespace
+std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
+    // Eight bytes at a time while none has its high bit set.
+    constexpr std::uint64_t HighBits = 0x8080808080808080u;
+    for (std::uint64_t word; pos + 8 <= text.size(); pos += 8) {
+        std::memcpy(&word, text.data() + pos, 8);
+        if ((word & HighBits) != 0) break;
+    }
+    while (pos < text.size() && static_cast<std::uint8_t>(text[pos]) < 0x80) ++pos;
+    return pos;
+}
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
     const auto lead = static_cast<std::uint8_t>(text[pos]);
@@ -49,19 +61,7 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
 }
 
 void AppendWinAnsi(std::string& out, std::string_view utf8) {
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        // Runs of ASCII, nearly all of the writer's output, go across in one piece.
-        std::size_t ascii = pos;
-        while (ascii < utf8.size() && static_cast<std::uint8_t>(utf8[ascii]) < 0x80) ++ascii;
-        out.append(utf8, pos, ascii - pos);
-        pos = ascii;
-        if (pos == utf8.size()) break;
-        char32_t code = 0;
-        const std::size_t length = DecodeUtf8(utf8, pos, code);
-        out.push_back(length == 0 ? '?' : WinAnsiByte(code));
-        pos += length == 0 ? 1 : length;
-    }
+    WalkWinAnsi(utf8, [&](std::string_view ascii) { out.append(ascii); }, [&](char c) { out.push_back(c); });
 }
 
 char32_t UnicodeOfWinAnsi(unsigned char code) {

@@ -51,11 +51,17 @@ void Paragrafo(clsPDFCreator& pdf, std::string_view testo, float y)
 
 std::optional<std::vector<std::string>> CaricaBiografia(const std::string& cartella)
 {
-    const std::optional<std::string> testo = orvanta::core::LeggiTestoIni(cartella + "vorlano.plq");
-    if (!testo)
+    orvanta::core::LettoreRighe file(cartella + "vorlano.plq");
+    if (!file.Aperto())
         return std::nullopt;
+    return CaricaBiografia(file);
+}
+
+std::vector<std::string> CaricaBiografia(orvanta::core::LettoreRighe& file)
+{
+    const std::string testo = orvanta::core::LeggiTestoIni(file);
     std::vector<std::string> righe;
-    const std::string_view t(*testo);
+    const std::string_view t(testo);
     for (std::size_t inizio = 0;;) {
         const std::size_t fine = t.find("\r\n", inizio);
         righe.push_back(orvanta::core::DaLatin1(t.substr(inizio, fine - inizio)));

@@ -58,6 +58,8 @@ void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOper
 // The lines of cartella + "vorlano.plq" as one text split at its line ends (so with one
 // empty line more at the end); no value when the file cannot be read.
 std::optional<std::vector<std::string>> CaricaBiografia(const std::string& cartella);
+// The same lines from a reader of the biography text.
+std::vector<std::string> CaricaBiografia(orvanta::core::LettoreRighe& file);
 // Line of the header of biography section `selezione` (1 to 8).
 constexpr int RigaSezione(int selezione) { return 3 * (selezione - 1); }
 // Section `selezione` (1 to 8) on one page, or with 0 every section, each on a page.

@@ -48,6 +48,31 @@ TEST(EstraiRisorsa, SostituisceUnFilePiuLungoOPiuCorto)
     }
 }
 
+// A file that already holds the resource's bytes stays the very same file (same inode, its
+// inode unchanged since); one of the same size that differs anywhere is rewritten.
+TEST(EstraiRisorsa, UnFileGiaAttualeRestaQuelloCheEra)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path file = fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq";
+    const std::string attesi = Incorporata(orvanta::core::RisorsaPoema);
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    struct stat prima {}, dopo {};
+    ASSERT_EQ(::stat(file.c_str(), &prima), 0);
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    ASSERT_EQ(::stat(file.c_str(), &dopo), 0);
+    EXPECT_EQ(dopo.st_ino, prima.st_ino);
+    EXPECT_EQ(dopo.st_ctim.tv_sec, prima.st_ctim.tv_sec);
+    EXPECT_EQ(dopo.st_ctim.tv_nsec, prima.st_ctim.tv_nsec);
+
+    for (const std::size_t dove : {std::size_t{0}, attesi.size() / 2, attesi.size() - 1}) {
+        std::string diverso = attesi;
+        diverso[dove] = static_cast<char>(diverso[dove] ^ 0x20);
+        ScriviFile(file, diverso);
+        ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+        EXPECT_EQ(LeggiFile(file), attesi) << "byte " << dove;
+    }
+}
+
 TEST(EstraiRisorsa, UnCollegamentoAlPostoDelFileNonVieneSeguito)
 {
     AmbienteTemporaneo ambiente;
@@ -57,6 +82,13 @@ TEST(EstraiRisorsa, UnCollegamentoAlPostoDelFileNonVieneSeguito)
     ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
     EXPECT_EQ(LeggiFile(bersaglio), "da non toccare");
     EXPECT_FALSE(fs::is_symlink(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"));
+
+    // Nor kept when what it points to holds the very bytes of the resource.
+    const fs::path uguale = ambiente.Radice() / "uguale";
+    ScriviFile(uguale, Incorporata(orvanta::core::RisorsaCurva));
+    fs::create_symlink(uguale, fs::path(orvanta::core::CartellaTemp()) / "curva.gif");
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("curva.gif", orvanta::core::RisorsaCurva));
+    EXPECT_FALSE(fs::is_symlink(fs::path(orvanta::core::CartellaTemp()) / "curva.gif"));
 }
 
 TEST(EstraiRisorsa, IlTestoInstallatoDallUtentePrendeIlPostoDelPoema)

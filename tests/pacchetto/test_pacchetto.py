@@ -108,9 +108,10 @@ class Pacchetto(unittest.TestCase):
         self.assertRegex(self.campo("Maintainer"), r"^[^<>]+ <[^<>@\s]+@[^<>@\s]+>$")
         self.assertRegex(self.campo("Homepage"), r"^https://")
         dipendenze = {re.split(r"[ (]", d.strip())[0] for d in self.campo("Depends").split(",")}
-        # From dpkg-shlibdeps: the libraries the two programs link.
+        # From dpkg-shlibdeps: the libraries the two programs link; besides them, what is
+        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip).
         self.assertLessEqual({"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                              "libxml2", "qt6-qpa-plugins"}, dipendenze)
+                              "libsqlite3-0", "libxml2", "qt6-qpa-plugins"}, dipendenze)
         self.assertTrue(any(d.startswith("libzip") for d in dipendenze), dipendenze)
         self.assertEqual(self.campo("Recommends"), "xdg-utils, qt6-translations-l10n")
         # A synopsis line, then paragraphs indented by one blank, " ." between them.

@@ -1,12 +1,14 @@
 // The line formatter and its number, text and date conversions, checked on what a real
 // reader decodes from the page stream they were written into.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
@@ -44,6 +46,36 @@ INSTANTIATE_TEST_SUITE_P(
         name << std::setprecision(10) << std::abs(info.param.Value) << " to " << info.param.Decimals << " places";
         return orvanta::test::NomeCaso((info.param.Value < 0 ? "minus " : "") + name.str());
     });
+
+// Against printf's correctly rounded conversion, trimmed as the writer trims: values right
+// at and next to the ties of each decimal, and a sweep over the magnitudes a page uses and
+// beyond them (where the writer takes another way).
+TEST(FormatNumber, AgreesWithPrintfAtTiesAndAcrossMagnitudes) {
+    const auto printf = [](double value, int decimals) {
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+        std::string text = buffer;
+        if (text.find('.') != std::string::npos) {
+            text.erase(text.find_last_not_of('0') + 1);
+            if (text.back() == '.') text.pop_back();
+        }
+        return text == "-0" ? std::string("0") : text;
+    };
+    std::vector<double> values{0.0005, 0.0015, 0.0025, 1.0005, 2.0625, 1e9 / 1000 + 0.0005, 999999.9995,
+                               1e12 + 0.5, -0.0005, -2.0625, 0.1 + 0.2, 5e-324, 1.7976931348623157e308};
+    for (const double tie : {0.0005, 0.00005, 0.5, 0.05}) {
+        values.push_back(std::nextafter(tie, 0.0));
+        values.push_back(std::nextafter(tie, 1.0));
+    }
+    std::srand(19);
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, i % 14 - 4);
+        values.push_back((static_cast<double>(std::rand()) / RAND_MAX - 0.3) * scale);
+    }
+    for (const double value : values)
+        for (const int decimals : {0, 2, 3, 7})
+            ASSERT_EQ(Probe::FormatNumber(value, decimals), printf(value, decimals)) << value << " " << decimals;
+}
 
 // A locale whose decimal point is a comma, as an Italian desktop would have.
 struct CommaPoint : std::numpunct<char> {

@@ -7,6 +7,7 @@
 #include "file_in_uso.h"
 
 #include <filesystem>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,6 +58,42 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"purgatorio", "purgatorio.pdf", 1, "Struttura del Purgatorio"},
                       Caso{"paradiso", "paradiso.pdf", 1, "Struttura del Paradiso"}),
     orvanta::test::NomeDalCampo<&Caso::argomenti>());
+
+// A print reads the poem text and the biography where they lie and leaves the temporary
+// folder's copies alone: a missing one stays missing, a current picture stays the very file
+// it was (same inode, unchanged since).
+TEST_F(ComandoStampa, NonRiscriveITestiNeLeFigureGiaAttuali)
+{
+    const std::vector<std::string> figure{"vorlano.gif", "curva.gif", "fregio.gif"};
+    const auto identita = [&](const std::string& nome) {
+        struct stat st {};
+        EXPECT_EQ(::stat((cartella_ + nome).c_str(), &st), 0) << nome;
+        return std::make_tuple(st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+    };
+    for (const char* lavoro : {"canto Inferno 3", "versi Paradiso 1 1 3", "opera", "biografia 2", "numeri"}) {
+        fs::remove(cartella_ + "orvanta.plq");
+        fs::remove(cartella_ + "vorlano.plq");
+        std::vector<std::tuple<ino_t, time_t, long>> prima;
+        for (const std::string& f : figure)
+            prima.push_back(identita(f));
+        const EsitoComando e = Stampa(lavoro);
+        ASSERT_EQ(e.stato, 0) << lavoro << ": " << e.errori;
+        EXPECT_FALSE(fs::exists(cartella_ + "orvanta.plq")) << lavoro;
+        EXPECT_FALSE(fs::exists(cartella_ + "vorlano.plq")) << lavoro;
+        for (std::size_t k = 0; k < figure.size(); ++k)
+            EXPECT_EQ(identita(figure[k]), prima[k]) << lavoro << ": " << figure[k];
+    }
+}
+
+// The text the user installed is the one printed, read from where it is installed.
+TEST_F(ComandoStampa, StampaIlTestoInstallato)
+{
+    fs::create_directories(ambiente_->Dati() / "orvanta");
+    ScriviFile(ambiente_->Dati() / "orvanta" / "orvanta.plq", "\r\nprimo verso installato\r\nsecondo\r\n\r\n");
+    const EsitoComando e = Stampa("canto Inferno 1");
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_NE(TestoPagine(cartella_ + "Inferno_1.pdf").at(0).find("primo verso installato"), std::string::npos);
+}
 
 TEST_F(ComandoStampa, ConMenoOIlFileDove)
 {

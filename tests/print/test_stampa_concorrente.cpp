@@ -6,6 +6,7 @@
 #include "file_in_uso.h"
 #include "file_ostili.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <future>
@@ -70,12 +71,18 @@ protected:
     struct Conti {
         int consegnate = 0, inUso = 0, altro = 0;
     };
+    // The companion writes the dialog's notice on one line: its CR becomes a blank.
+    static std::string AvvisoInUso()
+    {
+        std::string riga(orvanta::print::FileInUso::MessaggioFileInUso);
+        std::replace(riga.begin(), riga.end(), '\r', ' ');
+        return "orvanta-cli: " + riga + "\n";
+    }
     static void Conta(Conti& conti, const Corsa& c, const std::string& file)
     {
         if (WIFEXITED(c.stato) && WEXITSTATUS(c.stato) == 0 && c.uscita == file + "\n")
             ++conti.consegnate;
-        else if (WIFEXITED(c.stato) && WEXITSTATUS(c.stato) == 1 &&
-                 c.errori == "orvanta-cli: " + std::string(orvanta::print::FileInUso::MessaggioFileInUso) + "\n")
+        else if (WIFEXITED(c.stato) && WEXITSTATUS(c.stato) == 1 && c.errori == AvvisoInUso())
             ++conti.inUso;
         else {
             ++conti.altro;
