@@ -12,20 +12,23 @@ struct Comando {
     std::string_view nome;
     std::string_view uso;
     int (*esegui)(int argc, char** argv); // argv[0] is the command's name
+    // A command that writes files first clears what a killed run left; the reading ones
+    // write nothing and skip that work.
+    bool scrive = false;
 };
 
 const Comando comandi[] = {
-    {"importa", "importa FILE    installa il testo del poema dal FILE", orvanta::cli::ComandoImporta},
+    {"importa", "importa FILE    installa il testo del poema dal FILE", orvanta::cli::ComandoImporta, true},
     {"cerca", "cerca [--senza-accenti] [--parola] TESTO   cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
-    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", orvanta::cli::ComandoStampa},
+    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", orvanta::cli::ComandoStampa, true},
     {"concordanza", "concordanza PAROLA   ogni occorrenza nel suo contesto, con i conteggi per cantica", orvanta::cli::ComandoConcordanza},
     {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza", orvanta::cli::ComandoFrequenze},
     {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
     {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")", orvanta::cli::ComandoVerso},
     {"note", "note AZIONE   le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli note per l'uso)",
-     orvanta::cli::ComandoNote},
+     orvanta::cli::ComandoNote, true},
     {"segnalibri", "segnalibri AZIONE   i segnalibri del lettore: elenca, aggiungi, elimina (orvanta-cli segnalibri per l'uso)",
-     orvanta::cli::ComandoSegnalibri},
+     orvanta::cli::ComandoSegnalibri, true},
 };
 
 int Uso()
@@ -45,7 +48,8 @@ int main(int argc, char** argv)
     for (const auto& c : comandi)
         if (c.nome == argv[1]) {
             // What a killed run left (a half-written print, a stray FIFO) goes first.
-            orvanta::core::RipulisciAllAvvio();
+            if (c.scrive)
+                orvanta::core::RipulisciAllAvvio();
             return c.esegui(argc - 1, argv + 1);
         }
     return Uso();

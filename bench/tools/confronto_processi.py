@@ -38,6 +38,7 @@ from PIL import Image
 # highest ratio (or milliseconds) allowed.
 OBIETTIVI = [
     ("orvanta-cli cerca", "grep -a -n -i", 1.0),
+    ("orvanta-cli concordanza", "grep -a -n -i", 1.5),
     ("orvanta-cli stampa opera", "opera_libharu", 0.5),
     ("orvanta-cli stampa opera", "opera_cairo", 0.1),
     ("orvanta-cli stampa canto", None, 5.0),
