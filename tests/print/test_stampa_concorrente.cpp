@@ -163,7 +163,8 @@ TEST_F(StampaConcorrente, DieciAllaVoltaSulloStessoFile)
 
 // A print killed half way (the disk quota of `ulimit -f` ends it by a signal) leaves the
 // earlier file whole and only a hidden leftover beside it, which the next run removes:
-// under -o in the folder of -o, in the temporary folder at any start of the companion.
+// under -o in the folder of -o, in the temporary folder at the start of any companion
+// command that writes.
 TEST_F(StampaConcorrente, UnaStampaUccisaNonRovinaNulla)
 {
     const std::string mio = (ambiente_->Radice() / "mio.pdf").string();
@@ -171,7 +172,7 @@ TEST_F(StampaConcorrente, UnaStampaUccisaNonRovinaNulla)
          {std::tuple{std::vector<std::string>{"stampa", "inferno", "-o", mio}, mio,
                      std::vector<std::string>{"stampa", "inferno", "-o", mio}},
           std::tuple{std::vector<std::string>{"stampa", "paradiso"}, cartella_ + "paradiso.pdf",
-                     std::vector<std::string>{"cerca", "stelle"}}}) {
+                     std::vector<std::string>{"stampa", "numeri"}}}) {
         ASSERT_EQ(Esegui(argomenti).stato, 0);
         const std::string prima = LeggiFile(file);
         const Corsa uccisa = Esegui(argomenti, "ulimit -f 2");
