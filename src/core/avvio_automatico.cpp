@@ -3,6 +3,7 @@
 #include "avvio_automatico.h"
 
 #include "cartella_temp.h"
+#include "cartelle_xdg.h"
 #include "lettore_righe.h"
 #include "scrittura_atomica.h"
 #include "tronca_al_nul.h"
@@ -77,10 +78,7 @@ std::string_view SenzaSpazi(std::string_view s)
 
 std::string CartellaAvvioAutomatico()
 {
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
-        return std::string(config) + "/autostart";
-    const char* casa = std::getenv("HOME");
-    return std::string(casa ? casa : "") + "/.config/autostart";
+    return CartellaBaseXdg("XDG_CONFIG_HOME", "/.config") + "/autostart";
 }
 
 std::string LeggiValoreRegistro(const std::string& cartella, const std::string& nome)

@@ -1,10 +1,10 @@
 // Settings file: UTF-8, "key = value" lines, "#" starts a comment line.
 #include "impostazioni.h"
 
+#include "cartelle_xdg.h"
 #include "lettore_righe.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace orvanta::core {
 
@@ -39,15 +39,7 @@ std::string Ripulita(const std::string& s)
 
 std::string PercorsoImpostazioni()
 {
-    const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base;
-    if (config && config[0] == '/') {
-        base = config;
-    } else {
-        const char* casa = std::getenv("HOME");
-        base = std::string(casa ? casa : "") + "/.config";
-    }
-    return base + "/orvanta/impostazioni.conf";
+    return CartellaBaseXdg("XDG_CONFIG_HOME", "/.config") + "/orvanta/impostazioni.conf";
 }
 
 Impostazioni LeggiImpostazioni()

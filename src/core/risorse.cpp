@@ -2,6 +2,7 @@
 #include "risorse.h"
 
 #include "cartella_temp.h"
+#include "cartelle_xdg.h"
 #include "file_normale.h"
 #include "risorse_incorporate.h"
 #include "scrittura_atomica.h"
@@ -41,15 +42,7 @@ std::span<const unsigned char> DatiRisorsa(int id)
 
 std::string CartellaDatiUtente()
 {
-    const char* dati = std::getenv("XDG_DATA_HOME");
-    std::string base;
-    if (dati && dati[0] == '/') {
-        base = dati;
-    } else {
-        const char* casa = std::getenv("HOME");
-        base = std::string(casa ? casa : "") + "/.local/share";
-    }
-    return base + "/orvanta/";
+    return CartellaBaseXdg("XDG_DATA_HOME", "/.local/share") + "/orvanta/";
 }
 
 std::string PercorsoTestoUtente()
