@@ -54,10 +54,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries come from the binaries (dpkg-shlibdeps). Qt loads its window-system plugins
 # at run time, so no library names them: without qt6-qpa-plugins no window opens. The
-# importer loads libxml2 and libzip only when an import needs them (dlopen), so no binary
-# names them either: their Debian 12 packages are named here.
+# importer loads libxml2 and libzip only when an import needs them, and the notes SQLite only
+# when they are opened (dlopen), so no binary names them either: their Debian 12 packages
+# are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxml2, libzip4")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxml2, libzip4, libsqlite3-0")
 # Prints and links go to the desktop's programs through xdg-open; Qt's own dialogs speak
 # Italian with Qt's translations, loaded at start (English without them).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")

@@ -2,6 +2,7 @@
 #include "archivio_note.h"
 
 #include "cantiche.h"
+#include "librerie_al_bisogno.h"
 #include "motivi_errore.h"
 #include "risorse.h"
 
@@ -11,10 +12,14 @@
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include <unistd.h>
+
+// SQLite is loaded when the notes are first opened.
+#define SQL(f) AL_BISOGNO(LibreriaSqlite, f)
 
 namespace orvanta::core {
 
@@ -109,7 +114,7 @@ std::string Motivazione(sqlite3* db, int codice)
     for (const Motivo& m : motivi)
         if (m.codice == primario)
             testo = m.testo;
-    const int sistema = db ? sqlite3_system_errno(db) : 0;
+    const int sistema = db ? SQL(sqlite3_system_errno)(db) : 0;
     if (sistema != 0 && (primario == SQLITE_IOERR || primario == SQLITE_CANTOPEN || primario == SQLITE_FULL ||
                          primario == SQLITE_READONLY))
         testo += " (" + MotivoErrore(sistema) + ")";
@@ -130,12 +135,16 @@ struct Fallimento {
 
 struct Istruzione {
     sqlite3_stmt* s = nullptr;
-    ~Istruzione() { sqlite3_finalize(s); }
+    ~Istruzione()
+    {
+        if (s)
+            SQL(sqlite3_finalize)(s);
+    }
 };
 
 void Esegui(sqlite3* db, const char* sql)
 {
-    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
+    if (const int rc = SQL(sqlite3_exec)(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK)
         throw Fallimento{rc, Motivazione(db, rc)};
 }
 
@@ -143,37 +152,37 @@ void Esegui(sqlite3* db, const char* sql)
 int Intero(sqlite3* db, const char* sql)
 {
     Istruzione i;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &i.s, nullptr);
+    int rc = SQL(sqlite3_prepare_v2)(db, sql, -1, &i.s, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_step(i.s);
+        rc = SQL(sqlite3_step)(i.s);
     if (rc != SQLITE_ROW)
         throw Fallimento{rc, Motivazione(db, rc)};
-    return sqlite3_column_int(i.s, 0);
+    return SQL(sqlite3_column_int)(i.s, 0);
 }
 
 // The first row of PRAGMA quick_check: "ok", or what is wrong.
 std::string Controllo(sqlite3* db)
 {
     Istruzione i;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &i.s, nullptr);
+    int rc = SQL(sqlite3_prepare_v2)(db, "PRAGMA quick_check(1)", -1, &i.s, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_step(i.s);
+        rc = SQL(sqlite3_step)(i.s);
     if (rc != SQLITE_ROW)
         throw Fallimento{rc, Motivazione(db, rc)};
-    const auto* testo = sqlite3_column_text(i.s, 0);
+    const auto* testo = SQL(sqlite3_column_text)(i.s, 0);
     return testo ? reinterpret_cast<const char*>(testo) : "";
 }
 
 void Lega(sqlite3_stmt* s, int indice, std::string_view testo)
 {
-    sqlite3_bind_text(s, indice, testo.data(), static_cast<int>(testo.size()), SQLITE_TRANSIENT);
+    SQL(sqlite3_bind_text)(s, indice, testo.data(), static_cast<int>(testo.size()), SQLITE_TRANSIENT);
 }
 
 void LegaPosto(sqlite3_stmt* s, const PostoVerso& posto)
 {
-    sqlite3_bind_int(s, 1, posto.libro);
-    sqlite3_bind_int(s, 2, posto.canto);
-    sqlite3_bind_int(s, 3, posto.verso);
+    SQL(sqlite3_bind_int)(s, 1, posto.libro);
+    SQL(sqlite3_bind_int)(s, 2, posto.canto);
+    SQL(sqlite3_bind_int)(s, 3, posto.verso);
 }
 
 void VerificaPosto(const PostoVerso& p)
@@ -198,7 +207,7 @@ void Aggiorna(sqlite3* db)
             Esegui(db, ("PRAGMA user_version = " + std::to_string(VersioneSchema)).c_str());
         Esegui(db, "COMMIT");
     } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        SQL(sqlite3_exec)(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }
@@ -223,7 +232,11 @@ std::string Uri(const std::string& percorso)
 
 struct Connessione {
     sqlite3* db = nullptr;
-    ~Connessione() { sqlite3_close_v2(db); }
+    ~Connessione()
+    {
+        if (db)
+            SQL(sqlite3_close_v2)(db);
+    }
 };
 
 // What opening the file found: a connection ready for the store, or why there is none.
@@ -243,11 +256,11 @@ void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
     // made, the file is read as it stands, which is safe there as no one can write it.
     const bool fisso = !scrivere && ::access(fs::path(percorso).parent_path().c_str(), W_OK) != 0;
     const std::string nome = fisso ? "file:" + Uri(percorso) + "?immutable=1" : percorso;
-    if (const int rc = sqlite3_open_v2(nome.c_str(), &db, modo | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+    if (const int rc = SQL(sqlite3_open_v2)(nome.c_str(), &db, modo | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
         rc != SQLITE_OK)
         throw Fallimento{rc, Motivazione(db, rc)};
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, AttesaMassimaMs);
+    SQL(sqlite3_extended_result_codes)(db, 1);
+    SQL(sqlite3_busy_timeout)(db, AttesaMassimaMs);
     const int versione = Intero(db, "PRAGMA user_version");
     if (versione > VersioneSchema) {
         prova.esito = EsitoApertura::VersioneFutura;
@@ -258,7 +271,7 @@ void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
     }
     if (const std::string esito = Controllo(db); esito != "ok")
         throw Fallimento{SQLITE_CORRUPT, Motivazione(db, SQLITE_CORRUPT)};
-    if (!scrivere || sqlite3_db_readonly(db, "main") == 1) {
+    if (!scrivere || SQL(sqlite3_db_readonly)(db, "main") == 1) {
         if (versione < VersioneSchema)
             throw Fallimento{SQLITE_READONLY, Motivazione(db, SQLITE_READONLY)};
         prova.esito = EsitoApertura::SolaLettura;
@@ -314,6 +327,8 @@ Apertura ApriNote(const std::string& percorso)
         Prova prova{EsitoApertura::NonDisponibile, {}, {}};
         try {
             ApriEVerifica(prova, percorso, scrivere);
+        } catch (const std::runtime_error& e) { // SQLite itself could not be loaded
+            return {EsitoApertura::NonDisponibile, nullptr, "Impossibile aprire le note " + percorso + ": " + e.what() + "."};
         } catch (const Fallimento& f) {
             if (Danneggiato(f.codice))
                 return {EsitoApertura::Danneggiato, nullptr,
@@ -367,7 +382,7 @@ ArchivioNote::ArchivioNote(sqlite3* db, std::string percorso, bool solaLettura)
 
 ArchivioNote::~ArchivioNote()
 {
-    sqlite3_close_v2(db_);
+    SQL(sqlite3_close_v2)(db_);
 }
 
 int ArchivioNote::Modifica(const char* sql, const PostoVerso& posto, std::string_view testoVerso,
@@ -382,18 +397,18 @@ int ArchivioNote::Modifica(const char* sql, const PostoVerso& posto, std::string
     // One statement in autocommit: its own transaction, which takes the write lock before
     // it reads and so waits for other writers rather than failing.
     Istruzione i;
-    int rc = sqlite3_prepare_v2(db_, sql, -1, &i.s, nullptr);
+    int rc = SQL(sqlite3_prepare_v2)(db_, sql, -1, &i.s, nullptr);
     if (rc != SQLITE_OK)
         throw errore(rc);
     LegaPosto(i.s, posto);
-    if (sqlite3_bind_parameter_count(i.s) >= 4)
+    if (SQL(sqlite3_bind_parameter_count)(i.s) >= 4)
         Lega(i.s, 4, testoVerso);
-    if (sqlite3_bind_parameter_count(i.s) >= 5)
+    if (SQL(sqlite3_bind_parameter_count)(i.s) >= 5)
         Lega(i.s, 5, testo);
-    rc = sqlite3_step(i.s);
+    rc = SQL(sqlite3_step)(i.s);
     if (rc != SQLITE_DONE)
         throw errore(rc);
-    return sqlite3_changes(db_);
+    return SQL(sqlite3_changes)(db_);
 }
 
 bool ArchivioNote::ScriviNota(const PostoVerso& posto, std::string_view testoVerso, std::string_view testo,
@@ -431,20 +446,20 @@ std::vector<Annotazione> ArchivioNote::Leggi(Genere genere, std::optional<int> l
                                              std::optional<int> verso) const
 {
     Istruzione i;
-    int rc = sqlite3_prepare_v2(db_, Sql(genere).elenco, -1, &i.s, nullptr);
+    int rc = SQL(sqlite3_prepare_v2)(db_, Sql(genere).elenco, -1, &i.s, nullptr);
     const std::array<std::optional<int>, 3> filtri{libro, canto, verso};
     for (int f = 0; rc == SQLITE_OK && f < 3; ++f)
-        rc = filtri[f] ? sqlite3_bind_int(i.s, f + 1, *filtri[f]) : SQLITE_OK;
+        rc = filtri[f] ? SQL(sqlite3_bind_int)(i.s, f + 1, *filtri[f]) : SQLITE_OK;
     std::vector<Annotazione> voci;
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-        rc = sqlite3_step(i.s);
+        rc = SQL(sqlite3_step)(i.s);
         if (rc != SQLITE_ROW)
             break;
         const auto testo = [&](int colonna) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(i.s, colonna));
-            return std::string(t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(i.s, colonna)));
+            const auto* t = reinterpret_cast<const char*>(SQL(sqlite3_column_text)(i.s, colonna));
+            return std::string(t ? t : "", static_cast<std::size_t>(SQL(sqlite3_column_bytes)(i.s, colonna)));
         };
-        voci.push_back({{sqlite3_column_int(i.s, 0), sqlite3_column_int(i.s, 1), sqlite3_column_int(i.s, 2)},
+        voci.push_back({{SQL(sqlite3_column_int)(i.s, 0), SQL(sqlite3_column_int)(i.s, 1), SQL(sqlite3_column_int)(i.s, 2)},
                         testo(3),
                         testo(4)});
     }

@@ -1,13 +1,13 @@
-// Line reading with CR LF, CR or LF as the line end, in 64 KiB chunks.
+// Line reading with CR LF, CR or LF as the line end, in 64 KiB chunks read straight from
+// the descriptor; bytes in memory are read where they lie.
 #include "lettore_righe.h"
 
 #include "file_normale.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <string_view>
-
-#include <stdio.h>
+#include <utility>
 
 #include <unistd.h>
 
@@ -17,36 +17,58 @@ namespace {
 constexpr std::size_t blocco = 64 * 1024;
 }
 
-LettoreRighe::LettoreRighe(const std::string& percorso)
+LettoreRighe::LettoreRighe(const std::string& percorso) : fd_(ApriFileNormale(percorso)), aperto_(fd_ >= 0)
 {
-    const int fd = ApriFileNormale(percorso);
-    if (fd < 0)
-        return;
-    file_.reset(::fdopen(fd, "rb"));
-    if (!file_)
-        ::close(fd);
 }
 
 LettoreRighe::LettoreRighe(std::string_view byte)
+    : aperto_(true), dati_(byte.empty() ? "" : byte.data()), n_(byte.size()), fine_(true)
 {
-    // fmemopen only reads in "r" mode, and wants a buffer even for no bytes at all.
-    static char nessuno = 0;
-    void* dati = byte.empty() ? &nessuno : const_cast<char*>(byte.data());
-    file_.reset(::fmemopen(dati, byte.size(), "r"));
+}
+
+LettoreRighe::LettoreRighe(LettoreRighe&& altro) noexcept
+    : fd_(std::exchange(altro.fd_, -1)), aperto_(altro.aperto_), dati_(altro.dati_), n_(altro.n_),
+      buffer_(std::move(altro.buffer_)), capacita_(altro.capacita_), pos_(altro.pos_), fine_(altro.fine_),
+      letti_(altro.letti_)
+{
+}
+
+LettoreRighe::~LettoreRighe()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool LettoreRighe::Riempi()
 {
-    if (fine_ || !file_)
+    if (fine_ || fd_ < 0)
         return false;
-    buffer_.erase(0, pos_);
-    pos_ = 0;
-    const std::size_t prima = buffer_.size();
+    const std::size_t resto = n_ - pos_;
     // A file that grows while it is read ends where the size limit is.
     const std::size_t chiesti = std::min(blocco, DimensioneMassimaTesto - letti_);
-    buffer_.resize(prima + chiesti);
-    const std::size_t letti = std::fread(buffer_.data() + prima, 1, chiesti, file_.get());
-    buffer_.resize(prima + letti);
+    if (resto + chiesti > capacita_) {
+        // Only a line longer than a chunk makes the buffer grow past two chunks.
+        capacita_ = std::max(resto + chiesti, 2 * blocco);
+        auto nuovo = std::make_unique_for_overwrite<char[]>(capacita_);
+        if (resto > 0)
+            std::memcpy(nuovo.get(), dati_ + pos_, resto);
+        buffer_ = std::move(nuovo);
+    } else if (resto > 0 && pos_ > 0) {
+        std::memmove(buffer_.get(), dati_ + pos_, resto);
+    }
+    dati_ = buffer_.get();
+    n_ = resto;
+    pos_ = 0;
+    std::size_t letti = 0;
+    while (letti < chiesti) {
+        const ssize_t r = ::read(fd_, buffer_.get() + n_ + letti, chiesti - letti);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break; // the end of the file, or a read error, which ends the text there
+        letti += static_cast<std::size_t>(r);
+    }
+    n_ += letti;
     letti_ += letti;
     if (letti < blocco)
         fine_ = true;
@@ -58,8 +80,8 @@ bool LettoreRighe::Riga(std::string& riga)
     riga.clear();
     std::size_t cercaDa = pos_;
     for (;;) {
-        const char* inizio = buffer_.data() + cercaDa;
-        const std::size_t resto = buffer_.size() - cercaDa;
+        const char* inizio = dati_ + cercaDa;
+        const std::size_t resto = n_ - cercaDa;
         const void* cr = std::memchr(inizio, '\r', resto);
         const void* lf = std::memchr(inizio, '\n', resto);
         const char* fineRiga = nullptr;
@@ -68,26 +90,26 @@ bool LettoreRighe::Riga(std::string& riga)
         else
             fineRiga = static_cast<const char*>(cr ? cr : lf);
         if (fineRiga) {
-            const std::size_t at = static_cast<std::size_t>(fineRiga - buffer_.data());
+            const std::size_t at = static_cast<std::size_t>(fineRiga - dati_);
             // A CR at the very end of the chunk may be the first half of a CR LF.
-            if (*fineRiga == '\r' && at + 1 == buffer_.size() && !fine_) {
+            if (*fineRiga == '\r' && at + 1 == n_ && !fine_) {
                 const std::size_t giaVisti = at - pos_;
-                Riempi(); // moves the buffer: search again from the same character
+                Riempi(); // moves the bytes: search again from the same character
                 cercaDa = pos_ + giaVisti;
                 continue;
             }
-            riga.assign(buffer_, pos_, at - pos_);
+            riga.assign(dati_ + pos_, at - pos_);
             pos_ = at + 1;
-            if (*fineRiga == '\r' && pos_ < buffer_.size() && buffer_[pos_] == '\n')
+            if (*fineRiga == '\r' && pos_ < n_ && dati_[pos_] == '\n')
                 ++pos_;
             return true;
         }
-        const std::size_t giaVisti = buffer_.size() - pos_;
+        const std::size_t giaVisti = n_ - pos_;
         if (!Riempi()) {
-            if (pos_ >= buffer_.size())
+            if (pos_ >= n_)
                 return false;
-            riga.assign(buffer_, pos_, std::string::npos);
-            pos_ = buffer_.size();
+            riga.assign(dati_ + pos_, n_ - pos_);
+            pos_ = n_;
             return true;
         }
         cercaDa = pos_ + giaVisti;
@@ -97,19 +119,19 @@ bool LettoreRighe::Riga(std::string& riga)
 std::string_view LettoreRighe::Blocco()
 {
     for (;;) {
-        // The end of the last whole line buffered; a CR as the very last byte may be the
-        // first half of a CR LF, so it ends a line only at the end of the file.
-        std::size_t fine = buffer_.size();
-        if (fine > pos_ && buffer_[fine - 1] == '\r' && !fine_)
+        // The end of the last whole line held; a CR as the very last byte may be the first
+        // half of a CR LF, so it ends a line only at the end of the file.
+        std::size_t fine = n_;
+        if (fine > pos_ && dati_[fine - 1] == '\r' && !fine_)
             --fine;
-        while (fine > pos_ && buffer_[fine - 1] != '\n' && buffer_[fine - 1] != '\r')
+        while (fine > pos_ && dati_[fine - 1] != '\n' && dati_[fine - 1] != '\r')
             --fine;
         if (fine == pos_ && fine_)
-            fine = buffer_.size();
+            fine = n_;
         if (fine > pos_ || fine_) {
-            const std::string_view blocco = std::string_view(buffer_).substr(pos_, fine - pos_);
+            const std::string_view pezzo(dati_ + pos_, fine - pos_);
             pos_ = fine;
-            return blocco;
+            return pezzo;
         }
         if (!Riempi() && !fine_)
             return {}; // no file

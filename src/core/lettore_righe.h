@@ -3,7 +3,7 @@
 // is read (file_normale.h), and never more than that of it.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,7 +20,7 @@ public:
     // the reader.
     explicit LettoreRighe(std::string_view byte);
 
-    bool Aperto() const { return file_ != nullptr; }
+    bool Aperto() const { return aperto_; }
 
     // Next line as raw ISO 8859-1 bytes, without CR LF, CR or LF. False at the end of the
     // file (a file that ends with a line end has no empty line after it).
@@ -31,14 +31,24 @@ public:
     // the end of the file. A CR LF is never cut in two.
     std::string_view Blocco();
 
+    // The descriptor goes with a moved reader; the bytes stay where they are.
+    LettoreRighe(LettoreRighe&& altro) noexcept;
+    ~LettoreRighe();
+
 private:
-    struct Chiudi {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
+    // Keeps the bytes not yet given out and appends the next chunk of the file; false when
+    // nothing more came.
     bool Riempi();
 
-    std::unique_ptr<std::FILE, Chiudi> file_;
-    std::string buffer_;
+    int fd_ = -1;
+    bool aperto_ = false;
+    // The bytes read and not yet given out start at pos_ in dati_[0, n_): the caller's
+    // memory itself, or the chunks read from the file into buffer_ (never zero-filled);
+    // never null, since memchr wants an address even for no bytes.
+    const char* dati_ = "";
+    std::size_t n_ = 0;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacita_ = 0;
     std::size_t pos_ = 0;
     bool fine_ = false;
     std::size_t letti_ = 0;

@@ -1,7 +1,8 @@
-// The shared libraries only the importer needs (libxml2 for web pages and e-books, libzip
-// for the e-books' container), loaded when an import first calls them rather than when a
-// process starts: every other command of the companion, and the program, would otherwise
-// pay for loading and relocating them and the libraries they bring on every run.
+// The shared libraries only some commands need (libxml2 for imported web pages and e-books,
+// libzip for the e-books' container, SQLite for the notes), loaded when first called
+// rather than when a process starts: every other command of the companion, and the
+// program, would otherwise pay for loading and relocating them and the libraries they
+// bring on every run.
 #pragma once
 
 #include <string>
@@ -11,6 +12,7 @@ namespace orvanta::core {
 // The sonames, found when the project is configured.
 inline constexpr const char* LibreriaXml = ORVANTA_SONAME_XML2;
 inline constexpr const char* LibreriaZip = ORVANTA_SONAME_ZIP;
+inline constexpr const char* LibreriaSqlite = ORVANTA_SONAME_SQLITE3;
 
 // The address of the function `nome` of the shared library `libreria`, which is loaded on
 // the first call and stays. Throws std::runtime_error naming the library or the function

@@ -22,6 +22,16 @@ std::optional<RigaOpera> ContaRighe::Conta(bool vuota)
     return riga;
 }
 
+void ContaRighe::Salta(int righe)
+{
+    if (righe > 0 && !primaContata_) {
+        primaContata_ = true;
+        canto_ = 0;
+        --righe;
+    }
+    indice_ += righe;
+}
+
 bool ScorriRighe::Prossima(RigaOpera& riga)
 {
     while (file_.Riga(testo_))

@@ -29,6 +29,9 @@ public:
     // The place of the next line of the text, empty or not; no value for the first line.
     std::optional<RigaOpera> Conta(bool vuota);
 
+    // Counts the next `righe` lines, none of them empty, at once.
+    void Salta(int righe);
+
 private:
     bool primaContata_ = false;
     int canto_ = 0;

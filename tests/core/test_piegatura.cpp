@@ -30,23 +30,6 @@ TEST(Piegatura, ConAccentiEIlMaiuscoleDelProgrammaByteAByte)
         }
 }
 
-// The search's own fold of a run of text, worked out for the plain search rather than
-// looked up, gives the table's bytes for every byte, and an LF for a CR.
-TEST(Piegatura, LaRicercaPiegaComeLaTabella)
-{
-    std::string tutti(256, '\0');
-    for (int b = 0; b < 256; ++b)
-        tutti[static_cast<std::size_t>(b)] = static_cast<char>(b);
-    for (const bool senzaAccenti : {false, true}) {
-        std::string piegati(tutti.size(), '\0');
-        PiegaPerRicerca(tutti, piegati.data(), senzaAccenti);
-        for (int b = 0; b < 256; ++b) {
-            const unsigned char atteso = b == '\r' ? '\n' : Piegatura(senzaAccenti)[static_cast<std::size_t>(b)];
-            EXPECT_EQ(static_cast<unsigned char>(piegati[static_cast<std::size_t>(b)]), atteso) << b << " " << senzaAccenti;
-        }
-    }
-}
-
 // Without accents every accented letter of ISO 8859-1 meets its base letter, in either
 // case; letters that are no letter with a mark, and signs, stay apart.
 TEST(Piegatura, SenzaAccentiLeLettereBase)
@@ -163,5 +146,34 @@ INSTANTIATE_TEST_SUITE_P(Casi, RicercaPiegata, testing::Values(
     CasoRicerca{"UnaLetteraAccentataNonSeparaLeParole", "e", {true, true}, {{1, 24}}},
     CasoRicerca{"ApostrofoInizialeGiaSepara", "'amor", {false, true}, {{1, 2}}}),
     orvanta::test::NomeDalCampo<&CasoRicerca::nome>());
+
+// Each character of ISO 8859-1, searched alone in a line that holds every byte but the
+// line ends (twice, so that the search's wide steps and its last bytes both meet each
+// one), is found exactly where the table folds a byte to its key, with either option.
+TEST(Piegatura, OgniCarattereTrovaITuoiByte)
+{
+    std::string riga;
+    for (int giro = 0; giro < 2; ++giro)
+        for (int b = 1; b < 256; ++b)
+            if (b != '\r' && b != '\n')
+                riga += static_cast<char>(b);
+    const std::string testo = "\n" + riga + "\n";
+    for (const bool senzaAccenti : {false, true}) {
+        const TabellaPiegatura& tabella = Piegatura(senzaAccenti);
+        for (int b = 1; b < 256; ++b) {
+            if (b == '\r' || b == '\n')
+                continue;
+            std::vector<std::uint32_t> attesi;
+            for (std::size_t i = 0; i < riga.size(); ++i)
+                if (tabella[static_cast<unsigned char>(riga[i])] == tabella[static_cast<std::size_t>(b)])
+                    attesi.push_back(static_cast<std::uint32_t>(i));
+            LettoreRighe file{std::string_view(testo)};
+            std::vector<std::uint32_t> trovati;
+            CercaOccorrenze(file, DaLatin1(std::string(1, static_cast<char>(b))), {senzaAccenti, false},
+                            [&](const Occorrenza& o) { trovati.push_back(o.posizione); });
+            ASSERT_EQ(trovati, attesi) << b << " " << senzaAccenti;
+        }
+    }
+}
 
 } // namespace

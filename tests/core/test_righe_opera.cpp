@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -142,12 +145,12 @@ INSTANTIATE_TEST_SUITE_P(Testi, SulTesto, testing::Values("sostitutivo", "riferi
 // end, and a searched text that holds a line end.
 TEST(RigheOpera, FineRigaDiOgniTipo)
 {
-    const std::string testo = "prima amor\r\rcanto uno amor\namor due\r\n\r\namor\ramor\n";
+    const std::string testo = "prima amor\r\rcanto uno amor\namor due\r\n\r\namor\ramor\namor tre\r\r\namor";
     orvanta::test::AmbienteTemporaneo ambiente;
     const fs::path percorso = ambiente.Radice() / "testo.plq";
     orvanta::test::ScriviFile(percorso, testo);
     const auto lista = ListaOpera(percorso.string()).value();
-    ASSERT_EQ(lista.size(), 6u);
+    ASSERT_EQ(lista.size(), 9u);
     StatoApplicazione s;
     std::vector<std::pair<int, int>> attesi;
     for (auto i = CercaPrimoOpera(s, lista, "amor"); i; i = CercaSuccessivoOpera(s, lista))
@@ -159,10 +162,53 @@ TEST(RigheOpera, FineRigaDiOgniTipo)
         EXPECT_EQ(o.riga.canto, lista[static_cast<std::size_t>(o.riga.indice)].canto);
     });
     EXPECT_EQ(trovati, attesi);
-    EXPECT_EQ(attesi.size(), 4u); // the first line's hit is not an item of the list
+    EXPECT_EQ(attesi.size(), 6u); // the first line's hit is not an item of the list
     for (const char* aCapo : {"amor\nl", "amor\rl", "\n"}) {
         LettoreRighe ancora{std::string_view(testo)};
         EXPECT_EQ(CercaOccorrenze(ancora, aCapo, {}, [](const Occorrenza&) {}), 0) << aCapo;
+    }
+}
+
+// The stand-in poem with its line ends made all LF, all CR, or each one chosen at random
+// among CR LF, CR and LF: the search over bytes still finds what the search view finds in
+// the list of the same file.
+TEST(RigheOpera, LaRicercaConOgniFineRigaComeLaVista)
+{
+    const std::string originale = orvanta::test::LeggiFile(orvanta::test::TestoSostitutivo());
+    std::vector<std::string> righe;
+    for (LettoreRighe file{std::string_view(originale)};;) {
+        std::string riga;
+        if (!file.Riga(riga))
+            break;
+        righe.push_back(riga);
+    }
+    std::mt19937 caso(7);
+    const std::vector<std::pair<const char*, std::function<std::string()>>> fini{
+        {"LF", [] { return std::string("\n"); }},
+        {"CR", [] { return std::string("\r"); }},
+        {"misto", [&] { return std::string(std::array<const char*, 3>{"\r\n", "\r", "\n"}[caso() % 3]); }}};
+    for (const auto& [nome, fine] : fini) {
+        std::string testo;
+        for (const auto& r : righe)
+            testo += r + fine();
+        orvanta::test::AmbienteTemporaneo ambiente;
+        const fs::path percorso = ambiente.Radice() / "testo.plq";
+        orvanta::test::ScriviFile(percorso, testo);
+        const auto lista = ListaOpera(percorso.string()).value();
+        for (const OpzioniRicerca opzioni : {OpzioniRicerca{}, OpzioniRicerca{true, false}})
+            for (const char* parola : {"amor", "e", "che"}) {
+                std::vector<std::tuple<int, int, int>> attesi;
+                StatoApplicazione s;
+                for (auto i = CercaPrimoOpera(s, lista, parola, opzioni); i; i = CercaSuccessivoOpera(s, lista))
+                    attesi.emplace_back(*i, s.UltimaPosizione, lista[static_cast<std::size_t>(*i)].canto);
+                LettoreRighe file(percorso.string());
+                std::vector<std::tuple<int, int, int>> trovati;
+                CercaOccorrenze(file, parola, opzioni, [&](const Occorrenza& o) {
+                    trovati.emplace_back(o.riga.indice, static_cast<int>(o.posizione) + 1, o.riga.canto);
+                });
+                EXPECT_FALSE(attesi.empty()) << nome << " " << parola;
+                EXPECT_EQ(trovati, attesi) << nome << " " << parola << " " << opzioni.senzaAccenti;
+            }
     }
 }
 

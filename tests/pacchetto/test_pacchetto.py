@@ -109,7 +109,7 @@ class Pacchetto(unittest.TestCase):
         self.assertRegex(self.campo("Homepage"), r"^https://")
         dipendenze = {re.split(r"[ (]", d.strip())[0] for d in self.campo("Depends").split(",")}
         # From dpkg-shlibdeps: the libraries the two programs link; besides them, what is
-        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip).
+        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip, SQLite for the notes).
         self.assertLessEqual({"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                               "libsqlite3-0", "libxml2", "qt6-qpa-plugins"}, dipendenze)
         self.assertTrue(any(d.startswith("libzip") for d in dipendenze), dipendenze)
