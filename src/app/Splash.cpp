@@ -59,4 +59,13 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
         move(schermo->availableGeometry().center() - rect().center());
 }
 
+void Splash::paintEvent(QPaintEvent* evento)
+{
+    QWidget::paintEvent(evento);
+    if (!dipinto_) {
+        dipinto_ = true;
+        emit Dipinto();
+    }
+}
+
 } // namespace orvanta::app

@@ -19,6 +19,16 @@ public:
     QLabel* Label2_2;
     QLabel* Label4; // version
     QLabel* Label5; // credit line
+
+signals:
+    // Once, when the splash has been painted for the first time.
+    void Dipinto();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    bool dipinto_ = false;
 };
 
 } // namespace orvanta::app

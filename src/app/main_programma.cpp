@@ -21,8 +21,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace orvanta::app {
 using namespace core;
@@ -45,6 +47,9 @@ void MostraErroreAvvio(const std::exception& errore)
     DialoghiCorrenti().Messaggio(nullptr, DescriviErrore(errore), Pulsanti::Ok, Icona::Esclamazione,
                                  QStringLiteral("Errore durante il caricamento dell'applicazione"));
 }
+
+// How long the main window waits for the splash's first paint before it is built anyway.
+constexpr int AttesaMassimaDisegno = 500;
 
 QIcon IconaProgramma()
 {
@@ -73,8 +78,6 @@ void Applicazione::AvviaApplicazione()
     auto* splash = new Splash(impostazioni);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    SegnaPrimoDisegno(splash, "splash-dipinto");
-    splash->show();
     // The main window and the reader are built, hidden, while the splash shows its two
     // seconds; at the end of them the window only has to appear.
     const auto fallito = [splash](const std::exception& errore) {
@@ -84,7 +87,12 @@ void Applicazione::AvviaApplicazione()
     };
     QElapsedTimer mostrato;
     mostrato.start();
-    QTimer::singleShot(0, splash, [this, splash, fallito, mostrato] {
+    // The main window is built once the splash is on the screen, so that building it does
+    // not hold the splash back; a splash that no screen paints holds nothing back either.
+    auto avviata = std::make_shared<bool>(false);
+    const auto costruisci = [this, splash, fallito, mostrato, avviata] {
+        if (std::exchange(*avviata, true))
+            return;
         try {
             CaricaPrincipale().Esegui(1);
         } catch (const std::exception& errore) {
@@ -104,7 +112,11 @@ void Applicazione::AvviaApplicazione()
             splash->close();
             QGuiApplication::restoreOverrideCursor();
         });
-    });
+    };
+    QObject::connect(splash, &Splash::Dipinto, splash, costruisci, Qt::QueuedConnection);
+    QTimer::singleShot(AttesaMassimaDisegno, splash, costruisci);
+    SegnaPrimoDisegno(splash, "splash-dipinto");
+    splash->show();
 }
 
 void Applicazione::VaiAlVerso(int libro, int canto, int verso)

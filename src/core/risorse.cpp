@@ -64,8 +64,10 @@ bool EstraiRisorsa(const std::string& nome, int id)
             dati = {reinterpret_cast<const unsigned char*>(utente->data()), utente->size()};
         if (dati.empty())
             return false;
+        // A resource lost in a crash is written again at the next start, which finds it
+        // missing or different: it need not wait for the disk.
         if (!GiaAttuale(destinazione, dati))
-            ScriviFileAtomico(destinazione, dati);
+            ScriviFileAtomico(destinazione, dati, Durata::Rigenerabile);
         RicordaFileScritto(destinazione);
         return true;
     } catch (const std::exception&) {

@@ -98,8 +98,9 @@ bool Avanzo(std::string_view nome)
 
 } // namespace
 
-void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned char> dati)
+void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned char> dati, Durata durata)
 {
+    const bool sulDisco = durata == Durata::SulDisco;
     std::string temporaneo;
     const int fd = CreaTemporaneo(percorso, temporaneo);
     if (fd < 0)
@@ -120,9 +121,11 @@ void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned cha
     }
     // The bytes reach the disk before the name does: after a crash the target holds the
     // old text or the new one, never an empty file.
-    if (::fsync(fd) != 0 || ::rename(temporaneo.c_str(), percorso.c_str()) != 0)
+    if ((sulDisco && ::fsync(fd) != 0) || ::rename(temporaneo.c_str(), percorso.c_str()) != 0)
         fallisci(errno);
     ::close(fd);
+    if (!sulDisco)
+        return;
     if (const int errore = SincronizzaCartella(std::filesystem::path(percorso).parent_path()))
         Errore(errore, percorso);
 }

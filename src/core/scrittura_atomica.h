@@ -7,14 +7,20 @@
 
 namespace orvanta::core {
 
+// Whether a write must outlive a crash of the whole system: a file the program writes
+// again whenever it finds it missing or different (the resources of the private temporary
+// folder) need not wait for the disk.
+enum class Durata { SulDisco, Rigenerabile };
+
 // Writes the bytes to a new file of a name of its own beside the target (mode 0600,
 // ".<name>.part-" and six random letters), flushes it to the disk, renames it over the
 // target and flushes the folder, so that a link planted at the target is replaced, never
-// followed, and two writers of one target never share a file. The new file is locked while
-// it is written, which tells RimuoviAvanzi a write in progress from the leftover of a
-// killed run. Throws std::system_error naming the target on failure, leaving the target
-// untouched.
-void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned char> dati);
+// followed, and two writers of one target never share a file; a Rigenerabile file skips
+// the two flushes and keeps the rest. The new file is locked while it is written, which
+// tells RimuoviAvanzi a write in progress from the leftover of a killed run. Throws
+// std::system_error naming the target on failure, leaving the target untouched.
+void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned char> dati,
+                       Durata durata = Durata::SulDisco);
 
 // Removes from the folder what killed writers left: files named as above that no live
 // writer holds. The PDF writer names its unfinished files the same way. Failures are

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <time.h>
 
@@ -52,22 +53,29 @@ void clsPDFCreator::AppendNumber(std::string& out, double value, int decimals) {
     if (decimals >= 0 && decimals <= 7) {
         const std::int64_t power = Powers[decimals];
         const double scaled = value * static_cast<double>(power);
-        const double below = std::floor(scaled);
-        const double fraction = scaled - below;
-        if (std::fabs(scaled) < 1e9 && std::fabs(fraction - 0.5) > 1e-6) {
-            const std::int64_t units = static_cast<std::int64_t>(below) + (fraction > 0.5 ? 1 : 0);
-            const std::uint64_t size = static_cast<std::uint64_t>(units < 0 ? -units : units);
-            if (units < 0) out.push_back('-');
-            char digits[24];
-            out.append(digits, std::to_chars(digits, digits + sizeof digits, size / static_cast<std::uint64_t>(power)).ptr);
-            std::uint64_t rest = size % static_cast<std::uint64_t>(power);
-            if (rest == 0) return;
-            int kept = decimals;
-            for (; rest % 10 == 0; rest /= 10) --kept;
-            out.push_back('.');
-            for (int i = kept - 1; i >= 0; --i, rest /= 10) digits[i] = static_cast<char>('0' + rest % 10);
-            out.append(digits, static_cast<std::size_t>(kept));
-            return;
+        if (std::fabs(scaled) < 1e9) {
+            // floor by a cast, exact in this range and without a call to the maths library.
+            double below = static_cast<double>(static_cast<std::int64_t>(scaled));
+            if (below > scaled) below -= 1;
+            const double fraction = scaled - below;
+            if (std::fabs(fraction - 0.5) > 1e-6) {
+                const std::int64_t units = static_cast<std::int64_t>(below) + (fraction > 0.5 ? 1 : 0);
+                std::uint64_t size = static_cast<std::uint64_t>(units < 0 ? -units : units);
+                // Written backwards from the last kept decimal into one buffer, appended once.
+                char digits[32];
+                char* at = digits + sizeof digits;
+                int kept = decimals;
+                for (; kept > 0 && size % 10 == 0; --kept) size /= 10;
+                for (int i = 0; i < kept; ++i, size /= 10) *--at = static_cast<char>('0' + size % 10);
+                if (kept > 0) *--at = '.';
+                do {
+                    *--at = static_cast<char>('0' + size % 10);
+                    size /= 10;
+                } while (size != 0);
+                if (units < 0) *--at = '-';
+                out.append(at, static_cast<std::size_t>(digits + sizeof digits - at));
+                return;
+            }
         }
     }
     // Enough for the longest fixed-notation double with its decimals.
@@ -90,14 +98,25 @@ std::string clsPDFCreator::FormatNumber(double value, int decimals) {
 }
 
 void clsPDFCreator::AppendEscaped(std::string& out, std::string_view text) {
-    std::size_t from = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c != '\\' && c != '(' && c != ')') continue;
-        out.append(text, from, at - from);
-        out.push_back('\\');
-        out.push_back(c);
-        from = at + 1;
+    // Eight bytes at a time while none of them is \\, ( or ): a byte equal to one of them is
+    // a zero byte of the word xor'ed with it, which the usual bit trick finds.
+    constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+    const auto hasZero = [](std::uint64_t v) { return ((v - Ones) & ~v & Highs) != 0; };
+    std::size_t from = 0, at = 0;
+    while (at < text.size()) {
+        for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
+            std::memcpy(&word, text.data() + at, 8);
+            if (hasZero(word ^ (Ones * '\\')) || hasZero(word ^ (Ones * '(')) || hasZero(word ^ (Ones * ')'))) break;
+        }
+        const std::size_t end = std::min(at + 8, text.size());
+        for (; at < end; ++at) {
+            const char c = text[at];
+            if (c != '\\' && c != '(' && c != ')') continue;
+            out.append(text, from, at - from);
+            out.push_back('\\');
+            out.push_back(c);
+            from = at + 1;
+        }
     }
     out.append(text, from);
 }

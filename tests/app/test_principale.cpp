@@ -9,6 +9,7 @@
 #include "Paradiso.h"
 #include "Purgatorio.h"
 #include "Ricerca.h"
+#include "Splash.h"
 #include "Tip.h"
 #include "Vorlano.h"
 #include "ambiente_temporaneo.h"
@@ -16,6 +17,7 @@
 #include "clsCoolbar.h"
 #include "dialoghi_finti.h"
 #include "impostazioni.h"
+#include "main_programma.h"
 #include "risorse.h"
 #include "stato.h"
 
@@ -24,12 +26,34 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 #include <filesystem>
 #include <memory>
 
 namespace fs = std::filesystem;
+
+// Notes, at the splash's first paint, whether the main window was already built.
+class OsservaPrimoDisegno : public QObject {
+public:
+    explicit OsservaPrimoDisegno(const orvanta::app::Applicazione& applicazione) : applicazione_(applicazione) {}
+    bool dipinto = false;
+    bool principaleGiaCostruita = false;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (!dipinto && evento->type() == QEvent::Paint && qobject_cast<orvanta::app::Splash*>(oggetto)) {
+            dipinto = true;
+            principaleGiaCostruita = applicazione_.FinestraPrincipale() != nullptr;
+        }
+        return false;
+    }
+
+private:
+    const orvanta::app::Applicazione& applicazione_;
+};
 
 class TestPrincipale : public QObject {
     Q_OBJECT
@@ -228,6 +252,27 @@ private slots:
         QTest::mousePress(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
         QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
         QCOMPARE(stato_.VistaCorrente, 4);
+    }
+
+    // At start the main window is built once the splash has been painted, never before:
+    // building it first would keep the splash off the screen meanwhile. At the end of the
+    // splash's two seconds the main window shows and the splash goes.
+    void laPrincipaleSiCostruisceDopoIlPrimoDisegnoDelloSplash()
+    {
+        orvanta::app::Applicazione applicazione;
+        OsservaPrimoDisegno osserva(applicazione);
+        qApp->installEventFilter(&osserva);
+        applicazione.AvviaApplicazione();
+        QPointer<orvanta::app::Splash> splash;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<orvanta::app::Splash*>(finestra))
+                splash = s;
+        QVERIFY(splash);
+        QTRY_VERIFY(applicazione.FinestraPrincipale() != nullptr);
+        QVERIFY(osserva.dipinto);
+        QVERIFY(!osserva.principaleGiaCostruita);
+        QTRY_VERIFY_WITH_TIMEOUT(applicazione.FinestraPrincipale()->isVisible(), 10000);
+        QTRY_VERIFY(splash.isNull());
     }
 };
 

@@ -95,6 +95,20 @@ TEST(EscapeText, EscapesBackslashFirstThenParentheses) {
     EXPECT_EQ(Probe::EscapeText("città #i"), "città #i");
 }
 
+// A delimiter at every place of a long line, where the escaping looks at eight bytes at a
+// time, and bytes one away from each delimiter ('\'', '*', '[', ']') left alone.
+TEST(EscapeText, EveryPlaceOfALongLine) {
+    for (const char special : {'\\', '(', ')'})
+        for (std::size_t length = 1; length <= 24; ++length)
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length, 'a');
+                for (std::size_t i = 0; i < length; ++i) text[i] = "'*[]x"[i % 5];
+                text[at] = special;
+                const std::string expected = text.substr(0, at) + '\\' + text.substr(at);
+                ASSERT_EQ(Probe::EscapeText(text), expected) << special << " " << length << " " << at;
+            }
+}
+
 struct LineCase {
     const char* Name;
     std::function<void(clsPDFCreator&)> Write;
