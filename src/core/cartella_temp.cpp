@@ -8,6 +8,7 @@
 #include "risorse.h"
 #include "scrittura_atomica.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -182,11 +183,16 @@ void RipulisciAllAvvio()
         const std::string cartella = CartellaTemp();
         std::vector<std::string> nomi = NomiPdf();
         nomi.insert(nomi.end(), fileTemporanei.begin(), fileTemporanei.end());
-        for (const std::string& nome : nomi) {
-            struct stat st {};
-            const std::string percorso = cartella + nome;
-            if (::lstat(percorso.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-                ::unlink(percorso.c_str());
+        std::sort(nomi.begin(), nomi.end());
+        // One look at the folder, whose entries say their own type: what stands at one of
+        // the program's names and is neither a file nor a folder goes.
+        std::error_code ec;
+        for (fs::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+            std::error_code ecTipo;
+            const fs::file_type tipo = it->symlink_status(ecTipo).type();
+            if (!ecTipo && tipo != fs::file_type::regular && tipo != fs::file_type::directory &&
+                std::binary_search(nomi.begin(), nomi.end(), it->path().filename().string()))
+                ::unlink(it->path().c_str());
         }
         RimuoviAvanzi(cartella);
     } catch (const std::runtime_error&) {

@@ -295,6 +295,8 @@ private:
     static std::string TextString(std::string_view utf8);
     static std::string FormatDateText(std::time_t when);
     void WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
+    // The line WriteFormatted writes, line end included, made in `line` instead.
+    static void FormatLine(std::string& line, std::string_view pattern, std::initializer_list<FormatArg> args);
     void WriteLine(std::string_view text) { WriteFormatted(text); }
     void WriteBytes(std::span<const std::uint8_t> bytes, bool wrap);
     static std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
@@ -365,6 +367,11 @@ private:
     std::string LineBuffer;
     // DrawText's text matrix, kept so that its room is reused.
     std::string TextScratch;
+    // DrawText's font line for the font and size it was made for: a run of lines in one
+    // font says so in the same words, formatted once.
+    std::string FontLine;
+    std::string FontLineName;
+    float FontLineSize = 0;
 
     std::string Title = "(senza titolo)";
     std::string Subject;

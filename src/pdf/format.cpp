@@ -176,7 +176,11 @@ std::string clsPDFCreator::FormatDateText(std::time_t when) {
 }
 
 void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    std::string& line = LineBuffer;
+    FormatLine(LineBuffer, pattern, args);
+    Output.WriteText(LineBuffer);
+}
+
+void clsPDFCreator::FormatLine(std::string& line, std::string_view pattern, std::initializer_list<FormatArg> args) {
     line.clear();
     std::size_t from = 0;
     for (const FormatArg& arg : args) {
@@ -251,7 +255,6 @@ void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_li
     }
     line.append(pattern.substr(from));
     line.append("\r\n");
-    Output.WriteText(line);
 }
 
 }  // namespace orvanta::pdf

@@ -47,11 +47,12 @@ void clsPDFCreator::SetTextRenderingMode(std::int32_t W) {
 float clsPDFCreator::TextLength(std::string_view Phrase) const {
     if (CurrentFontIndex == 0) return 0;
     const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
-    double widths = 0;
+    // Whole thousandths, summed exactly as whole numbers.
+    std::int64_t widths = 0;
     std::size_t bytes = 0, spaces = 0;
     const auto add = [&](char c) {
         widths += font.Widths[static_cast<unsigned char>(c)];
-        if (c == ' ') ++spaces;
+        spaces += c == ' ';
     };
     WalkWinAnsi(
         Phrase,
@@ -64,7 +65,7 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const {
             ++bytes;
         });
     return static_cast<float>(HorizScaling / 100.0 *
-                              (static_cast<double>(bytes) * CharSpacing + widths * CurrentFontSize / 1000.0 +
+                              (static_cast<double>(bytes) * CharSpacing + static_cast<double>(widths) * CurrentFontSize / 1000.0 +
                                WordSpacing * static_cast<double>(spaces)) /
                               ScaleFactor);
 }
@@ -118,7 +119,12 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     CurrentX = X * ScaleFactor;
     CurrentY = baseline + CurrentFontSize;
     WriteLine("BT");
-    WriteFormatted("/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
+    if (FontLineName != CurrentFontName || FontLineSize != CurrentFontSize) {
+        FontLineName = CurrentFontName;
+        FontLineSize = CurrentFontSize;
+        FormatLine(FontLine, "/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
+    }
+    Output.WriteText(FontLine);
     // The matrix goes through a buffer the writer keeps, which a page of lines reuses.
     TextScratch.clear();
     AppendTextMatrix(TextScratch, CurrentX, baseline, Rotate);
