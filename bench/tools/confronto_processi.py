@@ -17,9 +17,12 @@ line, which would otherwise make grep print "binary file matches" instead of the
 The peers take the pictures as PPM files converted beforehand (with Pillow): they decode
 nothing, where the companion decodes its GIF pictures on every run. Every PDF goes to the
 private folder; the companion flushes its file to the disk before it renames it into
-place, the peers do not.
+place, the peers do not. --pdf DIR puts every PDF in DIR instead: in a RAM-backed folder
+(/dev/shm) flushing costs nothing, which shows what the flushes cost on the disk.
+An empty process (true) is timed in the same rounds, as the machine's floor for any
+command.
 
-Usage: bench/tools/confronto_processi.py BUILD [TEXT] [--volte N] [--parola W]
+Usage: bench/tools/confronto_processi.py BUILD [TEXT] [--volte N] [--parola W] [--pdf DIR]
 (BUILD is the build folder, with orvanta-cli and bench/tools/)
 TEXT defaults to ../shared/data/reference/orvanta.plq beside the project.
 """
@@ -61,6 +64,7 @@ def main():
     p.add_argument("--volte", type=int, default=30, help="rounds (default 30)")
     p.add_argument("--parola", default="amor")
     p.add_argument("--locale", default="C.UTF-8", help="LC_ALL for every command (default C.UTF-8)")
+    p.add_argument("--pdf", help="folder for every PDF (default: the private folder of the run)")
     a = p.parse_args()
 
     build = pathlib.Path(a.build).resolve()
@@ -79,8 +83,9 @@ def main():
         ambiente = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(cartella),
                     "LC_ALL": a.locale, "XDG_DATA_HOME": str(cartella / "data"),
                     "XDG_RUNTIME_DIR": str(cartella / "runtime")}
-        pdf = str(cartella / "runtime")
+        pdf = a.pdf or str(cartella / "runtime")
         cronometrati = {
+            "true (empty process)": [shutil.which("true")],
             "grep -a -n -i": [grep, "-a", "-n", "-i", a.parola, str(testo)],
             "orvanta-cli cerca": [cli, "cerca", a.parola],
             "orvanta-cli concordanza": [cli, "concordanza", a.parola],

@@ -8,11 +8,17 @@
 
 #include <unistd.h>
 
+// The file of this process, removed when the fuzzer ends.
+struct FileInput {
+    std::string percorso = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+                           "/orvanta-fuzz-" + std::to_string(getpid()) + ".plq";
+    ~FileInput() { unlink(percorso.c_str()); }
+};
+
 inline std::string ScriviInput(const std::uint8_t* dati, std::size_t n)
 {
-    static const std::string percorso =
-        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-        "/orvanta-fuzz-" + std::to_string(getpid()) + ".plq";
+    static const FileInput file;
+    const std::string& percorso = file.percorso;
     if (std::FILE* f = std::fopen(percorso.c_str(), "wb")) {
         std::fwrite(dati, 1, n, f);
         std::fclose(f);

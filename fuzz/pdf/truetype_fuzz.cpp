@@ -10,8 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // AddFont reads a file, so the input becomes one, in memory-backed storage when there is.
-    static const std::string path = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-                                    "/orvanta-fuzz-" + std::to_string(getpid()) + ".ttf";
+    // The file goes when the fuzzer ends.
+    static const struct FontFile {
+        std::string path = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+                           "/orvanta-fuzz-" + std::to_string(getpid()) + ".ttf";
+        ~FontFile() { unlink(path.c_str()); }
+    } input;
+    const std::string& path = input.path;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) return 0;
     std::fwrite(data, 1, size, file);
