@@ -20,7 +20,8 @@ private folder; the companion flushes its file to the disk before it renames it 
 place, the peers do not. --pdf DIR puts every PDF in DIR instead: in a RAM-backed folder
 (/dev/shm) flushing costs nothing, which shows what the flushes cost on the disk.
 An empty process (true) is timed in the same rounds, as the machine's floor for any
-command.
+command. orvanta-cli is timed as the package installs it: a copy stripped of the debugging
+information that the build tree's binary carries (grep, like every Debian binary, has none).
 
 Usage: bench/tools/confronto_processi.py BUILD [TEXT] [--volte N] [--parola W] [--pdf DIR]
 (BUILD is the build folder, with orvanta-cli and bench/tools/)
@@ -68,7 +69,6 @@ def main():
     a = p.parse_args()
 
     build = pathlib.Path(a.build).resolve()
-    cli = str(build / "orvanta-cli")
     strumenti = build / "bench/tools"
     misura = str(strumenti / "misura_processo")
     grep = shutil.which("grep")
@@ -77,6 +77,8 @@ def main():
         (cartella / "data/orvanta").mkdir(parents=True)
         (cartella / "runtime").mkdir(mode=0o700)
         testo = cartella / "data/orvanta/orvanta.plq"
+        cli = str(cartella / "orvanta-cli")
+        subprocess.run(["strip", "-o", cli, str(build / "orvanta-cli")], check=True)
         shutil.copyfile(a.testo, testo)
         for nome in ("curva", "fregio", "vorlano"):
             Image.open(radice / f"resources/{nome}.gif").convert("RGB").save(cartella / f"{nome}.ppm")
