@@ -67,6 +67,12 @@ bool FineRigaIn(const unsigned char* p, std::size_t n, std::size_t i)
     return p[i] == LF || (p[i] == CR && (i + 1 == n || p[i + 1] != LF));
 }
 
+// Where the next line starts after the line end at i (two bytes for a CR LF).
+std::size_t DopoFineRiga(const unsigned char* p, std::size_t n, std::size_t i)
+{
+    return i + (p[i] == CR && i + 1 < n && p[i + 1] == LF ? 2 : 1);
+}
+
 // What lies between `da`, a line's start, and `a`, a line's start or n: the first empty
 // line that starts in [da, a) (or a), and the number of line ends before it.
 struct Tratto {
@@ -110,8 +116,9 @@ Tratto Scorri(const unsigned char* p, std::size_t n, std::size_t da, std::size_t
             fini += somma[b];
     }
     for (; j < a; ++j) {
-        fini += FineRigaIn(p, n, j);
-        if (j + 1 < a && FineRigaIn(p, n, j) && FineRiga(p[j + 1]))
+        const bool fine = FineRigaIn(p, n, j);
+        fini += fine;
+        if (fine && j + 1 < a && FineRiga(p[j + 1]))
             return {j + 1, fini};
     }
     return {a, fini};
@@ -230,7 +237,7 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
                     return;
                 }
                 conta.Conta(true);
-                inizio = vuota + (p[vuota] == CR && vuota + 1 < n && p[vuota + 1] == LF ? 2 : 1);
+                inizio = DopoFineRiga(p, n, vuota);
             }
         };
         while (inizio < n) {
@@ -259,7 +266,7 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
                         static_cast<std::uint32_t>(chiave.piegata.size())});
                 ++colpi;
             }
-            inizio = fine < n ? fine + (p[fine] == CR && fine + 1 < n && p[fine + 1] == LF ? 2 : 1) : n;
+            inizio = fine < n ? DopoFineRiga(p, n, fine) : n;
         }
     }
     return colpi;
