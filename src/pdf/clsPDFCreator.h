@@ -365,13 +365,18 @@ private:
     WriterState State = WriterState::Created;
     OutputFile Output;
     std::string LineBuffer;
-    // DrawText's text matrix, kept so that its room is reused.
+    // DrawText's text object, kept so that its room is reused.
     std::string TextScratch;
-    // DrawText's font line for the font and size it was made for: a run of lines in one
-    // font says so in the same words, formatted once.
-    std::string FontLine;
-    std::string FontLineName;
-    float FontLineSize = 0;
+    // DrawText's font line with the font and size it was made for: a run of lines in one
+    // font says so in the same words, formatted once. The last two are kept.
+    struct FontLineCache {
+        std::string Line;
+        std::string Name;
+        float Size = 0;
+        bool For(const std::string& name, float size) const { return !Line.empty() && Name == name && Size == size; }
+    };
+    std::array<FontLineCache, 2> FontLines;
+    std::size_t CurrentFontLine = 0;
 
     std::string Title = "(senza titolo)";
     std::string Subject;

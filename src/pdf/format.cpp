@@ -1,6 +1,7 @@
 // The line formatter and the texts it builds: numbers with "." whatever the locale,
 // escaped literal strings, text strings and PDF dates.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -23,6 +24,37 @@ std::int64_t AsUtcSeconds(const std::tm& t) {
     return date.time_since_epoch().count() * 86400LL + t.tm_hour * 3600LL + t.tm_min * 60LL +
            t.tm_sec;
 }
+
+// "00" to "99", the digits of the numbers below a hundred side by side.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The decimals of the thousandths 0 to 999 as a number with three decimals ends: ".5" for
+// 500, ".125" for 125, nothing for 0.
+struct Thousandth {
+    std::array<char, 4> Text{};
+    std::uint8_t Length = 0;
+};
+constexpr std::array<Thousandth, 1000> Thousandths = [] {
+    std::array<Thousandth, 1000> table{};
+    for (int i = 1; i < 1000; ++i) {
+        Thousandth& t = table[static_cast<std::size_t>(i)];
+        const char digits[3] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                                static_cast<char>('0' + i % 10)};
+        int kept = 3;
+        while (digits[kept - 1] == '0') --kept;
+        t.Text[0] = '.';
+        for (int k = 0; k < kept; ++k) t.Text[static_cast<std::size_t>(k + 1)] = digits[k];
+        t.Length = static_cast<std::uint8_t>(kept + 1);
+    }
+    return table;
+}();
 
 void AppendTwoDigits(std::string& out, int value) {
     out.push_back(static_cast<char>('0' + value / 10));
@@ -60,20 +92,40 @@ void clsPDFCreator::AppendNumber(std::string& out, double value, int decimals) {
             const double fraction = scaled - below;
             if (std::fabs(fraction - 0.5) > 1e-6) {
                 const std::int64_t units = static_cast<std::int64_t>(below) + (fraction > 0.5 ? 1 : 0);
-                std::uint64_t size = static_cast<std::uint64_t>(units < 0 ? -units : units);
-                // Written backwards from the last kept decimal into one buffer, appended once.
-                char digits[32];
-                char* at = digits + sizeof digits;
-                int kept = decimals;
-                for (; kept > 0 && size % 10 == 0; --kept) size /= 10;
-                for (int i = 0; i < kept; ++i, size /= 10) *--at = static_cast<char>('0' + size % 10);
-                if (kept > 0) *--at = '.';
-                do {
-                    *--at = static_cast<char>('0' + size % 10);
-                    size /= 10;
-                } while (size != 0);
+                const auto size = static_cast<std::uint32_t>(units < 0 ? -units : units);
+                // Below 1e9 every part fits 32 bits; the whole part and the decimals are
+                // written backwards into one buffer, two digits at a time, appended once.
+                std::uint32_t whole = size / static_cast<std::uint32_t>(power);
+                std::uint32_t part = size % static_cast<std::uint32_t>(power);
+                // Four bytes of room after the end: the decimals of a thousandth are copied
+                // as four bytes whatever their length.
+                char digits[28];
+                char* const end = digits + 24;
+                char* at = end;
+                if (decimals == 3) {
+                    const Thousandth& three = Thousandths[part];
+                    at -= three.Length;
+                    std::memcpy(at, three.Text.data(), 4);
+                } else {
+                    int kept = decimals;
+                    for (; kept > 0 && part % 10 == 0; --kept) part /= 10;
+                    if (kept > 0) {
+                        for (int i = 0; i < kept; ++i, part /= 10) *--at = static_cast<char>('0' + part % 10);
+                        *--at = '.';
+                    }
+                }
+                for (; whole >= 100; whole /= 100) {
+                    at -= 2;
+                    std::memcpy(at, DigitPairs.data() + 2 * (whole % 100), 2);
+                }
+                if (whole >= 10) {
+                    at -= 2;
+                    std::memcpy(at, DigitPairs.data() + 2 * whole, 2);
+                } else {
+                    *--at = static_cast<char>('0' + whole);
+                }
                 if (units < 0) *--at = '-';
-                out.append(at, static_cast<std::size_t>(digits + sizeof digits - at));
+                out.append(at, static_cast<std::size_t>(end - at));
                 return;
             }
         }
@@ -102,12 +154,16 @@ void clsPDFCreator::AppendEscaped(std::string& out, std::string_view text) {
     // a zero byte of the word xor'ed with it, which the usual bit trick finds.
     constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
     const auto hasZero = [](std::uint64_t v) { return ((v - Ones) & ~v & Highs) != 0; };
+    const auto clean = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        return !hasZero(word ^ (Ones * '\\')) && !hasZero(word ^ (Ones * '(')) && !hasZero(word ^ (Ones * ')'));
+    };
     std::size_t from = 0, at = 0;
     while (at < text.size()) {
-        for (std::uint64_t word; at + 8 <= text.size(); at += 8) {
-            std::memcpy(&word, text.data() + at, 8);
-            if (hasZero(word ^ (Ones * '\\')) || hasZero(word ^ (Ones * '(')) || hasZero(word ^ (Ones * ')'))) break;
-        }
+        while (at + 8 <= text.size() && clean(at)) at += 8;
+        // The last bytes of a text of eight or more are looked at as the word that ends it.
+        if (at + 8 > text.size() && text.size() >= 8 && clean(text.size() - 8)) break;
         const std::size_t end = std::min(at + 8, text.size());
         for (; at < end; ++at) {
             const char c = text[at];

@@ -70,7 +70,7 @@ void clsPDFCreator::EndGraphicSpace() {
 
 // True when the angle, rounded to whole degrees (ties to even), turns nothing.
 bool clsPDFCreator::IsWholeTurn(double degrees) {
-    return std::fmod(std::nearbyint(degrees), 360.0) == 0;
+    return degrees == 0 || std::fmod(std::nearbyint(degrees), 360.0) == 0;
 }
 
 }  // namespace orvanta::pdf

@@ -2,6 +2,7 @@
 // from, and the flush and rename that make a finished file appear under its requested name.
 #include "output_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -19,6 +20,8 @@ namespace orvanta::pdf {
 namespace {
 // Large enough that a page of a few operators costs no system call of its own.
 constexpr std::size_t BufferSize = 64 * 1024;
+// How much written data the disk is asked to start on at once.
+constexpr std::uint64_t WritebackSize = 256 * 1024;
 // The name of an unfinished file: "." + the requested name (cut to fit) + ".part-" + six
 // letters; the program's clean-up knows leftovers by this form.
 constexpr std::string_view PartMark = ".part-";
@@ -48,6 +51,7 @@ OutputFile::~OutputFile() { Discard(); }
 void OutputFile::Open(const std::string& finalName) {
     FinalName = finalName;
     Flushed = 0;
+    WrittenBack = 0;
     Buffer.clear();
     Buffer.reserve(BufferSize + 1024);
     // What stands at the name decides what may replace it. A file keeps its permissions;
@@ -121,6 +125,13 @@ void OutputFile::Flush() {
     }
     Flushed += Buffer.size();
     Buffer.clear();
+    // The disk starts on what is written while the rest is being made, so that the flush
+    // at the end waits only for the last part. A hint: Commit's fsync reports any error.
+    if (Flushed - WrittenBack >= WritebackSize) {
+        sync_file_range(Descriptor, static_cast<off_t>(WrittenBack), static_cast<off_t>(Flushed - WrittenBack),
+                        SYNC_FILE_RANGE_WRITE);
+        WrittenBack = Flushed;
+    }
 }
 
 void OutputFile::Truncate(std::uint64_t position) {
@@ -129,6 +140,7 @@ void OutputFile::Truncate(std::uint64_t position) {
         return;
     }
     Buffer.clear();
+    WrittenBack = std::min(WrittenBack, position);
     const auto offset = static_cast<off_t>(position);
     if (ftruncate(Descriptor, offset) != 0 || lseek(Descriptor, offset, SEEK_SET) != offset)
         Fail("cannot write", errno);

@@ -48,6 +48,8 @@ private:
     std::string PartName;
     std::string Buffer;
     std::uint64_t Flushed = 0;
+    // Bytes up to here have been handed to the disk's writeback.
+    std::uint64_t WrittenBack = 0;
 };
 
 }  // namespace orvanta::pdf

@@ -1,6 +1,7 @@
 // Single lines of text: measuring, the text-state operators, and DrawText with its
 // alignment, rotation and line decorations.
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -47,23 +48,38 @@ void clsPDFCreator::SetTextRenderingMode(std::int32_t W) {
 float clsPDFCreator::TextLength(std::string_view Phrase) const {
     if (CurrentFontIndex == 0) return 0;
     const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
-    // Whole thousandths, summed exactly as whole numbers.
+    // Whole thousandths, summed exactly as whole numbers, in one pass over the text: ASCII
+    // is its own Windows-1252 byte, eight bytes at a time while no byte has its high bit
+    // set; anything else is decoded as AppendWinAnsi writes it.
+    constexpr std::uint64_t Highs = 0x8080808080808080u, Lows = 0x7F7F7F7F7F7F7F7Fu;
     std::int64_t widths = 0;
     std::size_t bytes = 0, spaces = 0;
-    const auto add = [&](char c) {
-        widths += font.Widths[static_cast<unsigned char>(c)];
+    for (std::size_t pos = 0; pos < Phrase.size(); ++bytes) {
+        for (std::uint64_t word; pos + 8 <= Phrase.size(); pos += 8, bytes += 8) {
+            std::memcpy(&word, Phrase.data() + pos, 8);
+            if ((word & Highs) != 0) break;
+            const auto& w = font.Widths;
+            widths += w[word & 0xFF] + w[(word >> 8) & 0xFF] + w[(word >> 16) & 0xFF] + w[(word >> 24) & 0xFF] +
+                      w[(word >> 32) & 0xFF] + w[(word >> 40) & 0xFF] + w[(word >> 48) & 0xFF] + w[word >> 56];
+            // A blank is a zero byte of the word xor'ed with blanks: exactly those bytes
+            // keep their high bit clear below, counted by the multiplication.
+            const std::uint64_t other = word ^ (0x0101010101010101u * ' ');
+            const std::uint64_t blanks = ~(((other & Lows) + Lows) | other) & Highs;
+            spaces += ((blanks >> 7) * 0x0101010101010101u) >> 56;
+        }
+        if (pos == Phrase.size()) break;
+        unsigned char c = static_cast<unsigned char>(Phrase[pos]);
+        if (c < 0x80) {
+            ++pos;
+        } else {
+            char32_t code = 0;
+            const std::size_t length = DecodeUtf8(Phrase, pos, code);
+            c = static_cast<unsigned char>(length == 0 ? '?' : WinAnsiByte(code));
+            pos += length == 0 ? 1 : length;
+        }
+        widths += font.Widths[c];
         spaces += c == ' ';
-    };
-    WalkWinAnsi(
-        Phrase,
-        [&](std::string_view ascii) {
-            for (const char c : ascii) add(c);
-            bytes += ascii.size();
-        },
-        [&](char c) {
-            add(c);
-            ++bytes;
-        });
+    }
     return static_cast<float>(HorizScaling / 100.0 *
                               (static_cast<double>(bytes) * CharSpacing + static_cast<double>(widths) * CurrentFontSize / 1000.0 +
                                WordSpacing * static_cast<double>(spaces)) /
@@ -118,18 +134,26 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     const float baseline = Y * ScaleFactor;
     CurrentX = X * ScaleFactor;
     CurrentY = baseline + CurrentFontSize;
-    WriteLine("BT");
-    if (FontLineName != CurrentFontName || FontLineSize != CurrentFontSize) {
-        FontLineName = CurrentFontName;
-        FontLineSize = CurrentFontSize;
-        FormatLine(FontLine, "/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
+    if (!FontLines[CurrentFontLine].For(CurrentFontName, CurrentFontSize)) {
+        // Lines often alternate between two sizes (a number, then a verse): the line made
+        // before the last one is kept too.
+        CurrentFontLine ^= 1;
+        FontLineCache& line = FontLines[CurrentFontLine];
+        if (!line.For(CurrentFontName, CurrentFontSize)) {
+            line.Name = CurrentFontName;
+            line.Size = CurrentFontSize;
+            FormatLine(line.Line, "/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
+        }
     }
-    Output.WriteText(FontLine);
-    // The matrix goes through a buffer the writer keeps, which a page of lines reuses.
-    TextScratch.clear();
+    // The whole text object is made in a buffer the writer keeps, which a page of lines
+    // reuses, and goes out in one piece.
+    TextScratch.assign("BT\r\n");
+    TextScratch.append(FontLines[CurrentFontLine].Line);
     AppendTextMatrix(TextScratch, CurrentX, baseline, Rotate);
-    WriteFormatted("#t (#p) Tj", {TextScratch, Text});
-    WriteLine("ET");
+    TextScratch.append(" (");
+    AppendEscaped(TextScratch, Text);
+    TextScratch.append(") Tj\r\nET\r\n");
+    Output.WriteText(TextScratch);
     if (!Underline && !Overline && !StrikeOut) return X;
 
     const float width = TextLength(Text) * ScaleFactor;

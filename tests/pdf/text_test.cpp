@@ -2,6 +2,8 @@
 // positions read back by pdftotext.
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "creator_probe.h"
 #include "pdf_fixture.h"
@@ -90,6 +92,48 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"outside the code page measures as ?", 0, 0, 100, "日", 5.56f},
                       LengthCase{"euro", 0, 0, 100, "€", 5.56f}),
     orvanta::test::NomeDalCampo<&LengthCase::Name>());
+
+// A line is measured as the sum of its characters, whatever their places among the eight
+// bytes the measurement takes at once: blanks (which word spacing widens), accented letters,
+// a character outside the code page and a byte that is not UTF-8, at every offset.
+TEST_F(TextTest, ALongLineMeasuresAsTheSumOfItsCharacters) {
+    WritePages("sum.pdf", 1, [&](clsPDFCreator& pdf, int) {
+        pdf.SetFont("Times New Roman", 9, 0);
+        pdf.SetCharSpacing(0.25f);
+        pdf.SetWordSpacing(1.5f);
+        const std::vector<std::string> pieces{" ", "e", "W", "\xC3\xA8", "\xE2\x82\xAC", "\xE6\x97\xA5", "\xFF", "(", " "};
+        for (std::size_t offset = 0; offset < 9; ++offset) {
+            std::string line(offset, 'i');
+            double sum = static_cast<double>(offset) * pdf.TextLength("i");
+            for (int round = 0; round < 5; ++round)
+                for (std::size_t k = 0; k < pieces.size(); ++k) {
+                    const std::string& piece = pieces[(k + offset + static_cast<std::size_t>(round)) % pieces.size()];
+                    line += piece + "ab  cd";
+                    sum += pdf.TextLength(piece) + pdf.TextLength("ab  cd");
+                }
+            EXPECT_NEAR(pdf.TextLength(line), sum, 1e-3) << "offset " << offset;
+        }
+    });
+}
+
+// Lines in three sizes, taken in turn and back again: each says its own size.
+TEST_F(TextTest, EachLineNamesItsOwnSizeWhenSizesAlternate) {
+    Path = Scratch.File("sizes.pdf");
+    clsPDFCreator pdf;
+    pdf.BeginDoc(Path.string());
+    pdf.BeginPage();
+    pdf.SetFont("Arial", 7, 0);
+    std::string expected;
+    for (const float size : {7.0f, 8.0f, 7.0f, 8.0f, 9.0f, 7.0f, 9.0f, 9.0f, 8.0f}) {
+        pdf.SetFontSize(size);
+        pdf.DrawText(10, 20, "v", 1, 0);
+        const std::string points = size == 7 ? "7" : size == 8 ? "8" : "9";
+        expected += "BT\r\n/_FNT_1 " + points + " Tf " + points + " TL\r\n1 0 0 -1 10 20 Tm (v) Tj\r\nET\r\n";
+    }
+    pdf.EndPage();
+    pdf.EndDoc();
+    EXPECT_EQ(Drawn(), expected);
+}
 
 TEST_F(TextTest, TextStateOperatorsAreWrittenUnscaled) {
     Path = Scratch.File("state.pdf");
