@@ -130,9 +130,13 @@ void DecodeLzw(std::span<const std::uint8_t> data, unsigned minimumSize, Canvas&
     std::size_t previous = 0;
     const std::size_t totalBits = data.size() * 8;
     for (std::size_t bit = 0; !canvas.Complete() && bit + codeSize <= totalBits;) {
-        std::size_t code = 0;
-        for (unsigned i = 0; i < codeSize; ++i, ++bit)
-            code |= static_cast<std::size_t>(data[bit / 8] >> (bit % 8) & 1u) << i;
+        // A code of at most 12 bits lies within the three bytes from its first; bytes past
+        // the data count as 0, and the loop's condition keeps the code's own bits inside.
+        const std::size_t at = bit / 8;
+        const auto byte = [&](std::size_t i) -> std::size_t { return i < data.size() ? data[i] : 0; };
+        const std::size_t code = (byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16) >> (bit % 8) &
+                                 ((std::size_t{1} << codeSize) - 1);
+        bit += codeSize;
         if (code == clear) {
             codeSize = minimumSize + 1;
             nextFree = clear + 2;
