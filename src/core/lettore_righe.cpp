@@ -59,6 +59,8 @@ bool LettoreRighe::Riempi()
     dati_ = buffer_.get();
     n_ = resto;
     pos_ = 0;
+    // The bytes have moved and more will follow them.
+    cr_ = lf_ = Ricordo{};
     std::size_t letti = 0;
     while (letti < chiesti) {
         const ssize_t r = ::read(fd_, buffer_.get() + n_ + letti, chiesti - letti);
@@ -75,24 +77,29 @@ bool LettoreRighe::Riempi()
     return letti > 0;
 }
 
+std::size_t LettoreRighe::Prossimo(Ricordo& ricordo, char c, std::size_t da)
+{
+    // No c lies in [ricordo.da, ricordo.at): an answer found from an earlier place holds for
+    // any place up to it.
+    if (ricordo.valido && ricordo.da <= da && da <= ricordo.at)
+        return ricordo.at;
+    const void* trovato = std::memchr(dati_ + da, c, n_ - da);
+    ricordo = {true, da, trovato ? static_cast<std::size_t>(static_cast<const char*>(trovato) - dati_) : n_};
+    return ricordo.at;
+}
+
 bool LettoreRighe::Riga(std::string& riga)
 {
     riga.clear();
     std::size_t cercaDa = pos_;
     for (;;) {
-        const char* inizio = dati_ + cercaDa;
-        const std::size_t resto = n_ - cercaDa;
-        const void* cr = std::memchr(inizio, '\r', resto);
-        const void* lf = std::memchr(inizio, '\n', resto);
-        const char* fineRiga = nullptr;
-        if (cr && lf)
-            fineRiga = static_cast<const char*>(cr < lf ? cr : lf);
-        else
-            fineRiga = static_cast<const char*>(cr ? cr : lf);
-        if (fineRiga) {
-            const std::size_t at = static_cast<std::size_t>(fineRiga - dati_);
+        // The nearer of the next CR and the next LF; each is looked for again only once a
+        // line has passed it, so a text with one kind of line end is not searched to the
+        // end of the bytes held for the other kind at every line.
+        const std::size_t at = std::min(Prossimo(cr_, '\r', cercaDa), Prossimo(lf_, '\n', cercaDa));
+        if (at < n_) {
             // A CR at the very end of the chunk may be the first half of a CR LF.
-            if (*fineRiga == '\r' && at + 1 == n_ && !fine_) {
+            if (dati_[at] == '\r' && at + 1 == n_ && !fine_) {
                 const std::size_t giaVisti = at - pos_;
                 Riempi(); // moves the bytes: search again from the same character
                 cercaDa = pos_ + giaVisti;
@@ -100,7 +107,7 @@ bool LettoreRighe::Riga(std::string& riga)
             }
             riga.assign(dati_ + pos_, at - pos_);
             pos_ = at + 1;
-            if (*fineRiga == '\r' && pos_ < n_ && dati_[pos_] == '\n')
+            if (dati_[at] == '\r' && pos_ < n_ && dati_[pos_] == '\n')
                 ++pos_;
             return true;
         }

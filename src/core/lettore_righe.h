@@ -40,6 +40,15 @@ private:
     // nothing more came.
     bool Riempi();
 
+    // Where the next byte c lies in dati_ from da on (n_ when none is held), with what the
+    // last search for it found.
+    struct Ricordo {
+        bool valido = false;
+        std::size_t da = 0;
+        std::size_t at = 0;
+    };
+    std::size_t Prossimo(Ricordo& ricordo, char c, std::size_t da);
+
     int fd_ = -1;
     bool aperto_ = false;
     // The bytes read and not yet given out start at pos_ in dati_[0, n_): the caller's
@@ -52,6 +61,7 @@ private:
     std::size_t pos_ = 0;
     bool fine_ = false;
     std::size_t letti_ = 0;
+    Ricordo cr_, lf_;
 };
 
 } // namespace orvanta::core

@@ -17,6 +17,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,6 +28,56 @@ namespace fs = std::filesystem;
 fs::path Testo(const std::string& nome)
 {
     return nome == "sostitutivo" ? orvanta::test::TestoSostitutivo() : orvanta::test::TestoRiferimento();
+}
+
+// Lines of every length with line ends of every kind chosen at random, across several of
+// the reader's chunks (a CR LF straddling two of them, a line longer than a chunk, runs
+// of one kind of line end long enough that the other kind lies chunks away): from a file
+// and from memory, the lines are those a plain split of the whole text gives.
+TEST(LettoreRighe, RigheConOgniFineRigaAttraversoIBlocchi)
+{
+    const auto spezza = [](const std::string& t) {
+        std::vector<std::string> righe;
+        std::string riga;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] != '\r' && t[i] != '\n') {
+                riga += t[i];
+                continue;
+            }
+            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n')
+                ++i;
+            righe.push_back(std::exchange(riga, {}));
+        }
+        if (!riga.empty())
+            righe.push_back(riga);
+        return righe;
+    };
+    std::mt19937 caso(11);
+    std::string testo;
+    const std::array<const char*, 3> fini{"\r\n", "\r", "\n"};
+    for (int tratto = 0; testo.size() < 400000; ++tratto) {
+        // Stretches with one kind of line end, then stretches of all kinds mixed.
+        const int tipo = static_cast<int>(caso() % 4);
+        for (int k = 0; k < 2000; ++k) {
+            testo += std::string(caso() % 90, static_cast<char>('a' + k % 26));
+            testo += fini[static_cast<std::size_t>(tipo == 3 ? caso() % 3 : static_cast<unsigned>(tipo))];
+        }
+        if (tratto == 1)
+            testo += std::string(70000, 'L') + "\r\n";
+    }
+    testo += "ultima";
+    const auto attese = spezza(testo);
+    orvanta::test::AmbienteTemporaneo ambiente;
+    const fs::path percorso = ambiente.Radice() / "testo.plq";
+    orvanta::test::ScriviFile(percorso, testo);
+    for (const bool daFile : {false, true}) {
+        LettoreRighe file = daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
+        std::vector<std::string> lette;
+        for (std::string riga; file.Riga(riga);)
+            lette.push_back(riga);
+        ASSERT_EQ(lette.size(), attese.size()) << daFile;
+        EXPECT_TRUE(lette == attese) << daFile;
+    }
 }
 
 // Runs of whole lines: put together they are the text, and none ends inside a CR LF,

@@ -174,8 +174,9 @@ TEST_P(SuOgniTesto, FrequenzeEPrimi)
         long totale = 0, a = 0, b = 0, c = 0;
         campi >> forma >> totale >> a >> b >> c;
         ASSERT_EQ(totale, a + b + c) << righe[i];
-        if (i > 1)
+        if (i > 1) {
             ASSERT_LE(totale, prima) << righe[i];
+        }
         prima = totale;
         parole += totale;
         // The first rows are the same, however many are asked for, only the form column's
