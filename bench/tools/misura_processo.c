@@ -1,15 +1,22 @@
 /* Runs a command once, its output thrown away, and prints what the whole process cost:
-   wall time from before fork to after wait (ns), user and system CPU time (us) and peak
-   resident memory (KiB) of the child alone, and its exit status, on one line.
+   wall time from before the child is started to after wait (ns), user and system CPU time
+   (us) and peak resident memory (KiB) of the child alone, and its exit status, on one line.
+   The child is started with posix_spawn, which shares this process's memory until exec
+   instead of copying its page tables (as fork does): what the runner costs to start a
+   child stays out of the child's figures as far as it can.
    Usage: misura_processo COMMAND [ARGUMENTS...] */
 #define _GNU_SOURCE
 #include <fcntl.h>
+#include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+extern char** environ;
 
 int main(int argc, char** argv)
 {
@@ -17,19 +24,17 @@ int main(int argc, char** argv)
         fputs("usage: misura_processo COMMAND [ARGUMENTS...]\n", stderr);
         return 2;
     }
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&azioni, 1, 2);
     struct timespec inizio, fine;
     clock_gettime(CLOCK_MONOTONIC, &inizio);
-    const pid_t pid = fork();
-    if (pid < 0) {
-        perror("fork");
+    pid_t pid;
+    const int errore = posix_spawnp(&pid, argv[1], &azioni, NULL, argv + 1, environ);
+    if (errore != 0) {
+        fprintf(stderr, "posix_spawnp %s: %s\n", argv[1], strerror(errore));
         return 1;
-    }
-    if (pid == 0) {
-        const int nulla = open("/dev/null", O_WRONLY);
-        dup2(nulla, 1);
-        dup2(nulla, 2);
-        execvp(argv[1], argv + 1);
-        _exit(127);
     }
     int stato = 0;
     struct rusage uso;
