@@ -6,8 +6,9 @@ the one-page canto print on its own, and the peak memory of every companion comm
 
 Each round runs every timed command once, in a new random order, so that a change of load
 on a shared machine falls on all of them alike. misura_processo (built beside this script
-in the build tree) times each process from its start (posix_spawn, which copies nothing of the runner) to wait and reads its own CPU time and peak
-memory, so that the runner's cost enters no figure. The report gives per command the median
+in the build tree) times each process from its start (posix_spawn, which copies nothing
+of the runner) to wait and reads its own CPU time and peak memory, so that the runner's
+cost enters no figure. The report gives per command the median
 wall time, the median CPU time (user + system) and the peak memory over all rounds, then the
 ratios of the medians against the targets, and the load average before and after.
 

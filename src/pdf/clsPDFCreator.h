@@ -291,6 +291,9 @@ private:
     static void AppendNumber(std::string& out, double value, int decimals);
     static std::string EscapeText(std::string_view text);
     static void AppendEscaped(std::string& out, std::string_view text);
+    // UTF-8 text as the Windows-1252 bytes of a literal string, escaped: what AppendEscaped
+    // and then AppendWinAnsi would give, in one pass.
+    static void AppendEscapedWinAnsi(std::string& out, std::string_view utf8);
     // A text string for the outline and the document information, as readers decode it.
     static std::string TextString(std::string_view utf8);
     static std::string FormatDateText(std::time_t when);

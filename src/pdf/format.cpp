@@ -69,6 +69,52 @@ void AppendWholeNumber(std::string& out, double whole) {
     out.append(buffer, end);
 }
 
+// The bytes of a literal string: \\, ( and ) escaped and, with Convert, UTF-8 turned into
+// Windows-1252 as AppendWinAnsi does. One pass, eight bytes at a time while none of them is
+// a delimiter (a byte equal to one is a zero byte of the word xor'ed with it, which the
+// usual bit trick finds) or, with Convert, has its high bit set; the bytes between the
+// places that need work go across in one piece. A character converted from more than one
+// byte (or the "?" of one the code page lacks, or of a byte that is not UTF-8) is never a
+// delimiter, so escaping before or after converting is the same.
+template <bool Convert>
+void AppendLiteral(std::string& out, std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+    const auto hasZero = [](std::uint64_t v) { return ((v - Ones) & ~v & Highs) != 0; };
+    const auto plain = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        return (!Convert || (word & Highs) == 0) && !hasZero(word ^ (Ones * '\\')) && !hasZero(word ^ (Ones * '(')) &&
+               !hasZero(word ^ (Ones * ')'));
+    };
+    std::size_t from = 0, at = 0;
+    while (at < text.size()) {
+        while (at + 8 <= text.size() && plain(at)) at += 8;
+        // The last bytes of a text of eight or more are looked at as the word that ends it.
+        if (at + 8 > text.size() && text.size() >= 8 && plain(text.size() - 8)) break;
+        for (const std::size_t end = std::min(at + 8, text.size()); at < end;) {
+            const char c = text[at];
+            const bool kept = !Convert || static_cast<unsigned char>(c) < 0x80;
+            if (kept && c != '\\' && c != '(' && c != ')') {
+                ++at;
+                continue;
+            }
+            out.append(text.data() + from, at - from);
+            if (kept) {
+                out.push_back('\\');
+                out.push_back(c);
+                ++at;
+            } else {
+                char32_t code = 0;
+                const std::size_t length = DecodeUtf8(text, at, code);
+                out.push_back(length == 0 ? '?' : WinAnsiByte(code));
+                at += length == 0 ? 1 : length;
+            }
+            from = at;
+        }
+    }
+    out.append(text.data() + from, text.size() - from);
+}
+
 [[noreturn]] void WrongArgument(std::string_view pattern, char code, const char* needed) {
     throw std::logic_error("clsPDFCreator::WriteFormatted: \"#" + std::string(1, code) +
                            "\" in \"" + std::string(pattern) + "\" needs " + needed);
@@ -149,33 +195,9 @@ std::string clsPDFCreator::FormatNumber(double value, int decimals) {
     return text;
 }
 
-void clsPDFCreator::AppendEscaped(std::string& out, std::string_view text) {
-    // Eight bytes at a time while none of them is \\, ( or ): a byte equal to one of them is
-    // a zero byte of the word xor'ed with it, which the usual bit trick finds.
-    constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-    const auto hasZero = [](std::uint64_t v) { return ((v - Ones) & ~v & Highs) != 0; };
-    const auto clean = [&](std::size_t at) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, 8);
-        return !hasZero(word ^ (Ones * '\\')) && !hasZero(word ^ (Ones * '(')) && !hasZero(word ^ (Ones * ')'));
-    };
-    std::size_t from = 0, at = 0;
-    while (at < text.size()) {
-        while (at + 8 <= text.size() && clean(at)) at += 8;
-        // The last bytes of a text of eight or more are looked at as the word that ends it.
-        if (at + 8 > text.size() && text.size() >= 8 && clean(text.size() - 8)) break;
-        const std::size_t end = std::min(at + 8, text.size());
-        for (; at < end; ++at) {
-            const char c = text[at];
-            if (c != '\\' && c != '(' && c != ')') continue;
-            out.append(text, from, at - from);
-            out.push_back('\\');
-            out.push_back(c);
-            from = at + 1;
-        }
-    }
-    out.append(text, from);
-}
+void clsPDFCreator::AppendEscaped(std::string& out, std::string_view text) { AppendLiteral<false>(out, text); }
+
+void clsPDFCreator::AppendEscapedWinAnsi(std::string& out, std::string_view utf8) { AppendLiteral<true>(out, utf8); }
 
 std::string clsPDFCreator::EscapeText(std::string_view text) {
     std::string escaped;

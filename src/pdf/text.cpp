@@ -151,9 +151,11 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     TextScratch.append(FontLines[CurrentFontLine].Line);
     AppendTextMatrix(TextScratch, CurrentX, baseline, Rotate);
     TextScratch.append(" (");
-    AppendEscaped(TextScratch, Text);
+    AppendEscapedWinAnsi(TextScratch, Text);
     TextScratch.append(") Tj\r\nET\r\n");
-    Output.WriteText(TextScratch);
+    // Only the text needed converting: the operators, the numbers and the font's resource
+    // name ("_FNT_" and its number) are ASCII.
+    Output.Write(TextScratch);
     if (!Underline && !Overline && !StrikeOut) return X;
 
     const float width = TextLength(Text) * ScaleFactor;

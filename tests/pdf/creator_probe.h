@@ -16,6 +16,11 @@ struct clsPDFCreatorProbe {
         return clsPDFCreator::FormatNumber(value, decimals);
     }
     static std::string EscapeText(std::string_view text) { return clsPDFCreator::EscapeText(text); }
+    static std::string EscapedWinAnsi(std::string_view utf8) {
+        std::string out;
+        clsPDFCreator::AppendEscapedWinAnsi(out, utf8);
+        return out;
+    }
     static std::string FormatDateText(std::time_t when) { return clsPDFCreator::FormatDateText(when); }
     static std::string TemporaryFileName(const std::tm& now, int digit) {
         return clsPDFCreator::TemporaryFileName(now, digit);

@@ -8,9 +8,11 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "creator_probe.h"
+#include "winansi.h"
 #include "pdf_fixture.h"
 #include "nomi_casi.h"
 
@@ -107,6 +109,20 @@ TEST(EscapeText, EveryPlaceOfALongLine) {
                 const std::string expected = text.substr(0, at) + '\\' + text.substr(at);
                 ASSERT_EQ(Probe::EscapeText(text), expected) << special << " " << length << " " << at;
             }
+}
+
+// Escaping and converting in one pass gives what escaping and then converting gives: on
+// strings of delimiters, ASCII, accented letters, a character outside the code page,
+// truncated and stray UTF-8 bytes, in every order and at every place of the eight-byte words.
+TEST(EscapeText, InOnePassWithTheConversion) {
+    const std::vector<std::string> pieces{"a", " ", "\\", "(", ")", "\xC3\xA8", "\xE2\x82\xAC", "\xE6\x97\xA5",
+                                          "\xC3", "\x80", "\xFF", "\xF0\x9F\x98\x80", "xyzw"};
+    std::srand(23);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (int k = std::rand() % 30; k > 0; --k) text += pieces[static_cast<std::size_t>(std::rand()) % pieces.size()];
+        ASSERT_EQ(Probe::EscapedWinAnsi(text), ToWinAnsi(Probe::EscapeText(text))) << text;
+    }
 }
 
 struct LineCase {
