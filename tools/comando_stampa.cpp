@@ -117,7 +117,7 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
 }
 
 // Every line of the poem text.
-std::vector<std::string> RigheDelTesto()
+TabellaRighe RigheDelTesto()
 {
     LettoreRighe testo = TestoDelPoema();
     return TabellaOpera(testo);

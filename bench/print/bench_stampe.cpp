@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // files; made once for all the benchmarks.
 struct Banco {
     fs::path cartella;
-    std::vector<std::string> righe;
+    orvanta::core::TabellaRighe righe;
     ::orvanta::bench::Immagini immagini;
     std::string crediti;
 
@@ -40,7 +40,7 @@ struct Banco {
             std::ofstream(cartella / nome, std::ios::binary)
                 .write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
         }
-        righe = orvanta::core::TabellaOpera(ORVANTA_REFERENCE_POEM).value_or(std::vector<std::string>{});
+        righe = orvanta::core::TabellaOpera(ORVANTA_REFERENCE_POEM).value_or(orvanta::core::TabellaRighe{});
         immagini = ::orvanta::bench::DecodificaImmagini();
         const std::time_t adesso = std::time(nullptr);
         std::tm t{};

@@ -55,7 +55,7 @@ void Frontespizio(Tela& t, const Immagini& im, const std::string& libro, const s
     t.Testo(10.5, 28, crediti, Allinea::Centro);
 }
 
-void Versi(Tela& t, std::span<const std::string> versi)
+void Versi(Tela& t, std::span<const std::string_view> versi)
 {
     int vuote = 0;
     for (std::size_t i = 0; i < versi.size(); ++i) {
@@ -69,13 +69,13 @@ void Versi(Tela& t, std::span<const std::string> versi)
             t.Font(Carattere::Times, 8);
             ++vuote;
         }
-        t.Testo(x + 2.5, y, versi[i], Allinea::Sinistra);
+        t.Testo(x + 2.5, y, orvanta::core::DaLatin1(versi[i]), Allinea::Sinistra);
         if (v == 60 || v == 120)
             vuote = 0;
     }
 }
 
-void Opera(Tela& t, const std::vector<std::string>& righe, const Immagini& im, const std::string& crediti)
+void Opera(Tela& t, const orvanta::core::TabellaRighe& righe, const Immagini& im, const std::string& crediti)
 {
     t.NuovaPagina();
     Frontespizio(t, im, "Inferno", crediti);
@@ -284,7 +284,7 @@ Immagini DecodificaImmagini()
     return {Decodifica(orvanta::core::RisorsaCurva), Decodifica(orvanta::core::RisorsaFregio), Decodifica(orvanta::core::RisorsaRitratto)};
 }
 
-void OperaLibharu(const std::string& file, const std::vector<std::string>& righe, const Immagini& immagini,
+void OperaLibharu(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
                   const std::string& crediti)
 {
     TelaHaru tela(immagini);
@@ -292,7 +292,7 @@ void OperaLibharu(const std::string& file, const std::vector<std::string>& righe
     tela.Salva(file);
 }
 
-void OperaCairo(const std::string& file, const std::vector<std::string>& righe, const Immagini& immagini,
+void OperaCairo(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
                 const std::string& crediti)
 {
     TelaCairo tela(file, immagini);

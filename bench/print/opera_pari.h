@@ -2,6 +2,8 @@
 // and cairo), for the benchmark's comparison: same text, fonts, sizes, positions, pictures.
 #pragma once
 
+#include "testo_poema.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,9 +23,9 @@ struct Immagini {
 Immagini DecodificaImmagini();
 
 // The lines of the poem text as the print reads them, the credit line with its year.
-void OperaLibharu(const std::string& file, const std::vector<std::string>& righe, const Immagini& immagini,
+void OperaLibharu(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
                   const std::string& crediti);
-void OperaCairo(const std::string& file, const std::vector<std::string>& righe, const Immagini& immagini,
+void OperaCairo(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
                 const std::string& crediti);
 
 } // namespace orvanta::bench

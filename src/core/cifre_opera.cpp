@@ -7,18 +7,9 @@ namespace orvanta::core {
 
 namespace {
 
-// Characters of a UTF-8 line: every byte that does not continue a character.
-std::int64_t Caratteri(const std::string& riga)
-{
-    std::int64_t n = 0;
-    for (const char c : riga)
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
-
 } // namespace
 
-CifreOpera ContaCifre(const std::vector<std::string>& RigheOpera)
+CifreOpera ContaCifre(const TabellaRighe& RigheOpera)
 {
     CifreOpera cifre;
     for (const auto canto : CantiOpera(RigheOpera)) {
@@ -30,8 +21,9 @@ CifreOpera ContaCifre(const std::vector<std::string>& RigheOpera)
         cifre.versi += versi;
         // The verse after the last complete tercet closes the canto alone.
         cifre.terzine += (versi - 1) / 3;
-        for (const std::string& verso : canto)
-            cifre.caratteri += Caratteri(verso);
+        // ISO 8859-1: a character to a byte.
+        for (const std::string_view verso : canto)
+            cifre.caratteri += static_cast<std::int64_t>(verso.size());
     }
     return cifre;
 }

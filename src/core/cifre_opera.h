@@ -2,9 +2,10 @@
 // its print agree with each other and with the poem the user reads.
 #pragma once
 
+#include "testo_poema.h"
+
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace orvanta::core {
 
@@ -18,7 +19,7 @@ struct CifreOpera {
 };
 
 // Counts the cantos of a text as the readers cut it (every line of the file, in order).
-CifreOpera ContaCifre(const std::vector<std::string>& RigheOpera);
+CifreOpera ContaCifre(const TabellaRighe& RigheOpera);
 
 // n with a dot between groups of three digits ("14.233"), as the numbers page writes its
 // figures whatever the user's locale.

@@ -9,13 +9,30 @@
 #include <cstring>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvanta::core {
 
 namespace {
 constexpr std::size_t blocco = 64 * 1024;
+
+// Up to n bytes of the file into dove; fewer at its end, or at a read error, which ends
+// the text there.
+std::size_t Leggi(int fd, char* dove, std::size_t n)
+{
+    std::size_t letti = 0;
+    while (letti < n) {
+        const ssize_t r = ::read(fd, dove + letti, n - letti);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        letti += static_cast<std::size_t>(r);
+    }
+    return letti;
 }
+} // namespace
 
 LettoreRighe::LettoreRighe(const std::string& percorso) : fd_(ApriFileNormale(percorso)), aperto_(fd_ >= 0)
 {
@@ -61,15 +78,7 @@ bool LettoreRighe::Riempi()
     pos_ = 0;
     // The bytes have moved and more will follow them.
     cr_ = lf_ = Ricordo{};
-    std::size_t letti = 0;
-    while (letti < chiesti) {
-        const ssize_t r = ::read(fd_, buffer_.get() + n_ + letti, chiesti - letti);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break; // the end of the file, or a read error, which ends the text there
-        letti += static_cast<std::size_t>(r);
-    }
+    const std::size_t letti = Leggi(fd_, buffer_.get() + n_, chiesti);
     n_ += letti;
     letti_ += letti;
     if (letti < blocco)
@@ -90,7 +99,18 @@ std::size_t LettoreRighe::Prossimo(Ricordo& ricordo, char c, std::size_t da)
 
 bool LettoreRighe::Riga(std::string& riga)
 {
-    riga.clear();
+    std::string_view vista;
+    if (!Riga(vista)) {
+        riga.clear();
+        return false;
+    }
+    riga.assign(vista);
+    return true;
+}
+
+bool LettoreRighe::Riga(std::string_view& riga)
+{
+    riga = {};
     std::size_t cercaDa = pos_;
     for (;;) {
         // The nearer of the next CR and the next LF; each is looked for again only once a
@@ -105,7 +125,7 @@ bool LettoreRighe::Riga(std::string& riga)
                 cercaDa = pos_ + giaVisti;
                 continue;
             }
-            riga.assign(dati_ + pos_, at - pos_);
+            riga = std::string_view(dati_ + pos_, at - pos_);
             pos_ = at + 1;
             if (dati_[at] == '\r' && pos_ < n_ && dati_[pos_] == '\n')
                 ++pos_;
@@ -115,12 +135,42 @@ bool LettoreRighe::Riga(std::string& riga)
         if (!Riempi()) {
             if (pos_ >= n_)
                 return false;
-            riga.assign(dati_ + pos_, n_ - pos_);
+            riga = std::string_view(dati_ + pos_, n_ - pos_);
             pos_ = n_;
             return true;
         }
         cercaDa = pos_ + giaVisti;
     }
+}
+
+std::string_view LettoreRighe::Resto(std::shared_ptr<char[]>& proprio)
+{
+    if (fd_ < 0 || fine_) {
+        const std::string_view resto(dati_ + pos_, n_ - pos_);
+        pos_ = n_;
+        if (fd_ < 0 || resto.empty())
+            return resto;
+        // The file's last bytes, already read into the reader's own buffer.
+        proprio = std::make_shared_for_overwrite<char[]>(resto.size());
+        std::memcpy(proprio.get(), resto.data(), resto.size());
+        return {proprio.get(), resto.size()};
+    }
+    // Room for what is held and the rest of the file at its present size, within the limit.
+    struct stat st {};
+    const std::size_t dimensione = ::fstat(fd_, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    const std::size_t limite = std::min(dimensione, DimensioneMassimaTesto);
+    const std::size_t ancora = limite > letti_ ? limite - letti_ : 0;
+    const std::size_t tenuti = n_ - pos_;
+    proprio = std::make_shared_for_overwrite<char[]>(tenuti + ancora + 1);
+    if (tenuti > 0)
+        std::memcpy(proprio.get(), dati_ + pos_, tenuti);
+    const std::size_t letti = Leggi(fd_, proprio.get() + tenuti, ancora);
+    letti_ += letti;
+    fine_ = true;
+    pos_ = n_ = 0;
+    dati_ = "";
+    cr_ = lf_ = Ricordo{};
+    return {proprio.get(), tenuti + letti};
 }
 
 std::string_view LettoreRighe::Blocco()

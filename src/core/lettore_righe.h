@@ -25,6 +25,14 @@ public:
     // Next line as raw ISO 8859-1 bytes, without CR LF, CR or LF. False at the end of the
     // file (a file that ends with a line end has no empty line after it).
     bool Riga(std::string& riga);
+    // The same line as a view of the reader's bytes, valid until the next call; for bytes
+    // in memory, as long as they are.
+    bool Riga(std::string_view& riga);
+
+    // Every byte not yet given out, in memory at once: the caller's bytes themselves, or
+    // the rest of the file read into `proprio` (up to the size limit, the file as it was
+    // when this began). Lines can then be taken from a reader of those bytes.
+    std::string_view Resto(std::shared_ptr<char[]>& proprio);
 
     // Or, instead of lines: the next run of whole lines, line ends included, as raw bytes
     // (the last line of the file may lack its end); valid until the next call, empty at

@@ -59,30 +59,33 @@ int NumeroVersoOpera(const std::vector<VoceOpera>& lista, std::size_t i)
     return static_cast<int>(i + 1);
 }
 
-std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso)
+TabellaRighe::TabellaRighe(LettoreRighe& file)
+{
+    LettoreRighe byte(file.Resto(testo_));
+    righe_.reserve(14400);
+    for (std::string_view riga; byte.Riga(riga);)
+        righe_.push_back(riga);
+}
+
+std::optional<TabellaRighe> TabellaOpera(const std::string& percorso)
 {
     LettoreRighe file(percorso);
     if (!file.Aperto())
         return std::nullopt;
-    return TabellaOpera(file);
+    return TabellaRighe(file);
 }
 
-std::vector<std::string> TabellaOpera(LettoreRighe& file)
+TabellaRighe TabellaOpera(LettoreRighe& file)
 {
-    std::vector<std::string> righe;
-    righe.reserve(14400);
-    std::string riga;
-    while (file.Riga(riga))
-        righe.push_back(DaLatin1(riga));
-    return righe;
+    return TabellaRighe(file);
 }
 
-std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera)
+std::vector<std::span<const std::string_view>> CantiOpera(const TabellaRighe& RigheOpera)
 {
     // Cantos are cut at the empty lines of the text, whatever their positions, so that a
     // text the user installed reads as well as the built-in one.
-    const std::span<const std::string> righe(RigheOpera);
-    std::vector<std::span<const std::string>> canti;
+    const std::span<const std::string_view> righe = RigheOpera.Righe();
+    std::vector<std::span<const std::string_view>> canti;
     std::optional<std::size_t> inizio;
     for (std::size_t i = 0; i <= righe.size(); ++i) {
         if (i < righe.size() && !righe[i].empty())

@@ -4,9 +4,11 @@
 
 #include "lettore_righe.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta::core {
@@ -32,14 +34,33 @@ std::optional<std::vector<VoceOpera>> ListaOpera(const std::string& percorso);
 // opens its canto, or i + 1 in canto 1, which has no separator.
 int NumeroVersoOpera(const std::vector<VoceOpera>& lista, std::size_t i);
 
-// Every line of the file in order (14,336 for the poem). No value when the file cannot
-// be opened.
-std::optional<std::vector<std::string>> TabellaOpera(const std::string& percorso);
-std::vector<std::string> TabellaOpera(LettoreRighe& file);
+// Every line of a text in order (14,336 for the poem), as its bytes hold them (ISO 8859-1):
+// views of the whole text in one block, which copies of the table share (or of the
+// caller's bytes, for a reader of bytes in memory). One block and a view per line instead
+// of a string per line: the whole-work print touches a third of the memory it did, and on
+// a machine where each new page costs a fault, that is most of its time.
+class TabellaRighe {
+public:
+    TabellaRighe() = default;
+    explicit TabellaRighe(LettoreRighe& file);
+
+    std::size_t size() const { return righe_.size(); }
+    bool empty() const { return righe_.empty(); }
+    std::string_view operator[](std::size_t i) const { return righe_[i]; }
+    std::span<const std::string_view> Righe() const { return righe_; }
+
+private:
+    std::shared_ptr<char[]> testo_;
+    std::vector<std::string_view> righe_;
+};
+
+// The table of the file. No value when the file cannot be opened.
+std::optional<TabellaRighe> TabellaOpera(const std::string& percorso);
+TabellaRighe TabellaOpera(LettoreRighe& file);
 
 // The cantos of that table, item 0 being canto 1: the lines after each empty line up to
 // the next empty line or the end, at most 100 cantos; lines before the first empty line
 // belong to none.
-std::vector<std::span<const std::string>> CantiOpera(const std::vector<std::string>& RigheOpera);
+std::vector<std::span<const std::string_view>> CantiOpera(const TabellaRighe& RigheOpera);
 
 } // namespace orvanta::core

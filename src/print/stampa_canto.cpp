@@ -2,6 +2,7 @@
 #include "cornice.h"
 
 #include "cantiche.h"
+#include "latin1.h"
 #include "numero_romano.h"
 
 #include <cmath>
@@ -49,10 +50,14 @@ std::string FileCanto(std::string_view libro, int canto)
     return std::string(libro) + "_" + std::to_string(canto) + ".pdf";
 }
 
-void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0)
+namespace {
+
+// The columns of n verses, verso(i) giving verse i + 1 in UTF-8.
+template <class Testo>
+void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso)
 {
     int vuote = 0;
-    for (std::size_t i = 0; i < versi.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const int v = static_cast<int>(i) + 1;
         // Columns 2 and 3 begin with verses 61 and 121; a longer canto stays in column 3.
         const int colonna = std::min((v - 1) / VersiPerColonna, 2);
@@ -65,10 +70,28 @@ void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, floa
             pdf.SetFontSize(8);
             ++vuote;
         }
-        Verso(pdf, x + XVerso, y, versi[i]);
+        Verso(pdf, x + XVerso, y, verso(i));
         if (v == VersiPerColonna || v == 2 * VersiPerColonna)
             vuote = 0;
     }
+}
+
+} // namespace
+
+void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0)
+{
+    Colonne(pdf, versi.size(), y0, [&](std::size_t i) -> std::string_view { return versi[i]; });
+}
+
+void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string_view> versiLatin1, float y0)
+{
+    // Each verse converted into the same buffer, which the writer has read before the next.
+    std::string utf8;
+    Colonne(pdf, versiLatin1.size(), y0, [&](std::size_t i) -> std::string_view {
+        utf8.clear();
+        orvanta::core::AggiungiDaLatin1(utf8, versiLatin1[i]);
+        return utf8;
+    });
 }
 
 void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto, const std::vector<std::string>& versi)

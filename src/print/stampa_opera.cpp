@@ -51,12 +51,12 @@ void PaginaCanto(clsPDFCreator& pdf, int c)
 
 } // namespace
 
-std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella)
+std::optional<orvanta::core::TabellaRighe> CaricaOpera(const std::string& cartella)
 {
     return orvanta::core::TabellaOpera(cartella + "orvanta.plq");
 }
 
-void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera)
+void StampaOpera(const Lavoro& lavoro, const orvanta::core::TabellaRighe& RigheOpera)
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro, true);

@@ -49,11 +49,11 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
                  const std::vector<std::string>& versi);
 
 // Every line of cartella + "orvanta.plq"; no value when the file cannot be read.
-std::optional<std::vector<std::string>> CaricaOpera(const std::string& cartella);
+std::optional<orvanta::core::TabellaRighe> CaricaOpera(const std::string& cartella);
 // The cantos of that table (the core's cut, which the numbers page counts by too).
 using orvanta::core::CantiOpera;
 // The whole poem: a cover, one page per canto and a title page before each later book.
-void StampaOpera(const Lavoro& lavoro, const std::vector<std::string>& RigheOpera);
+void StampaOpera(const Lavoro& lavoro, const orvanta::core::TabellaRighe& RigheOpera);
 
 // The lines of cartella + "vorlano.plq" as one text split at its line ends (so with one
 // empty line more at the end); no value when the file cannot be read.

@@ -221,7 +221,7 @@ struct ComandoFisso {
 };
 
 // Every line of the installed text, which the whole-work print and the numbers page read.
-std::vector<std::string> RigheDelTesto(const orvanta::print::Stampe::Lavoro& l)
+orvanta::core::TabellaRighe RigheDelTesto(const orvanta::print::Stampe::Lavoro& l)
 {
     auto righe = orvanta::print::Stampe::CaricaOpera(l.cartella);
     if (!righe)

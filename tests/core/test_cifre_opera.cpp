@@ -17,14 +17,14 @@ TEST(ContaCifre, CantiTerzineVersiECaratteri)
 {
     // Two cantos of 4 and 7 verses (1 and 2 tercets); a leading blank and accented letters
     // count as characters; the second empty line at the end opens no canto with verses.
-    const std::vector<std::string> righe = {"",  "abc", " de", "città", "«f»", "", "1", "2",
-                                            "3", "4",   "5",   "6",     "perché", "", ""};
-    const CifreOpera c = ContaCifre(righe);
+    const std::string byte = "\r\nabc\r\n de\r\ncitt\xE0\r\n\xAB" "f\xBB\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nperch\xE9\r\n\r\n\r\n";
+    orvanta::core::LettoreRighe file{std::string_view(byte)};
+    const CifreOpera c = ContaCifre(orvanta::core::TabellaRighe(file));
     EXPECT_EQ(c.canti, 2);
     EXPECT_EQ(c.terzine, 3);
     EXPECT_EQ(c.versi, 11);
     EXPECT_EQ(c.caratteri, 3 + 3 + 5 + 3 + 6 + 6);
-    EXPECT_EQ(ContaCifre({}).canti, 0);
+    EXPECT_EQ(ContaCifre(orvanta::core::TabellaRighe()).canti, 0);
 }
 
 TEST(ConMigliaia, PuntoOgniTreCifre)

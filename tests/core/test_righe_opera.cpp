@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
@@ -77,6 +79,24 @@ TEST(LettoreRighe, RigheConOgniFineRigaAttraversoIBlocchi)
             lette.push_back(riga);
         ASSERT_EQ(lette.size(), attese.size()) << daFile;
         EXPECT_TRUE(lette == attese) << daFile;
+        // The rest in memory at once, from the start or after some lines: the same lines.
+        for (const std::size_t gia : {std::size_t{0}, std::size_t{3}, attese.size() / 2}) {
+            LettoreRighe di = daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
+            std::string riga;
+            for (std::size_t k = 0; k < gia; ++k)
+                ASSERT_TRUE(di.Riga(riga));
+            std::shared_ptr<char[]> proprio;
+            const std::string_view resto = di.Resto(proprio);
+            if (gia == 0) {
+                EXPECT_EQ(resto, testo) << daFile;
+            }
+            std::vector<std::string> dopo;
+            for (LettoreRighe r(resto); r.Riga(riga);)
+                dopo.push_back(riga);
+            EXPECT_TRUE(std::equal(dopo.begin(), dopo.end(), attese.begin() + static_cast<std::ptrdiff_t>(gia), attese.end()))
+                << daFile << " " << gia;
+            EXPECT_FALSE(di.Riga(riga)) << "nothing is left to the reader";
+        }
     }
 }
 

@@ -105,30 +105,33 @@ TEST_P(TestoPoema, TabellaDiOgniRiga)
     const auto tabella = orvanta::core::TabellaOpera(percorso_);
     ASSERT_TRUE(tabella.has_value());
     ASSERT_EQ(tabella->size(), 14336u);
-    EXPECT_TRUE(tabella->front().empty());
-    EXPECT_EQ(tabella->back(), std::string(1, '\0'));
-    const auto vuote = std::count_if(tabella->begin(), tabella->end(),
-                                     [](const std::string& r) { return r.empty(); });
+    const auto righe = tabella->Righe();
+    EXPECT_TRUE(righe.front().empty());
+    EXPECT_EQ(righe.back(), std::string(1, '\0'));
+    const auto vuote = std::count_if(righe.begin(), righe.end(), [](std::string_view r) { return r.empty(); });
     EXPECT_EQ(vuote, 102);
 }
 
-TEST_P(TestoPoema, CaratteriDecodificatiSenzaPerdite)
+TEST_P(TestoPoema, RigheComeIByteDelFile)
 {
-    // Decoding to UTF-8 and back to ISO 8859-1 gives the file's bytes, line for line.
+    // The lines, each as the file holds it in ISO 8859-1, joined by the file's line ends give
+    // the file's bytes; copies of the table share them.
     const std::string byte = LeggiFile(percorso_);
-    const auto tabella = orvanta::core::TabellaOpera(percorso_);
+    std::optional<orvanta::core::TabellaRighe> copia;
+    {
+        const auto tabella = orvanta::core::TabellaOpera(percorso_);
+        ASSERT_TRUE(tabella.has_value());
+        copia = *tabella;
+    }
     std::string ricostruito;
-    for (std::size_t i = 0; i < tabella->size(); ++i) {
-        const auto riga = orvanta::core::ALatin1((*tabella)[i]);
-        ASSERT_TRUE(riga.has_value()) << i;
-        ricostruito += *riga;
-        if (i + 1 < tabella->size())
+    for (std::size_t i = 0; i < copia->size(); ++i) {
+        ricostruito += (*copia)[i];
+        if (i + 1 < copia->size())
             ricostruito += "\r\n";
     }
     EXPECT_EQ(ricostruito, byte);
-    const std::string tutto = std::accumulate(tabella->begin(), tabella->end(), std::string());
-    for (const char* lettera : {"à", "è", "é", "ì", "ò", "ù", "«", "»"})
-        EXPECT_NE(tutto.find(lettera), std::string::npos) << lettera;
+    for (const char* lettera : {"\xE0", "\xE8", "\xE9", "\xEC", "\xF2", "\xF9", "\xAB", "\xBB"})
+        EXPECT_NE(ricostruito.find(lettera), std::string::npos) << lettera;
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, TestoPoema, testing::Values("sostitutivo", "riferimento"),

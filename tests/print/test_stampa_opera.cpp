@@ -44,7 +44,7 @@ protected:
         fs::copy_file(testo, cartella_ + "orvanta.plq", fs::copy_options::overwrite_existing);
         const auto righe = orvanta::print::Stampe::CaricaOpera(cartella_);
         EXPECT_TRUE(righe.has_value());
-        orvanta::print::Stampe::StampaOpera(Lavoro("orvanta.pdf"), righe.value_or(std::vector<std::string>{}));
+        orvanta::print::Stampe::StampaOpera(Lavoro("orvanta.pdf"), righe.value_or(orvanta::core::TabellaRighe{}));
         EXPECT_EQ(PagineVerificate(File()), PagineOpera);
         return TestoPagine(File());
     }
@@ -261,8 +261,13 @@ TEST(CantiOpera, TagliatiAlleRigheVuote)
 {
     using Righe = std::vector<std::string>;
     const auto Taglio = [](const Righe& righe) {
+        std::string byte;
+        for (const auto& r : righe)
+            byte += r + "\n";
+        orvanta::core::LettoreRighe file{std::string_view(byte)};
+        const orvanta::core::TabellaRighe tabella(file);
         std::vector<Righe> canti;
-        for (const auto canto : orvanta::print::Stampe::CantiOpera(righe))
+        for (const auto canto : orvanta::print::Stampe::CantiOpera(tabella))
             canti.emplace_back(canto.begin(), canto.end());
         return canti;
     };
