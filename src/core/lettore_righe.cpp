@@ -3,6 +3,7 @@
 #include "lettore_righe.h"
 
 #include "file_normale.h"
+#include "memoria_popolata.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -151,7 +152,7 @@ std::string_view LettoreRighe::Resto(std::shared_ptr<char[]>& proprio)
         if (fd_ < 0 || resto.empty())
             return resto;
         // The file's last bytes, already read into the reader's own buffer.
-        proprio = std::make_shared_for_overwrite<char[]>(resto.size());
+        proprio = BloccoPopolato(resto.size());
         std::memcpy(proprio.get(), resto.data(), resto.size());
         return {proprio.get(), resto.size()};
     }
@@ -161,7 +162,7 @@ std::string_view LettoreRighe::Resto(std::shared_ptr<char[]>& proprio)
     const std::size_t limite = std::min(dimensione, DimensioneMassimaTesto);
     const std::size_t ancora = limite > letti_ ? limite - letti_ : 0;
     const std::size_t tenuti = n_ - pos_;
-    proprio = std::make_shared_for_overwrite<char[]>(tenuti + ancora + 1);
+    proprio = BloccoPopolato(tenuti + ancora);
     if (tenuti > 0)
         std::memcpy(proprio.get(), dati_ + pos_, tenuti);
     const std::size_t letti = Leggi(fd_, proprio.get() + tenuti, ancora);

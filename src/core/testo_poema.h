@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lettore_righe.h"
+#include "memoria_popolata.h"
 
 #include <memory>
 #include <optional>
@@ -51,7 +52,7 @@ public:
 
 private:
     std::shared_ptr<char[]> testo_;
-    std::vector<std::string_view> righe_;
+    std::vector<std::string_view, AllocatorePopolato<std::string_view>> righe_;
 };
 
 // The table of the file. No value when the file cannot be opened.
