@@ -3,6 +3,7 @@
 
 #include "cartella_temp.h"
 
+#include <malloc.h>
 #include <iostream>
 #include <string_view>
 
@@ -43,6 +44,11 @@ int Uso()
 
 int main(int argc, char** argv)
 {
+    // A command lives for milliseconds: memory it frees stays with it until it ends, instead
+    // of going back to the system at once (each unmapping costs more than the memory saves),
+    // and blocks of up to a few megabytes come from the heap.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
     if (argc < 2)
         return Uso();
     for (const auto& c : comandi)
