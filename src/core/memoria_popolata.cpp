@@ -1,28 +1,34 @@
-// Large blocks mapped with their pages, small ones from the heap.
+// Large blocks from the heap with their pages asked for at once, small ones as they are.
 #include "memoria_popolata.h"
 
+#include <cstdint>
 #include <new>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace orvanta::core {
 
 void* AlloccaPopolata(std::size_t n)
 {
-    if (n < SogliaPopolata)
-        return ::operator new(n == 0 ? 1 : n);
-    void* pagine = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (pagine == MAP_FAILED)
-        throw std::bad_alloc();
-    return pagine;
+    void* blocco = ::operator new(n == 0 ? 1 : n);
+#ifdef MADV_POPULATE_WRITE
+    if (n >= SogliaPopolata) {
+        // The whole pages inside the block; a kernel without this advice (before Linux 5.14)
+        // refuses it, and the pages then come one fault at a time as before.
+        const auto pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto inizio = (reinterpret_cast<std::uintptr_t>(blocco) + pagina - 1) / pagina * pagina;
+        const auto fine = (reinterpret_cast<std::uintptr_t>(blocco) + n) / pagina * pagina;
+        if (fine > inizio)
+            ::madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_POPULATE_WRITE);
+    }
+#endif
+    return blocco;
 }
 
-void LiberaPopolata(void* p, std::size_t n) noexcept
+void LiberaPopolata(void* p, std::size_t) noexcept
 {
-    if (n < SogliaPopolata)
-        ::operator delete(p);
-    else
-        ::munmap(p, n);
+    ::operator delete(p);
 }
 
 std::shared_ptr<char[]> BloccoPopolato(std::size_t n)

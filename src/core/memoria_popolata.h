@@ -1,7 +1,9 @@
-// Memory that its user is about to fill entirely: a large block gets all its pages in one
-// system call (mmap with MAP_POPULATE) instead of a page fault for each page as it is first
-// written, which on a virtual machine can cost more than filling the page; a small block
-// comes from the heap as usual.
+// Memory that its user is about to fill entirely: a large block has all its pages asked
+// for in one system call (madvise MADV_POPULATE_WRITE) instead of a page fault for each
+// page as it is first written, which on a virtual machine can cost more than filling the
+// page; a small block comes from the heap as usual. Both are freed as heap blocks, so a
+// program that keeps its heap (as orvanta-cli does) gives nothing back to the system while
+// it runs.
 #pragma once
 
 #include <cstddef>
@@ -9,12 +11,12 @@
 
 namespace orvanta::core {
 
-// Bytes from which a block is mapped and populated: the size from which the C library's
-// malloc maps fresh pages anyway.
+// Bytes from which a block's pages are asked for at once: the size from which the C
+// library's malloc maps fresh pages by default.
 inline constexpr std::size_t SogliaPopolata = 128 * 1024;
 
-// n bytes (n may be 0), not zero-filled below the threshold; std::bad_alloc when the
-// system has no memory to give. Freed with LiberaPopolata and the same n.
+// n bytes (n may be 0), not zero-filled; std::bad_alloc when the system has no memory to
+// give. Freed with LiberaPopolata and the same n.
 void* AlloccaPopolata(std::size_t n);
 void LiberaPopolata(void* p, std::size_t n) noexcept;
 

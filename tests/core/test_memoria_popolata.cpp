@@ -1,6 +1,6 @@
-// Blocks below and above the size from which they are mapped with their pages: every byte
-// writable and kept, freed by the rule that gave them (a heap block unmapped, or a mapping
-// deleted, would crash or be reported by the sanitizers), and a container growing across
+// Blocks below and above the size from which their pages are asked for at once: every
+// byte writable and kept (a page range computed past the block's end would be written by
+// the kernel, which the sanitizers or a crash would show), and a container growing across
 // that size keeping its elements.
 #include "memoria_popolata.h"
 
