@@ -120,7 +120,7 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
 TabellaRighe RigheDelTesto()
 {
     LettoreRighe testo = TestoDelPoema();
-    return TabellaOpera(testo);
+    return TabellaRighe(testo);
 }
 
 Preparato PreparaOpera(const std::vector<std::string>&)

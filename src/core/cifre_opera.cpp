@@ -5,10 +5,6 @@
 
 namespace orvanta::core {
 
-namespace {
-
-} // namespace
-
 CifreOpera ContaCifre(const TabellaRighe& RigheOpera)
 {
     CifreOpera cifre;

@@ -146,19 +146,15 @@ bool LettoreRighe::Riga(std::string_view& riga)
 
 std::string_view LettoreRighe::Resto(std::shared_ptr<char[]>& proprio)
 {
-    if (fd_ < 0 || fine_) {
+    if (fd_ < 0) {
         const std::string_view resto(dati_ + pos_, n_ - pos_);
         pos_ = n_;
-        if (fd_ < 0 || resto.empty())
-            return resto;
-        // The file's last bytes, already read into the reader's own buffer.
-        proprio = BloccoPopolato(resto.size());
-        std::memcpy(proprio.get(), resto.data(), resto.size());
-        return {proprio.get(), resto.size()};
+        return resto;
     }
-    // Room for what is held and the rest of the file at its present size, within the limit.
+    // Room for what is held and, unless the end has been read, the rest of the file at its
+    // present size, within the limit.
     struct stat st {};
-    const std::size_t dimensione = ::fstat(fd_, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    const std::size_t dimensione = !fine_ && ::fstat(fd_, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
     const std::size_t limite = std::min(dimensione, DimensioneMassimaTesto);
     const std::size_t ancora = limite > letti_ ? limite - letti_ : 0;
     const std::size_t tenuti = n_ - pos_;

@@ -26,14 +26,9 @@ void* AlloccaPopolata(std::size_t n)
     return blocco;
 }
 
-void LiberaPopolata(void* p, std::size_t) noexcept
-{
-    ::operator delete(p);
-}
-
 std::shared_ptr<char[]> BloccoPopolato(std::size_t n)
 {
-    return {static_cast<char*>(AlloccaPopolata(n)), [n](char* p) { LiberaPopolata(p, n); }};
+    return {static_cast<char*>(AlloccaPopolata(n)), [](char* p) { ::operator delete(p); }};
 }
 
 } // namespace orvanta::core

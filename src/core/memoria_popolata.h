@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 
 namespace orvanta::core {
 
@@ -15,10 +16,9 @@ namespace orvanta::core {
 // library's malloc maps fresh pages by default.
 inline constexpr std::size_t SogliaPopolata = 128 * 1024;
 
-// n bytes (n may be 0), not zero-filled; std::bad_alloc when the system has no memory to
-// give. Freed with LiberaPopolata and the same n.
+// n bytes (n may be 0), not zero-filled, freed with operator delete; std::bad_alloc when
+// the system has no memory to give.
 void* AlloccaPopolata(std::size_t n);
-void LiberaPopolata(void* p, std::size_t n) noexcept;
 
 // A shared block of n bytes.
 std::shared_ptr<char[]> BloccoPopolato(std::size_t n);
@@ -33,7 +33,7 @@ struct AllocatorePopolato {
     {
     }
     T* allocate(std::size_t n) { return static_cast<T*>(AlloccaPopolata(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { LiberaPopolata(p, n * sizeof(T)); }
+    void deallocate(T* p, std::size_t) noexcept { ::operator delete(p); }
     template <class U>
     bool operator==(const AllocatorePopolato<U>&) const noexcept
     {

@@ -75,11 +75,6 @@ std::optional<TabellaRighe> TabellaOpera(const std::string& percorso)
     return TabellaRighe(file);
 }
 
-TabellaRighe TabellaOpera(LettoreRighe& file)
-{
-    return TabellaRighe(file);
-}
-
 std::vector<std::span<const std::string_view>> CantiOpera(const TabellaRighe& RigheOpera)
 {
     // Cantos are cut at the empty lines of the text, whatever their positions, so that a

@@ -57,7 +57,6 @@ private:
 
 // The table of the file. No value when the file cannot be opened.
 std::optional<TabellaRighe> TabellaOpera(const std::string& percorso);
-TabellaRighe TabellaOpera(LettoreRighe& file);
 
 // The cantos of that table, item 0 being canto 1: the lines after each empty line up to
 // the next empty line or the end, at most 100 cantos; lines before the first empty line

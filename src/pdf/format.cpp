@@ -104,10 +104,7 @@ void AppendLiteral(std::string& out, std::string_view text) {
                 out.push_back(c);
                 ++at;
             } else {
-                char32_t code = 0;
-                const std::size_t length = DecodeUtf8(text, at, code);
-                out.push_back(length == 0 ? '?' : WinAnsiByte(code));
-                at += length == 0 ? 1 : length;
+                out.push_back(NextWinAnsi(text, at));
             }
             from = at;
         }

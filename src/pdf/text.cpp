@@ -68,15 +68,7 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const {
             spaces += ((blanks >> 7) * 0x0101010101010101u) >> 56;
         }
         if (pos == Phrase.size()) break;
-        unsigned char c = static_cast<unsigned char>(Phrase[pos]);
-        if (c < 0x80) {
-            ++pos;
-        } else {
-            char32_t code = 0;
-            const std::size_t length = DecodeUtf8(Phrase, pos, code);
-            c = static_cast<unsigned char>(length == 0 ? '?' : WinAnsiByte(code));
-            pos += length == 0 ? 1 : length;
-        }
+        const auto c = static_cast<unsigned char>(NextWinAnsi(Phrase, pos));
         widths += font.Widths[c];
         spaces += c == ' ';
     }

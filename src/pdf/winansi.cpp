@@ -17,15 +17,7 @@ constexpr std::array<char32_t, 32> HighControlRange = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-}  // namespace
-
-char WinAnsiByte(char32_t code) {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
-    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
-        if (HighControlRange[i] == code && code != 0) return static_cast<char>(0x80 + i);
-    return '?';
-}
-
+// The end of the run of ASCII bytes that begins at pos.
 std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
     // Eight bytes at a time while none has its high bit set.
     constexpr std::uint64_t HighBits = 0x8080808080808080u;
@@ -35,6 +27,15 @@ std::size_t AsciiRunEnd(std::string_view text, std::size_t pos) {
     }
     while (pos < text.size() && static_cast<std::uint8_t>(text[pos]) < 0x80) ++pos;
     return pos;
+}
+
+}  // namespace
+
+char WinAnsiByte(char32_t code) {
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<char>(code);
+    for (std::size_t i = 0; i < HighControlRange.size(); ++i)
+        if (HighControlRange[i] == code && code != 0) return static_cast<char>(0x80 + i);
+    return '?';
 }
 
 std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
@@ -61,7 +62,13 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code) {
 }
 
 void AppendWinAnsi(std::string& out, std::string_view utf8) {
-    WalkWinAnsi(utf8, [&](std::string_view ascii) { out.append(ascii); }, [&](char c) { out.push_back(c); });
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        // Runs of ASCII, nearly all of the writer's output, go across in one piece.
+        const std::size_t ascii = AsciiRunEnd(utf8, pos);
+        out.append(utf8.data() + pos, ascii - pos);
+        pos = ascii;
+        if (pos < utf8.size()) out.push_back(NextWinAnsi(utf8, pos));
+    }
 }
 
 char32_t UnicodeOfWinAnsi(unsigned char code) {

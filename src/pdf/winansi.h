@@ -14,14 +14,10 @@ void AppendWinAnsi(std::string& out, std::string_view utf8);
 // The Windows-1252 byte of a Unicode character, "?" when the code page lacks it.
 char WinAnsiByte(char32_t code);
 
-// The end of the run of ASCII bytes that begins at pos.
-std::size_t AsciiRunEnd(std::string_view text, std::size_t pos);
-
-// The Windows-1252 bytes of utf8, as AppendWinAnsi writes them, handed over without a
-// copy: run(ascii) for each run of ASCII, which stays as it is, and byte(c) for each byte
-// of what lies between.
-template <typename Run, typename Byte>
-void WalkWinAnsi(std::string_view utf8, Run&& run, Byte&& byte);
+// The Windows-1252 byte of the character that starts at utf8[pos] (pos < utf8.size()), as
+// AppendWinAnsi writes it ("?" for one outside the code page, or for a byte that is not
+// valid UTF-8), with pos moved past what it took.
+inline char NextWinAnsi(std::string_view utf8, std::size_t& pos);
 
 std::string ToWinAnsi(std::string_view utf8);
 
@@ -33,20 +29,12 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code);
 // unassigned.
 char32_t UnicodeOfWinAnsi(unsigned char code);
 
-template <typename Run, typename Byte>
-void WalkWinAnsi(std::string_view utf8, Run&& run, Byte&& byte) {
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        // Runs of ASCII, nearly all of the writer's output, go across in one piece.
-        const std::size_t ascii = AsciiRunEnd(utf8, pos);
-        if (ascii > pos) run(utf8.substr(pos, ascii - pos));
-        pos = ascii;
-        if (pos == utf8.size()) break;
-        char32_t code = 0;
-        const std::size_t length = DecodeUtf8(utf8, pos, code);
-        byte(length == 0 ? '?' : WinAnsiByte(code));
-        pos += length == 0 ? 1 : length;
-    }
+inline char NextWinAnsi(std::string_view utf8, std::size_t& pos) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) return utf8[pos++];
+    char32_t code = 0;
+    const std::size_t length = DecodeUtf8(utf8, pos, code);
+    pos += length == 0 ? 1 : length;
+    return length == 0 ? '?' : WinAnsiByte(code);
 }
 
 }  // namespace orvanta::pdf
