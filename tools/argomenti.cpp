@@ -1,9 +1,9 @@
 // Arguments and text of the reading commands.
 #include "argomenti.h"
 
-#include "cantiche.h"
-#include "righe_opera.h"
-#include "testo_in_uso.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/righe_opera.h"
+#include "core/testo/testo_in_uso.h"
 
 #include <algorithm>
 #include <cstdio>

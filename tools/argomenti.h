@@ -2,9 +2,9 @@
 // "--" options, and the poem text they read.
 #pragma once
 
-#include "citazioni.h"
-#include "piegatura.h"
-#include "righe_opera.h"
+#include "core/testo/citazioni.h"
+#include "core/studio/piegatura.h"
+#include "core/testo/righe_opera.h"
 
 #include <initializer_list>
 #include <map>

@@ -1,7 +1,7 @@
 // orvanta-cli: the companion for the command line. Each command is one entry of the table.
 #include "comandi.h"
 
-#include "cartella_temp.h"
+#include "core/sistema/cartella_temp.h"
 
 #include <malloc.h>
 #include <iostream>

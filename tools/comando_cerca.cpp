@@ -4,10 +4,10 @@
 #include "comandi.h"
 
 #include "argomenti.h"
-#include "cantiche.h"
-#include "latin1.h"
-#include "ricerca_opera.h"
-#include "ricerca_testo.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
+#include "core/studio/ricerca_opera.h"
+#include "core/studio/ricerca_testo.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "comandi.h"
 
 #include "argomenti.h"
-#include "cantiche.h"
-#include "concordanza.h"
-#include "ricerca_testo.h"
+#include "core/testo/cantiche.h"
+#include "core/studio/concordanza.h"
+#include "core/studio/ricerca_testo.h"
 
 #include <string>
 

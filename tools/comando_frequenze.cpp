@@ -3,9 +3,9 @@
 #include "comandi.h"
 
 #include "argomenti.h"
-#include "cantiche.h"
-#include "frequenze.h"
-#include "latin1.h"
+#include "core/testo/cantiche.h"
+#include "core/studio/frequenze.h"
+#include "core/testo/latin1.h"
 
 #include <algorithm>
 #include <charconv>

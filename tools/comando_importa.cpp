@@ -1,7 +1,7 @@
 // orvanta-cli importa FILE
 #include "comandi.h"
-#include "importa.h"
-#include "motivi_errore.h"
+#include "core/importa/importa.h"
+#include "core/sistema/motivi_errore.h"
 
 #include <iostream>
 #include <system_error>

@@ -2,16 +2,16 @@
 // program writes, from the command line; and the notes printed as a PDF.
 #include "comandi.h"
 
-#include "archivio_note.h"
+#include "core/note/archivio_note.h"
 #include "argomenti.h"
-#include "cantiche.h"
-#include "cartella_temp.h"
-#include "file_in_uso.h"
-#include "impostazioni.h"
-#include "latin1.h"
-#include "motivi_errore.h"
-#include "righe_opera.h"
-#include "stampe.h"
+#include "core/testo/cantiche.h"
+#include "core/sistema/cartella_temp.h"
+#include "print/file_in_uso.h"
+#include "core/sistema/impostazioni.h"
+#include "core/testo/latin1.h"
+#include "core/sistema/motivi_errore.h"
+#include "core/testo/righe_opera.h"
+#include "print/stampe.h"
 
 #include <algorithm>
 #include <iostream>

@@ -3,10 +3,10 @@
 #include "comandi.h"
 
 #include "argomenti.h"
-#include "cantiche.h"
-#include "citazioni.h"
-#include "latin1.h"
-#include "rime.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/citazioni.h"
+#include "core/testo/latin1.h"
+#include "core/studio/rime.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,17 +3,17 @@
 // opens only with --apri.
 #include "comandi.h"
 
-#include "cantiche.h"
-#include "cartella_temp.h"
-#include "cifre_opera.h"
-#include "file_in_uso.h"
-#include "impostazioni.h"
-#include "motivi_errore.h"
-#include "risorse.h"
-#include "scrittura_atomica.h"
-#include "stampe.h"
-#include "testo_in_uso.h"
-#include "testo_poema.h"
+#include "core/testo/cantiche.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/testo/cifre_opera.h"
+#include "print/file_in_uso.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/motivi_errore.h"
+#include "core/sistema/risorse.h"
+#include "core/sistema/scrittura_atomica.h"
+#include "print/stampe.h"
+#include "core/testo/testo_in_uso.h"
+#include "core/testo/testo_poema.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,12 +2,12 @@
 // verse the whole canto) with the reference line, as the reader's copy command writes them.
 #include "comandi.h"
 
-#include "appunti.h"
+#include "core/testo/appunti.h"
 #include "argomenti.h"
-#include "cantiche.h"
-#include "cornice.h"
-#include "impostazioni.h"
-#include "latin1.h"
+#include "core/testo/cantiche.h"
+#include "print/cornice.h"
+#include "core/sistema/impostazioni.h"
+#include "core/testo/latin1.h"
 
 #include <algorithm>
 #include <cstdio>

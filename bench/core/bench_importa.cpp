@@ -1,8 +1,8 @@
 // Importing the whole poem from each layout an edition may have: the conversion of the
 // edition's bytes into the program's format (CPU time is the figure to watch), and one
 // whole import from a file with its installation.
-#include "edizioni_di_prova.h"
-#include "importa.h"
+#include "support/edizioni/edizioni_di_prova.h"
+#include "core/importa/importa.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The notes store on the disk: adding one note (a synced commit), what loading a canto
 // with 100 notes and bookmarks adds to the reader (its notes and bookmarks read), and
 // listing 10,000 notes. Each store is a fresh file in a folder of its own under /var/tmp.
-#include "archivio_note.h"
+#include "core/note/archivio_note.h"
 
 #include <benchmark/benchmark.h>
 

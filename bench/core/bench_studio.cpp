@@ -2,11 +2,11 @@
 // the whole-work search and the concordance (the lines printed included), the frequency
 // table and the rhyme index. The reference text when it is
 // beside the project, else the built-in stand-in.
-#include "concordanza.h"
-#include "frequenze.h"
-#include "ricerca_opera.h"
-#include "rime.h"
-#include "risorse.h"
+#include "core/studio/concordanza.h"
+#include "core/studio/frequenze.h"
+#include "core/studio/ricerca_opera.h"
+#include "core/studio/rime.h"
+#include "core/sistema/risorse.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Reading the poem text file from the temporary folder, as the views do it.
-#include "cartella_temp.h"
-#include "risorse.h"
-#include "testo_poema.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/risorse.h"
+#include "core/testo/testo_poema.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // 103-page document, and the canto print. Each benchmark reports the size of its file.
 #include "opera_pari.h"
 
-#include "cantiche.h"
-#include "impostazioni.h"
-#include "risorse.h"
-#include "stampe.h"
-#include "testo_poema.h"
+#include "core/testo/cantiche.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "print/stampe.h"
+#include "core/testo/testo_poema.h"
 
 #include <benchmark/benchmark.h>
 

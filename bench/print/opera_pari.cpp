@@ -2,12 +2,12 @@
 // implement: the cover and title pages, the canto pages with their numbers and footers.
 #include "opera_pari.h"
 
-#include "cantiche.h"
-#include "image_readers.h"
-#include "latin1.h"
-#include "numero_romano.h"
-#include "risorse.h"
-#include "stampe.h"
+#include "core/testo/cantiche.h"
+#include "pdf/image_readers.h"
+#include "core/testo/latin1.h"
+#include "core/testo/numero_romano.h"
+#include "core/sistema/risorse.h"
+#include "print/stampe.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>

@@ -2,7 +2,7 @@
 // and cairo), for the benchmark's comparison: same text, fonts, sizes, positions, pictures.
 #pragma once
 
-#include "testo_poema.h"
+#include "core/testo/testo_poema.h"
 
 #include <cstdint>
 #include <string>

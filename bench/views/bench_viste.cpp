@@ -1,15 +1,15 @@
 // The reading views with the real text, off screen: opening the whole-work search, a
 // first search that ends near the end of the poem, and a change of canto in the reader,
 // without notes and with 100 notes and 100 bookmarks in each of the two cantos.
-#include "Orvanta.h"
-#include "Ricerca.h"
+#include "views/Orvanta.h"
+#include "views/Ricerca.h"
 
-#include "archivio_note.h"
-#include "cartella_temp.h"
-#include "dialoghi_finti.h"
-#include "modello_opera.h"
-#include "risorse.h"
-#include "stato.h"
+#include "core/note/archivio_note.h"
+#include "core/sistema/cartella_temp.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/modello_opera.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/stato.h"
 
 #include <QApplication>
 #include <QComboBox>

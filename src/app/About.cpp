@@ -1,12 +1,12 @@
 // About: a child view of the main window, laid out in twips like every view.
-#include "About.h"
+#include "app/About.h"
 
-#include "contrasto.h"
-#include "etichette.h"
-#include "impostazioni.h"
-#include "risorse.h"
-#include "schermo.h"
-#include "versione.h"
+#include "widgets/contrasto.h"
+#include "views/etichette.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "widgets/schermo.h"
+#include "core/sistema/versione.h"
 
 #include <QCursor>
 #include <QDesktopServices>

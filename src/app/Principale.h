@@ -2,7 +2,7 @@
 // multiple-document area, the status bar, and the clean-up when it closes.
 #pragma once
 
-#include "navigazione.h"
+#include "views/navigazione.h"
 
 #include <QMainWindow>
 #include <QPointer>

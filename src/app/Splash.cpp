@@ -1,12 +1,12 @@
 // Splash: a borderless, thin-framed window centred on the screen.
-#include "Splash.h"
+#include "app/Splash.h"
 
-#include "contrasto.h"
-#include "etichette.h"
-#include "impostazioni.h"
-#include "risorse.h"
-#include "schermo.h"
-#include "versione.h"
+#include "widgets/contrasto.h"
+#include "views/etichette.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "widgets/schermo.h"
+#include "core/sistema/versione.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // orvanta: the reader's executable.
-#include "main_programma.h"
+#include "app/main_programma.h"
 
 int main(int argc, char** argv)
 {

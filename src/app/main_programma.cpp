@@ -1,19 +1,19 @@
 // Start-up: one instance, the resources written to the temporary folder, then either the
 // tercet window alone ("/t") or the splash and the main window.
-#include "main_programma.h"
+#include "app/main_programma.h"
 
-#include "Orvanta.h"
-#include "Principale.h"
-#include "Splash.h"
-#include "Tip.h"
-#include "avvio.h"
-#include "cartella_temp.h"
-#include "dialoghi.h"
-#include "istanza_unica.h"
-#include "motivi_errore.h"
-#include "risorse.h"
-#include "tempi_avvio.h"
-#include "traduzioni.h"
+#include "views/Orvanta.h"
+#include "app/Principale.h"
+#include "app/Splash.h"
+#include "views/Tip.h"
+#include "core/sistema/avvio.h"
+#include "core/sistema/cartella_temp.h"
+#include "views/dialoghi.h"
+#include "core/sistema/istanza_unica.h"
+#include "core/sistema/motivi_errore.h"
+#include "core/sistema/risorse.h"
+#include "app/tempi_avvio.h"
+#include "app/traduzioni.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

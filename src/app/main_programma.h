@@ -1,9 +1,9 @@
 // The program's entry procedure: single instance, resources, then the windows.
 #pragma once
 
-#include "impostazioni.h"
-#include "navigazione.h"
-#include "stato.h"
+#include "core/sistema/impostazioni.h"
+#include "views/navigazione.h"
+#include "core/studio/stato.h"
 
 #include <memory>
 

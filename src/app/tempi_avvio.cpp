@@ -1,5 +1,5 @@
 // Start-up timestamps on standard error, for bench/avvio/misura_avvio.py.
-#include "tempi_avvio.h"
+#include "app/tempi_avvio.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,5 +1,5 @@
 // Qt's Italian translations, from the folder where Qt keeps its own.
-#include "traduzioni.h"
+#include "app/traduzioni.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

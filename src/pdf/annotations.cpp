@@ -2,8 +2,8 @@
 // each queued as a complete dictionary that EndPage writes as an object.
 #include <array>
 
-#include "clsPDFCreator.h"
-#include "writer_texts.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/writer_texts.h"
 
 namespace orvanta::pdf {
 

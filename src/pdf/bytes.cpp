@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

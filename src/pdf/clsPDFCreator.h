@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "format_arg.h"
-#include "output_file.h"
+#include "pdf/format_arg.h"
+#include "pdf/output_file.h"
 
 namespace orvanta::pdf {
 

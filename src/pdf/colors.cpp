@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

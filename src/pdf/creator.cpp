@@ -3,8 +3,8 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
-#include "writer_texts.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/writer_texts.h"
 
 namespace orvanta::pdf {
 

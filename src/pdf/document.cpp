@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <time.h>
 
-#include "clsPDFCreator.h"
-#include "writer_texts.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/writer_texts.h"
 
 namespace orvanta::pdf {
 

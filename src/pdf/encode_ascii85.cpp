@@ -1,5 +1,5 @@
 // ASCII85 encoder in the form of the PDF ASCII85Decode filter (no "<~" opening marker).
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -1,5 +1,5 @@
 // Hexadecimal encoder in the form of the PDF ASCIIHexDecode filter.
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -1,5 +1,5 @@
 // Run-length encoder in the form of the PDF RunLengthDecode filter.
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

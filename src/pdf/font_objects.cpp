@@ -2,7 +2,7 @@
 // widths and the embedded file of a TrueType font.
 #include <cctype>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

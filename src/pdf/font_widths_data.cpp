@@ -1,7 +1,7 @@
 // Built-in width tables of the standard fonts, generated from the AFM files of
 // fonts-urw-base35 (the published core-font metrics) by tools/genera_larghezze_font.py.
 // Do not edit by hand.
-#include "font_widths.h"
+#include "pdf/font_widths.h"
 
 namespace orvanta::pdf {
 

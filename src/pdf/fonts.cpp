@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "clsPDFCreator.h"
-#include "font_widths.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/font_widths.h"
 
 namespace orvanta::pdf {
 

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <time.h>
 
-#include "clsPDFCreator.h"
-#include "winansi.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/winansi.h"
 
 namespace orvanta::pdf {
 

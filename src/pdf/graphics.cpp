@@ -5,7 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

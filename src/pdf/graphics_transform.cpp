@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

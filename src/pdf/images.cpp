@@ -5,8 +5,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
-#include "image_readers.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/image_readers.h"
 
 namespace orvanta::pdf {
 

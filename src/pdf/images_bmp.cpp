@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "image_readers.h"
+#include "pdf/image_readers.h"
 
 namespace orvanta::pdf {
 

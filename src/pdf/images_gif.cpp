@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "image_readers.h"
+#include "pdf/image_readers.h"
 
 namespace orvanta::pdf {
 

@@ -2,7 +2,7 @@
 // markers say of the picture is read: its size, its colour components, an Adobe marker.
 #include <string_view>
 
-#include "image_readers.h"
+#include "pdf/image_readers.h"
 
 namespace orvanta::pdf {
 

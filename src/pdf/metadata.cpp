@@ -1,6 +1,6 @@
 // The XMP metadata packet: UTF-8, values XML-escaped, and a bytes= count that counts bytes.
-#include "clsPDFCreator.h"
-#include "writer_texts.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/writer_texts.h"
 
 namespace orvanta::pdf {
 

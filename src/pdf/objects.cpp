@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -1,6 +1,6 @@
 // The document's output file: a write buffer, the byte count that object offsets are taken
 // from, and the flush and rename that make a finished file appear under its requested name.
-#include "output_file.h"
+#include "pdf/output_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "winansi.h"
+#include "pdf/winansi.h"
 
 namespace orvanta::pdf {
 

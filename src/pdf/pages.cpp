@@ -2,7 +2,7 @@
 // the annotation objects queued while it was open.
 #include <array>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -1,6 +1,6 @@
 // Word-wrapped text: DrawParagraph from a first baseline, DrawTextBox placed vertically in a
 // box, both justifying, aligning and indenting line by line.
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

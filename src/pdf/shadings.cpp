@@ -2,7 +2,7 @@
 // at once and written as pattern objects by EndDoc.
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -2,7 +2,7 @@
 // background and border in a graphic space whose origin is the cell's top-left corner.
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

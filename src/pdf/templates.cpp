@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -5,8 +5,8 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
-#include "winansi.h"
+#include "pdf/clsPDFCreator.h"
+#include "pdf/winansi.h"
 
 namespace orvanta::pdf {
 

@@ -2,7 +2,7 @@
 // the file as a pattern object and painted by its name as a fill or stroke colour.
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

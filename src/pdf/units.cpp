@@ -2,7 +2,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <thread>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 extern char** environ;
 

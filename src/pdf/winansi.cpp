@@ -1,6 +1,6 @@
 // UTF-8 to Windows-1252: the only conversion between the program's strings and the bytes
 // of the PDF text it writes.
-#include "winansi.h"
+#include "pdf/winansi.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The frame every print job shares: set-up, page frame and the "Footers" template, which
 // is defined after the last page so that it can carry the page total.
-#include "cornice.h"
+#include "print/cornice.h"
 
 #include <ctime>
 

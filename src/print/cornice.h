@@ -2,7 +2,7 @@
 // defined after the last page, and the verse columns of a canto page.
 #pragma once
 
-#include "stampe.h"
+#include "print/stampe.h"
 
 #include <span>
 #include <string>

@@ -3,7 +3,7 @@
 // descriptor of the file is open, answers the question. Where leases are refused (a file of
 // another owner, a file system without them) the open descriptors are looked up in /proc;
 // what is not a regular file is looked up there without being opened at all.
-#include "file_in_uso.h"
+#include "print/file_in_uso.h"
 
 #include <cerrno>
 #include <csignal>

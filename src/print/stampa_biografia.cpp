@@ -1,9 +1,9 @@
 // The biography print: one section on a page, or every section, each on a page of its own.
-#include "cornice.h"
+#include "print/cornice.h"
 
-#include "biografia.h"
-#include "latin1.h"
-#include "tronca_al_nul.h"
+#include "core/testo/biografia.h"
+#include "core/testo/latin1.h"
+#include "core/testo/tronca_al_nul.h"
 
 namespace orvanta::print::Stampe {
 

@@ -1,9 +1,9 @@
 // The canto print (three columns of 60 verses) and the print of a selection of verses.
-#include "cornice.h"
+#include "print/cornice.h"
 
-#include "cantiche.h"
-#include "latin1.h"
-#include "numero_romano.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
+#include "core/testo/numero_romano.h"
 
 #include <cmath>
 #include <stdexcept>

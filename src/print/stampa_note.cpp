@@ -1,9 +1,9 @@
 // The reader's notes as a PDF: each note under its tercet, in the order of the poem, with
 // a heading and an outline entry for each book and each canto that has notes.
-#include "cornice.h"
+#include "print/cornice.h"
 
-#include "cantiche.h"
-#include "numero_romano.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
 
 namespace orvanta::print::Stampe {
 

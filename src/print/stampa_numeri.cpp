@@ -1,6 +1,6 @@
 // The numbers page: a framed box of the figures counted from the text, one of fixed dates,
 // and the poet's portrait.
-#include "cornice.h"
+#include "print/cornice.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The whole-work print: a cover, one page per canto laid out as the canto print, and a
 // title page before the first canto of each later book.
-#include "cornice.h"
+#include "print/cornice.h"
 
-#include "cantiche.h"
-#include "numero_romano.h"
-#include "testo_poema.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
+#include "core/testo/testo_poema.h"
 
 namespace orvanta::print::Stampe {
 

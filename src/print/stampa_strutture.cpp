@@ -1,6 +1,6 @@
 // The structure diagrams of the three books: fixed sequences of bands, lines, circles and
 // labels in Verdana, drawn in the order of the tables below.
-#include "cornice.h"
+#include "print/cornice.h"
 
 #include <span>
 

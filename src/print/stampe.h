@@ -2,11 +2,11 @@
 // hands the finished file on (to the desktop's viewer, in the program).
 #pragma once
 
-#include "archivio_note.h"
-#include "cifre_opera.h"
-#include "clsPDFCreator.h"
-#include "impostazioni.h"
-#include "testo_poema.h"
+#include "core/note/archivio_note.h"
+#include "core/testo/cifre_opera.h"
+#include "pdf/clsPDFCreator.h"
+#include "core/sistema/impostazioni.h"
+#include "core/testo/testo_poema.h"
 
 #include <functional>
 #include <optional>

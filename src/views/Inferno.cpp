@@ -1,5 +1,5 @@
 // The Inferno as a funnel of ten circles; the three lowest with their subdivisions.
-#include "Inferno.h"
+#include "views/Inferno.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // The window of the notes and bookmarks.
-#include "NoteSegnalibri.h"
+#include "views/NoteSegnalibri.h"
 
-#include "archivio_note.h"
-#include "cantiche.h"
-#include "note_viste.h"
-#include "testo_poema.h"
+#include "core/note/archivio_note.h"
+#include "core/testo/cantiche.h"
+#include "views/note_viste.h"
+#include "core/testo/testo_poema.h"
 
 #include <QHeaderView>
 #include <QLabel>

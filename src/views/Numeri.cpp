@@ -1,16 +1,16 @@
 // The numbers view. Cantos, tercets, verses and characters are counted from the installed
 // text, by the same count as the numbers print; the dates are history.
-#include "Numeri.h"
+#include "views/Numeri.h"
 
-#include "cifre_opera.h"
-#include "contrasto.h"
-#include "etichette.h"
-#include "impaginazione.h"
-#include "risorse.h"
-#include "schermo.h"
-#include "testo_poema.h"
-#include "testo_poema_viste.h"
-#include "titolo_ombreggiato.h"
+#include "core/testo/cifre_opera.h"
+#include "widgets/contrasto.h"
+#include "views/etichette.h"
+#include "views/impaginazione.h"
+#include "core/sistema/risorse.h"
+#include "widgets/schermo.h"
+#include "core/testo/testo_poema.h"
+#include "views/testo_poema_viste.h"
+#include "views/titolo_ombreggiato.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The Paradiso as ten heavens widening upwards, the Empyrean with its circles above.
-#include "Paradiso.h"
+#include "views/Paradiso.h"
 
 #include <array>
 

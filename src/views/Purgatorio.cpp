@@ -1,5 +1,5 @@
 // The Purgatorio as a mountain of eleven ledges, the ante-purgatory below the gap.
-#include "Purgatorio.h"
+#include "views/Purgatorio.h"
 
 #include <array>
 

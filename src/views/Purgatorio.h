@@ -1,7 +1,7 @@
 // The structure diagram of the Purgatorio, a fixed drawing.
 #pragma once
 
-#include "diagramma.h"
+#include "views/diagramma.h"
 
 namespace orvanta::views {
 

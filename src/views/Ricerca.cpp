@@ -1,16 +1,16 @@
 // The whole-work search.
-#include "Ricerca.h"
+#include "views/Ricerca.h"
 
-#include "cantiche.h"
-#include "dialoghi.h"
-#include "impaginazione.h"
-#include "modello_opera.h"
-#include "opzioni_ricerca.h"
-#include "ricerca_testo.h"
-#include "risorse.h"
-#include "schermo.h"
-#include "stato.h"
-#include "testo_poema_viste.h"
+#include "core/testo/cantiche.h"
+#include "views/dialoghi.h"
+#include "views/impaginazione.h"
+#include "views/modello_opera.h"
+#include "views/opzioni_ricerca.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/sistema/risorse.h"
+#include "widgets/schermo.h"
+#include "core/studio/stato.h"
+#include "views/testo_poema_viste.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
 // The random tercet window. The draw itself lives in the core (terzina_casuale); here are
 // the controls, the registration and the jump to the reader.
-#include "Tip.h"
+#include "views/Tip.h"
 
-#include "avvio_automatico.h"
-#include "cantiche.h"
-#include "contrasto.h"
-#include "etichette.h"
-#include "navigazione.h"
-#include "risorse.h"
-#include "schermo.h"
-#include "testo_poema_viste.h"
+#include "core/sistema/avvio_automatico.h"
+#include "core/testo/cantiche.h"
+#include "widgets/contrasto.h"
+#include "views/etichette.h"
+#include "views/navigazione.h"
+#include "core/sistema/risorse.h"
+#include "widgets/schermo.h"
+#include "views/testo_poema_viste.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

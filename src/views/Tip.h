@@ -2,7 +2,7 @@
 // to the verse in the reader, and the log-on registration.
 #pragma once
 
-#include "terzina_casuale.h"
+#include "core/testo/terzina_casuale.h"
 
 #include <QWidget>
 

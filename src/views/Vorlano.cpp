@@ -1,12 +1,12 @@
 // The biography view. The file is read anew at every choice, as the view never keeps
 // more than the path.
-#include "Vorlano.h"
+#include "views/Vorlano.h"
 
-#include "biografia.h"
-#include "cartella_temp.h"
-#include "impaginazione.h"
-#include "risorse.h"
-#include "testo_poema_viste.h"
+#include "core/testo/biografia.h"
+#include "core/sistema/cartella_temp.h"
+#include "views/impaginazione.h"
+#include "core/sistema/risorse.h"
+#include "views/testo_poema_viste.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // Painting the structure diagrams. Sizes are logical pixels (twips / 15) and stay fixed
 // when the window changes, as the views are drawings and not layouts.
-#include "diagramma.h"
+#include "views/diagramma.h"
 
-#include "contrasto.h"
-#include "impaginazione.h"
-#include "schermo.h"
+#include "widgets/contrasto.h"
+#include "views/impaginazione.h"
+#include "widgets/schermo.h"
 
 #include <QFontMetrics>
 #include <QPainter>

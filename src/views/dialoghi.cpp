@@ -1,6 +1,6 @@
 // The real dialogs: QMessageBox and QInputDialog with the program's texts and icons, each
 // centred on the window it belongs to.
-#include "dialoghi.h"
+#include "views/dialoghi.h"
 
 #include <QApplication>
 #include <QInputDialog>

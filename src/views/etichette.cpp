@@ -1,7 +1,7 @@
 // Labels placed in twips.
-#include "etichette.h"
+#include "views/etichette.h"
 
-#include "schermo.h"
+#include "widgets/schermo.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The common frame of the reading views.
-#include "impaginazione.h"
+#include "views/impaginazione.h"
 
-#include "titolo_ombreggiato.h"
+#include "views/titolo_ombreggiato.h"
 
 #include <QBoxLayout>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // leave short, hence the tight margins.
 #pragma once
 
-#include "schermo.h"
+#include "widgets/schermo.h"
 
 #include <QLayout>
 #include <QSize>

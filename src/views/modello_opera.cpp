@@ -1,5 +1,5 @@
 // The whole-work list as a list model.
-#include "modello_opera.h"
+#include "views/modello_opera.h"
 
 namespace orvanta::views {
 using namespace core;

@@ -2,7 +2,7 @@
 // so that the list view asks only for the rows it shows.
 #pragma once
 
-#include "testo_poema.h"
+#include "core/testo/testo_poema.h"
 
 #include <QAbstractListModel>
 

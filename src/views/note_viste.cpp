@@ -1,9 +1,9 @@
 // Opening the notes store from the windows.
-#include "note_viste.h"
+#include "views/note_viste.h"
 
-#include "cantiche.h"
-#include "citazioni.h"
-#include "dialoghi.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/citazioni.h"
+#include "views/dialoghi.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // one message, and moved aside only when the user agrees.
 #pragma once
 
-#include "archivio_note.h"
+#include "core/note/archivio_note.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The search options' check boxes.
-#include "opzioni_ricerca.h"
+#include "views/opzioni_ricerca.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // the reader's search in the canto and the whole-work search both carry.
 #pragma once
 
-#include "piegatura.h"
+#include "core/studio/piegatura.h"
 
 class QBoxLayout;
 class QCheckBox;

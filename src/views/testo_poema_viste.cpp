@@ -1,8 +1,8 @@
 // The poem text as the reading views reach it.
-#include "testo_poema_viste.h"
+#include "views/testo_poema_viste.h"
 
-#include "cartella_temp.h"
-#include "dialoghi.h"
+#include "core/sistema/cartella_temp.h"
+#include "views/dialoghi.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // The shadowed heading of the reading views.
-#include "titolo_ombreggiato.h"
+#include "views/titolo_ombreggiato.h"
 
-#include "schermo.h"
+#include "widgets/schermo.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // The main window's status bar.
-#include "CStatusBar32x.h"
+#include "widgets/CStatusBar32x.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The main window's flat toolbar.
-#include "clsCoolbar.h"
+#include "widgets/clsCoolbar.h"
 
-#include "frmToolTip.h"
+#include "widgets/frmToolTip.h"
 
 #include <QCursor>
 #include <QEvent>

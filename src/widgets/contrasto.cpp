@@ -1,5 +1,5 @@
 // Contrast of text colours, measured as relative luminance.
-#include "contrasto.h"
+#include "widgets/contrasto.h"
 
 #include <QWidget>
 

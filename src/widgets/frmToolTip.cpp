@@ -1,5 +1,5 @@
 // The toolbar's tooltip popup.
-#include "frmToolTip.h"
+#include "widgets/frmToolTip.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Maximise button of a window, switched through its window hints.
-#include "modCloseBtn.h"
+#include "widgets/modCloseBtn.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // Fonts and pictures shared by the windows.
-#include "schermo.h"
+#include "widgets/schermo.h"
 
-#include "risorse.h"
+#include "core/sistema/risorse.h"
 
 #include <QFontDatabase>
 

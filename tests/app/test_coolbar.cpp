@@ -1,9 +1,9 @@
 // The toolbar: layout of the buttons, hit results, drawing of the button states on the
 // grabbed image, recolouring of the picture strip and the delayed tooltip.
-#include "Principale.h"
-#include "clsCoolbar.h"
-#include "frmToolTip.h"
-#include "pixel.h"
+#include "app/Principale.h"
+#include "widgets/clsCoolbar.h"
+#include "widgets/frmToolTip.h"
+#include "support/gui/pixel.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The real message and input boxes: Qt's own buttons in Italian once the program has
 // loaded Qt's translations, and every box centred on the window it belongs to, also when
 // the view that asks is still being built.
-#include "dialoghi.h"
-#include "traduzioni.h"
+#include "views/dialoghi.h"
+#include "app/traduzioni.h"
 
 #include <QAbstractButton>
 #include <QApplication>

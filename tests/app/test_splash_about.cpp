@@ -1,7 +1,7 @@
 // The splash window and the information view: texts, version, links.
-#include "About.h"
-#include "Splash.h"
-#include "impostazioni.h"
+#include "app/About.h"
+#include "app/Splash.h"
+#include "core/sistema/impostazioni.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -2,20 +2,20 @@
 // colour drawn behind it, keeps a contrast of at least 4.5 : 1, and is really drawn in the
 // colour it claims; coloured meanings keep their hue. A screenshot of each window under
 // each theme is saved for a person to look at.
-#include "About.h"
-#include "CStatusBar32x.h"
-#include "Principale.h"
-#include "Splash.h"
-#include "Tip.h"
-#include "ambiente_temporaneo.h"
-#include "cartella_temp.h"
-#include "diagramma.h"
-#include "dialoghi_finti.h"
-#include "impostazioni.h"
-#include "risorse.h"
-#include "stato.h"
-#include "tavolozze.h"
-#include "titolo_ombreggiato.h"
+#include "app/About.h"
+#include "widgets/CStatusBar32x.h"
+#include "app/Principale.h"
+#include "app/Splash.h"
+#include "views/Tip.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/cartella_temp.h"
+#include "views/diagramma.h"
+#include "support/gui/dialoghi_finti.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/stato.h"
+#include "support/gui/tavolozze.h"
+#include "views/titolo_ombreggiato.h"
 
 #include <QApplication>
 #include <QDir>

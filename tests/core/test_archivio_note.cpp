@@ -1,8 +1,8 @@
 // The notes store: its operations in sequence, where it lives, and the files it must not
 // write (damaged, not SQLite, from a later schema), which it leaves byte for byte as found.
-#include "ambiente_temporaneo.h"
-#include "archivio_note.h"
-#include "nomi_casi.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/note/archivio_note.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
 

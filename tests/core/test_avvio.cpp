@@ -1,5 +1,5 @@
-#include "avvio.h"
-#include "nomi_casi.h"
+#include "core/sistema/avvio.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
 

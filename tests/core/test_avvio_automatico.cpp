@@ -1,6 +1,6 @@
 // The log-on registration as a desktop autostart entry, in a private XDG_CONFIG_HOME.
-#include "ambiente_temporaneo.h"
-#include "avvio_automatico.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/avvio_automatico.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The biography file: section names, the text of a section, the whole text, on the
 // biography resource and on small files that show each rule.
-#include "ambiente_temporaneo.h"
-#include "biografia.h"
-#include "latin1.h"
-#include "tronca_al_nul.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/biografia.h"
+#include "core/testo/latin1.h"
+#include "core/testo/tronca_al_nul.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "cantiche.h"
-#include "nomi_casi.h"
+#include "core/testo/cantiche.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "ambiente_temporaneo.h"
-#include "avvio_automatico.h"
-#include "cartella_temp.h"
-#include "file_ostili.h"
-#include "risorse.h"
-#include "scrittura_atomica.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/avvio_automatico.h"
+#include "core/sistema/cartella_temp.h"
+#include "support/file_ostili.h"
+#include "core/sistema/risorse.h"
+#include "core/sistema/scrittura_atomica.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The figures of the numbers page: counted on a small text that shows each rule, and on the
 // real poem against an independent count of its file.
-#include "ambiente_temporaneo.h"
-#include "cifre_opera.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/cifre_opera.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

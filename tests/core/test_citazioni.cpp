@@ -1,8 +1,8 @@
 // Citations of a verse: the forms readers write, those that do not read, and those that
 // name a canto or verse the poem does not have.
-#include "cantiche.h"
-#include "citazioni.h"
-#include "nomi_casi.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/citazioni.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
 

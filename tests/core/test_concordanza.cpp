@@ -1,11 +1,11 @@
 // The concordance and the frequency table: the keyword-in-context layout on made-up
 // verses, and the counts per book on the real text against a count made here, from the
 // file's bytes, the test's own way.
-#include "ambiente_temporaneo.h"
-#include "concordanza.h"
-#include "frequenze.h"
-#include "latin1.h"
-#include "lettore_righe.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/studio/concordanza.h"
+#include "core/studio/frequenze.h"
+#include "core/testo/latin1.h"
+#include "core/testo/lettore_righe.h"
 
 #include <gtest/gtest.h>
 

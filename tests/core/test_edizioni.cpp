@@ -1,9 +1,9 @@
 // Editions in the layouts of public editions, made at test time from the stand-in and
 // from the real text: each must install exactly the text it was made from.
-#include "ambiente_temporaneo.h"
-#include "edizioni_di_prova.h"
-#include "importa.h"
-#include "latin1.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/edizioni/edizioni_di_prova.h"
+#include "core/importa/importa.h"
+#include "core/testo/latin1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The readers of the poem, the biography, the settings and the user's text take only a
 // regular file of sensible size: whatever else stands at the name is refused at once,
 // without waiting on it and without reading it.
-#include "ambiente_temporaneo.h"
-#include "biografia.h"
-#include "cartella_temp.h"
-#include "file_normale.h"
-#include "file_ostili.h"
-#include "impostazioni.h"
-#include "lettore_righe.h"
-#include "nomi_casi.h"
-#include "risorse.h"
-#include "terzina_casuale.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/biografia.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/file_normale.h"
+#include "support/file_ostili.h"
+#include "core/sistema/impostazioni.h"
+#include "core/testo/lettore_righe.h"
+#include "support/nomi_casi.h"
+#include "core/sistema/risorse.h"
+#include "core/testo/terzina_casuale.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ambiente_temporaneo.h"
-#include "impostazioni.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/impostazioni.h"
 
 #include <gtest/gtest.h>
 

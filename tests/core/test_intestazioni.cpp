@@ -1,8 +1,8 @@
 // Canto headings and book-name lines as editions write them, and lines built to make a
 // backtracking pattern matcher run away: the scanners must read each in one pass.
-#include "importa.h"
-#include "intestazioni.h"
-#include "nomi_casi.h"
+#include "core/importa/importa.h"
+#include "core/importa/intestazioni.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ambiente_temporaneo.h"
-#include "cartella_temp.h"
-#include "file_ostili.h"
-#include "istanza_unica.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/cartella_temp.h"
+#include "support/file_ostili.h"
+#include "core/sistema/istanza_unica.h"
 
 #include <gtest/gtest.h>
 

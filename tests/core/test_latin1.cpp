@@ -1,6 +1,6 @@
 // ISO 8859-1 to UTF-8 and back, against iconv, for texts whose bytes from 0x80 up fall at
 // every place of the converter's eight-byte words.
-#include "latin1.h"
+#include "core/testo/latin1.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // byte writable and kept (a page range computed past the block's end would be written by
 // the kernel, which the sanitizers or a crash would show), and a container growing across
 // that size keeping its elements.
-#include "memoria_popolata.h"
+#include "core/sistema/memoria_popolata.h"
 
 #include <gtest/gtest.h>
 

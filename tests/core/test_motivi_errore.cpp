@@ -1,7 +1,7 @@
 // The Italian reasons of failures: the table, and what the user reads for the errors the
 // program and the PDF writer raise, including real ones from the system.
-#include "motivi_errore.h"
-#include "nomi_casi.h"
+#include "core/sistema/motivi_errore.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "numero_romano.h"
+#include "core/testo/numero_romano.h"
 
 #include <gtest/gtest.h>
 

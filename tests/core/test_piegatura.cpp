@@ -1,11 +1,11 @@
 // Forgiving search: the fold tables against the program's upper-casing, accents ignored,
 // whole words, and the two searches (the views' over UTF-8 lines, the companion's over
 // the bytes) giving the same hits for the same cases.
-#include "latin1.h"
-#include "nomi_casi.h"
-#include "piegatura.h"
-#include "ricerca_opera.h"
-#include "ricerca_testo.h"
+#include "core/testo/latin1.h"
+#include "support/nomi_casi.h"
+#include "core/studio/piegatura.h"
+#include "core/studio/ricerca_opera.h"
+#include "core/studio/ricerca_testo.h"
 
 #include <gtest/gtest.h>
 

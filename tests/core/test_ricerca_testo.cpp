@@ -1,6 +1,6 @@
-#include "ambiente_temporaneo.h"
-#include "nomi_casi.h"
-#include "ricerca_testo.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/nomi_casi.h"
+#include "core/studio/ricerca_testo.h"
 
 #include <gtest/gtest.h>
 

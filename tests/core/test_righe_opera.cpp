@@ -1,14 +1,14 @@
 // The poem's bytes walked without decoding: the whole-work list line by line and in runs
 // of whole lines, canto by canto, and the search over bytes, each against the readers
 // and search functions the views use.
-#include "ambiente_temporaneo.h"
-#include "latin1.h"
-#include "lettore_righe.h"
-#include "nomi_casi.h"
-#include "ricerca_opera.h"
-#include "ricerca_testo.h"
-#include "righe_opera.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/latin1.h"
+#include "core/testo/lettore_righe.h"
+#include "support/nomi_casi.h"
+#include "core/studio/ricerca_opera.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/testo/righe_opera.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The rhyme index: the groups of terza rima by position, each group's final words and
 // its rhyme, on made-up cantos and on the real text.
-#include "ambiente_temporaneo.h"
-#include "cantiche.h"
-#include "latin1.h"
-#include "lettore_righe.h"
-#include "righe_opera.h"
-#include "rime.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
+#include "core/testo/lettore_righe.h"
+#include "core/testo/righe_opera.h"
+#include "core/studio/rime.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

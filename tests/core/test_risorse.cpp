@@ -1,6 +1,6 @@
-#include "ambiente_temporaneo.h"
-#include "cartella_temp.h"
-#include "risorse.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/risorse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The one way the program writes its files: the bytes whole or the old file untouched, a
 // private new file per writer, and what a killed writer left removed by the next run.
-#include "ambiente_temporaneo.h"
-#include "file_ostili.h"
-#include "scrittura_atomica.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/file_ostili.h"
+#include "core/sistema/scrittura_atomica.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The random tercet: the draws, the first-character rule, the verses shown and the
 // reference line.
-#include "ambiente_temporaneo.h"
-#include "nomi_casi.h"
-#include "terzina_casuale.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/nomi_casi.h"
+#include "core/testo/terzina_casuale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ambiente_temporaneo.h"
-#include "nomi_casi.h"
-#include "cantiche.h"
-#include "latin1.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/nomi_casi.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <initializer_list>
 
-#include "clsPDFCreator.h"
+#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "clsPDFCreator.h"
-#include "pdf_readers.h"
+#include "pdf/clsPDFCreator.h"
+#include "support/pdf_readers.h"
 
 namespace orvanta::pdf::test {
 

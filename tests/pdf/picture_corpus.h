@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "image_readers.h"
-#include "pdf_readers.h"
+#include "pdf/image_readers.h"
+#include "support/pdf_readers.h"
 
 namespace orvanta::pdf::test {
 

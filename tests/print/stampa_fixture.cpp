@@ -1,9 +1,9 @@
 // The shared part of the print tests.
 #include "stampa_fixture.h"
 
-#include "cartella_temp.h"
-#include "impostazioni.h"
-#include "risorse.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
 
 #include <ctime>
 #include <sstream>

@@ -2,9 +2,9 @@
 // files in it, a job aimed at a file there, and the readers' view of the result.
 #pragma once
 
-#include "ambiente_temporaneo.h"
-#include "pdf_readers.h"
-#include "stampe.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/pdf_readers.h"
+#include "print/stampe.h"
 
 #include <gtest/gtest.h>
 

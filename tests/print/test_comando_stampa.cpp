@@ -1,10 +1,10 @@
 // orvanta-cli stampa: each job from the command line, its file where asked, usage errors
 // and failures with their exit status.
 #include "stampa_fixture.h"
-#include "comando_cli.h"
-#include "nomi_casi.h"
+#include "support/comando_cli.h"
+#include "support/nomi_casi.h"
 
-#include "file_in_uso.h"
+#include "print/file_in_uso.h"
 
 #include <filesystem>
 #include <tuple>

@@ -1,9 +1,9 @@
 // The file-in-use test: a file held open by another process (as the viewer holds the last
 // print) is reported, a missing or free file is not.
-#include "file_in_uso.h"
+#include "print/file_in_uso.h"
 
-#include "file_ostili.h"
-#include "pdf_readers.h"
+#include "support/file_ostili.h"
+#include "support/pdf_readers.h"
 
 #include <gtest/gtest.h>
 

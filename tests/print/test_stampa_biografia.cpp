@@ -2,7 +2,7 @@
 // eighth section's list one item a line. Expected texts come from the view's own reader.
 #include "stampa_fixture.h"
 
-#include "biografia.h"
+#include "core/testo/biografia.h"
 
 #include <filesystem>
 

@@ -1,11 +1,11 @@
 // The canto and verse prints: columns, tercet rows, numbers, headings and the page frame,
 // as the readers place them.
 #include "stampa_fixture.h"
-#include "nomi_casi.h"
+#include "support/nomi_casi.h"
 
-#include "cantiche.h"
-#include "numero_romano.h"
-#include "testo_poema.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
+#include "core/testo/testo_poema.h"
 
 #include <filesystem>
 

@@ -3,8 +3,8 @@
 // is killed from outside, nothing is lost, every refusal says why.
 #include "stampa_fixture.h"
 
-#include "file_in_uso.h"
-#include "file_ostili.h"
+#include "print/file_in_uso.h"
+#include "support/file_ostili.h"
 
 #include <algorithm>
 #include <atomic>

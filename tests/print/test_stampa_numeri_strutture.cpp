@@ -2,10 +2,10 @@
 // footer's fixed right part; figures counted from the text and aligned on their x;
 // narrowed labels, labels inside their bands and boxes, in the regular face.
 #include "stampa_fixture.h"
-#include "nomi_casi.h"
+#include "support/nomi_casi.h"
 
-#include "cifre_opera.h"
-#include "conta_testo.h"
+#include "core/testo/cifre_opera.h"
+#include "support/conta_testo.h"
 
 #include <filesystem>
 #include <regex>

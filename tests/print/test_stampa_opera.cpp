@@ -2,11 +2,11 @@
 // page with the page number and the total, on the poem texts and on a text the user
 // installed whose cantos lie elsewhere.
 #include "stampa_fixture.h"
-#include "nomi_casi.h"
+#include "support/nomi_casi.h"
 
-#include "cantiche.h"
-#include "numero_romano.h"
-#include "testo_poema.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
+#include "core/testo/testo_poema.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,10 +1,10 @@
 // The biography text (resource 102) read by the biography view's and the print's rules:
 // header, paragraph line and empty line per section, the NUL line at the end.
-#include "ambiente_temporaneo.h"
+#include "support/ambiente_temporaneo.h"
 #include "immagini_magick.h"
-#include "biografia.h"
-#include "latin1.h"
-#include "risorse.h"
+#include "core/testo/biografia.h"
+#include "core/testo/latin1.h"
+#include "core/sistema/risorse.h"
 
 #include <gtest/gtest.h>
 

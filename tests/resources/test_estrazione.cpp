@@ -1,9 +1,9 @@
 // EstraiRisorsa writes the biography and the three pictures byte for byte, as the
 // program carries them and as the project holds them.
-#include "ambiente_temporaneo.h"
-#include "cartella_temp.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/cartella_temp.h"
 #include "immagini_magick.h"
-#include "risorse.h"
+#include "core/sistema/risorse.h"
 
 #include <gtest/gtest.h>
 

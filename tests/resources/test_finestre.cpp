@@ -1,6 +1,6 @@
 // The pictures of the windows: the toolbar strip, the icons, the hand cursor, and the Qt
 // resource list that carries them into the program.
-#include "ambiente_temporaneo.h"
+#include "support/ambiente_temporaneo.h"
 #include "immagini_magick.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The committed resources are exactly what their generator scripts write: a script
 // changed without its output committed (or the reverse) fails here.
-#include "ambiente_temporaneo.h"
+#include "support/ambiente_temporaneo.h"
 #include "immagini_magick.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The three GIF pictures (resources 103 to 105): their sizes, a decoding by ImageMagick,
 // and the plain structure that the program's own GIF reader expects.
-#include "ambiente_temporaneo.h"
+#include "support/ambiente_temporaneo.h"
 #include "immagini_magick.h"
-#include "risorse.h"
+#include "core/sistema/risorse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The hostile entries and the child process that runs a step with a deadline.
 #include "file_ostili.h"
 
-#include "file_normale.h"
+#include "core/sistema/file_normale.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // each, a verse further every 99 notes), the verse's words and the note's own text.
 #pragma once
 
-#include "archivio_note.h"
+#include "core/note/archivio_note.h"
 
 #include <string>
 

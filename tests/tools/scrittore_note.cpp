@@ -3,7 +3,7 @@
 // PRIMO + 1, … (QUANTI of them, or with 0 until it fails or is killed), each LUNGHEZZA
 // bytes long (40 by default), and prints each one's number once the store has taken it.
 // Exit status 0 when all were written, 1 with the store's reason on standard error.
-#include "archivio_note.h"
+#include "core/note/archivio_note.h"
 #include "posto_di_prova.h"
 
 #include <cstdio>

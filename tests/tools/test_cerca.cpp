@@ -1,9 +1,9 @@
 // orvanta-cli cerca: the companion's whole-work search, run as a user runs it.
-#include "ambiente_temporaneo.h"
-#include "comando_cli.h"
-#include "nomi_casi.h"
-#include "ricerca_testo.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/comando_cli.h"
+#include "support/nomi_casi.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

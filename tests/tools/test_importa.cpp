@@ -1,10 +1,10 @@
-#include "ambiente_temporaneo.h"
-#include "nomi_casi.h"
-#include "edizioni_di_prova.h"
-#include "cartella_temp.h"
-#include "importa.h"
-#include "latin1.h"
-#include "risorse.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/nomi_casi.h"
+#include "support/edizioni/edizioni_di_prova.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/importa/importa.h"
+#include "core/testo/latin1.h"
+#include "core/sistema/risorse.h"
 
 #include <gtest/gtest.h>
 

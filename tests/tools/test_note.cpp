@@ -1,9 +1,9 @@
 // The notes and bookmarks from the command line and the store under real processes: the
 // commands and their exit statuses, the PDF export, a writer killed at any moment, twenty
 // writers at once, a folder that cannot be written and a disk that fills up.
-#include "ambiente_temporaneo.h"
-#include "archivio_note.h"
-#include "comando_cli.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/note/archivio_note.h"
+#include "support/comando_cli.h"
 #include "posto_di_prova.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The companion's study commands run as a user runs them: cerca with its options,
 // concordanza, frequenze, rime and verso, their output and their exit statuses.
-#include "ambiente_temporaneo.h"
-#include "cantiche.h"
-#include "comando_cli.h"
-#include "latin1.h"
-#include "nomi_casi.h"
-#include "ricerca_testo.h"
-#include "testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/cantiche.h"
+#include "support/comando_cli.h"
+#include "core/testo/latin1.h"
+#include "support/nomi_casi.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/testo/testo_poema.h"
 
 #include <gtest/gtest.h>
 

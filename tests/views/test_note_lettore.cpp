@@ -2,12 +2,12 @@
 // they leave, the window "Note e segnalibri" (Ctrl+B) with its filter and its way back to
 // a verse, and a notes file the program will not write. With ORVANTA_SCHERMATE naming a
 // folder (the run under Xvfb), pictures of the marks, a note's tooltip and the window.
-#include "NoteSegnalibri.h"
-#include "Orvanta.h"
+#include "views/NoteSegnalibri.h"
+#include "views/Orvanta.h"
 
-#include "archivio_note.h"
-#include "schermate.h"
-#include "viste_lettura.h"
+#include "core/note/archivio_note.h"
+#include "support/gui/schermate.h"
+#include "support/gui/viste_lettura.h"
 
 #include <QAction>
 #include <QApplication>

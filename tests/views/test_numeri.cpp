@@ -1,11 +1,11 @@
 // The numbers view: its figures counted from the installed poem text, the frames at their
 // twip positions, the right-aligned column, and labels that have room for their text.
-#include "Numeri.h"
-#include "ambiente_temporaneo.h"
-#include "cartella_temp.h"
-#include "conta_testo.h"
-#include "dialoghi_finti.h"
-#include "schermo.h"
+#include "views/Numeri.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/cartella_temp.h"
+#include "support/conta_testo.h"
+#include "support/gui/dialoghi_finti.h"
+#include "widgets/schermo.h"
 
 #include <QFrame>
 #include <QLabel>

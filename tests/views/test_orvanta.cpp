@@ -1,16 +1,16 @@
 // The canto reader, off screen, with its dialogs answered by a script.
-#include "Orvanta.h"
+#include "views/Orvanta.h"
 
-#include "cantiche.h"
-#include "cartella_temp.h"
-#include "impostazioni.h"
-#include "latin1.h"
-#include "ricerca_testo.h"
-#include "rime.h"
-#include "risorse.h"
-#include "stato.h"
-#include "testo_poema.h"
-#include "viste_lettura.h"
+#include "core/testo/cantiche.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/testo/latin1.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/rime.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/stato.h"
+#include "core/testo/testo_poema.h"
+#include "support/gui/viste_lettura.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // The whole-work search, off screen, with its dialogs answered by a script.
-#include "Ricerca.h"
+#include "views/Ricerca.h"
 
-#include "cantiche.h"
-#include "cartella_temp.h"
-#include "modello_opera.h"
-#include "ricerca_testo.h"
-#include "stato.h"
-#include "testo_poema.h"
-#include "viste_lettura.h"
+#include "core/testo/cantiche.h"
+#include "core/sistema/cartella_temp.h"
+#include "views/modello_opera.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/stato.h"
+#include "core/testo/testo_poema.h"
+#include "support/gui/viste_lettura.h"
 
 #include <QCheckBox>
 #include <QLabel>

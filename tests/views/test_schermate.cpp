@@ -3,12 +3,12 @@
 // its size with no control squeezed below what it needs. With ORVANTA_SCHERMATE naming a
 // folder (the end-to-end run under Xvfb sets it), the pictures are saved there: the two
 // views, and the reader's tooltips for the refused citation and for a verse's rhymes.
-#include "Orvanta.h"
-#include "Ricerca.h"
+#include "views/Orvanta.h"
+#include "views/Ricerca.h"
 
-#include "impaginazione.h"
-#include "schermate.h"
-#include "viste_lettura.h"
+#include "views/impaginazione.h"
+#include "support/gui/schermate.h"
+#include "support/gui/viste_lettura.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The three structure diagrams: captions, background, the colour of bands, boxes and
 // circles at their twip positions, the black borders and lines, and no scaling.
-#include "Inferno.h"
-#include "Paradiso.h"
-#include "Purgatorio.h"
-#include "schermo.h"
+#include "views/Inferno.h"
+#include "views/Paradiso.h"
+#include "views/Purgatorio.h"
+#include "widgets/schermo.h"
 
 #include <QImage>
 #include <QTest>

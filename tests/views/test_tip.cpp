@@ -1,12 +1,12 @@
 // The "Pillole di..." window: the tercet shown for forced and seeded draws, the missing
 // poem, the log-on registration on every way of closing, the jump to the reader.
-#include "Tip.h"
-#include "ambiente_temporaneo.h"
-#include "avvio_automatico.h"
-#include "cartella_temp.h"
-#include "dialoghi_finti.h"
-#include "navigazione.h"
-#include "risorse.h"
+#include "views/Tip.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/avvio_automatico.h"
+#include "core/sistema/cartella_temp.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/navigazione.h"
+#include "core/sistema/risorse.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 // The biography view on the biography resource and on small files: the section list,
 // the caption, the whole text and each section, the missing file.
-#include "Vorlano.h"
-#include "ambiente_temporaneo.h"
-#include "biografia.h"
-#include "cartella_temp.h"
-#include "dialoghi_finti.h"
-#include "risorse.h"
+#include "views/Vorlano.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/testo/biografia.h"
+#include "core/sistema/cartella_temp.h"
+#include "support/gui/dialoghi_finti.h"
+#include "core/sistema/risorse.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
 // The status bar: empty framed panes, icon and text painted in each pane in the palette's
 // colours, a text too long for its pane shortened in the middle, after the blank lead of a
 // pane without icon.
-#include "CStatusBar32x.h"
-#include "pixel.h"
+#include "widgets/CStatusBar32x.h"
+#include "support/gui/pixel.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The window helpers: the maximise-button switch and the toolbar's tooltip popup.
-#include "frmToolTip.h"
-#include "modCloseBtn.h"
+#include "widgets/frmToolTip.h"
+#include "widgets/modCloseBtn.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,10 +2,10 @@
 // program's format. The prose around the verses is the test's own.
 #include "edizioni_di_prova.h"
 
-#include "cantiche.h"
-#include "latin1.h"
-#include "numero_romano.h"
-#include "utf8.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
+#include "core/testo/numero_romano.h"
+#include "core/testo/utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Dialogs that answer from a script and remember what they were asked.
 #pragma once
 
-#include "dialoghi.h"
+#include "views/dialoghi.h"
 
 #include <QList>
 #include <QString>

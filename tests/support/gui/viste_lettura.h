@@ -2,11 +2,11 @@
 // for every test, the poem text put in place, and counts worked out independently.
 #pragma once
 
-#include "ambiente_temporaneo.h"
-#include "cartella_temp.h"
+#include "support/ambiente_temporaneo.h"
+#include "core/sistema/cartella_temp.h"
 #include "dialoghi_finti.h"
-#include "ricerca_testo.h"
-#include "stato.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/stato.h"
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>

@@ -1,0 +1,56 @@
+// The pieces of the importer between the bytes of an edition and the poem: the lines
+// each reader (plain text, web page, e-book) takes out of the file, and the structure
+// that finds the cantos among them.
+#pragma once
+
+#include "core/importa/importa.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvanta::core {
+
+// One line of an edition, in UTF-8, with the line of the file it comes from (1-based).
+struct Riga {
+    std::string testo;
+    int numero;
+};
+
+// The lines of a text file in UTF-8, ISO 8859-1 or Windows-1252 with LF, CR LF or CR
+// ends. Throws ErroreImportazione for an empty file and for UTF-16.
+std::vector<Riga> RigheTesto(std::string_view byte);
+
+// The lines a browser would show for a saved web page (or an XHTML document): a line
+// for each <br>, paragraph, heading, list item and table row, table cells apart by a
+// tab, an empty line between blocks. Numbers are the lines of the page.
+std::vector<Riga> RigheHtml(std::string_view byte);
+
+// The same for an XHTML document, read by the XML parser while it is well-formed (which
+// is quicker), else as a web page.
+std::vector<Riga> RigheXhtml(std::string_view byte);
+
+// The lines of the XHTML documents of an EPUB e-book, in its reading order, an empty
+// line between documents; numbers count the lines of the extracted text.
+std::vector<Riga> RigheEpub(std::string_view byte);
+
+// The poem as found in an edition: 100 cantos of verses (UTF-8, margin numbers and the
+// canto's common indentation taken off) with the lines they came from.
+struct CantoTrovato {
+    std::vector<std::string> versi;
+    std::vector<int> righe;
+};
+
+struct Poema {
+    std::vector<CantoTrovato> canti;
+    std::vector<Scarto> scarti;
+};
+
+// Finds the 100 cantos by the poem's structure. Throws ErroreImportazione, naming the
+// line, when the edition does not hold them.
+Poema TrovaCanti(const std::vector<Riga>& righe);
+
+// "il canto 5 dell'Inferno", "il canto 3 del Purgatorio" for the global index g.
+std::string NomeCanto(int g);
+
+} // namespace orvanta::core
