@@ -12,7 +12,6 @@
 #include <string>
 
 namespace orvanta::cli {
-using namespace core;
 
 int ComandoCerca(int argc, char** argv)
 {
@@ -21,16 +20,16 @@ int ComandoCerca(int argc, char** argv)
     if (!a)
         return stato;
     std::string uscita;
-    const int colpi = CercaOccorrenze(a->file, a->testo, a->opzioni, [&](const Occorrenza& colpo) {
-        const Riferimento r = RiferimentoCanto(colpo.riga.canto);
-        uscita.append(Cantiche[static_cast<std::size_t>(r.libro)].nome) += ' ';
+    const int colpi = CercaOccorrenze(a->file, a->testo, a->opzioni, [&](const core::Occorrenza& colpo) {
+        const core::Riferimento r = core::RiferimentoCanto(colpo.riga.canto);
+        uscita.append(core::Cantiche[static_cast<std::size_t>(r.libro)].nome) += ' ';
         uscita.append(std::to_string(r.canto)).append(" ").append(std::to_string(colpo.riga.verso)).append(": ");
-        AggiungiDaLatin1(uscita, colpo.testo);
+        core::AggiungiDaLatin1(uscita, colpo.testo);
         uscita += '\n';
         Scrivi(uscita);
     });
     if (colpi == 0)
-        uscita.append(Maiuscole(a->testo)).append(" non trovato!\n");
+        uscita.append(core::Maiuscole(a->testo)).append(" non trovato!\n");
     uscita.append(std::to_string(colpi)).append(" risultati\n");
     Scrivi(uscita, true);
     return colpi == 0 ? 1 : 0;

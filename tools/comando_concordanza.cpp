@@ -10,7 +10,6 @@
 #include <string>
 
 namespace orvanta::cli {
-using namespace core;
 
 int ComandoConcordanza(int argc, char** argv)
 {
@@ -19,16 +18,16 @@ int ComandoConcordanza(int argc, char** argv)
     if (!a)
         return stato;
     std::string uscita;
-    const ConteggiConcordanza c = Concordanza(a->file, a->testo, a->opzioni, [&](const Occorrenza& o) {
+    const core::ConteggiConcordanza c = Concordanza(a->file, a->testo, a->opzioni, [&](const core::Occorrenza& o) {
         RigaConcordanza(uscita, o);
         uscita += '\n';
         Scrivi(uscita);
     });
     if (c.totale == 0)
-        uscita.append(Maiuscole(a->testo)).append(" non trovato!\n");
+        uscita.append(core::Maiuscole(a->testo)).append(" non trovato!\n");
     uscita += '\n';
-    for (std::size_t l = 0; l < Cantiche.size(); ++l)
-        uscita.append(Cantiche[l].nome).append(": ").append(std::to_string(c.perLibro[l])) += '\n';
+    for (std::size_t l = 0; l < core::Cantiche.size(); ++l)
+        uscita.append(core::Cantiche[l].nome).append(": ").append(std::to_string(c.perLibro[l])) += '\n';
     uscita.append("In tutto: ").append(std::to_string(c.totale)) += '\n';
     Scrivi(uscita, true);
     return c.totale > 0 ? 0 : 1;

@@ -13,7 +13,6 @@
 #include <string>
 
 namespace orvanta::cli {
-using namespace core;
 
 namespace {
 
@@ -48,7 +47,7 @@ int ComandoFrequenze(int argc, char** argv)
     auto file = TestoDelPoema();
     if (!file)
         return 1;
-    const Frequenze frequenze(*file);
+    const core::Frequenze frequenze(*file);
     const auto& forme = frequenze.Forme();
     const std::size_t mostrate = std::min(primi, forme.size());
 
@@ -67,10 +66,10 @@ int ComandoFrequenze(int argc, char** argv)
     };
     riga(intestazione[0], {intestazione[1], intestazione[2], intestazione[3], intestazione[4]});
     for (std::size_t i = 0; i < mostrate; ++i) {
-        const FormaFrequente& f = forme[i];
+        const core::FormaFrequente& f = forme[i];
         const std::string n[] = {std::to_string(f.totale), std::to_string(f.perLibro[0]),
                                  std::to_string(f.perLibro[1]), std::to_string(f.perLibro[2])};
-        riga(DaLatin1(f.forma), {n[0], n[1], n[2], n[3]});
+        riga(core::DaLatin1(f.forma), {n[0], n[1], n[2], n[3]});
         Scrivi(uscita);
     }
     uscita.append(std::to_string(forme.size())).append(" forme, ").append(std::to_string(frequenze.Parole())).append(" parole\n");

@@ -7,7 +7,6 @@
 #include <system_error>
 
 namespace orvanta::cli {
-using namespace core;
 
 int ComandoImporta(int argc, char** argv)
 {
@@ -16,17 +15,17 @@ int ComandoImporta(int argc, char** argv)
         return 2;
     }
     try {
-        const Importazione importazione = ImportaTesto(argv[1]);
+        const core::Importazione importazione = core::ImportaTesto(argv[1]);
         // What was left out, so that the reader can check that it held no verse.
         for (const auto& scarto : importazione.scarti)
             std::cerr << argv[1] << ": " << scarto.descrizione << "\n";
         std::cout << "Testo installato in " << importazione.destinazione
                   << ": Ostrana Orvanta lo userà al prossimo avvio.\n";
         return 0;
-    } catch (const ErroreImportazione& e) {
+    } catch (const core::ErroreImportazione& e) {
         std::cerr << argv[1] << ": " << e.what() << "; il testo non è stato installato.\n";
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << SpiegaErrore(e) << "; il testo non è stato installato.\n";
+        std::cerr << "orvanta-cli: " << core::SpiegaErrore(e) << "; il testo non è stato installato.\n";
     }
     return 1;
 }

@@ -19,7 +19,6 @@
 #include <memory>
 
 namespace orvanta::cli {
-using namespace core;
 
 namespace {
 
@@ -36,9 +35,9 @@ const char* const usoSegnalibri =
     "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n";
 
 // The store, or its reason on standard error.
-std::unique_ptr<ArchivioNote> Archivio()
+std::unique_ptr<core::ArchivioNote> Archivio()
 {
-    Apertura a = ApriNote();
+    core::Apertura a = core::ApriNote();
     if (!a.archivio)
         std::cerr << "orvanta-cli: " << a.messaggio << '\n';
     return std::move(a.archivio);
@@ -48,21 +47,21 @@ std::unique_ptr<ArchivioNote> Archivio()
 // pass over the text.
 class TestoCorrente {
 public:
-    TestoCorrente(LettoreRighe file, const std::vector<Annotazione>& voci)
+    TestoCorrente(core::LettoreRighe file, const std::vector<core::Annotazione>& voci)
     {
-        for (const Annotazione& v : voci)
-            canti_[IndiceGlobale(v.posto.libro, v.posto.canto)];
-        ScorriCanti canti(file);
+        for (const core::Annotazione& v : voci)
+            canti_[core::IndiceGlobale(v.posto.libro, v.posto.canto)];
+        core::ScorriCanti canti(file);
         while (!canti_.empty() && canti.Prossimo())
             if (const auto trovato = canti_.find(canti.Canto()); trovato != canti_.end())
                 for (const std::string& verso : canti.Versi())
-                    trovato->second.push_back(DaLatin1(verso));
+                    trovato->second.push_back(core::DaLatin1(verso));
     }
 
-    const std::vector<std::string>& Canto(int libro, int canto) { return canti_[IndiceGlobale(libro, canto)]; }
+    const std::vector<std::string>& Canto(int libro, int canto) { return canti_[core::IndiceGlobale(libro, canto)]; }
 
     // The verse as it reads now; empty when the text has no such verse.
-    std::string Verso(const PostoVerso& p)
+    std::string Verso(const core::PostoVerso& p)
     {
         const auto& versi = Canto(p.libro, p.canto);
         return p.verso <= static_cast<int>(versi.size()) ? versi[static_cast<std::size_t>(p.verso - 1)] : std::string();
@@ -72,22 +71,22 @@ private:
     std::map<int, std::vector<std::string>> canti_;
 };
 
-std::string Riferimento(const PostoVerso& p)
+std::string Riferimento(const core::PostoVerso& p)
 {
-    return RiferimentoBreve(IndiceGlobale(p.libro, p.canto), p.verso);
+    return core::RiferimentoBreve(core::IndiceGlobale(p.libro, p.canto), p.verso);
 }
 
 // The book of --libro, by any name a citation takes ("Inferno", "Inf.", "Pd"); -1 when it
 // names none.
 int LibroDellOpzione(const std::string& nome)
 {
-    const LetturaCitazione l = LeggiCitazione(nome + " 1");
-    return l.esito == EsitoCitazione::Valida ? l.citazione.libro : -1;
+    const core::LetturaCitazione l = core::LeggiCitazione(nome + " 1");
+    return l.esito == core::EsitoCitazione::Valida ? l.citazione.libro : -1;
 }
 
 // elenca [--libro LIBRO]: one entry a line, the reference and a tab before the note (its
 // later lines indented by a tab) or the bookmarked verse.
-int Elenca(Genere genere, const Argomenti& a, const char* uso)
+int Elenca(core::Genere genere, const Argomenti& a, const char* uso)
 {
     std::optional<int> libro;
     if (a.Ha("--libro")) {
@@ -101,17 +100,17 @@ int Elenca(Genere genere, const Argomenti& a, const char* uso)
     auto file = TestoDelPoema();
     if (!archivio || !file)
         return 1;
-    const std::vector<Annotazione> voci = archivio->Elenco(genere, libro);
+    const std::vector<core::Annotazione> voci = archivio->Elenco(genere, libro);
     TestoCorrente testo(std::move(*file), voci);
     std::string uscita;
-    for (const Annotazione& voce : voci) {
+    for (const core::Annotazione& voce : voci) {
         const std::string ora = testo.Verso(voce.posto);
-        std::string riga = genere == Genere::Nota ? voce.testo : ora;
+        std::string riga = genere == core::Genere::Nota ? voce.testo : ora;
         for (auto at = riga.find('\n'); at != std::string::npos; at = riga.find('\n', at + 2))
             riga.insert(at + 1, "\t");
         uscita += Riferimento(voce.posto) + "\t" + riga + "\n";
         if (ora != voce.testoVerso)
-            uscita += "\t(" + std::string(VersoCambiato) + ": era \xC2\xAB" + voce.testoVerso + "\xC2\xBB)\n";
+            uscita += "\t(" + std::string(core::VersoCambiato) + ": era \xC2\xAB" + voce.testoVerso + "\xC2\xBB)\n";
         Scrivi(uscita);
     }
     Scrivi(uscita, true);
@@ -119,10 +118,10 @@ int Elenca(Genere genere, const Argomenti& a, const char* uso)
 }
 
 // aggiungi: the verse must be one of the text in use, whose words the entry records.
-int Aggiungi(Genere genere, const Argomenti& a, const char* uso)
+int Aggiungi(core::Genere genere, const Argomenti& a, const char* uso)
 {
-    const std::size_t parole = genere == Genere::Nota ? 3 : 2;
-    if (a.parole.size() != parole || (genere == Genere::Nota && a.parole[2].empty())) {
+    const std::size_t parole = genere == core::Genere::Nota ? 3 : 2;
+    if (a.parole.size() != parole || (genere == core::Genere::Nota && a.parole[2].empty())) {
         std::cerr << uso;
         return 2;
     }
@@ -137,15 +136,15 @@ int Aggiungi(Genere genere, const Argomenti& a, const char* uso)
     auto archivio = Archivio();
     if (!archivio)
         return 1;
-    const Citazione& c = canto->citazione;
-    const PostoVerso posto{c.libro, c.canto, *c.verso};
-    const std::string verso = DaLatin1(canto->versi[static_cast<std::size_t>(*c.verso - 1)]);
-    const bool fatto = genere == Genere::Nota
+    const core::Citazione& c = canto->citazione;
+    const core::PostoVerso posto{c.libro, c.canto, *c.verso};
+    const std::string verso = core::DaLatin1(canto->versi[static_cast<std::size_t>(*c.verso - 1)]);
+    const bool fatto = genere == core::Genere::Nota
                            ? archivio->ScriviNota(posto, verso, a.parole[2], a.Ha("--sostituisci"))
                            : archivio->AggiungiSegnalibro(posto, verso);
     if (!fatto) {
         std::cerr << "orvanta-cli: " << Riferimento(posto)
-                  << (genere == Genere::Nota ? " ha gi\xC3\xA0 una nota (--sostituisci per riscriverla)\n"
+                  << (genere == core::Genere::Nota ? " ha gi\xC3\xA0 una nota (--sostituisci per riscriverla)\n"
                                              : " ha gi\xC3\xA0 un segnalibro\n");
         return 1;
     }
@@ -153,26 +152,26 @@ int Aggiungi(Genere genere, const Argomenti& a, const char* uso)
 }
 
 // elimina: any verse the store may hold, also one a later edition no longer has.
-int Elimina(Genere genere, const Argomenti& a, const char* uso)
+int Elimina(core::Genere genere, const Argomenti& a, const char* uso)
 {
     if (a.parole.size() != 2) {
         std::cerr << uso;
         return 2;
     }
-    const LetturaCitazione l = LeggiCitazione(a.parole[1]);
-    if (l.esito != EsitoCitazione::Valida || !l.citazione.verso) {
+    const core::LetturaCitazione l = core::LeggiCitazione(a.parole[1]);
+    if (l.esito != core::EsitoCitazione::Valida || !l.citazione.verso) {
         std::cerr << "orvanta-cli: "
-                  << (l.esito != EsitoCitazione::Valida ? l.motivo : "il riferimento deve nominare un verso: " + a.parole[1])
+                  << (l.esito != core::EsitoCitazione::Valida ? l.motivo : "il riferimento deve nominare un verso: " + a.parole[1])
                   << '\n';
-        return l.esito == EsitoCitazione::NonEsiste ? 1 : 2;
+        return l.esito == core::EsitoCitazione::NonEsiste ? 1 : 2;
     }
     auto archivio = Archivio();
     if (!archivio)
         return 1;
-    const PostoVerso posto{l.citazione.libro, l.citazione.canto, *l.citazione.verso};
+    const core::PostoVerso posto{l.citazione.libro, l.citazione.canto, *l.citazione.verso};
     if (!archivio->Elimina(genere, posto)) {
         std::cerr << "orvanta-cli: " << Riferimento(posto)
-                  << (genere == Genere::Nota ? " non ha una nota\n" : " non ha un segnalibro\n");
+                  << (genere == core::Genere::Nota ? " non ha una nota\n" : " non ha un segnalibro\n");
         return 1;
     }
     return 0;
@@ -190,35 +189,35 @@ int Esporta(const Argomenti& a, const char* uso)
     auto file = TestoDelPoema();
     if (!archivio || !file)
         return 1;
-    std::vector<Annotazione> voci = archivio->Elenco(Genere::Nota);
+    std::vector<core::Annotazione> voci = archivio->Elenco(core::Genere::Nota);
     TestoCorrente testo(std::move(*file), voci);
     std::vector<print::Stampe::NotaConTerzina> note;
-    for (Annotazione& nota : voci) {
+    for (core::Annotazione& nota : voci) {
         const auto& versi = testo.Canto(nota.posto.libro, nota.posto.canto);
-        const int primo = InizioTerzina(nota.posto.verso);
+        const int primo = core::InizioTerzina(nota.posto.verso);
         const int ultimo = std::min(primo + 2, static_cast<int>(versi.size()));
         std::vector<std::string> terzina;
         for (int v = primo; v <= ultimo; ++v)
             terzina.push_back(versi[static_cast<std::size_t>(v - 1)]);
         note.push_back({std::move(nota), primo, std::move(terzina)});
     }
-    const std::string cartella = CartellaTemp();
+    const std::string cartella = core::CartellaTemp();
     const std::string uscita = conFile ? a.parole[2] : cartella + std::string(print::Stampe::FileNote);
     if (print::FileInUso::VerificaFileInUso(uscita, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
         return 1;
-    print::Stampe::StampaNote({uscita, cartella, LeggiImpostazioni(), {}}, note);
+    print::Stampe::StampaNote({uscita, cartella, core::LeggiImpostazioni(), {}}, note);
     std::cout << uscita << '\n';
     return 0;
 }
 
 struct Azione {
     std::string_view nome;
-    int (*esegui)(Genere, const Argomenti&, const char* uso);
+    int (*esegui)(core::Genere, const Argomenti&, const char* uso);
 };
 
 constexpr Azione azioni[] = {{"elenca", Elenca}, {"aggiungi", Aggiungi}, {"elimina", Elimina}};
 
-int Esegui(Genere genere, int argc, char** argv, const char* uso)
+int Esegui(core::Genere genere, int argc, char** argv, const char* uso)
 {
     const auto a = LeggiArgomenti(argc, argv, {"--sostituisci"}, {"--libro"});
     if (!a || a->parole.empty()) {
@@ -226,18 +225,18 @@ int Esegui(Genere genere, int argc, char** argv, const char* uso)
         return 2;
     }
     try {
-        if (genere == Genere::Nota && a->parole[0] == "esporta")
+        if (genere == core::Genere::Nota && a->parole[0] == "esporta")
             return Esporta(*a, uso);
         for (const Azione& azione : azioni)
             if (azione.nome == a->parole[0]) {
                 // --sostituisci belongs to "note aggiungi", --libro to elenca.
-                if ((a->Ha("--sostituisci") && (genere != Genere::Nota || azione.nome != "aggiungi")) ||
+                if ((a->Ha("--sostituisci") && (genere != core::Genere::Nota || azione.nome != "aggiungi")) ||
                     (a->Ha("--libro") && azione.nome != "elenca"))
                     break;
                 return azione.esegui(genere, *a, uso);
             }
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << SpiegaErrore(e) << '\n';
+        std::cerr << "orvanta-cli: " << core::SpiegaErrore(e) << '\n';
         return 1;
     }
     std::cerr << uso;
@@ -248,12 +247,12 @@ int Esegui(Genere genere, int argc, char** argv, const char* uso)
 
 int ComandoNote(int argc, char** argv)
 {
-    return Esegui(Genere::Nota, argc, argv, usoNote);
+    return Esegui(core::Genere::Nota, argc, argv, usoNote);
 }
 
 int ComandoSegnalibri(int argc, char** argv)
 {
-    return Esegui(Genere::Segnalibro, argc, argv, usoSegnalibri);
+    return Esegui(core::Genere::Segnalibro, argc, argv, usoSegnalibri);
 }
 
 } // namespace orvanta::cli

@@ -13,7 +13,6 @@
 #include <iostream>
 
 namespace orvanta::cli {
-using namespace core;
 
 namespace {
 
@@ -31,18 +30,18 @@ int RimeDelVerso(std::string_view testo)
     const auto canto = LeggiCantoCitato(testo, uscita);
     if (!canto)
         return uscita;
-    const Citazione& c = canto->citazione;
+    const core::Citazione& c = canto->citazione;
     if (!c.verso) {
         std::cerr << "orvanta-cli: manca il verso: scrivi per esempio \"Inf. V 100\"\n";
         return 2;
     }
-    const int g = IndiceGlobale(c.libro, c.canto);
+    const int g = core::IndiceGlobale(c.libro, c.canto);
     const auto verso = [&](int v) {
-        return RiferimentoBreve(g, v) + ": " + DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]) + '\n';
+        return core::RiferimentoBreve(g, v) + ": " + core::DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]) + '\n';
     };
     std::string uscitaTesto = verso(*c.verso);
-    const auto gruppi = RimeCanto(g, canto->versi);
-    const auto gruppo = std::ranges::find_if(gruppi, [&](const GruppoRima& r) {
+    const auto gruppi = core::RimeCanto(g, canto->versi);
+    const auto gruppo = std::ranges::find_if(gruppi, [&](const core::GruppoRima& r) {
         return std::ranges::find(r.versi, *c.verso) != r.versi.end();
     });
     if (gruppo == gruppi.end())
@@ -56,7 +55,7 @@ int RimeDelVerso(std::string_view testo)
 
 int RimeInDesinenza(std::string_view desinenza)
 {
-    const auto chiave = PiegaDesinenza(desinenza.starts_with('-') ? desinenza.substr(1) : desinenza);
+    const auto chiave = core::PiegaDesinenza(desinenza.starts_with('-') ? desinenza.substr(1) : desinenza);
     if (!chiave || chiave->empty()) {
         std::cerr << "orvanta-cli: la desinenza va scritta in lettere, per esempio \"ura\"\n" << uso;
         return 2;
@@ -66,13 +65,13 @@ int RimeInDesinenza(std::string_view desinenza)
         return 1;
     std::string uscita;
     int gruppi = 0;
-    IndiceRime(*file, [&](const GruppoRima& gruppo) {
+    IndiceRime(*file, [&](const core::GruppoRima& gruppo) {
         if (!gruppo.rima.ends_with(*chiave))
             return;
         ++gruppi;
         uscita += "-" + gruppo.rima + ":";
         for (std::size_t i = 0; i < gruppo.versi.size(); ++i)
-            uscita += (i == 0 ? " " : ", ") + gruppo.parole[i] + " (" + RiferimentoBreve(gruppo.canto, gruppo.versi[i]) + ")";
+            uscita += (i == 0 ? " " : ", ") + gruppo.parole[i] + " (" + core::RiferimentoBreve(gruppo.canto, gruppo.versi[i]) + ")";
         uscita += '\n';
     });
     if (gruppi == 0)

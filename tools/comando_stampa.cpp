@@ -26,7 +26,6 @@
 #include <vector>
 
 namespace orvanta::cli {
-using namespace core;
 
 namespace {
 
@@ -58,16 +57,16 @@ int Numero(const std::string& testo, int minimo, int massimo, const char* cosa)
 // with the right bytes is kept.
 void Estrai(const char* nome, int id)
 {
-    if (!EstraiRisorsa(nome, id))
-        throw std::runtime_error("Impossibile scrivere il file " + CartellaTemp() + nome);
+    if (!core::EstraiRisorsa(nome, id))
+        throw std::runtime_error("Impossibile scrivere il file " + core::CartellaTemp() + nome);
 }
 
 // The poem text in use, read where it lies: nothing is copied for a print.
-LettoreRighe TestoDelPoema()
+core::LettoreRighe TestoDelPoema()
 {
-    std::optional<LettoreRighe> testo = ApriTestoInUso();
+    std::optional<core::LettoreRighe> testo = core::ApriTestoInUso();
     if (!testo)
-        throw std::runtime_error("Impossibile trovare il file " + PercorsoTestoUtente());
+        throw std::runtime_error("Impossibile trovare il file " + core::PercorsoTestoUtente());
     return std::move(*testo);
 }
 
@@ -79,12 +78,12 @@ struct Canto {
 
 Canto LeggiIlCanto(const std::string& libro, const std::string& numero)
 {
-    const int l = LibroDaNome(libro);
+    const int l = core::LibroDaNome(libro);
     if (l < 0)
         throw ErroreUso("libro sconosciuto: " + libro);
-    const int canto = Numero(numero, 1, Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
-    LettoreRighe testo = TestoDelPoema();
-    return {libro, canto, LeggiCanto(testo, IndiceGlobale(l, canto))};
+    const int canto = Numero(numero, 1, core::Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
+    core::LettoreRighe testo = TestoDelPoema();
+    return {libro, canto, core::LeggiCanto(testo, core::IndiceGlobale(l, canto))};
 }
 
 // A job ready to run: the name of its file and the job itself.
@@ -117,17 +116,17 @@ Preparato PreparaVersi(const std::vector<std::string>& a)
 }
 
 // Every line of the poem text.
-TabellaRighe RigheDelTesto()
+core::TabellaRighe RigheDelTesto()
 {
-    LettoreRighe testo = TestoDelPoema();
-    return TabellaRighe(testo);
+    core::LettoreRighe testo = TestoDelPoema();
+    return core::TabellaRighe(testo);
 }
 
 Preparato PreparaOpera(const std::vector<std::string>&)
 {
-    Estrai("vorlano.gif", RisorsaRitratto);
-    Estrai("curva.gif", RisorsaCurva);
-    Estrai("fregio.gif", RisorsaFregio);
+    Estrai("vorlano.gif", core::RisorsaRitratto);
+    Estrai("curva.gif", core::RisorsaCurva);
+    Estrai("fregio.gif", core::RisorsaFregio);
     return {std::string(orvanta::print::Stampe::FileOpera),
             [righe = RigheDelTesto()](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
 }
@@ -135,8 +134,8 @@ Preparato PreparaOpera(const std::vector<std::string>&)
 Preparato PreparaBiografia(const std::vector<std::string>& a)
 {
     const int sezione = a.empty() ? 0 : Numero(a[0], 0, 8, "la sezione");
-    const auto dati = DatiRisorsa(RisorsaBiografia);
-    LettoreRighe testo(std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
+    const auto dati = core::DatiRisorsa(core::RisorsaBiografia);
+    core::LettoreRighe testo(std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
     return {std::string(orvanta::print::Stampe::FileBiografia), [righe = orvanta::print::Stampe::CaricaBiografia(testo), sezione](const orvanta::print::Stampe::Lavoro& l) {
                 orvanta::print::Stampe::StampaBiografia(l, righe, sezione);
             }};
@@ -144,8 +143,8 @@ Preparato PreparaBiografia(const std::vector<std::string>& a)
 
 Preparato PreparaNumeri(const std::vector<std::string>&)
 {
-    Estrai("vorlano.gif", RisorsaRitratto);
-    return {std::string(orvanta::print::Stampe::FileNumeri), [cifre = ContaCifre(RigheDelTesto())](const orvanta::print::Stampe::Lavoro& l) {
+    Estrai("vorlano.gif", core::RisorsaRitratto);
+    return {std::string(orvanta::print::Stampe::FileNumeri), [cifre = core::ContaCifre(RigheDelTesto())](const orvanta::print::Stampe::Lavoro& l) {
                 orvanta::print::Stampe::StampaNumeri(l, cifre);
             }};
 }
@@ -214,7 +213,7 @@ int ComandoStampa(int argc, char** argv)
         return ErroreDiUso("argomenti sbagliati per " + nome);
     try {
         const Preparato preparato = lavoro->prepara(argomenti);
-        const std::string cartella = CartellaTemp();
+        const std::string cartella = core::CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + preparato.file;
         // A folder or a device would pass the file-in-use test below as "in use" whenever
         // a process keeps it open (every shell keeps /dev/null): say what it is instead. A
@@ -228,7 +227,7 @@ int ComandoStampa(int argc, char** argv)
             tipo != file_type::symlink)
             throw std::runtime_error(file + " non è un file normale: -o vuole il nome di un file");
         if (uscita)
-            RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
+            core::RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
         // The notice is written for a dialog, whose line break is a CR: on a terminal the CR
         // would send the second sentence back over the first.
         const auto avvisa = [](std::string_view t) {
@@ -238,7 +237,7 @@ int ComandoStampa(int argc, char** argv)
         };
         if (orvanta::print::FileInUso::VerificaFileInUso(file, avvisa))
             return 1;
-        orvanta::print::Stampe::Lavoro l{file, cartella, LeggiImpostazioni(), {}};
+        orvanta::print::Stampe::Lavoro l{file, cartella, core::LeggiImpostazioni(), {}};
         if (apri)
             l.consegna = [](const orvanta::pdf::clsPDFCreator& pdf) { pdf.OpenDoc(); };
         preparato.stampa(l);
@@ -247,7 +246,7 @@ int ComandoStampa(int argc, char** argv)
     } catch (const ErroreUso& e) {
         return ErroreDiUso(e.what());
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << SpiegaErrore(e) << '\n';
+        std::cerr << "orvanta-cli: " << core::SpiegaErrore(e) << '\n';
         return 1;
     }
 }

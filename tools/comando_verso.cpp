@@ -14,7 +14,6 @@
 #include <iostream>
 
 namespace orvanta::cli {
-using namespace core;
 
 int ComandoVerso(int argc, char** argv)
 {
@@ -27,21 +26,21 @@ int ComandoVerso(int argc, char** argv)
     const auto canto = LeggiCantoCitato(a->parole[0], uscita);
     if (!canto)
         return uscita;
-    const Citazione& c = canto->citazione;
-    const std::string_view libro = Cantiche[static_cast<std::size_t>(c.libro)].nome;
+    const core::Citazione& c = canto->citazione;
+    const std::string_view libro = core::Cantiche[static_cast<std::size_t>(c.libro)].nome;
     int primo = 1, ultimo = static_cast<int>(canto->versi.size());
-    std::string riferimento = RigaRiferimento(libro, c.canto);
+    std::string riferimento = core::RigaRiferimento(libro, c.canto);
     if (c.verso) {
         // The verse after the last tercet stands alone.
-        primo = a->Ha("--terzina") ? InizioTerzina(*c.verso) : *c.verso;
+        primo = a->Ha("--terzina") ? core::InizioTerzina(*c.verso) : *c.verso;
         ultimo = a->Ha("--terzina") ? std::min(primo + 2, ultimo) : *c.verso;
-        riferimento = RigaRiferimento(libro, c.canto, primo, ultimo);
+        riferimento = core::RigaRiferimento(libro, c.canto, primo, ultimo);
     }
     std::vector<std::string> versi;
     for (int v = primo; v <= ultimo; ++v)
-        versi.push_back(DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]));
+        versi.push_back(core::DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]));
     const std::string testo =
-        TestoAppunti(versi, riferimento, print::Stampe::Crediti(LeggiImpostazioni()), "\n") + "\n";
+        core::TestoAppunti(versi, riferimento, print::Stampe::Crediti(core::LeggiImpostazioni()), "\n") + "\n";
     std::fwrite(testo.data(), 1, testo.size(), stdout);
     return 0;
 }

@@ -15,9 +15,6 @@
 #include <QMouseEvent>
 
 namespace orvanta::app {
-using namespace core;
-using namespace views;
-using namespace widgets;
 
 namespace {
 
@@ -29,7 +26,7 @@ QCursor Mano()
 
 } // namespace
 
-About::About(const Impostazioni& impostazioni, QWidget* genitore)
+About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
     : QWidget(genitore),
       apriUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       email_(QString::fromStdString(impostazioni.email)),
@@ -37,30 +34,30 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
 {
     setWindowTitle(QStringLiteral("Informazioni sul programma"));
     // The poet's name and the links are blue on any face: lighter blue on a dark one.
-    const QColor blu = LeggibileSu(QColor(0, 0, 255), palette().color(QPalette::Window));
+    const QColor blu = widgets::LeggibileSu(QColor(0, 0, 255), palette().color(QPalette::Window));
 
     auto* cornice = new QGroupBox(QStringLiteral("Informazioni sul programma"), this);
-    cornice->setGeometry(RettangoloTwips(120, 90, 10440, 5640));
-    cornice->setFont(FontSans(8.25));
+    cornice->setGeometry(widgets::RettangoloTwips(120, 90, 10440, 5640));
+    cornice->setFont(widgets::FontSans(8.25));
 
     auto* ritratto = new QLabel(cornice);
-    ritratto->setPixmap(ImmagineRisorsa(RisorsaRitratto)
-                            .scaled(Px(1260), Px(1372), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    ritratto->setGeometry(RettangoloTwips(240, 360, 1260, 1372));
+    ritratto->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto)
+                            .scaled(widgets::Px(1260), widgets::Px(1372), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ritratto->setGeometry(widgets::RettangoloTwips(240, 360, 1260, 1372));
 
-    Label1[0] = Etichetta(cornice, QStringLiteral("Vorlano Belmurri"), FontSans(14.25, true), 1740, 300, 4200, 375, blu);
+    Label1[0] = views::Etichetta(cornice, QStringLiteral("Vorlano Belmurri"), widgets::FontSans(14.25, true), 1740, 300, 4200, 375, blu);
     // Dark grey behind, white in front, 15 twips apart both ways: a shadowed title.
-    Label1[1] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1755, 735, 4500, 480, QColor(64, 64, 64));
-    Label1[2] = Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1740, 720, 4500, 480, QColor(Qt::white));
+    Label1[1] = views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1755, 735, 4500, 480, QColor(64, 64, 64));
+    Label1[2] = views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1740, 720, 4500, 480, QColor(Qt::white));
 
-    const QFont normale = FontSans(8.25);
-    Label2[1] = Etichetta(cornice, QStringLiteral("Programma freeware"), normale, 1740, 1380, 4800, 255);
-    Label2[2] = Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, 1740, 1680, 4800, 255);
-    Label2[3] = Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255);
-    Label2[6] = Etichetta(cornice, sito_, normale, 3300, 2100, 3000, 255, blu);
+    const QFont normale = widgets::FontSans(8.25);
+    Label2[1] = views::Etichetta(cornice, QStringLiteral("Programma freeware"), normale, 1740, 1380, 4800, 255);
+    Label2[2] = views::Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, 1740, 1680, 4800, 255);
+    Label2[3] = views::Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255);
+    Label2[6] = views::Etichetta(cornice, sito_, normale, 3300, 2100, 3000, 255, blu);
     Label2[6]->setToolTip(QString::fromStdString(impostazioni.sitoSuggerimento));
-    Label2[7] = Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740, 2400, 1500, 255);
-    Label2[5] = Etichetta(cornice, email_, normale, 3300, 2400, 3000, 255, blu);
+    Label2[7] = views::Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740, 2400, 1500, 255);
+    Label2[5] = views::Etichetta(cornice, email_, normale, 3300, 2400, 3000, 255, blu);
     Label2[5]->setToolTip(QStringLiteral("Email all'autore"));
     for (const int i : {5, 6}) {
         QFont sottolineato = normale;
@@ -68,19 +65,19 @@ About::About(const Impostazioni& impostazioni, QWidget* genitore)
         Label2[i]->setFont(sottolineato);
         Label2[i]->setCursor(Mano());
     }
-    Label2[4] = Etichetta(cornice, QString::fromStdString(TestoVersione()), normale, 1740, 2880, 4800, 255);
-    Label2[0] = Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255);
+    Label2[4] = views::Etichetta(cornice, QString::fromStdString(core::TestoVersione()), normale, 1740, 2880, 4800, 255);
+    Label2[0] = views::Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255);
     for (QLabel* l : Label2)
         l->installEventFilter(this);
 
     auto* funzionalita = new QGroupBox(QStringLiteral("Funzionalità"), cornice);
-    funzionalita->setGeometry(RettangoloTwips(6600, 240, 3690, 5250));
-    Label3 = Etichetta(funzionalita, QString(), normale, 150, 300, 3390, 3600);
+    funzionalita->setGeometry(widgets::RettangoloTwips(6600, 240, 3690, 5250));
+    Label3 = views::Etichetta(funzionalita, QString(), normale, 150, 300, 3390, 3600);
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ornamento = new QLabel(funzionalita);
-    ornamento->setPixmap(ImmagineRisorsa(RisorsaFregio).scaledToWidth(Px(3390), Qt::SmoothTransformation));
-    ornamento->setGeometry(RettangoloTwips(150, 4200, 3390, 900));
+    ornamento->setPixmap(widgets::ImmagineRisorsa(core::RisorsaFregio).scaledToWidth(widgets::Px(3390), Qt::SmoothTransformation));
+    ornamento->setGeometry(widgets::RettangoloTwips(150, 4200, 3390, 900));
     ornamento->setAlignment(Qt::AlignCenter);
 
     MostraFunzionalita();

@@ -31,11 +31,23 @@
 #include <array>
 
 namespace orvanta::app {
-using namespace core;
-using namespace views;
-using namespace widgets;
 
 namespace {
+
+// The toolbar's buttons, by the number the toolbar returns for each (from 1, in this order).
+enum PulsanteBarra : int {
+    PulsanteOrvanta = 1,
+    PulsanteRicerca,
+    PulsanteVorlano,
+    PulsanteTips,
+    PulsanteNumeri,
+    PulsanteInferno,
+    PulsantePurgatorio,
+    PulsanteParadiso,
+    PulsanteStampa,
+    PulsanteInfo,
+    PulsanteEsci,
+};
 
 struct Pulsante {
     const char* testo;
@@ -61,24 +73,21 @@ constexpr std::array<Pulsante, 11> pulsanti{{
 // missing file) belongs to this window.
 struct ComandoVista {
     int pulsante;
-    int vista;
-    QWidget* (*crea)(StatoApplicazione&, const Impostazioni&, QWidget* genitore);
+    core::Vista vista;
+    QWidget* (*crea)(core::StatoApplicazione&, const core::Impostazioni&, QWidget* genitore);
 };
 
 const std::array<ComandoVista, 8> comandiVista{{
-    {1, 1, [](StatoApplicazione& s, const Impostazioni&, QWidget* g) -> QWidget* { return new Orvanta(s, g); }},
-    {2, 2, [](StatoApplicazione& s, const Impostazioni&, QWidget* g) -> QWidget* { return new Ricerca(s, g); }},
-    {3, 3, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Vorlano(g); }},
-    {5, 4, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Numeri(g); }},
-    {6, 5, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Inferno(g); }},
-    {7, 6, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Purgatorio(g); }},
-    {8, 7, [](StatoApplicazione&, const Impostazioni&, QWidget* g) -> QWidget* { return new Paradiso(g); }},
-    {10, 8, [](StatoApplicazione&, const Impostazioni& i, QWidget* g) -> QWidget* { return new About(i, g); }},
+    {PulsanteOrvanta, core::Vista::Lettore, [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Orvanta(s, g); }},
+    {PulsanteRicerca, core::Vista::Ricerca, [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Ricerca(s, g); }},
+    {PulsanteVorlano, core::Vista::Biografia, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Vorlano(g); }},
+    {PulsanteNumeri, core::Vista::Numeri, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Numeri(g); }},
+    {PulsanteInferno, core::Vista::Inferno, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Inferno(g); }},
+    {PulsantePurgatorio, core::Vista::Purgatorio, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Purgatorio(g); }},
+    {PulsanteParadiso, core::Vista::Paradiso, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Paradiso(g); }},
+    {PulsanteInfo, core::Vista::Informazioni, [](core::StatoApplicazione&, const core::Impostazioni& i, QWidget* g) -> QWidget* { return new About(i, g); }},
 }};
 
-constexpr int PulsanteTips = 4;
-constexpr int PulsanteStampa = 9;
-constexpr int PulsanteEsci = 11;
 
 const QString testoStato0 = QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
 const QString testoStato1 =
@@ -87,7 +96,7 @@ const QString testoStato1 =
 
 } // namespace
 
-void AllestisciBarra(clsCoolbar& barra)
+void AllestisciBarra(widgets::clsCoolbar& barra)
 {
     for (const auto& p : pulsanti)
         barra.AddButton(QString::fromUtf8(p.testo), QString::fromUtf8(p.suggerimento));
@@ -98,16 +107,16 @@ void AllestisciBarra(clsCoolbar& barra)
     barra.Refresh();
 }
 
-Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazioni, QWidget* genitore)
+Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni& impostazioni, QWidget* genitore)
     : QMainWindow(genitore),
       terminaSubito([] { QCoreApplication::exit(0); }),
       stato_(stato),
       impostazioni_(impostazioni)
 {
-    titolo_ = QStringLiteral("Ostrana Orvanta - Versione %1.%2").arg(VersioneMaggiore).arg(VersioneMinore);
+    titolo_ = QStringLiteral("Ostrana Orvanta - Versione %1.%2").arg(core::VersioneMaggiore).arg(core::VersioneMinore);
     setWindowTitle(titolo_);
     // No Size command and no usable maximise button: the window keeps its size.
-    setFixedSize(Px(10875), Px(7650));
+    setFixedSize(widgets::Px(10875), widgets::Px(7650));
     orvanta::widgets::modCloseBtn::EnableMaxButton(this, false);
 
     auto* centro = new QWidget(this);
@@ -115,20 +124,20 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     colonna->setContentsMargins(0, 0, 0, 0);
     colonna->setSpacing(0);
 
-    picCoolBar = new clsCoolbar(centro);
-    picCoolBar->setFont(FontSans(8.25));
+    picCoolBar = new widgets::clsCoolbar(centro);
+    picCoolBar->setFont(widgets::FontSans(8.25));
     picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
     AllestisciBarra(*picCoolBar);
-    connect(picCoolBar, &clsCoolbar::ButtonClicked, this, &Principale::Esegui);
-    comandoStampa = [this](int vista, QWidget* widget) { ComandoStampa(vista, widget, impostazioni_); };
+    connect(picCoolBar, &widgets::clsCoolbar::ButtonClicked, this, &Principale::Esegui);
+    comandoStampa = [this](core::Vista vista, QWidget* widget) { views::ComandoStampa(static_cast<int>(vista), widget, impostazioni_); };
 
     area = new QMdiArea(centro);
     area->setBackground(palette().brush(QPalette::Dark));
     connect(area, &QMdiArea::subWindowActivated, this, [this] { AggiornaTitolo(); });
 
-    StatBar = new CStatusBar32x(centro);
+    StatBar = new widgets::CStatusBar32x(centro);
     // The panes' texts in the layouts' sans-serif, as the toolbar's captions.
-    StatBar->setFont(FontSans(8.25));
+    StatBar->setFont(widgets::FontSans(8.25));
     StatBar->Create();
     StatBar->SetIcon(0, 1);
     StatBar->SetIcon(1, 2);
@@ -157,7 +166,7 @@ Principale::~Principale()
     delete tip_;
 }
 
-Tip* Principale::FinestraTerzina() const
+views::Tip* Principale::FinestraTerzina() const
 {
     return tip_;
 }
@@ -194,24 +203,24 @@ void Principale::Esegui(int pulsante)
         Chiudi();
         stato_.VistaCorrente = comando.vista;
         Mostra(comando.crea(stato_, impostazioni_, area));
-        if (comando.vista == 8)
+        if (comando.vista == core::Vista::Informazioni)
             picCoolBar->EnableButton(PulsanteStampa, true);
         return;
     }
     if (pulsante == PulsanteTips) {
         if (!tip_) {
-            tip_ = new Tip(*this);
+            tip_ = new views::Tip(*this);
             tip_->setAttribute(Qt::WA_DeleteOnClose);
         }
         tip_->show();
         tip_->raise();
     } else if (pulsante == PulsanteStampa) {
-        if (stato_.VistaCorrente != 0 && comandoStampa)
+        if (stato_.VistaCorrente != core::Vista::Nessuna && comandoStampa)
             comandoStampa(stato_.VistaCorrente, VistaMostrata());
     } else if (pulsante == PulsanteEsci) {
         // Ends at once: no window's closing runs, so the tercet window keeps its registration.
-        CancellaTemporanei();
-        CancellaPdf();
+        core::CancellaTemporanei();
+        core::CancellaPdf();
         pulito_ = true;
         terminaSubito();
     }
@@ -237,15 +246,15 @@ void Principale::AggiornaTitolo()
                        : titolo_);
 }
 
-Orvanta* Principale::Lettore()
+views::Orvanta* Principale::Lettore()
 {
     for (QMdiSubWindow* finestra : area->subWindowList())
-        if (auto* lettore = qobject_cast<Orvanta*>(finestra->widget())) {
+        if (auto* lettore = qobject_cast<views::Orvanta*>(finestra->widget())) {
             area->setActiveSubWindow(finestra);
             return lettore;
         }
     // The reader comes in over whatever view is there, without closing it.
-    auto* lettore = new Orvanta(stato_, area);
+    auto* lettore = new views::Orvanta(stato_, area);
     Mostra(lettore);
     return lettore;
 }
@@ -262,8 +271,8 @@ void Principale::closeEvent(QCloseEvent* evento)
 {
     Chiudi();
     if (!pulito_) {
-        CancellaTemporanei();
-        CancellaPdf();
+        core::CancellaTemporanei();
+        core::CancellaPdf();
         pulito_ = true;
     }
     evento->accept();

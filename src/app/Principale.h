@@ -2,6 +2,7 @@
 // multiple-document area, the status bar, and the clean-up when it closes.
 #pragma once
 
+#include "core/studio/stato.h"
 #include "views/navigazione.h"
 
 #include <QMainWindow>
@@ -55,7 +56,7 @@ public:
     views::Tip* FinestraTerzina() const;
 
     // The print command of the current view; the printing layer puts it in place.
-    std::function<void(int vistaCorrente, QWidget* vista)> comandoStampa;
+    std::function<void(core::Vista vistaCorrente, QWidget* vista)> comandoStampa;
     // How the program ends at once on "Esci" (a test puts its own).
     std::function<void()> terminaSubito;
 

@@ -13,14 +13,11 @@
 #include <QScreen>
 
 namespace orvanta::app {
-using namespace core;
-using namespace views;
-using namespace widgets;
 
-Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
+Splash::Splash(const core::Impostazioni& impostazioni, QWidget* genitore)
     : QWidget(genitore, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    setFixedSize(Px(5430), Px(2685));
+    setFixedSize(widgets::Px(5430), widgets::Px(2685));
     // An ivory face of its own, so its texts and border are black in any theme.
     setAutoFillBackground(true);
     const QColor avorio(255, 255, 240);
@@ -34,26 +31,26 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
     bordo->setGeometry(rect());
 
     auto* ritratto = new QLabel(this);
-    ritratto->setPixmap(ImmagineRisorsa(RisorsaRitratto).scaled(Px(1260), Px(1372), Qt::KeepAspectRatio,
+    ritratto->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto).scaled(widgets::Px(1260), widgets::Px(1372), Qt::KeepAspectRatio,
                                                                 Qt::SmoothTransformation));
-    ritratto->setGeometry(Px(180), Px(240), Px(1260), Px(1372));
+    ritratto->setGeometry(widgets::Px(180), widgets::Px(240), widgets::Px(1260), widgets::Px(1372));
 
     const QColor faccia = QGuiApplication::palette().color(QPalette::Button);
-    Label1[0] = Etichetta(this, QStringLiteral("Vorlano Belmurri"), FontSans(12, true), 1620, 180, 3600,
-                          330, LeggibileSu(QColor(127, 127, 127), avorio));
+    Label1[0] = views::Etichetta(this, QStringLiteral("Vorlano Belmurri"), widgets::FontSans(12, true), 1620, 180, 3600,
+                          330, widgets::LeggibileSu(QColor(127, 127, 127), avorio));
     // The shadow first, 15 twips left and 30 below, so that the red title stands over it.
-    Label1[2] = Etichetta(this, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1605, 510, 3700,
+    Label1[2] = views::Etichetta(this, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1605, 510, 3700,
                           480, faccia);
-    Label1[1] = Etichetta(this, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1620, 480, 3700,
+    Label1[1] = views::Etichetta(this, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1620, 480, 3700,
                           480, QColor(204, 51, 51));
-    Label2_2 = Etichetta(
+    Label2_2 = views::Etichetta(
         this, QStringLiteral("Lettura, ricerca e stampa dell'opera più importante della letteratura italiana."),
-        FontSans(8.25), 1620, 1080, 3600, 480);
+        widgets::FontSans(8.25), 1620, 1080, 3600, 480);
     Label2_2->setWordWrap(true);
-    Label4 = Etichetta(this, QString::fromStdString(TestoVersione()), FontSans(8.25), 1620, 1740, 3600, 255);
-    Label5 = Etichetta(this,
+    Label4 = views::Etichetta(this, QString::fromStdString(core::TestoVersione()), widgets::FontSans(8.25), 1620, 1740, 3600, 255);
+    Label5 = views::Etichetta(this,
                        QString::fromStdString(impostazioni.prefissoCreditiSplash + impostazioni.anniNotaLegale),
-                       FontSans(8.25), 1620, 2040, 3600, 255);
+                       widgets::FontSans(8.25), 1620, 2040, 3600, 255);
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());

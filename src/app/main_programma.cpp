@@ -27,9 +27,6 @@
 #include <utility>
 
 namespace orvanta::app {
-using namespace core;
-using namespace views;
-using namespace widgets;
 
 namespace {
 
@@ -39,12 +36,12 @@ QString DescriviErrore(const std::exception& errore)
     int numero = 0;
     if (const auto* sistema = dynamic_cast<const std::system_error*>(&errore))
         numero = sistema->code().value();
-    return QString::fromStdString(SpiegaErrore(errore)) + QStringLiteral(" - ") + QString::number(numero);
+    return QString::fromStdString(core::SpiegaErrore(errore)) + QStringLiteral(" - ") + QString::number(numero);
 }
 
 void MostraErroreAvvio(const std::exception& errore)
 {
-    DialoghiCorrenti().Messaggio(nullptr, DescriviErrore(errore), Pulsanti::Ok, Icona::Esclamazione,
+    views::DialoghiCorrenti().Messaggio(nullptr, DescriviErrore(errore), views::Pulsanti::Ok, views::Icona::Esclamazione,
                                  QStringLiteral("Errore durante il caricamento dell'applicazione"));
 }
 
@@ -61,7 +58,7 @@ QIcon IconaProgramma()
 
 } // namespace
 
-Applicazione::Applicazione() : impostazioni(LeggiImpostazioni()) {}
+Applicazione::Applicazione() : impostazioni(core::LeggiImpostazioni()) {}
 
 Applicazione::~Applicazione() = default;
 
@@ -126,14 +123,14 @@ void Applicazione::VaiAlVerso(int libro, int canto, int verso)
 
 int Main(int argc, char** argv)
 {
-    const std::string rigaComando = TestoRigaComando(argc, argv);
+    const std::string rigaComando = core::TestoRigaComando(argc, argv);
     QApplication programma(argc, argv);
     CaricaTraduzioniQt(programma);
     QApplication::setApplicationName(QStringLiteral("Ostrana Orvanta"));
     QApplication::setDesktopFileName(QStringLiteral("org.ostrana.Orvanta"));
     QApplication::setWindowIcon(IconaProgramma());
 
-    IstanzaUnica istanza;
+    core::IstanzaUnica istanza;
     try {
         if (!istanza.Acquisisci())
             return 0;
@@ -141,19 +138,19 @@ int Main(int argc, char** argv)
         MostraErroreAvvio(errore);
         return 1;
     }
-    RipulisciAllAvvio();
-    EstraiRisorsa("orvanta.plq", RisorsaPoema);
+    core::RipulisciAllAvvio();
+    core::EstraiRisorsa("orvanta.plq", core::RisorsaPoema);
 
     Applicazione applicazione;
-    std::unique_ptr<Tip> terzina;
-    if (SoloTerzina(rigaComando)) {
+    std::unique_ptr<views::Tip> terzina;
+    if (core::SoloTerzina(rigaComando)) {
         // The program lives as long as this window, or as long as the main window that
         // "&Vai al verso" may open from it: both count for the last-window rule.
-        terzina = std::make_unique<Tip>(applicazione);
+        terzina = std::make_unique<views::Tip>(applicazione);
         terzina->setAttribute(Qt::WA_QuitOnClose, true);
         terzina->show();
     } else {
-        EstraiRisorsa("vorlano.plq", RisorsaBiografia);
+        core::EstraiRisorsa("vorlano.plq", core::RisorsaBiografia);
         applicazione.AvviaApplicazione();
     }
     return programma.exec();

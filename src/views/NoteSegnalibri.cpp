@@ -16,7 +16,6 @@
 #include <tuple>
 
 namespace orvanta::views {
-using namespace core;
 
 namespace {
 
@@ -25,8 +24,8 @@ constexpr int RuoloPosto = Qt::UserRole;
 
 } // namespace
 
-NoteSegnalibri::NoteSegnalibri(const ArchivioNote& archivio, std::string percorsoPoema,
-                               std::function<void(const PostoVerso&)> apri, QWidget* genitore)
+NoteSegnalibri::NoteSegnalibri(const core::ArchivioNote& archivio, std::string percorsoPoema,
+                               std::function<void(const core::PostoVerso&)> apri, QWidget* genitore)
     : QDialog(genitore), archivio_(archivio), percorsoPoema_(std::move(percorsoPoema)), apri_(std::move(apri))
 {
     setWindowTitle(QStringLiteral("Note e segnalibri"));
@@ -63,9 +62,9 @@ NoteSegnalibri::NoteSegnalibri(const ArchivioNote& archivio, std::string percors
 void NoteSegnalibri::Aggiorna()
 {
     Elenco->clear();
-    std::vector<std::pair<Annotazione, Genere>> voci;
-    for (const Genere g : {Genere::Nota, Genere::Segnalibro})
-        for (Annotazione& a : archivio_.Elenco(g))
+    std::vector<std::pair<core::Annotazione, core::Genere>> voci;
+    for (const core::Genere g : {core::Genere::Nota, core::Genere::Segnalibro})
+        for (core::Annotazione& a : archivio_.Elenco(g))
             voci.emplace_back(std::move(a), g);
     std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.posto, a.second) < std::tie(b.first.posto, b.second);
@@ -73,22 +72,22 @@ void NoteSegnalibri::Aggiorna()
     // The cantos with entries, read once each, to tell the verses that changed.
     std::map<int, std::vector<std::string>> canti;
     for (const auto& [voce, genere] : voci) {
-        const PostoVerso& p = voce.posto;
-        const int g = IndiceGlobale(p.libro, p.canto);
+        const core::PostoVerso& p = voce.posto;
+        const int g = core::IndiceGlobale(p.libro, p.canto);
         if (!canti.contains(g))
-            canti[g] = LeggiCanto(percorsoPoema_, g).value_or(std::vector<std::string>{});
+            canti[g] = core::LeggiCanto(percorsoPoema_, g).value_or(std::vector<std::string>{});
         const auto& versi = canti[g];
         const bool esiste = p.verso <= static_cast<int>(versi.size());
         const std::string ora = esiste ? versi[static_cast<std::size_t>(p.verso - 1)] : std::string();
         const bool cambiato = !esiste || ora != voce.testoVerso;
         // A bookmark shows its verse as it reads now, the words it was set on when it has gone.
         const QString testo =
-            QString::fromStdString(genere == Genere::Nota ? voce.testo : esiste ? ora : voce.testoVerso);
+            QString::fromStdString(genere == core::Genere::Nota ? voce.testo : esiste ? ora : voce.testoVerso);
         const QString segno = QStringLiteral("(%1)").arg(VersoCambiatoQt());
         auto* riga = new QTreeWidgetItem(Elenco);
         riga->setText(ColonnaRiferimento, RiferimentoVerso(p));
         riga->setData(ColonnaRiferimento, RuoloPosto, QList<QVariant>{p.libro, p.canto, p.verso});
-        riga->setText(ColonnaGenere, genere == Genere::Nota ? QStringLiteral("Nota") : QStringLiteral("Segnalibro"));
+        riga->setText(ColonnaGenere, genere == core::Genere::Nota ? QStringLiteral("Nota") : QStringLiteral("Segnalibro"));
         QStringList colonna{QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' '))};
         if (cambiato)
             colonna.append(segno);

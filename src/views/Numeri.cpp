@@ -16,24 +16,22 @@
 #include <QLabel>
 
 namespace orvanta::views {
-using namespace core;
-using namespace widgets;
 
 namespace {
 
 struct RigaCifra {
     const char* didascalia;
     const char* cifra;
-    std::int64_t CifreOpera::*contata; // a figure counted from the text instead of `cifra`
+    std::int64_t core::CifreOpera::*contata; // a figure counted from the text instead of `cifra`
     const char* nota;
 };
 
 constexpr std::array<RigaCifra, 5> cifre{{
     {"Cantiche:", "3", nullptr, "(Inferno, Purgatorio, Paradiso)"},
-    {"Canti:", nullptr, &CifreOpera::canti, "(1 prologo e 33 canti per cantica)"},
-    {"Terzine:", nullptr, &CifreOpera::terzine, "(endecasillabi in terza rima)"},
-    {"Versi:", nullptr, &CifreOpera::versi, "(righe totali dell'opera)"},
-    {"Caratteri:", nullptr, &CifreOpera::caratteri, "(totale dei caratteri dell'opera)"},
+    {"Canti:", nullptr, &core::CifreOpera::canti, "(1 prologo e 33 canti per cantica)"},
+    {"Terzine:", nullptr, &core::CifreOpera::terzine, "(endecasillabi in terza rima)"},
+    {"Versi:", nullptr, &core::CifreOpera::versi, "(righe totali dell'opera)"},
+    {"Caratteri:", nullptr, &core::CifreOpera::caratteri, "(totale dei caratteri dell'opera)"},
 }};
 
 struct RigaData {
@@ -58,7 +56,7 @@ QFrame* Cornice(QWidget* genitore, int sinistra, int alto, int larghezza, int al
 {
     auto* cornice = new QFrame(genitore);
     cornice->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    cornice->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    cornice->setGeometry(widgets::RettangoloTwips(sinistra, alto, larghezza, altezza));
     return cornice;
 }
 
@@ -67,25 +65,25 @@ QFrame* Cornice(QWidget* genitore, int sinistra, int alto, int larghezza, int al
 Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
 {
     setWindowTitle(QStringLiteral("I numeri"));
-    FacciaPulsante(*this);
+    widgets::FacciaPulsante(*this);
 
     auto* titolo = new TitoloOmbreggiato(QStringLiteral("La Orvanta in numeri"), this);
-    titolo->setGeometry(QRect(QPoint(Px(2160), Px(420)), titolo->sizeHint()));
+    titolo->setGeometry(QRect(QPoint(widgets::Px(2160), widgets::Px(420)), titolo->sizeHint()));
 
     // Without a readable text the counted figures stay empty, and the user is told why.
     const std::string poema = PercorsoPoema();
-    std::optional<CifreOpera> contate;
+    std::optional<core::CifreOpera> contate;
     if (TestoDisponibile(this, poema))
-        if (const auto righe = TabellaOpera(poema))
-            contate = ContaCifre(*righe);
+        if (const auto righe = core::TabellaOpera(poema))
+            contate = core::ContaCifre(*righe);
 
-    const QFont font = FontSans(9.75);
+    const QFont font = widgets::FontSans(9.75);
     Frame1[0] = Cornice(this, 2160, 1185, 6825, 2190);
     for (std::size_t i = 0; i < cifre.size(); ++i) {
         const int y = primaRiga + static_cast<int>(i) * passoRiga;
         const RigaCifra& riga = cifre[i];
         const QString cifra = !riga.contata ? QString::fromUtf8(riga.cifra)
-                              : contate     ? QString::fromStdString(ConMigliaia((*contate).*riga.contata))
+                              : contate     ? QString::fromStdString(core::ConMigliaia((*contate).*riga.contata))
                                             : QString();
         Etichetta(Frame1[0], QString::fromUtf8(riga.didascalia), font, 240, y, 1440, altezzaRiga);
         Cifre[i] = Etichetta(Frame1[0], cifra, font, 1680, y, 900, altezzaRiga);
@@ -103,8 +101,8 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
     }
 
     Image1 = new QLabel(this);
-    Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
-    Image1->setGeometry(RettangoloTwips(2160, 4620, 840, 915));
+    Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
+    Image1->setGeometry(widgets::RettangoloTwips(2160, 4620, 840, 915));
 }
 
 QSize Numeri::sizeHint() const

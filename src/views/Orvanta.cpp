@@ -38,8 +38,6 @@
 #include <QStyle>
 
 namespace orvanta::views {
-using namespace core;
-using namespace widgets;
 
 namespace {
 
@@ -68,18 +66,18 @@ QLabel* Valore(QWidget* genitore, const char* nome)
     valore->setObjectName(QString::fromLatin1(nome));
     valore->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     valore->setAlignment(Qt::AlignCenter);
-    valore->setMinimumWidth(Px(900));
+    valore->setMinimumWidth(widgets::Px(900));
     return valore;
 }
 
 } // namespace
 
-Orvanta::Orvanta(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
+Orvanta::Orvanta(core::StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
 {
     setWindowTitle(QStringLiteral("Le cantiche"));
     CostruisciControlli();
 
-    stato_.VistaCorrente = 1;
+    stato_.VistaCorrente = core::Vista::Lettore;
     percorso_ = PercorsoPoema();
     if (!TestoDisponibile(this, percorso_))
         return;
@@ -87,7 +85,7 @@ Orvanta::Orvanta(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore
     note_ = ApriNoteLettore(this);
     {
         const QSignalBlocker blocco(Libro);
-        for (const Cantica& c : Cantiche)
+        for (const core::Cantica& c : core::Cantiche)
             Libro->addItem(QString::fromUtf8(c.nome.data(), static_cast<qsizetype>(c.nome.size())));
         Libro->setCurrentIndex(0);
     }
@@ -114,7 +112,7 @@ void Orvanta::CostruisciControlli()
     corpo->addLayout(sinistra, 1);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(FontSans(9.75));
+    List1->setFont(widgets::FontSans(9.75));
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setUniformItemSizes(true);
     sinistra->addWidget(List1, 1);
@@ -166,7 +164,7 @@ void Orvanta::CostruisciControlli()
         Navigator[i] = new QPushButton(QString::fromLatin1(navigatori[i].testo), this);
         Navigator[i]->setObjectName(QStringLiteral("Navigator%1").arg(i));
         Navigator[i]->setToolTip(QString::fromLatin1(navigatori[i].suggerimento));
-        Navigator[i]->setMinimumWidth(Px(450));
+        Navigator[i]->setMinimumWidth(widgets::Px(450));
         rigaNavigatori->addWidget(Navigator[i]);
         connect(Navigator[i], &QPushButton::clicked, this, [this, i] { Navigator_Click(static_cast<int>(i)); });
     }
@@ -231,7 +229,7 @@ void Orvanta::CostruisciMenuNote()
     MostraNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     MostraNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(MostraNote);
-    List1->setIconSize(QSize(Px(300), Px(180)));
+    List1->setIconSize(QSize(widgets::Px(300), widgets::Px(180)));
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
     // From the mouse and from the keyboard's menu key alike.
     connect(List1, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
@@ -246,12 +244,12 @@ void Orvanta::CostruisciMenuNote()
     AggiornaAzioniNote();
 }
 
-std::optional<PostoVerso> Orvanta::PostoCorrente() const
+std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
 {
     const int riga = List1->currentRow();
     if (!caricato_ || riga < 0 || riga >= List1->count())
         return std::nullopt;
-    return PostoVerso{Libro->currentIndex(), Canti->currentIndex() + 1, riga + 1};
+    return core::PostoVerso{Libro->currentIndex(), Canti->currentIndex() + 1, riga + 1};
 }
 
 // What the menu offers for the current verse: adding or changing its note, and its bookmark.
@@ -259,13 +257,13 @@ void Orvanta::AggiornaAzioniNote()
 {
     const auto posto = PostoCorrente();
     const bool scrivibile = note_ && !note_->SolaLettura() && posto;
-    const bool conNota = note_ && posto && note_->Cerca(Genere::Nota, *posto);
+    const bool conNota = note_ && posto && note_->Cerca(core::Genere::Nota, *posto);
     AggiungiNota->setVisible(!conNota);
     ModificaNota->setVisible(conNota);
     EliminaNota->setVisible(conNota);
     for (QAction* a : {AggiungiNota, ModificaNota, EliminaNota, Segnalibro})
         a->setEnabled(scrivibile);
-    Segnalibro->setChecked(note_ && posto && note_->Cerca(Genere::Segnalibro, *posto));
+    Segnalibro->setChecked(note_ && posto && note_->Cerca(core::Genere::Segnalibro, *posto));
     MostraNote->setEnabled(note_ != nullptr);
 }
 
@@ -310,13 +308,13 @@ void Orvanta::AggiornaSegni()
     if (!note_)
         return;
     const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
-    const auto note = note_->Elenco(Genere::Nota, libro, canto);
-    const auto segnalibri = note_->Elenco(Genere::Segnalibro, libro, canto);
+    const auto note = note_->Elenco(core::Genere::Nota, libro, canto);
+    const auto segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
     const std::array<QIcon, 4> segni{Segno(false, false, List1->iconSize()), Segno(true, false, List1->iconSize()),
                                      Segno(false, true, List1->iconSize()), Segno(true, true, List1->iconSize())};
     std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
     std::vector<QString> suggerimenti(stato.size());
-    for (const Annotazione& n : note) {
+    for (const core::Annotazione& n : note) {
         if (n.posto.verso > List1->count())
             continue;
         const auto i = static_cast<std::size_t>(n.posto.verso - 1);
@@ -325,7 +323,7 @@ void Orvanta::AggiornaSegni()
         if (versi_[i] != n.testoVerso)
             suggerimenti[i] += QStringLiteral("\n(%1; era: %2)").arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
     }
-    for (const Annotazione& s : segnalibri)
+    for (const core::Annotazione& s : segnalibri)
         if (s.posto.verso <= List1->count()) {
             const auto i = static_cast<std::size_t>(s.posto.verso - 1);
             stato[i] |= 2;
@@ -343,7 +341,7 @@ void Orvanta::Modifica(const std::function<void()>& cambia)
 {
     try {
         cambia();
-    } catch (const ErroreNote& e) {
+    } catch (const core::ErroreNote& e) {
         DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
     }
     AggiornaSegni();
@@ -358,7 +356,7 @@ void Orvanta::ScriviNota()
     const auto posto = PostoCorrente();
     if (!posto || !note_)
         return;
-    const auto nota = note_->Cerca(Genere::Nota, *posto);
+    const auto nota = note_->Cerca(core::Genere::Nota, *posto);
     const QString riferimento = RiferimentoVerso(*posto);
     const auto testo = DialoghiCorrenti().TestoLungo(
         this, QStringLiteral("Nota al verso %1:\n%2").arg(riferimento, List1->currentItem()->text()),
@@ -377,7 +375,7 @@ void Orvanta::TogliNota()
     if (DialoghiCorrenti().Messaggio(this, QStringLiteral("Eliminare la nota al verso %1?").arg(RiferimentoVerso(*posto)),
                                      Pulsanti::SiNo, Icona::Domanda, titolo) != Risposta::Si)
         return;
-    Modifica([&] { note_->Elimina(Genere::Nota, *posto); });
+    Modifica([&] { note_->Elimina(core::Genere::Nota, *posto); });
 }
 
 void Orvanta::CambiaSegnalibro()
@@ -386,7 +384,7 @@ void Orvanta::CambiaSegnalibro()
     if (!posto || !note_)
         return;
     Modifica([&] {
-        if (!note_->Elimina(Genere::Segnalibro, *posto))
+        if (!note_->Elimina(core::Genere::Segnalibro, *posto))
             note_->AggiungiSegnalibro(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)]);
     });
 }
@@ -396,7 +394,7 @@ void Orvanta::ApriNoteSegnalibri()
     if (!note_)
         return;
     if (!finestraNote_) {
-        finestraNote_ = new NoteSegnalibri(*note_, percorso_, [this](const PostoVerso& p) {
+        finestraNote_ = new NoteSegnalibri(*note_, percorso_, [this](const core::PostoVerso& p) {
             MostraVerso(p.libro, p.canto, p.verso);
             List1->clearSelection();
             List1->setCurrentRow(p.verso - 1, QItemSelectionModel::Select);
@@ -415,7 +413,7 @@ void Orvanta::Libro_Click()
     const int libro = Libro->currentIndex();
     if (libro < 0)
         return;
-    const Cantica& cantica = Cantiche[static_cast<std::size_t>(libro)];
+    const core::Cantica& cantica = core::Cantiche[static_cast<std::size_t>(libro)];
     {
         // The list is filled whole before its first canto is loaded.
         const QSignalBlocker blocco(Canti);
@@ -425,7 +423,7 @@ void Orvanta::Libro_Click()
         Canti->setCurrentIndex(0);
     }
     Navigator[0]->setEnabled(libro > 0);
-    Navigator[3]->setEnabled(libro < static_cast<int>(Cantiche.size()) - 1);
+    Navigator[3]->setEnabled(libro < static_cast<int>(core::Cantiche.size()) - 1);
     Canti_Click();
 }
 
@@ -437,7 +435,7 @@ void Orvanta::Canti_Click()
     List1->clear();
     const int g = Canti->itemData(posizione).toInt();
     cantoGlobale_ = g;
-    versi_ = LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
+    versi_ = core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
     int caratteri = 0;
     for (const std::string& verso : versi_) {
         const QString testo = QString::fromStdString(verso);
@@ -545,7 +543,7 @@ QString Orvanta::TestoDaCopiare() const
     const std::string libro = Libro->currentText().toStdString();
     const int canto = Canti->currentText().toInt();
     std::vector<std::string> versi;
-    std::string riferimento = RigaRiferimento(libro, canto);
+    std::string riferimento = core::RigaRiferimento(libro, canto);
     if (Option1->isChecked()) {
         for (int i = 0; i < List1->count(); ++i)
             versi.push_back(List1->item(i)->text().toStdString());
@@ -558,10 +556,10 @@ QString Orvanta::TestoDaCopiare() const
             primo = primo == 0 ? i + 1 : primo;
             ultimo = i + 1;
         }
-        riferimento = RigaRiferimento(libro, canto, primo, ultimo);
+        riferimento = core::RigaRiferimento(libro, canto, primo, ultimo);
     }
-    const std::string crediti = LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
-    return QString::fromStdString(TestoAppunti(versi, riferimento, crediti, "\r\n"));
+    const std::string crediti = core::LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
+    return QString::fromStdString(core::TestoAppunti(versi, riferimento, crediti, "\r\n"));
 }
 
 // Each verse's tooltip names the verses it rhymes with, by the groups of terza rima.
@@ -570,8 +568,8 @@ void Orvanta::SuggerimentiRime(int g)
     std::vector<std::string> latin1;
     latin1.reserve(versi_.size());
     for (const std::string& verso : versi_)
-        latin1.push_back(ALatin1(verso).value_or(std::string()));
-    for (const GruppoRima& gruppo : RimeCanto(g, latin1))
+        latin1.push_back(core::ALatin1(verso).value_or(std::string()));
+    for (const core::GruppoRima& gruppo : core::RimeCanto(g, latin1))
         for (const int verso : gruppo.versi) {
             QString testo = gruppo.rima.empty() ? QStringLiteral("Rima con:")
                                                 : QStringLiteral("Rima in -%1 con:").arg(QString::fromStdString(gruppo.rima));
@@ -586,13 +584,13 @@ void Orvanta::VaiA_Invio()
 {
     if (!caricato_)
         return;
-    LetturaCitazione lettura = LeggiCitazione(VaiA->text().toStdString());
-    const Citazione c = lettura.citazione;
-    if (lettura.esito == EsitoCitazione::Valida) {
-        const auto versi = LeggiCanto(percorso_, IndiceGlobale(c.libro, c.canto));
-        VerificaVerso(lettura, versi ? static_cast<int>(versi->size()) : 0);
+    core::LetturaCitazione lettura = core::LeggiCitazione(VaiA->text().toStdString());
+    const core::Citazione c = lettura.citazione;
+    if (lettura.esito == core::EsitoCitazione::Valida) {
+        const auto versi = core::LeggiCanto(percorso_, core::IndiceGlobale(c.libro, c.canto));
+        core::VerificaVerso(lettura, versi ? static_cast<int>(versi->size()) : 0);
     }
-    if (lettura.esito != EsitoCitazione::Valida) {
+    if (lettura.esito != core::EsitoCitazione::Valida) {
         SegnaVaiA(QString::fromStdString(lettura.motivo));
         return;
     }

@@ -25,8 +25,6 @@
 #include <QVBoxLayout>
 
 namespace orvanta::views {
-using namespace core;
-using namespace widgets;
 
 namespace {
 
@@ -51,7 +49,7 @@ public:
 
 } // namespace
 
-Ricerca::Ricerca(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
+Ricerca::Ricerca(core::StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
 {
     setWindowTitle(QStringLiteral("Ricerca"));
     CostruisciControlli();
@@ -59,7 +57,7 @@ Ricerca::Ricerca(StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore
     const std::string percorso = PercorsoPoema();
     if (!TestoDisponibile(this, percorso))
         return;
-    auto voci = ListaOpera(percorso);
+    auto voci = core::ListaOpera(percorso);
     if (!voci)
         return;
     modello_->Imposta(std::move(*voci));
@@ -81,7 +79,7 @@ void Ricerca::CostruisciControlli()
     modello_ = new ModelloOpera(this);
     List1 = new QListView(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(FontSans(9.75));
+    List1->setFont(widgets::FontSans(9.75));
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setUniformItemSizes(true);
@@ -148,7 +146,7 @@ void Ricerca::CostruisciControlli()
 
     // Decoration only: it gives way to the controls when the window is short.
     auto* decorazione = new QLabel(this);
-    decorazione->setPixmap(ImmagineRisorsa(RisorsaCurva).scaledToHeight(Px(1440), Qt::SmoothTransformation));
+    decorazione->setPixmap(widgets::ImmagineRisorsa(core::RisorsaCurva).scaledToHeight(widgets::Px(1440), Qt::SmoothTransformation));
     decorazione->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     decorazione->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     destra->addWidget(decorazione, 1);
@@ -165,8 +163,8 @@ void Ricerca::MostraColpo(int riga, const QElapsedTimer& cronometro)
 {
     const QModelIndex colpo = modello_->index(riga);
     List1->selectionModel()->setCurrentIndex(colpo, QItemSelectionModel::Select);
-    const Riferimento r = RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto);
-    const std::string_view libro = Cantiche[static_cast<std::size_t>(r.libro)].nome;
+    const core::Riferimento r = core::RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto);
+    const std::string_view libro = core::Cantiche[static_cast<std::size_t>(r.libro)].nome;
     Label10->setText(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())));
     Label11->setText(QString::number(r.canto));
     Label12->setText(QString::number(riga - stato_.RigaInizioCanto));
@@ -231,7 +229,7 @@ void Ricerca::Tutti_Click()
         return;
     QElapsedTimer cronometro;
     cronometro.start();
-    const OpzioniRicerca opzioni = CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni();
+    const core::OpzioniRicerca opzioni = CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni();
     std::vector<int> colpi;
     std::array<int, 3> perLibro{};
     {
@@ -248,7 +246,7 @@ void Ricerca::Tutti_Click()
         };
         for (const int riga : colpi) {
             ++perLibro[static_cast<std::size_t>(
-                RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto).libro)];
+                core::RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto).libro)];
             if (inizio >= 0 && riga <= fine + 1) {
                 fine = std::max(fine, riga);
                 continue;

@@ -23,8 +23,6 @@
 #include <QScreen>
 
 namespace orvanta::views {
-using namespace core;
-using namespace widgets;
 
 namespace {
 
@@ -36,7 +34,7 @@ QFrame* Cornice(QWidget* genitore, const QColor& colore, int spessore, int sinis
                 int larghezza, int altezza)
 {
     auto* cornice = new QFrame(genitore);
-    cornice->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    cornice->setGeometry(widgets::RettangoloTwips(sinistra, alto, larghezza, altezza));
     cornice->setStyleSheet(QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
                                .arg(spessore)
                                .arg(colore.name()));
@@ -47,39 +45,39 @@ QPushButton* Pulsante(QWidget* genitore, const QString& testo, int sinistra, int
                       int larghezza, int altezza)
 {
     auto* pulsante = new QPushButton(testo, genitore);
-    pulsante->setFont(FontSans(8.25));
-    pulsante->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    pulsante->setFont(widgets::FontSans(8.25));
+    pulsante->setGeometry(widgets::RettangoloTwips(sinistra, alto, larghezza, altezza));
     return pulsante;
 }
 
 } // namespace
 
-Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore, QWidget* genitore)
+Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> generatore, QWidget* genitore)
     : QWidget(genitore, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
       navigazione_(navigazione), generatore_(std::move(generatore))
 {
     setWindowTitle(QStringLiteral("Pillole di..."));
-    setFixedSize(Px(larghezzaInterna), Px(altezzaInterna));
-    FacciaPulsante(*this);
+    setFixedSize(widgets::Px(larghezzaInterna), widgets::Px(altezzaInterna));
+    widgets::FacciaPulsante(*this);
 
     Image1 = new QLabel(this);
-    Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
-    Image1->setGeometry(RettangoloTwips(120, 90, 840, 915));
-    Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"), FontSans(12, true),
+    Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
+    Image1->setGeometry(widgets::RettangoloTwips(120, 90, 840, 915));
+    Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"), widgets::FontSans(12, true),
                        1080, 90, 3000, 600);
     // Two lines, the poet over the poem, whatever the width of the desktop's font.
     const QFontMetrics misure(Label3->font());
     Label3->setFixedWidth(qMax(misure.horizontalAdvance(QStringLiteral("Vorlano Belmurri")),
                                misure.horizontalAdvance(QStringLiteral("Ostrana Orvanta"))) + 4);
     Label3->setWordWrap(true);
-    Label4 = Etichetta(this, QString(), FontSans(9.75), 1080, 720, 3930, 270);
+    Label4 = Etichetta(this, QString(), widgets::FontSans(9.75), 1080, 720, 3930, 270);
     Label4->setTextFormat(Qt::PlainText);
 
     Shape1[0] = Cornice(this, palette().color(QPalette::Dark), 2, 90, 1080, 4935, 1890);
     Shape1[1] = Cornice(this, Qt::white, 1, 120, 1110, 4875, 1830);
-    Label2 = Etichetta(this, QString(), FontSans(11.25), 150, 1140, 4815, 1770);
+    Label2 = Etichetta(this, QString(), widgets::FontSans(11.25), 150, 1140, 4815, 1770);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAutoFillBackground(true);
     // The verses stand on a white panel of their own: black on it in any theme.
@@ -87,7 +85,7 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore
     bianca.setColor(QPalette::Window, Qt::white);
     bianca.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(bianca);
-    Label1 = Etichetta(this, QString(), FontSans(11.25), 210, 1170, 4695, 1710);
+    Label1 = Etichetta(this, QString(), widgets::FontSans(11.25), 210, 1170, 4695, 1710);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -98,8 +96,8 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore
     List1->hide();
 
     Check1 = new QCheckBox(QStringLiteral("&Lancia all'avvio"), this);
-    Check1->setFont(FontSans(8.25));
-    Check1->setGeometry(RettangoloTwips(120, 3135, 1620, 300));
+    Check1->setFont(widgets::FontSans(8.25));
+    Check1->setGeometry(widgets::RettangoloTwips(120, 3135, 1620, 300));
     Va = Pulsante(this, QStringLiteral("&Vai al verso"), 1770, 3090, 1170, 375);
     Command1[0] = Pulsante(this, QStringLiteral("&Successivo"), 3000, 3090, 1080, 375);
     Command1[1] = Pulsante(this, QStringLiteral("&Chiudi"), 4140, 3090, 870, 375);
@@ -111,7 +109,7 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<GeneratoreCasuale> generatore
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());
-    if (!LeggiValoreRegistro(CartellaAvvioAutomatico(), VoceAvvio).empty())
+    if (!core::LeggiValoreRegistro(core::CartellaAvvioAutomatico(), core::VoceAvvio).empty())
         Check1->setChecked(true);
     SelezionaVersi();
     while (QGuiApplication::overrideCursor())
@@ -133,7 +131,7 @@ void Tip::SelezionaVersi()
     const std::string poema = PercorsoPoema();
     if (!TestoDisponibile(this, poema))
         return;
-    const std::optional<Terzina> terzina = orvanta::core::SelezionaVersi(poema, *generatore_);
+    const std::optional<core::Terzina> terzina = orvanta::core::SelezionaVersi(poema, *generatore_);
     if (!terzina)
         return;
     CantoCasuale = terzina->cantoCasuale;
@@ -165,7 +163,7 @@ void Tip::Va_Click()
 {
     hide();
     // With no tercet on show the reader simply opens at its start.
-    const int libro = LibroDaNome(CanticaScelta.toStdString());
+    const int libro = core::LibroDaNome(CanticaScelta.toStdString());
     if (libro >= 0)
         navigazione_.VaiAlVerso(libro, CantoScelto, VersoScelto + 1);
     else
@@ -193,11 +191,11 @@ void Tip::keyPressEvent(QKeyEvent* evento)
 // Failures are not reported: the registration simply stays as it was.
 void Tip::AggiornaRegistrazione()
 {
-    const std::string cartella = CartellaAvvioAutomatico();
+    const std::string cartella = core::CartellaAvvioAutomatico();
     if (Check1->isChecked())
-        ScriviValoreRegistro(cartella, VoceAvvio, ProgrammaDaAvviare());
+        core::ScriviValoreRegistro(cartella, core::VoceAvvio, core::ProgrammaDaAvviare());
     else
-        CancellaValoreRegistro(cartella, VoceAvvio);
+        core::CancellaValoreRegistro(cartella, core::VoceAvvio);
 }
 
 } // namespace orvanta::views

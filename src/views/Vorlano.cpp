@@ -14,8 +14,6 @@
 #include <QPlainTextEdit>
 
 namespace orvanta::views {
-using namespace core;
-using namespace widgets;
 
 namespace {
 
@@ -35,10 +33,10 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     auto* corpo = ImpaginaVista(this, QStringLiteral("Vorlano Belmurri - La vita e le opere"));
 
     Image1 = new QLabel(this);
-    Image1->setPixmap(ImmagineRisorsa(RisorsaRitratto));
+    Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
     corpo->addWidget(Image1, 0, Qt::AlignTop);
 
-    const QFont testo = FontSans(9.75);
+    const QFont testo = widgets::FontSans(9.75);
     auto* destra = new QVBoxLayout;
     corpo->addLayout(destra, 1);
     auto* scelta = new QHBoxLayout;
@@ -48,7 +46,7 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     scelta->addWidget(etichetta);
     Combo1 = new QComboBox(this);
     Combo1->setFont(testo);
-    Combo1->setMinimumWidth(Px(5400));
+    Combo1->setMinimumWidth(widgets::Px(5400));
     etichetta->setBuddy(Combo1);
     scelta->addWidget(Combo1);
     scelta->addStretch(1);
@@ -61,7 +59,7 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     List1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     destra->addWidget(List1, 1);
 
-    const std::string file = CartellaTemp() + "vorlano.plq";
+    const std::string file = core::CartellaTemp() + "vorlano.plq";
     if (TestoDisponibile(this, file))
         ParseIniFile(QString::fromStdString(file));
 }
@@ -83,27 +81,27 @@ void Vorlano::ParseIniFile(const QString& percorso)
 
 void Vorlano::AddItemFromSection(QComboBox& destinazione, const QString& percorso)
 {
-    const auto testo = LeggiTestoIni(percorso.toStdString());
+    const auto testo = core::LeggiTestoIni(percorso.toStdString());
     if (!testo)
         return;
-    for (const std::string& nome : SezioniIni(*testo))
+    for (const std::string& nome : core::SezioniIni(*testo))
         destinazione.addItem(QString::fromStdString(nome));
 }
 
 void Vorlano::AddItemFromSection(QPlainTextEdit& destinazione, const QString& percorso,
                                  const QString& sezione)
 {
-    const auto testo = LeggiTestoIni(percorso.toStdString());
+    const auto testo = core::LeggiTestoIni(percorso.toStdString());
     if (!testo)
         return;
-    if (const auto paragrafo = TestoSezioneIni(*testo, sezione.toStdString()))
+    if (const auto paragrafo = core::TestoSezioneIni(*testo, sezione.toStdString()))
         destinazione.setPlainText(PerIlTesto(*paragrafo));
 }
 
 void Vorlano::AddItemFromFile(QPlainTextEdit& destinazione, const QString& percorso)
 {
-    if (const auto testo = LeggiTestoIni(percorso.toStdString()))
-        destinazione.setPlainText(PerIlTesto(TestoInteroIni(*testo)));
+    if (const auto testo = core::LeggiTestoIni(percorso.toStdString()))
+        destinazione.setPlainText(PerIlTesto(core::TestoInteroIni(*testo)));
 }
 
 void Vorlano::Combo1_Click()

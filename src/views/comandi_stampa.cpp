@@ -33,7 +33,6 @@
 #include <exception>
 
 namespace orvanta::views {
-using namespace core;
 
 namespace {
 
@@ -80,23 +79,23 @@ void TroppiVersi(QWidget* genitore)
 
 // The end of every command: the file-in-use test, the job, the viewer. A job that fails
 // leaves the program running and says which file and why.
-void Esegui(QWidget* genitore, std::string_view nome, const Impostazioni& impostazioni,
+void Esegui(QWidget* genitore, std::string_view nome, const core::Impostazioni& impostazioni,
             const std::function<void(const orvanta::print::Stampe::Lavoro&)>& lavoro)
 {
     std::string percorso;
     try {
-        const std::string cartella = CartellaTemp();
+        const std::string cartella = core::CartellaTemp();
         percorso = cartella + std::string(nome);
         if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
         lavoro({percorso, cartella, impostazioni, {}});
         // Quitting deletes this print, and only while it is still this one.
-        RicordaFileScritto(percorso);
+        core::RicordaFileScritto(percorso);
     } catch (const std::exception& errore) {
         DialoghiCorrenti().Messaggio(genitore,
                                      QStringLiteral("Impossibile stampare il file\n") +
                                          Q(percorso.empty() ? std::string(nome) : percorso) + QStringLiteral("\n\n") +
-                                         Q(SpiegaErrore(errore)),
+                                         Q(core::SpiegaErrore(errore)),
                                      Pulsanti::Ok, Icona::Esclamazione, titolo);
         return;
     }
@@ -113,13 +112,13 @@ std::pair<int, int> PrimoEUltimo(const QModelIndexList& selezionate)
     return {min->row(), max->row()};
 }
 
-void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
+void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&lettore, PercorsoPoema()))
         return;
     const std::string libro = S(lettore.Libro->currentText());
     const int canto = lettore.Canti->currentText().toInt();
-    const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(NumeroRomano(canto));
+    const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
     std::vector<std::string> versi;
     for (int i = 0; i < lettore.List1->count(); ++i)
         versi.push_back(S(lettore.List1->item(i)->text()));
@@ -145,22 +144,22 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
                [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaVersi(l, libro, canto, primo, ultimo, versi); });
 }
 
-void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
+void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&ricerca, PercorsoPoema()))
         return;
     const std::string libro = S(ricerca.Label10->text());
     const int canto = ricerca.Label11->text().toInt();
-    const int l = LibroDaNome(libro);
-    const std::vector<VoceOpera>& voci = ricerca.Modello().Voci();
-    if (l < 0 || canto < 1 || canto > Cantiche[static_cast<std::size_t>(l)].canti || voci.empty())
+    const int l = core::LibroDaNome(libro);
+    const std::vector<core::VoceOpera>& voci = ricerca.Modello().Voci();
+    if (l < 0 || canto < 1 || canto > core::Cantiche[static_cast<std::size_t>(l)].canti || voci.empty())
         return;
-    const int g = IndiceGlobale(l, canto);
-    const std::vector<std::string> versi = LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
+    const int g = core::IndiceGlobale(l, canto);
+    const std::vector<std::string> versi = core::LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
     const auto [primo, ultimo] = PrimoEUltimo(ricerca.List1->selectionModel()->selectedRows());
-    const int vPrimo = NumeroVersoOpera(voci, static_cast<std::size_t>(primo));
+    const int vPrimo = core::NumeroVersoOpera(voci, static_cast<std::size_t>(primo));
     const int vUltimo = NumeroVersoOpera(voci, static_cast<std::size_t>(ultimo));
-    const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(NumeroRomano(canto));
+    const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
     const Risposta risposta = DialoghiCorrenti().Messaggio(
         &ricerca,
         QStringLiteral("Vuoi stampare il canto selezionato?\r\n(%1)\r\n\r\noppure i versi %2 - %3 del canto?\r\n\r\n"
@@ -183,7 +182,7 @@ void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
     // Rows of another canto, or the empty row that separates two, are no verses of this
     // canto: their numbers would print other verses than the ones selected.
     const auto delCanto = [&](int riga) {
-        const VoceOpera& v = voci[static_cast<std::size_t>(riga)];
+        const core::VoceOpera& v = voci[static_cast<std::size_t>(riga)];
         return v.canto == g && !v.testo.empty();
     };
     if (!delCanto(primo) || !delCanto(ultimo) || static_cast<std::size_t>(vUltimo) > versi.size()) {
@@ -194,9 +193,9 @@ void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
            [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaVersi(l, libro, canto, vPrimo - 1, vUltimo - 1, versi); });
 }
 
-void StampaVorlano(Vorlano& vorlano, const Impostazioni& impostazioni)
+void StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
 {
-    if (!TestoDisponibile(&vorlano, CartellaTemp() + "vorlano.plq"))
+    if (!TestoDisponibile(&vorlano, core::CartellaTemp() + "vorlano.plq"))
         return;
     if (!Domanda(&vorlano, QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
         return;
@@ -240,26 +239,26 @@ void StampaNumeriDelTesto(const orvanta::print::Stampe::Lavoro& l)
 }
 
 const std::array<ComandoFisso, 5> comandiFissi{{
-    {4, {{{"vorlano.gif", RisorsaRitratto}}}, true, "Vuoi stampare i numeri della Ostrana Orvanta?",
+    {4, {{{"vorlano.gif", core::RisorsaRitratto}}}, true, "Vuoi stampare i numeri della Ostrana Orvanta?",
      orvanta::print::Stampe::FileNumeri, StampaNumeriDelTesto},
     {5, {}, false, "Vuoi stampare la struttura dell'Inferno vorlanesco?", orvanta::print::Stampe::FileInferno, orvanta::print::Stampe::StampaInferno},
     {6, {}, false, "Vuoi stampare la struttura del Purgatorio vorlanesco?", orvanta::print::Stampe::FilePurgatorio,
      orvanta::print::Stampe::StampaPurgatorio},
     {7, {}, false, "Vuoi stampare la struttura del Paradiso vorlanesco?", orvanta::print::Stampe::FileParadiso, orvanta::print::Stampe::StampaParadiso},
     {8,
-     {{{"vorlano.gif", RisorsaRitratto}, {"curva.gif", RisorsaCurva}, {"fregio.gif", RisorsaFregio}}},
+     {{{"vorlano.gif", core::RisorsaRitratto}, {"curva.gif", core::RisorsaCurva}, {"fregio.gif", core::RisorsaFregio}}},
      true,
      "Vuoi visualizzare l'intera Ostrana Orvanta?",
      orvanta::print::Stampe::FileOpera,
      StampaOperaIntera},
 }};
 
-void StampaFissa(const ComandoFisso& comando, QWidget* vista, const Impostazioni& impostazioni)
+void StampaFissa(const ComandoFisso& comando, QWidget* vista, const core::Impostazioni& impostazioni)
 {
     // The pictures are written whatever the answer will be.
     for (const auto& [nome, id] : comando.immagini)
         if (nome != nullptr)
-            EstraiRisorsa(nome, id);
+            core::EstraiRisorsa(nome, id);
     if (comando.testoPoema && !TestoDisponibile(vista, PercorsoPoema()))
         return;
     if (Domanda(vista, QString::fromUtf8(comando.domanda)))
@@ -273,7 +272,7 @@ void ImpostaVisualizzatore(Visualizzatore visualizzatore)
     VisualizzatoreCorrente() = std::move(visualizzatore);
 }
 
-void ComandoStampa(int vistaCorrente, QWidget* vista, const Impostazioni& impostazioni)
+void ComandoStampa(int vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni)
 {
     try {
         if (auto* lettore = qobject_cast<Orvanta*>(vista); lettore && vistaCorrente == 1)
@@ -287,7 +286,7 @@ void ComandoStampa(int vistaCorrente, QWidget* vista, const Impostazioni& impost
                 StampaFissa(comando, vista, impostazioni);
     } catch (const std::runtime_error& errore) {
         // Only the temporary folder can fail this early: it is not safe to use.
-        DialoghiCorrenti().Messaggio(vista, Q(SpiegaErrore(errore)), Pulsanti::Ok, Icona::Esclamazione,
+        DialoghiCorrenti().Messaggio(vista, Q(core::SpiegaErrore(errore)), Pulsanti::Ok, Icona::Esclamazione,
                                      titolo);
     }
 }

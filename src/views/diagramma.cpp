@@ -12,13 +12,12 @@
 #include <utility>
 
 namespace orvanta::views {
-using namespace widgets;
 
 namespace {
 
 QRect Pixel(const RettangoloTw& r)
 {
-    return RettangoloTwips(r.sinistra, r.alto, r.larghezza, r.altezza);
+    return widgets::RettangoloTwips(r.sinistra, r.alto, r.larghezza, r.altezza);
 }
 
 // A desktop's sans-serif may be wider than the boxes were drawn for, so a label that would
@@ -56,9 +55,9 @@ std::vector<TestoDisegnato> Impagina(const Disegno& disegno)
 {
     std::vector<TestoDisegnato> testi;
     for (const EtichettaDiagramma& e : disegno.etichette) {
-        TestoDisegnato t{QString::fromUtf8(e.testo), FontSans(8.25, e.grassetto), {}, e.allineamento, {}};
+        TestoDisegnato t{QString::fromUtf8(e.testo), widgets::FontSans(8.25, e.grassetto), {}, e.allineamento, {}};
         if (e.spazio.larghezza == 0) {
-            t.rettangolo = QRect(QPoint(Px(e.spazio.sinistra), Px(e.spazio.alto)),
+            t.rettangolo = QRect(QPoint(widgets::Px(e.spazio.sinistra), widgets::Px(e.spazio.alto)),
                                  QFontMetrics(t.font).size(Qt::TextSingleLine, t.testo));
             t.allineamento = Qt::AlignLeft | Qt::AlignTop;
         } else {
@@ -66,7 +65,7 @@ std::vector<TestoDisegnato> Impagina(const Disegno& disegno)
             if (!(e.allineamento & Qt::TextWordWrap))
                 t.font = FontNellaLarghezza(t.font, t.testo, t.rettangolo.width());
         }
-        t.colore = NeroOBianco(ColoreSotto(disegno, t.rettangolo.center()));
+        t.colore = widgets::NeroOBianco(ColoreSotto(disegno, t.rettangolo.center()));
         testi.push_back(std::move(t));
     }
     return testi;
@@ -124,7 +123,7 @@ void Diagramma::paintEvent(QPaintEvent*)
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     for (const Linea& l : disegno_.linee)
-        p.drawLine(Px(l.x1), Px(l.y1), Px(l.x2), Px(l.y2));
+        p.drawLine(widgets::Px(l.x1), widgets::Px(l.y1), widgets::Px(l.x2), widgets::Px(l.y2));
 
     for (const TestoDisegnato& t : testi_) {
         p.setFont(t.font);

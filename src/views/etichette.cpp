@@ -6,7 +6,6 @@
 #include <QLabel>
 
 namespace orvanta::views {
-using namespace widgets;
 
 QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, int sinistra,
                   int alto, int larghezza, int altezza, const QColor& colore)
@@ -18,7 +17,7 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo, const QFont& font, in
         tavolozza.setColor(QPalette::WindowText, colore);
         etichetta->setPalette(tavolozza);
     }
-    etichetta->setGeometry(RettangoloTwips(sinistra, alto, larghezza, altezza));
+    etichetta->setGeometry(widgets::RettangoloTwips(sinistra, alto, larghezza, altezza));
     return etichetta;
 }
 

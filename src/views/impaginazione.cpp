@@ -7,16 +7,15 @@
 #include <QWidget>
 
 namespace orvanta::views {
-using namespace widgets;
 
 QSize DimensioneVista()
 {
-    return {Px(10875), Px(7650 - 1365 - 390)};
+    return {widgets::Px(10875), widgets::Px(7650 - 1365 - 390)};
 }
 
 QHBoxLayout* ImpaginaVista(QWidget* vista, const QString& titolo)
 {
-    vista->setFont(FontSans(8.25));
+    vista->setFont(widgets::FontSans(8.25));
     auto* pagina = Compatta(new QVBoxLayout(vista));
     pagina->addWidget(new TitoloOmbreggiato(titolo, vista));
     auto* corpo = new QHBoxLayout;

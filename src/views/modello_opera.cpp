@@ -2,9 +2,8 @@
 #include "views/modello_opera.h"
 
 namespace orvanta::views {
-using namespace core;
 
-void ModelloOpera::Imposta(std::vector<VoceOpera> voci)
+void ModelloOpera::Imposta(std::vector<core::VoceOpera> voci)
 {
     beginResetModel();
     voci_ = std::move(voci);
@@ -20,7 +19,7 @@ QVariant ModelloOpera::data(const QModelIndex& indice, int ruolo) const
 {
     if (!indice.isValid() || indice.row() >= rowCount())
         return {};
-    const VoceOpera& voce = voci_[static_cast<std::size_t>(indice.row())];
+    const core::VoceOpera& voce = voci_[static_cast<std::size_t>(indice.row())];
     if (ruolo == Qt::DisplayRole)
         // Read as a C string, as a list box shows it: the NUL line at the end is an empty row.
         return QString::fromUtf8(voce.testo.c_str());

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 namespace orvanta::views {
-using namespace core;
 
 namespace {
 
@@ -18,22 +17,22 @@ const QString titolo = QStringLiteral("Note e segnalibri");
 
 } // namespace
 
-std::unique_ptr<ArchivioNote> ApriNoteLettore(QWidget* genitore)
+std::unique_ptr<core::ArchivioNote> ApriNoteLettore(QWidget* genitore)
 {
-    Apertura a = ApriNote();
-    if (a.esito == EsitoApertura::Danneggiato || a.esito == EsitoApertura::VersioneFutura) {
+    core::Apertura a = core::ApriNote();
+    if (a.esito == core::EsitoApertura::Danneggiato || a.esito == core::EsitoApertura::VersioneFutura) {
         const QString domanda =
             QString::fromStdString(a.messaggio) +
             QStringLiteral("\n\nSpostarlo da parte, intatto, come %1 e cominciare un nuovo file di note?")
-                .arg(QString::fromStdString(fs::path(NomeDaParte(PercorsoNote())).filename().string()));
+                .arg(QString::fromStdString(fs::path(core::NomeDaParte(core::PercorsoNote())).filename().string()));
         if (DialoghiCorrenti().Messaggio(genitore, domanda, Pulsanti::SiNo, Icona::Esclamazione, titolo) !=
             Risposta::Si)
             return nullptr;
         try {
-            MettiDaParte(PercorsoNote());
-            a = ApriNote();
-        } catch (const ErroreNote& e) {
-            a = {EsitoApertura::NonDisponibile, nullptr, e.what()};
+            core::MettiDaParte(core::PercorsoNote());
+            a = core::ApriNote();
+        } catch (const core::ErroreNote& e) {
+            a = {core::EsitoApertura::NonDisponibile, nullptr, e.what()};
         }
     }
     if (!a.messaggio.empty())
@@ -44,12 +43,12 @@ std::unique_ptr<ArchivioNote> ApriNoteLettore(QWidget* genitore)
 
 QString VersoCambiatoQt()
 {
-    return QString::fromUtf8(VersoCambiato.data(), static_cast<qsizetype>(VersoCambiato.size()));
+    return QString::fromUtf8(core::VersoCambiato.data(), static_cast<qsizetype>(core::VersoCambiato.size()));
 }
 
-QString RiferimentoVerso(const PostoVerso& posto)
+QString RiferimentoVerso(const core::PostoVerso& posto)
 {
-    return QString::fromStdString(RiferimentoBreve(IndiceGlobale(posto.libro, posto.canto), posto.verso));
+    return QString::fromStdString(core::RiferimentoBreve(core::IndiceGlobale(posto.libro, posto.canto), posto.verso));
 }
 
 } // namespace orvanta::views

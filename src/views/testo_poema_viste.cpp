@@ -7,16 +7,15 @@
 #include <QLocale>
 
 namespace orvanta::views {
-using namespace core;
 
 std::string PercorsoPoema()
 {
-    return CartellaTemp() + "orvanta.plq";
+    return core::CartellaTemp() + "orvanta.plq";
 }
 
 bool TestoDisponibile(QWidget* genitore, const std::string& percorso)
 {
-    if (EsisteFile(percorso))
+    if (core::EsisteFile(percorso))
         return true;
     // The path as it is: in capitals it would name another file here.
     DialoghiCorrenti().Messaggio(genitore,

@@ -6,16 +6,15 @@
 #include <QPainter>
 
 namespace orvanta::views {
-using namespace widgets;
 
 namespace {
-const int scarto = Px(30);
+const int scarto = widgets::Px(30);
 }
 
 TitoloOmbreggiato::TitoloOmbreggiato(const QString& testo, QWidget* genitore)
     : QWidget(genitore), testo_(testo)
 {
-    setFont(FontSans(14.25, true));
+    setFont(widgets::FontSans(14.25, true));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 

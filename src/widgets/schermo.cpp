@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 
 namespace orvanta::widgets {
-using namespace core;
 
 QFont FontSans(double punti, bool grassetto)
 {
@@ -23,7 +22,7 @@ QFont FontSans(double punti, bool grassetto)
 
 QPixmap ImmagineRisorsa(int id)
 {
-    const auto dati = DatiRisorsa(id);
+    const auto dati = core::DatiRisorsa(id);
     QPixmap immagine;
     immagine.loadFromData(dati.data(), static_cast<uint>(dati.size()), "GIF");
     return immagine;

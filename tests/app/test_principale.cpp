@@ -33,6 +33,7 @@
 #include <memory>
 
 namespace fs = std::filesystem;
+using orvanta::core::Vista;
 
 // Notes, at the splash's first paint, whether the main window was already built.
 class OsservaPrimoDisegno : public QObject {
@@ -92,7 +93,7 @@ private slots:
             QCOMPARE(finestra.picCoolBar->ButtonRect(i).left(), attese[i - 1]);
         QCOMPARE(finestra.Timer1.interval(), 1000);
         QVERIFY(finestra.Timer1.isActive());
-        QCOMPARE(stato_.VistaCorrente, 0);
+        QCOMPARE(stato_.VistaCorrente, Vista::Nessuna);
     }
 
     void testiDellaBarraDiStato()
@@ -107,23 +108,23 @@ private slots:
     void ogniPulsanteMostraLaSuaVista_data()
     {
         QTest::addColumn<int>("pulsante");
-        QTest::addColumn<int>("vista");
+        QTest::addColumn<Vista>("vista");
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("titolo");
-        QTest::newRow("1") << 1 << 1 << "orvanta::views::Orvanta" << "Le cantiche";
-        QTest::newRow("2") << 2 << 2 << "orvanta::views::Ricerca" << "Ricerca";
-        QTest::newRow("3") << 3 << 3 << "orvanta::views::Vorlano" << "";
-        QTest::newRow("5") << 5 << 4 << "orvanta::views::Numeri" << "I numeri";
-        QTest::newRow("6") << 6 << 5 << "orvanta::views::Inferno" << "Struttura Inferno";
-        QTest::newRow("7") << 7 << 6 << "orvanta::views::Purgatorio" << "";
-        QTest::newRow("8") << 8 << 7 << "orvanta::views::Paradiso" << "";
-        QTest::newRow("10") << 10 << 8 << "orvanta::app::About" << "Informazioni sul programma";
+        QTest::newRow("1") << 1 << Vista::Lettore << "orvanta::views::Orvanta" << "Le cantiche";
+        QTest::newRow("2") << 2 << Vista::Ricerca << "orvanta::views::Ricerca" << "Ricerca";
+        QTest::newRow("3") << 3 << Vista::Biografia << "orvanta::views::Vorlano" << "";
+        QTest::newRow("5") << 5 << Vista::Numeri << "orvanta::views::Numeri" << "I numeri";
+        QTest::newRow("6") << 6 << Vista::Inferno << "orvanta::views::Inferno" << "Struttura Inferno";
+        QTest::newRow("7") << 7 << Vista::Purgatorio << "orvanta::views::Purgatorio" << "";
+        QTest::newRow("8") << 8 << Vista::Paradiso << "orvanta::views::Paradiso" << "";
+        QTest::newRow("10") << 10 << Vista::Informazioni << "orvanta::app::About" << "Informazioni sul programma";
     }
 
     void ogniPulsanteMostraLaSuaVista()
     {
         QFETCH(int, pulsante);
-        QFETCH(int, vista);
+        QFETCH(Vista, vista);
         QFETCH(QString, classe);
         QFETCH(QString, titolo);
         orvanta::app::Principale finestra(stato_, impostazioni_);
@@ -169,23 +170,23 @@ private slots:
         finestra.Esegui(1);
         finestra.Esegui(4);
         QVERIFY(finestra.FinestraTerzina());
-        QCOMPARE(stato_.VistaCorrente, 1); // the tercet window is no view
+        QCOMPARE(stato_.VistaCorrente, Vista::Lettore); // the tercet window is no view
         finestra.Esegui(5);
         QVERIFY(!finestra.FinestraTerzina());
-        QCOMPARE(stato_.VistaCorrente, 4);
+        QCOMPARE(stato_.VistaCorrente, Vista::Numeri);
     }
 
     void stampaChiedeIlComandoDellaVistaCorrente()
     {
         orvanta::app::Principale finestra(stato_, impostazioni_);
-        QList<int> chiamate;
-        finestra.comandoStampa = [&](int vista, QWidget*) { chiamate.append(vista); };
+        QList<Vista> chiamate;
+        finestra.comandoStampa = [&](Vista vista, QWidget*) { chiamate.append(vista); };
         finestra.Esegui(9); // no view yet: nothing
         finestra.Esegui(2);
         finestra.Esegui(9);
         finestra.Esegui(0);
         finestra.Esegui(12);
-        QCOMPARE(chiamate, QList<int>{2});
+        QCOMPARE(chiamate, QList<Vista>{Vista::Ricerca});
     }
 
     void vaiAlVersoApreIlLettoreSulVerso()
@@ -246,12 +247,12 @@ private slots:
         orvanta::app::Principale finestra(stato_, impostazioni_);
         finestra.show();
         QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(700, 5));
-        QCOMPARE(stato_.VistaCorrente, 0);
+        QCOMPARE(stato_.VistaCorrente, Vista::Nessuna);
         QVERIFY(!finestra.VistaMostrata());
         // A release on "Numeri" (x 258 to 318) runs its command.
         QTest::mousePress(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
         QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
-        QCOMPARE(stato_.VistaCorrente, 4);
+        QCOMPARE(stato_.VistaCorrente, Vista::Numeri);
     }
 
     // At start the main window is built once the splash has been painted, never before:

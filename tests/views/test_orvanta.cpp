@@ -74,7 +74,7 @@ private slots:
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Orvanta vista(stato_);
         QCOMPARE(vista.windowTitle(), "Le cantiche");
-        QCOMPARE(stato_.VistaCorrente, 1);
+        QCOMPARE(stato_.VistaCorrente, orvanta::core::Vista::Lettore);
         QVERIFY(dialoghi_->messaggi.isEmpty());
         QCOMPARE(vista.Libro->count(), 3);
         QCOMPARE(vista.Libro->itemText(1), "Purgatorio");

@@ -4,13 +4,27 @@
 
 #include "core/studio/piegatura.h"
 
+#include <cstdint>
 #include <string>
 
 namespace orvanta::core {
 
+// The views of the main window, by the number each has always had (a 16-bit value): what the
+// Print button prints depends on it.
+enum class Vista : std::int16_t {
+    Nessuna = 0,
+    Lettore = 1,
+    Ricerca = 2,
+    Biografia = 3,
+    Numeri = 4,
+    Inferno = 5,
+    Purgatorio = 6,
+    Paradiso = 7,
+    Informazioni = 8,
+};
+
 struct StatoApplicazione {
-    // 0 none, 1 reader, 2 search, 3 biography, 4 numbers, 5 to 7 structures, 8 information.
-    int VistaCorrente = 0;
+    Vista VistaCorrente = Vista::Nessuna;
 
     // Search state of the reader and of the whole-work search.
     std::string TestoCercato;
