@@ -21,7 +21,8 @@ build="$here/build"
 # notes live in SQLite (libsqlite3-dev); their tests check the files with the sqlite3 shell.
 # The manual pages are written for scdoc. The package: dpkg-dev (dpkg-shlibdeps, flags),
 # file (CPack finds the binaries with it); its test checks it with lintian,
-# desktop-file-validate, appstreamcli, man and bash-completion.
+# desktop-file-validate, appstreamcli, man and bash-completion. The house style is checked
+# with clang-format (.clang-format).
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
 qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libxml2-dev libzip-dev libsqlite3-dev sqlite3
@@ -29,7 +30,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra
 python3-fonttools zbar-tools
 xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35 aglfn
-clang libclang-rt-14-dev libhpdf-dev libcairo2-dev
+clang clang-format libclang-rt-14-dev libhpdf-dev libcairo2-dev
 scdoc gzip dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion"
 
 install_packages() {
