@@ -2,7 +2,7 @@
 // the arguments it takes there, the rule of its file's name, the pictures it draws and
 // the text it reads, and the call that draws it. The program's Print commands and the
 // companion's `stampa` both run the jobs from this table, so a job that gains a picture
-// or an argument changes here and in its drawing only.
+// changes here and in its drawing only.
 #pragma once
 
 #include "core/sistema/risorse.h"
