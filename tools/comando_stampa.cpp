@@ -5,29 +5,30 @@
 
 #include "core/testo/cantiche.h"
 #include "core/sistema/cartella_temp.h"
-#include "core/testo/cifre_opera.h"
 #include "print/file_in_uso.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
-#include "print/stampe.h"
+#include "print/catalogo_stampe.h"
 #include "core/testo/testo_in_uso.h"
 #include "core/testo/testo_poema.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvanta::cli {
 
 namespace {
+
+namespace Stampe = orvanta::print::Stampe;
 
 const char* const uso =
     "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri]\n"
@@ -53,11 +54,12 @@ int Numero(const std::string& testo, int minimo, int massimo, const char* cosa)
     return n;
 }
 
-// The pictures the jobs draw, in the temporary folder as at start; a file already there
-// with the right bytes is kept.
-void Estrai(const char* nome, int id)
+// A picture a job draws, in the temporary folder as at start; a file already there with
+// the right bytes is kept.
+void Estrai(const Stampe::Figura& figura)
 {
-    if (!core::EstraiRisorsa(nome, id))
+    const std::string nome(figura.file);
+    if (!core::EstraiRisorsa(nome, figura.risorsa))
         throw std::runtime_error("Impossibile scrivere il file " + core::CartellaTemp() + nome);
 }
 
@@ -70,104 +72,81 @@ core::LettoreRighe TestoDelPoema()
     return std::move(*testo);
 }
 
-struct Canto {
-    std::string libro;
-    int numero;
-    std::vector<std::string> versi;
-};
-
-Canto LeggiIlCanto(const std::string& libro, const std::string& numero)
+// How the companion reads each argument of a job into its request.
+void LeggiLibro(const std::string& a, Stampe::Richiesta& r)
 {
-    const int l = core::LibroDaNome(libro);
-    if (l < 0)
-        throw ErroreUso("libro sconosciuto: " + libro);
-    const int canto = Numero(numero, 1, core::Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
+    if (core::LibroDaNome(a) < 0)
+        throw ErroreUso("libro sconosciuto: " + a);
+    r.libro = a;
+}
+
+// The canto's verses are read as soon as it is known: the verse arguments are counted in
+// them.
+void LeggiCantoDelLibro(const std::string& a, Stampe::Richiesta& r)
+{
+    const int l = core::LibroDaNome(r.libro);
+    r.canto = Numero(a, 1, core::Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
     core::LettoreRighe testo = TestoDelPoema();
-    return {libro, canto, core::LeggiCanto(testo, core::IndiceGlobale(l, canto))};
+    r.versi = core::LeggiCanto(testo, core::IndiceGlobale(l, r.canto));
 }
 
-// A job ready to run: the name of its file and the job itself.
-struct Preparato {
-    std::string file;
-    std::function<void(const orvanta::print::Stampe::Lavoro&)> stampa;
+int VersiDelCanto(const Stampe::Richiesta& r)
+{
+    return static_cast<int>(r.versi.size());
+}
+
+void LeggiPrimoVerso(const std::string& a, Stampe::Richiesta& r)
+{
+    r.primo = Numero(a, 1, VersiDelCanto(r), "il primo verso") - 1;
+}
+
+// At most 60 verses from the first.
+void LeggiUltimoVerso(const std::string& a, Stampe::Richiesta& r)
+{
+    const int primo = r.primo + 1;
+    r.ultimo = Numero(a, primo, std::min(VersiDelCanto(r), primo + 59), "l'ultimo verso") - 1;
+}
+
+void LeggiSezione(const std::string& a, Stampe::Richiesta& r)
+{
+    r.sezione = Numero(a, 0, 8, "la sezione");
+}
+
+const std::pair<Stampe::Argomento, void (*)(const std::string&, Stampe::Richiesta&)> letture[] = {
+    {Stampe::Argomento::Libro, LeggiLibro},
+    {Stampe::Argomento::Canto, LeggiCantoDelLibro},
+    {Stampe::Argomento::PrimoVerso, LeggiPrimoVerso},
+    {Stampe::Argomento::UltimoVerso, LeggiUltimoVerso},
+    {Stampe::Argomento::Sezione, LeggiSezione},
 };
 
-using Preparazione = Preparato (*)(const std::vector<std::string>& argomenti);
-
-Preparato PreparaCanto(const std::vector<std::string>& a)
+// The text a job reads: the poem text in use where it lies, the biography from the
+// companion's own bytes.
+void LeggiTesto(Stampe::Testo testo, Stampe::Richiesta& r)
 {
-    Canto c = LeggiIlCanto(a.at(0), a.at(1));
-    std::string file = orvanta::print::Stampe::FileCanto(c.libro, c.numero);
-    return {std::move(file), [c = std::move(c)](const orvanta::print::Stampe::Lavoro& l) {
-                orvanta::print::Stampe::StampaCanto(l, c.libro, c.numero, c.versi);
-            }};
+    if (testo == Stampe::Testo::Poema) {
+        core::LettoreRighe righe = TestoDelPoema();
+        r.opera = core::TabellaRighe(righe);
+    } else if (testo == Stampe::Testo::Biografia) {
+        const auto dati = core::DatiRisorsa(core::RisorsaBiografia);
+        core::LettoreRighe righe(std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
+        r.biografia = Stampe::CaricaBiografia(righe);
+    }
 }
 
-Preparato PreparaVersi(const std::vector<std::string>& a)
+// The job's request from its arguments, with its pictures written and its text read.
+Stampe::Richiesta Prepara(const Stampe::VoceCatalogo& voce, const std::vector<std::string>& argomenti)
 {
-    Canto c = LeggiIlCanto(a.at(0), a.at(1));
-    const int n = static_cast<int>(c.versi.size());
-    const int primo = Numero(a.at(2), 1, n, "il primo verso");
-    const int ultimo = Numero(a.at(3), primo, std::min(n, primo + 59), "l'ultimo verso");
-    std::string file = orvanta::print::Stampe::FileCanto(c.libro, c.numero);
-    return {std::move(file), [c = std::move(c), primo, ultimo](const orvanta::print::Stampe::Lavoro& l) {
-                orvanta::print::Stampe::StampaVersi(l, c.libro, c.numero, primo - 1, ultimo - 1, c.versi);
-            }};
+    Stampe::Richiesta r;
+    for (std::size_t i = 0; i < argomenti.size(); ++i)
+        for (const auto& [argomento, leggi] : letture)
+            if (argomento == voce.argomenti[i])
+                leggi(argomenti[i], r);
+    for (const Stampe::Figura& figura : voce.figure)
+        Estrai(figura);
+    LeggiTesto(voce.testo, r);
+    return r;
 }
-
-// Every line of the poem text.
-core::TabellaRighe RigheDelTesto()
-{
-    core::LettoreRighe testo = TestoDelPoema();
-    return core::TabellaRighe(testo);
-}
-
-Preparato PreparaOpera(const std::vector<std::string>&)
-{
-    Estrai("vorlano.gif", core::RisorsaRitratto);
-    Estrai("curva.gif", core::RisorsaCurva);
-    Estrai("fregio.gif", core::RisorsaFregio);
-    return {std::string(orvanta::print::Stampe::FileOpera),
-            [righe = RigheDelTesto()](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaOpera(l, righe); }};
-}
-
-Preparato PreparaBiografia(const std::vector<std::string>& a)
-{
-    const int sezione = a.empty() ? 0 : Numero(a[0], 0, 8, "la sezione");
-    const auto dati = core::DatiRisorsa(core::RisorsaBiografia);
-    core::LettoreRighe testo(std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
-    return {std::string(orvanta::print::Stampe::FileBiografia), [righe = orvanta::print::Stampe::CaricaBiografia(testo), sezione](const orvanta::print::Stampe::Lavoro& l) {
-                orvanta::print::Stampe::StampaBiografia(l, righe, sezione);
-            }};
-}
-
-Preparato PreparaNumeri(const std::vector<std::string>&)
-{
-    Estrai("vorlano.gif", core::RisorsaRitratto);
-    return {std::string(orvanta::print::Stampe::FileNumeri), [cifre = core::ContaCifre(RigheDelTesto())](const orvanta::print::Stampe::Lavoro& l) {
-                orvanta::print::Stampe::StampaNumeri(l, cifre);
-            }};
-}
-
-Preparato PreparaInferno(const std::vector<std::string>&) { return {std::string(orvanta::print::Stampe::FileInferno), orvanta::print::Stampe::StampaInferno}; }
-Preparato PreparaPurgatorio(const std::vector<std::string>&)
-{
-    return {std::string(orvanta::print::Stampe::FilePurgatorio), orvanta::print::Stampe::StampaPurgatorio};
-}
-Preparato PreparaParadiso(const std::vector<std::string>&) { return {std::string(orvanta::print::Stampe::FileParadiso), orvanta::print::Stampe::StampaParadiso}; }
-
-struct Lavoro {
-    std::string_view nome;
-    std::size_t minimo, massimo; // arguments after the job's name
-    Preparazione prepara;
-};
-
-const Lavoro lavori[] = {
-    {"canto", 2, 2, PreparaCanto},         {"versi", 4, 4, PreparaVersi},
-    {"opera", 0, 0, PreparaOpera},         {"biografia", 0, 1, PreparaBiografia},
-    {"numeri", 0, 0, PreparaNumeri},       {"inferno", 0, 0, PreparaInferno},
-    {"purgatorio", 0, 0, PreparaPurgatorio}, {"paradiso", 0, 0, PreparaParadiso},
-};
 
 int ErroreDiUso(const std::string& messaggio)
 {
@@ -203,18 +182,15 @@ int ComandoStampa(int argc, char** argv)
         return ErroreDiUso({});
     const std::string nome = argomenti.front();
     argomenti.erase(argomenti.begin());
-    const Lavoro* lavoro = nullptr;
-    for (const Lavoro& l : lavori)
-        if (l.nome == nome)
-            lavoro = &l;
-    if (lavoro == nullptr)
+    const Stampe::VoceCatalogo* voce = Stampe::CercaLavoro(nome);
+    if (voce == nullptr)
         return ErroreDiUso("lavoro sconosciuto: " + nome);
-    if (argomenti.size() < lavoro->minimo || argomenti.size() > lavoro->massimo)
+    if (argomenti.size() < voce->obbligatori || argomenti.size() > voce->argomenti.size())
         return ErroreDiUso("argomenti sbagliati per " + nome);
     try {
-        const Preparato preparato = lavoro->prepara(argomenti);
+        const Stampe::Richiesta richiesta = Prepara(*voce, argomenti);
         const std::string cartella = core::CartellaTemp();
-        const std::string file = uscita ? *uscita : cartella + preparato.file;
+        const std::string file = uscita ? *uscita : cartella + voce->file(richiesta);
         // A folder or a device would pass the file-in-use test below as "in use" whenever
         // a process keeps it open (every shell keeps /dev/null): say what it is instead. A
         // link is replaced, never followed; the writer refuses a read-only file itself.
@@ -237,10 +213,10 @@ int ComandoStampa(int argc, char** argv)
         };
         if (orvanta::print::FileInUso::VerificaFileInUso(file, avvisa))
             return 1;
-        orvanta::print::Stampe::Lavoro l{file, cartella, core::LeggiImpostazioni(), {}};
+        Stampe::Lavoro l{file, cartella, core::LeggiImpostazioni(), {}};
         if (apri)
             l.consegna = [](const orvanta::pdf::clsPDFCreator& pdf) { pdf.OpenDoc(); };
-        preparato.stampa(l);
+        voce->stampa(l, richiesta);
         std::cout << file << '\n';
         return 0;
     } catch (const ErroreUso& e) {

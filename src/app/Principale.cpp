@@ -129,7 +129,7 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
     AllestisciBarra(*picCoolBar);
     connect(picCoolBar, &widgets::clsCoolbar::ButtonClicked, this, &Principale::Esegui);
-    comandoStampa = [this](core::Vista vista, QWidget* widget) { views::ComandoStampa(static_cast<int>(vista), widget, impostazioni_); };
+    comandoStampa = [this](core::Vista vista, QWidget* widget) { views::ComandoStampa(vista, widget, impostazioni_); };
 
     area = new QMdiArea(centro);
     area->setBackground(palette().brush(QPalette::Dark));

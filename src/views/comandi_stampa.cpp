@@ -7,7 +7,6 @@
 #include "views/Vorlano.h"
 #include "core/testo/cantiche.h"
 #include "core/sistema/cartella_temp.h"
-#include "core/testo/cifre_opera.h"
 #include "views/dialoghi.h"
 #include "print/file_in_uso.h"
 #include "core/sistema/impostazioni.h"
@@ -15,7 +14,7 @@
 #include "core/sistema/motivi_errore.h"
 #include "core/testo/numero_romano.h"
 #include "core/sistema/risorse.h"
-#include "print/stampe.h"
+#include "print/catalogo_stampe.h"
 #include "core/testo/testo_poema.h"
 #include "views/testo_poema_viste.h"
 
@@ -35,6 +34,8 @@
 namespace orvanta::views {
 
 namespace {
+
+namespace Stampe = orvanta::print::Stampe;
 
 const QString titolo = QStringLiteral("Ostrana Orvanta");
 
@@ -77,24 +78,53 @@ void TroppiVersi(QWidget* genitore)
     Avviso(genitore, QStringLiteral("Non puoi selezionare più di 60 versi!"), QStringLiteral("Ostrana orvanta"));
 }
 
-// The end of every command: the file-in-use test, the job, the viewer. A job that fails
-// leaves the program running and says which file and why.
-void Esegui(QWidget* genitore, std::string_view nome, const core::Impostazioni& impostazioni,
-            const std::function<void(const orvanta::print::Stampe::Lavoro&)>& lavoro)
+// Every line of the installed text, which the whole-work print and the numbers page read.
+orvanta::core::TabellaRighe RigheDelTesto(const Stampe::Lavoro& l)
 {
+    auto righe = Stampe::CaricaOpera(l.cartella);
+    if (!righe)
+        throw std::runtime_error("Impossibile trovare il file " + l.cartella + "orvanta.plq");
+    return std::move(*righe);
+}
+
+std::vector<std::string> RigheDellaBiografia(const Stampe::Lavoro& l)
+{
+    auto righe = Stampe::CaricaBiografia(l.cartella);
+    if (!righe)
+        throw std::runtime_error("Impossibile trovare il file " + l.cartella + "vorlano.plq");
+    return std::move(*righe);
+}
+
+// The text a job reads, from the temporary folder where the program wrote it at start.
+void LeggiTesto(Stampe::Testo testo, const Stampe::Lavoro& l, Stampe::Richiesta& richiesta)
+{
+    if (testo == Stampe::Testo::Poema)
+        richiesta.opera = RigheDelTesto(l);
+    else if (testo == Stampe::Testo::Biografia)
+        richiesta.biografia = RigheDellaBiografia(l);
+}
+
+// The end of every command: the file-in-use test, the text the job reads, the job, the
+// viewer. A job that fails leaves the program running and says which file and why.
+void Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richiesta richiesta,
+            const core::Impostazioni& impostazioni)
+{
+    const std::string nome = voce.file(richiesta);
     std::string percorso;
     try {
         const std::string cartella = core::CartellaTemp();
-        percorso = cartella + std::string(nome);
+        percorso = cartella + nome;
         if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
-        lavoro({percorso, cartella, impostazioni, {}});
+        const Stampe::Lavoro lavoro{percorso, cartella, impostazioni, {}};
+        LeggiTesto(voce.testo, lavoro, richiesta);
+        voce.stampa(lavoro, richiesta);
         // Quitting deletes this print, and only while it is still this one.
         core::RicordaFileScritto(percorso);
     } catch (const std::exception& errore) {
         DialoghiCorrenti().Messaggio(genitore,
                                      QStringLiteral("Impossibile stampare il file\n") +
-                                         Q(percorso.empty() ? std::string(nome) : percorso) + QStringLiteral("\n\n") +
+                                         Q(percorso.empty() ? nome : percorso) + QStringLiteral("\n\n") +
                                          Q(core::SpiegaErrore(errore)),
                                      Pulsanti::Ok, Icona::Esclamazione, titolo);
         return;
@@ -119,19 +149,17 @@ void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
     const std::string libro = S(lettore.Libro->currentText());
     const int canto = lettore.Canti->currentText().toInt();
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
-    std::vector<std::string> versi;
+    Stampe::Richiesta richiesta;
+    richiesta.libro = libro;
+    richiesta.canto = canto;
     for (int i = 0; i < lettore.List1->count(); ++i)
-        versi.push_back(S(lettore.List1->item(i)->text()));
-    const std::string nome = orvanta::print::Stampe::FileCanto(libro, canto);
+        richiesta.versi.push_back(S(lettore.List1->item(i)->text()));
     if (lettore.Option1->isChecked()) {
         if (Domanda(&lettore, QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
-            Esegui(&lettore, nome, impostazioni,
-                   [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
+            Esegui(&lettore, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
         return;
     }
-    // Plain variables, not a structured binding: the job's lambda captures them.
-    const std::pair<int, int> righe = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
-    const int primo = righe.first, ultimo = righe.second;
+    const auto [primo, ultimo] = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
         return;
@@ -139,9 +167,11 @@ void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
     if (Domanda(&lettore, QStringLiteral("Vuoi stampare i versi selezionati?\r\n(%1 - Versi %2 - %3)")
                               .arg(riferimento)
                               .arg(primo + 1)
-                              .arg(ultimo + 1)))
-        Esegui(&lettore, nome, impostazioni,
-               [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaVersi(l, libro, canto, primo, ultimo, versi); });
+                              .arg(ultimo + 1))) {
+        richiesta.primo = primo;
+        richiesta.ultimo = ultimo;
+        Esegui(&lettore, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
+    }
 }
 
 void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
@@ -155,7 +185,10 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
     if (l < 0 || canto < 1 || canto > core::Cantiche[static_cast<std::size_t>(l)].canti || voci.empty())
         return;
     const int g = core::IndiceGlobale(l, canto);
-    const std::vector<std::string> versi = core::LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
+    Stampe::Richiesta richiesta;
+    richiesta.libro = libro;
+    richiesta.canto = canto;
+    richiesta.versi = core::LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
     const auto [primo, ultimo] = PrimoEUltimo(ricerca.List1->selectionModel()->selectedRows());
     const int vPrimo = core::NumeroVersoOpera(voci, static_cast<std::size_t>(primo));
     const int vUltimo = NumeroVersoOpera(voci, static_cast<std::size_t>(ultimo));
@@ -168,9 +201,8 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
             .arg(vPrimo)
             .arg(vUltimo),
         Pulsanti::SiNoAnnulla, Icona::Informazione, titolo);
-    const std::string nome = orvanta::print::Stampe::FileCanto(libro, canto);
     if (risposta == Risposta::Si) {
-        Esegui(&ricerca, nome, impostazioni, [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
+        Esegui(&ricerca, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
         return;
     }
     if (risposta != Risposta::No)
@@ -185,12 +217,13 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
         const core::VoceOpera& v = voci[static_cast<std::size_t>(riga)];
         return v.canto == g && !v.testo.empty();
     };
-    if (!delCanto(primo) || !delCanto(ultimo) || static_cast<std::size_t>(vUltimo) > versi.size()) {
+    if (!delCanto(primo) || !delCanto(ultimo) || static_cast<std::size_t>(vUltimo) > richiesta.versi.size()) {
         Avviso(&ricerca, QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(%1).").arg(riferimento));
         return;
     }
-    Esegui(&ricerca, nome, impostazioni,
-           [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaVersi(l, libro, canto, vPrimo - 1, vUltimo - 1, versi); });
+    richiesta.primo = vPrimo - 1;
+    richiesta.ultimo = vUltimo - 1;
+    Esegui(&ricerca, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
 }
 
 void StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
@@ -199,70 +232,35 @@ void StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
         return;
     if (!Domanda(&vorlano, QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
         return;
-    const int sezione = std::max(0, vorlano.Combo1->currentIndex());
-    Esegui(&vorlano, orvanta::print::Stampe::FileBiografia, impostazioni, [sezione](const orvanta::print::Stampe::Lavoro& l) {
-        const auto righe = orvanta::print::Stampe::CaricaBiografia(l.cartella);
-        if (!righe)
-            throw std::runtime_error("Impossibile trovare il file " + l.cartella + "vorlano.plq");
-        orvanta::print::Stampe::StampaBiografia(l, *righe, sezione);
-    });
+    Stampe::Richiesta richiesta;
+    richiesta.sezione = std::max(0, vorlano.Combo1->currentIndex());
+    Esegui(&vorlano, Stampe::Voce("biografia"), std::move(richiesta), impostazioni);
 }
 
-// The commands that need nothing from their view: pictures to write first, the text file
-// they read, the question, the file and the job.
+// The commands that need nothing from their view: the view, the job and the question.
 struct ComandoFisso {
-    int vista;
-    std::array<std::pair<const char*, int>, 3> immagini;
-    bool testoPoema;
+    core::Vista vista;
+    const Stampe::VoceCatalogo& lavoro;
     const char* domanda;
-    std::string_view file;
-    void (*stampa)(const orvanta::print::Stampe::Lavoro&);
 };
 
-// Every line of the installed text, which the whole-work print and the numbers page read.
-orvanta::core::TabellaRighe RigheDelTesto(const orvanta::print::Stampe::Lavoro& l)
-{
-    auto righe = orvanta::print::Stampe::CaricaOpera(l.cartella);
-    if (!righe)
-        throw std::runtime_error("Impossibile trovare il file " + l.cartella + "orvanta.plq");
-    return std::move(*righe);
-}
-
-void StampaOperaIntera(const orvanta::print::Stampe::Lavoro& l)
-{
-    orvanta::print::Stampe::StampaOpera(l, RigheDelTesto(l));
-}
-
-void StampaNumeriDelTesto(const orvanta::print::Stampe::Lavoro& l)
-{
-    orvanta::print::Stampe::StampaNumeri(l, ContaCifre(RigheDelTesto(l)));
-}
-
 const std::array<ComandoFisso, 5> comandiFissi{{
-    {4, {{{"vorlano.gif", core::RisorsaRitratto}}}, true, "Vuoi stampare i numeri della Ostrana Orvanta?",
-     orvanta::print::Stampe::FileNumeri, StampaNumeriDelTesto},
-    {5, {}, false, "Vuoi stampare la struttura dell'Inferno vorlanesco?", orvanta::print::Stampe::FileInferno, orvanta::print::Stampe::StampaInferno},
-    {6, {}, false, "Vuoi stampare la struttura del Purgatorio vorlanesco?", orvanta::print::Stampe::FilePurgatorio,
-     orvanta::print::Stampe::StampaPurgatorio},
-    {7, {}, false, "Vuoi stampare la struttura del Paradiso vorlanesco?", orvanta::print::Stampe::FileParadiso, orvanta::print::Stampe::StampaParadiso},
-    {8,
-     {{{"vorlano.gif", core::RisorsaRitratto}, {"curva.gif", core::RisorsaCurva}, {"fregio.gif", core::RisorsaFregio}}},
-     true,
-     "Vuoi visualizzare l'intera Ostrana Orvanta?",
-     orvanta::print::Stampe::FileOpera,
-     StampaOperaIntera},
+    {core::Vista::Numeri, Stampe::Voce("numeri"), "Vuoi stampare i numeri della Ostrana Orvanta?"},
+    {core::Vista::Inferno, Stampe::Voce("inferno"), "Vuoi stampare la struttura dell'Inferno vorlanesco?"},
+    {core::Vista::Purgatorio, Stampe::Voce("purgatorio"), "Vuoi stampare la struttura del Purgatorio vorlanesco?"},
+    {core::Vista::Paradiso, Stampe::Voce("paradiso"), "Vuoi stampare la struttura del Paradiso vorlanesco?"},
+    {core::Vista::Informazioni, Stampe::Voce("opera"), "Vuoi visualizzare l'intera Ostrana Orvanta?"},
 }};
 
 void StampaFissa(const ComandoFisso& comando, QWidget* vista, const core::Impostazioni& impostazioni)
 {
     // The pictures are written whatever the answer will be.
-    for (const auto& [nome, id] : comando.immagini)
-        if (nome != nullptr)
-            core::EstraiRisorsa(nome, id);
-    if (comando.testoPoema && !TestoDisponibile(vista, PercorsoPoema()))
+    for (const Stampe::Figura& figura : comando.lavoro.figure)
+        core::EstraiRisorsa(std::string(figura.file), figura.risorsa);
+    if (comando.lavoro.testo == Stampe::Testo::Poema && !TestoDisponibile(vista, PercorsoPoema()))
         return;
     if (Domanda(vista, QString::fromUtf8(comando.domanda)))
-        Esegui(vista, comando.file, impostazioni, comando.stampa);
+        Esegui(vista, comando.lavoro, {}, impostazioni);
 }
 
 } // namespace
@@ -272,14 +270,14 @@ void ImpostaVisualizzatore(Visualizzatore visualizzatore)
     VisualizzatoreCorrente() = std::move(visualizzatore);
 }
 
-void ComandoStampa(int vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni)
+void ComandoStampa(core::Vista vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni)
 {
     try {
-        if (auto* lettore = qobject_cast<Orvanta*>(vista); lettore && vistaCorrente == 1)
+        if (auto* lettore = qobject_cast<Orvanta*>(vista); lettore && vistaCorrente == core::Vista::Lettore)
             StampaLettore(*lettore, impostazioni);
-        else if (auto* ricerca = qobject_cast<Ricerca*>(vista); ricerca && vistaCorrente == 2)
+        else if (auto* ricerca = qobject_cast<Ricerca*>(vista); ricerca && vistaCorrente == core::Vista::Ricerca)
             StampaRicerca(*ricerca, impostazioni);
-        else if (auto* vorlano = qobject_cast<Vorlano*>(vista); vorlano && vistaCorrente == 3)
+        else if (auto* vorlano = qobject_cast<Vorlano*>(vista); vorlano && vistaCorrente == core::Vista::Biografia)
             StampaVorlano(*vorlano, impostazioni);
         for (const ComandoFisso& comando : comandiFissi)
             if (comando.vista == vistaCorrente)

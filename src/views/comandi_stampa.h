@@ -2,6 +2,8 @@
 // test, the print job and the hand-over of the file to the desktop's PDF viewer.
 #pragma once
 
+#include "core/studio/stato.h"
+
 #include <QString>
 
 #include <functional>
@@ -21,8 +23,8 @@ using Visualizzatore = std::function<void(const QString& percorso)>;
 // an empty one restores the desktop's viewer.
 void ImpostaVisualizzatore(Visualizzatore visualizzatore);
 
-// Runs the Print command of view number `vistaCorrente` (1 to 8), whose widget is `vista`;
-// any other number does nothing. A failed job is reported and launches nothing.
-void ComandoStampa(int vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni);
+// Runs the Print command of the view `vistaCorrente`, whose widget is `vista`; no view
+// (Vista::Nessuna) does nothing. A failed job is reported and launches nothing.
+void ComandoStampa(core::Vista vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni);
 
 } // namespace orvanta::views

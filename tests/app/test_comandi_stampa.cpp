@@ -34,6 +34,7 @@
 #include <memory>
 
 namespace fs = std::filesystem;
+using orvanta::core::Vista;
 using orvanta::views::Icona;
 using orvanta::views::Pulsanti;
 using orvanta::views::Risposta;
@@ -179,14 +180,14 @@ private slots:
         QVERIFY(lettore.List1->count() > 70);
 
         SelezionaRighe(lettore, 9, 69);
-        orvanta::views::ComandoStampa(1, &lettore, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
         UnMessaggio(QStringLiteral("Non puoi selezionare più di 60 versi!"), Pulsanti::Ok, Icona::Informazione,
                     QStringLiteral("Ostrana orvanta"));
 
         dialoghi_->messaggi.clear();
         SelezionaRighe(lettore, 9, 68);
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(1, &lettore, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
         UnMessaggio(QStringLiteral("Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 10 - 69)"),
                     Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
         QCOMPARE(aperti_, QStringList{File("Inferno_26.pdf")});
@@ -199,7 +200,7 @@ private slots:
         dialoghi_->messaggi.clear();
         lettore.List1->clearSelection();
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(1, &lettore, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.first().testo,
                  QStringLiteral("Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 1 - 1)"));
         QVERIFY(TestoPdf(File("Inferno_26.pdf")).contains(QStringLiteral("Verso 1 ")));
@@ -218,19 +219,19 @@ private slots:
 
         SelezionaRighe(ricerca, "Purgatorio", 3, riga, riga);
         dialoghi_->risposte = {Risposta::Annulla};
-        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         UnMessaggio(domanda, Pulsanti::SiNoAnnulla, Icona::Informazione, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(aperti_.isEmpty());
 
         dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         QCOMPARE(aperti_, QStringList{File("Purgatorio_3.pdf")});
         QString testo = TestoPdf(aperti_.first());
         QVERIFY(testo.contains(QStringLiteral("Purgatorio - Canto III Verso 5 ")));
         QVERIFY(testo.contains(QString::fromStdString(verso5).simplified()));
 
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         QCOMPARE(aperti_.size(), 2);
         testo = TestoPdf(aperti_.last());
         QVERIFY(!testo.contains(QStringLiteral("Verso 5")));
@@ -246,7 +247,7 @@ private slots:
         const int inizio = Riga(ricerca, g, 1);
         SelezionaRighe(ricerca, "Inferno", 1, inizio, inizio + 60);
         dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         QCOMPARE(dialoghi_->messaggi.last().testo, QStringLiteral("Non puoi selezionare più di 60 versi!"));
         QCOMPARE(dialoghi_->messaggi.last().titolo, QStringLiteral("Ostrana orvanta"));
@@ -256,7 +257,7 @@ private slots:
         const int fine = Riga(ricerca, g + 1, 2);
         SelezionaRighe(ricerca, "Inferno", 1, fine - 5, fine);
         dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(2, &ricerca, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         QCOMPARE(dialoghi_->messaggi.last().testo,
                  QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(Inferno canto I)."));
@@ -265,23 +266,23 @@ private slots:
 
     void domandeFileEImmaginiDelleAltreViste_data()
     {
-        QTest::addColumn<int>("vista");
+        QTest::addColumn<Vista>("vista");
         QTest::addColumn<QString>("domanda");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("immagini");
         QTest::addColumn<int>("pagine");
-        QTest::newRow("biografia") << 3
+        QTest::newRow("biografia") << Vista::Biografia
                                    << "Vuoi stampare le informazioni su Vorlano della sezione selezionata?"
                                    << "vorlano.pdf" << QStringList{} << 8;
-        QTest::newRow("numeri") << 4 << "Vuoi stampare i numeri della Ostrana Orvanta?"
+        QTest::newRow("numeri") << Vista::Numeri << "Vuoi stampare i numeri della Ostrana Orvanta?"
                                 << "numeri.pdf" << QStringList{"vorlano.gif"} << 1;
-        QTest::newRow("inferno") << 5 << "Vuoi stampare la struttura dell'Inferno vorlanesco?"
+        QTest::newRow("inferno") << Vista::Inferno << "Vuoi stampare la struttura dell'Inferno vorlanesco?"
                                  << "inferno.pdf" << QStringList{} << 1;
-        QTest::newRow("purgatorio") << 6 << "Vuoi stampare la struttura del Purgatorio vorlanesco?"
+        QTest::newRow("purgatorio") << Vista::Purgatorio << "Vuoi stampare la struttura del Purgatorio vorlanesco?"
                                     << "purgatorio.pdf" << QStringList{} << 1;
-        QTest::newRow("paradiso") << 7 << "Vuoi stampare la struttura del Paradiso vorlanesco?"
+        QTest::newRow("paradiso") << Vista::Paradiso << "Vuoi stampare la struttura del Paradiso vorlanesco?"
                                   << "paradiso.pdf" << QStringList{} << 1;
-        QTest::newRow("opera") << 8 << "Vuoi visualizzare l'intera Ostrana Orvanta?"
+        QTest::newRow("opera") << Vista::Informazioni << "Vuoi visualizzare l'intera Ostrana Orvanta?"
                                << "orvanta.pdf" << QStringList{"vorlano.gif", "curva.gif", "fregio.gif"} << 103;
     }
 
@@ -289,18 +290,18 @@ private slots:
     // the view's file and hands it over.
     void domandeFileEImmaginiDelleAltreViste()
     {
-        QFETCH(int, vista);
+        QFETCH(Vista, vista);
         QFETCH(QString, domanda);
         QFETCH(QString, file);
         QFETCH(QStringList, immagini);
         QFETCH(int, pagine);
         std::unique_ptr<QWidget> widget;
         switch (vista) {
-        case 3: widget = std::make_unique<orvanta::views::Vorlano>(); break;
-        case 4: widget = std::make_unique<orvanta::views::Numeri>(); break;
-        case 5: widget = std::make_unique<orvanta::views::Inferno>(); break;
-        case 6: widget = std::make_unique<orvanta::views::Purgatorio>(); break;
-        case 7: widget = std::make_unique<orvanta::views::Paradiso>(); break;
+        case Vista::Biografia: widget = std::make_unique<orvanta::views::Vorlano>(); break;
+        case Vista::Numeri: widget = std::make_unique<orvanta::views::Numeri>(); break;
+        case Vista::Inferno: widget = std::make_unique<orvanta::views::Inferno>(); break;
+        case Vista::Purgatorio: widget = std::make_unique<orvanta::views::Purgatorio>(); break;
+        case Vista::Paradiso: widget = std::make_unique<orvanta::views::Paradiso>(); break;
         default: widget = std::make_unique<orvanta::app::About>(impostazioni_); break;
         }
         dialoghi_->risposte = {Risposta::No};
@@ -321,7 +322,7 @@ private slots:
         orvanta::views::Vorlano vorlano;
         vorlano.Combo1->setCurrentIndex(8);
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(3, &vorlano, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Biografia, &vorlano, impostazioni_);
         QCOMPARE(PaginePdf(File("vorlano.pdf")), 1);
         QVERIFY(TestoPdf(File("vorlano.pdf")).contains(vorlano.Combo1->currentText() + " "));
     }
@@ -340,7 +341,7 @@ private slots:
         viewer.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo pronto; exec sleep 30"), file});
         QVERIFY(viewer.waitForReadyRead());
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         const auto& m = dialoghi_->messaggi.last();
         QCOMPARE(m.testo, QStringLiteral("Il file è già aperto e in uso.\rChiudere il file aperto e rilanciare la stampa."));
@@ -354,7 +355,7 @@ private slots:
         viewer.kill();
         viewer.waitForFinished();
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
         QCOMPARE(aperti_, QStringList{file});
         QCOMPARE(PaginePdf(file), 1);
     }
@@ -366,8 +367,8 @@ private slots:
         orvanta::views::Inferno inferno;
         orvanta::views::Paradiso paradiso;
         dialoghi_->risposte = {Risposta::Si, Risposta::Si};
-        orvanta::views::ComandoStampa(5, &inferno, impostazioni_);
-        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
         QCOMPARE(aperti_, (QStringList{File("inferno.pdf"), File("paradiso.pdf")}));
         const std::string compagno = "del compagno";
         orvanta::core::ScriviFileAtomico(File("paradiso.pdf").toStdString(),
@@ -385,7 +386,7 @@ private slots:
         const QString file = File("paradiso.pdf");
         QVERIFY(QDir().mkpath(file));
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         const auto& m = dialoghi_->messaggi.last();
         // The reason in Italian, after the file the writer could not finish.
@@ -397,7 +398,7 @@ private slots:
 
         QVERIFY(QDir(file).removeRecursively());
         dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(7, &paradiso, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
         QCOMPARE(aperti_, QStringList{file});
     }
 
@@ -408,11 +409,11 @@ private slots:
         fs::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
         dialoghi_->messaggi.clear();
         // The numbers page counts its figures in the text, so it needs it as well.
-        for (const int vista : {1, 4, 8}) {
+        for (const Vista vista : {Vista::Lettore, Vista::Numeri, Vista::Informazioni}) {
             std::unique_ptr<QWidget> widget;
-            if (vista == 1)
+            if (vista == Vista::Lettore)
                 widget = std::make_unique<orvanta::views::Orvanta>(stato_);
-            else if (vista == 4)
+            else if (vista == Vista::Numeri)
                 widget = std::make_unique<orvanta::views::Numeri>();
             else
                 widget = std::make_unique<orvanta::app::About>(impostazioni_);
