@@ -536,7 +536,7 @@ private:
     };
     // The open table's grid, and whether a pattern cell is being drawn (BeginTiling).
     struct TableState {
-        float X = 0, Y = 0;
+        float X = 0, Y = 0;  // the table's top-left corner, where EndTable leaves the current point
         float CellX = 0, CellY = 0;
         float RowStartX = 0, NextRowY = 0;
         float NextColumnX = 0, ColumnStartY = 0;
