@@ -55,7 +55,7 @@ void BM_WriteProgramPictures(benchmark::State& state) {
         clsPDFCreator pdf;
         pdf.BeginDoc(path.string());
         pdf.BeginPage();
-        pdf.FilterDecode(2);
+        pdf.FilterDecode(ImageFilter::LZW);
         float y = 20;
         for (const char* name : ProgramPictures) {
             pdf.DrawImage((Resources / name).string(), 50, y, 200, 100, 1, 0, y > 300 ? 90.0f : 0.0f);
@@ -76,7 +76,7 @@ void BM_DecodeLargeGif(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeLargeGif)->Unit(benchmark::kMillisecond);
 
-// Argument: the FilterDecode bits (1 run-length, 2 LZW, 4 ASCII85, 8 hexadecimal).
+// Argument: the FilterDecode bits (ImageFilter), every combination of the four.
 void BM_WriteLargeGif(benchmark::State& state) {
     const std::filesystem::path path = Scratch("large-" + std::to_string(state.range(0)) + ".pdf");
     const std::string picture = LargeGif().string();

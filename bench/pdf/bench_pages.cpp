@@ -15,12 +15,13 @@ namespace {
 
 // Five lines of text and the footer played by name, as on a page of the whole-work print.
 void DrawPage(clsPDFCreator& pdf, int page) {
-    pdf.SetFont("Times New Roman", 6, 0);
-    pdf.DrawText(18.5f, 28, "pag. " + std::to_string(page), 2, 0);
+    pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
+    pdf.DrawText(18.5f, 28, "pag. " + std::to_string(page), Alignment::Right, 0);
     pdf.PlayObject("Footers");
-    pdf.SetFont("Verdana", 10, 0);
+    pdf.SetFont("Verdana", 10, FontStyle::Regular);
     for (int line = 0; line < 4; ++line)
-        pdf.DrawText(2, 3 + 0.5f * static_cast<float>(line), "Nel mezzo del cammin di nostra vita (città)", 1, 0);
+        pdf.DrawText(2, 3 + 0.5f * static_cast<float>(line), "Nel mezzo del cammin di nostra vita (città)",
+                     Alignment::Left, 0);
 }
 
 double PeakResidentMegabytes() {
@@ -44,8 +45,8 @@ void BM_WritePages(benchmark::State& state) {
             pdf.EndPage();
         }
         pdf.BeginObject("Footers", 0);
-        pdf.SetFont("Times New Roman", 6, 0);
-        pdf.DrawText(19, 28, "di " + std::to_string(pages), 2, 0);
+        pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
+        pdf.DrawText(19, 28, "di " + std::to_string(pages), Alignment::Right, 0);
         pdf.EndObject();
         pdf.EndDoc();
         bytes = std::filesystem::file_size(path);

@@ -26,13 +26,13 @@ void BM_DrawVerses(benchmark::State& state) {
         clsPDFCreator pdf;
         pdf.SetScale(ScaleCentimetre);
         pdf.BeginDoc(path.string());
-        pdf.SetFont("Times New Roman", 10, 0);
+        pdf.SetFont("Times New Roman", 10, FontStyle::Regular);
         for (int line = 0; line < VerseCount; ++line) {
             if (line % VersesPerPage == 0) {
                 if (line > 0) pdf.EndPage();
                 pdf.BeginPage(0, LabelDecimal, "", -1);
             }
-            pdf.DrawText(2, 3 + 0.4f * static_cast<float>(line % VersesPerPage), verse, 1, 0);
+            pdf.DrawText(2, 3 + 0.4f * static_cast<float>(line % VersesPerPage), verse, Alignment::Left, 0);
         }
         pdf.EndPage();
         pdf.EndDoc();
@@ -50,7 +50,7 @@ void LayOut(benchmark::State& state, const char* scratch, const std::string& tex
     pdf.SetScale(ScaleCentimetre);
     pdf.BeginDoc(path.string());
     pdf.BeginPage();
-    pdf.SetFont("Times New Roman", 11, 0);
+    pdf.SetFont("Times New Roman", 11, FontStyle::Regular);
     for (auto _ : state) {
         std::string copy = text;
         benchmark::DoNotOptimize(pdf.DrawParagraph(2, 4, 17, 22, copy, 1, indentation, align, 0));
@@ -66,13 +66,13 @@ void BM_LayOutParagraph(benchmark::State& state) {
     std::string prose;
     while (prose.size() < 7000) prose += "Tant' è amara che poco è più morte; ma per trattar del ben ch'i' vi trovai. ";
     prose.resize(7000);
-    LayOut(state, "orvanta-paragraph-", prose, 0.8f, 64);
+    LayOut(state, "orvanta-paragraph-", prose, 0.8f, Alignment::Justified);
 }
 BENCHMARK(BM_LayOutParagraph)->Unit(benchmark::kMicrosecond);
 
 // 160,000 blanks between two words, which collapse to one.
 void BM_CollapseBlanks(benchmark::State& state) {
-    LayOut(state, "orvanta-blanks-", "Tant'" + std::string(160000, ' ') + "amara", 0, 1);
+    LayOut(state, "orvanta-blanks-", "Tant'" + std::string(160000, ' ') + "amara", 0, Alignment::Left);
 }
 BENCHMARK(BM_CollapseBlanks)->Unit(benchmark::kMillisecond);
 

@@ -66,22 +66,20 @@ constexpr std::array<NamedEntry, 4> LinkHighlights = {{
     {3, " /H /P"},
 }};
 
-constexpr std::int32_t AlignRight = 2;
-constexpr std::int32_t AlignCentre = 4;
-
 }  // namespace
 
 std::pair<float, float> clsPDFCreator::PagePoint(float X, float Y) const {
-    const float x = X == 0 ? CurrentX : X * ScaleFactor;
-    const float y = PageHeight - (Y == 0 ? CurrentY : Y * ScaleFactor);
+    const float x = X == 0 ? graphics_.CurrentX : X * layout_.ScaleFactor;
+    const float y = layout_.PageHeight - (Y == 0 ? graphics_.CurrentY : Y * layout_.ScaleFactor);
     return {x, y};
 }
 
 // The first corner is the given point, the second lies Width to the right and Height down.
 std::string clsPDFCreator::PageRect(float X, float Y, float Width, float Height) const {
     const auto [x, y] = PagePoint(X, Y);
-    return "/Rect [" + FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " " + FormatNumber(x + Width * ScaleFactor, 3) +
-           " " + FormatNumber(y - Height * ScaleFactor, 3) + "]";
+    const float f = layout_.ScaleFactor;
+    return "/Rect [" + FormatNumber(x, 3) + " " + FormatNumber(y, 3) + " " + FormatNumber(x + Width * f, 3) + " " +
+           FormatNumber(y - Height * f, 3) + "]";
 }
 
 // The annotation's colour entry on a line of its own, or nothing for an empty colour.
@@ -100,7 +98,7 @@ void clsPDFCreator::AddNoteIcon(std::string_view Text, std::int32_t Icon, float 
     const std::string_view icon = EntryOf(NoteIcons, Icon);
     if (!icon.empty()) note += "\r" + std::string(icon);
     note += Opened ? "\r /Open true >>" : "\r /Open false >>";
-    PageAnnots.push_back(std::move(note));
+    resources_.PageAnnots.push_back(std::move(note));
 }
 
 void clsPDFCreator::AddNoteBox(std::string_view Text, float X, float Y, float Width, float Height,
@@ -114,18 +112,19 @@ void clsPDFCreator::AddNoteBox(std::string_view Text, float X, float Y, float Wi
     if (NoteAuthor.empty()) NoteAuthor = DefaultAuthor;
     std::string box = "<< /Type /Annot\r/Subtype /FreeText\r" + PageRect(X, Y, Width, Height) + "\r/Contents (" +
                       EscapeText(Text) + ")\r/F " + std::to_string(Flag) + "\r/T (" + EscapeText(NoteAuthor) + ")";
-    if (TextAlign == AlignRight) box += "\r/Q 2";
-    if (TextAlign == AlignCentre) box += "\r/Q 1";
+    if (TextAlign == Alignment::Right) box += "\r/Q 2";
+    if (TextAlign == Alignment::Centre) box += "\r/Q 1";
     // Readers draw the box's text from this default appearance: a font of the form's
     // resources, its size, and the text's colour.
     const std::string foreground = ForeColor.empty() ? std::string() : " " + ColorComponents(ForeColor) + " rg";
-    box += "\r/DA (/" + std::string(NoteBoxFontName) + " " + FormatNumber(CurrentFontSize, 3) + " Tf" + foreground + ") ";
-    NoteBoxesQueued = true;
+    box += "\r/DA (/" + std::string(NoteBoxFontName) + " " + FormatNumber(text_.CurrentFontSize, 3) + " Tf" +
+           foreground + ") ";
+    resources_.NoteBoxesQueued = true;
     box += ColorEntry(BackColor);
     box += "\r/BS << /Type /Border /W " + std::to_string(BorderWidth) + std::string(EntryOf(BorderStyles, Border));
     if (Border == BorderDashed) box += "/D [ " + FormatNumber(DashOn, 3) + " " + FormatNumber(DashOff, 3) + "]";
     box += ">>\r>>";
-    PageAnnots.push_back(std::move(box));
+    resources_.PageAnnots.push_back(std::move(box));
 }
 
 // The font the note boxes' default appearance names, in the form's resources of the catalog.
@@ -149,7 +148,7 @@ void clsPDFCreator::AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp
     const std::string_view name = EntryOf(StampNames, TypeOfStamp);
     if (!name.empty()) stamp += "\r" + std::string(name);
     stamp += ">>";
-    PageAnnots.push_back(std::move(stamp));
+    resources_.PageAnnots.push_back(std::move(stamp));
 }
 
 void clsPDFCreator::AddWebLink(std::string_view URL, float X, float Y, float Width, float Height,
@@ -161,7 +160,7 @@ void clsPDFCreator::AddWebLink(std::string_view URL, float X, float Y, float Wid
     const std::string_view highlight = EntryOf(LinkHighlights, OnMouseDown);
     if (!highlight.empty()) link += "\r" + std::string(highlight);
     link += ">>";
-    PageAnnots.push_back(std::move(link));
+    resources_.PageAnnots.push_back(std::move(link));
 }
 
 }  // namespace orvanta::pdf

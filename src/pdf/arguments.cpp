@@ -63,8 +63,8 @@ bool clsPDFCreator::IsShadingName(std::string_view Name) { return IsNumberedName
 bool clsPDFCreator::IsImageName(std::string_view Name) { return IsNumberedName(Name, "_IMG_", ""); }
 
 bool clsPDFCreator::IsDefinedPattern(std::string_view Name) const {
-    if (PatternNames.find(Name) != PatternNames.end()) return true;
-    for (std::size_t number = 1; number <= Shadings.size(); ++number)
+    if (resources_.PatternNames.find(Name) != resources_.PatternNames.end()) return true;
+    for (std::size_t number = 1; number <= resources_.Shadings.size(); ++number)
         if (Name == ShadingName(number)) return true;
     return false;
 }

@@ -58,8 +58,6 @@ constexpr float Ean13HeightPoints = 64.8f;
 constexpr float Code39ModulePoints = 0.72f;
 constexpr float Code39HeightPoints = 14.4f;
 constexpr float Code39Wide = 3;
-constexpr std::int32_t AlignLeft = 1;
-constexpr std::int32_t AlignCentre = 4;
 
 }  // namespace
 
@@ -67,27 +65,27 @@ clsPDFCreator::BarcodeSizes clsPDFCreator::MeasureBarcode(float narrowPoints, fl
                                                           float ZoomFactor, float Height) const {
     BarcodeSizes sizes{};
     sizes.Zoom = std::clamp(ZoomFactor, MinimumZoom, MaximumZoom);
-    sizes.Module = narrowPoints * sizes.Zoom / ScaleFactor;
-    sizes.TextBand = ShowCode ? TextBandPoints * sizes.Zoom / ScaleFactor : 0;
-    sizes.BarHeight = Height != 0 ? Height - sizes.TextBand : heightPoints * sizes.Zoom / ScaleFactor;
+    sizes.Module = narrowPoints * sizes.Zoom / layout_.ScaleFactor;
+    sizes.TextBand = ShowCode ? TextBandPoints * sizes.Zoom / layout_.ScaleFactor : 0;
+    sizes.BarHeight = Height != 0 ? Height - sizes.TextBand : heightPoints * sizes.Zoom / layout_.ScaleFactor;
     if (sizes.BarHeight <= 0) sizes.BarHeight = sizes.Module;
     return sizes;
 }
 
 void clsPDFCreator::DrawBarcodeTexts(const BarcodeSizes& sizes, float Y, std::initializer_list<BarcodeText> texts) {
-    const std::string family = CurrentFontFamily;
-    const float size = CurrentFontSize;
-    const std::int32_t style = CurrentFontStyle;
-    const bool hadFont = CurrentFontIndex != 0;
-    SetFont("CourierNew", TextSizePoints * sizes.Zoom, 0);
+    const std::string family = text_.CurrentFontFamily;
+    const float size = text_.CurrentFontSize;
+    const std::int32_t style = text_.CurrentFontStyle;
+    const bool hadFont = text_.CurrentFontIndex != 0;
+    SetFont("CourierNew", TextSizePoints * sizes.Zoom, FontStyle::Regular);
     const float baseline = Y + sizes.BarHeight + TextBaseline * sizes.TextBand;
     for (const BarcodeText& text : texts) DrawText(text.X, baseline, text.Text, text.Align, 0);
     if (hadFont) {
         SetFont(family, size, style);
     } else {
-        CurrentFontIndex = 0;
-        CurrentFontName.clear();
-        CurrentFontSize = size;
+        text_.CurrentFontIndex = 0;
+        text_.CurrentFontName.clear();
+        text_.CurrentFontSize = size;
     }
 }
 
@@ -113,11 +111,12 @@ float clsPDFCreator::DrawEAN13(std::string_view Code, float X, float Y, bool Sho
             return std::string(Code.substr(std::min(from, Code.size()), count));
         };
         DrawBarcodeTexts(sizes, Y,
-                         {{x0 - 8 * m, part(0, 1), AlignLeft},
-                          {x0 + 24 * m, part(1, 6), AlignCentre},
-                          {x0 + 71 * m, part(7, 5) + static_cast<char>('0' + digits[12]), AlignCentre}});
+                         {{x0 - 8 * m, part(0, 1), Alignment::Left},
+                          {x0 + 24 * m, part(1, 6), Alignment::Centre},
+                          {x0 + 71 * m, part(7, 5) + static_cast<char>('0' + digits[12]), Alignment::Centre}});
     }
-    for (const int module : Ean13Guards) DrawRect(x0 + static_cast<float>(module) * m, Y, m, sizes.BarHeight + sizes.TextBand, 4, 0);
+    for (const int module : Ean13Guards)
+        DrawRect(x0 + static_cast<float>(module) * m, Y, m, sizes.BarHeight + sizes.TextBand, PathPaint::Fill, 0);
     const std::string_view parity = Ean13Parity[static_cast<std::size_t>(digits[0])];
     for (std::size_t i = 0; i < 12; ++i) {
         const bool left = i < 6;
@@ -127,7 +126,8 @@ float clsPDFCreator::DrawEAN13(std::string_view Code, float X, float Y, bool Sho
         // Left digits start after the 3-module guard, right ones after the 5-module centre.
         const std::size_t start = left ? 3 + 7 * i : 50 + 7 * (i - 6);
         for (std::size_t k = 0; k < pattern.size(); ++k)
-            if (pattern[k] == '1') DrawRect(x0 + static_cast<float>(start + k) * m, Y, m, sizes.BarHeight, 4, 0);
+            if (pattern[k] == '1')
+                DrawRect(x0 + static_cast<float>(start + k) * m, Y, m, sizes.BarHeight, PathPaint::Fill, 0);
     }
     return 113 * m;
 }
@@ -136,7 +136,7 @@ float clsPDFCreator::DrawCode39Character(std::size_t value, float x, float Y, co
     const std::string_view pattern = Code39Patterns[value];
     for (std::size_t element = 0; element < pattern.size(); ++element) {
         const float width = pattern[element] == 'w' ? Code39Wide * sizes.Module : sizes.Module;
-        if (element % 2 == 0) DrawRect(x, Y, width, sizes.BarHeight, 4, 0);
+        if (element % 2 == 0) DrawRect(x, Y, width, sizes.BarHeight, PathPaint::Fill, 0);
         x += width;
     }
     return x + sizes.Module;
@@ -169,7 +169,7 @@ float clsPDFCreator::DrawCODE39(std::string_view Code, float X, float Y, bool Sh
         x = DrawCode39Character(Code39StartStop, x, Y, sizes);
     }
     const float end = x + 9 * sizes.Module;
-    if (ShowCode) DrawBarcodeTexts(sizes, Y, {{(X + end) / 2, std::string(Code), AlignCentre}});
+    if (ShowCode) DrawBarcodeTexts(sizes, Y, {{(X + end) / 2, std::string(Code), Alignment::Centre}});
     return end - X;
 }
 

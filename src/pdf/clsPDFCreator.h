@@ -15,6 +15,7 @@
 
 #include "pdf/format_arg.h"
 #include "pdf/output_file.h"
+#include "pdf/writer_texts.h"
 
 namespace orvanta::pdf {
 
@@ -68,6 +69,49 @@ enum PageLabelStyles : std::int32_t {
     LabelLowerLetters = 4,
 };
 
+// Style bits of SetFont: bold and italic choose the font's variant; the other three draw a
+// line along the text DrawText writes.
+namespace FontStyle {
+inline constexpr std::int32_t Regular = 0;
+inline constexpr std::int32_t Bold = 1;
+inline constexpr std::int32_t Italic = 2;
+inline constexpr std::int32_t BoldItalic = Bold | Italic;
+inline constexpr std::int32_t Underline = 4;
+inline constexpr std::int32_t Overline = 8;
+inline constexpr std::int32_t StrikeOut = 16;
+}  // namespace FontStyle
+
+// Alignments of DrawText (its low three bits), of a note box's text, and of DrawParagraph
+// and DrawTextBox. A paragraph set to none of Left, Right, Centre and Justified, or to more
+// than one, is drawn left-aligned without its first-line indentation. The two Box bits place
+// a text box's lines at its bottom or its middle (neither: at its top).
+namespace Alignment {
+inline constexpr std::int32_t Left = 1;
+inline constexpr std::int32_t Right = 2;
+inline constexpr std::int32_t Centre = 4;
+inline constexpr std::int32_t BoxBottom = 16;
+inline constexpr std::int32_t BoxMiddle = 32;
+inline constexpr std::int32_t Justified = 64;  // each line but a paragraph's last fills the width
+}  // namespace Alignment
+
+// Options bits of the path-drawing calls: how the path is painted once drawn. KeepOpen
+// paints nothing and leaves the path open for the next segment; a fill ignores Close.
+namespace PathPaint {
+inline constexpr std::int32_t KeepOpen = 0;
+inline constexpr std::int32_t Stroke = 1;
+inline constexpr std::int32_t Close = 2;
+inline constexpr std::int32_t Fill = 4;
+}  // namespace PathPaint
+
+// FilterDecode bits: the encoders EndDoc passes the pictures' data through, in this order.
+// A JPEG file keeps its own compression and takes only the last two.
+namespace ImageFilter {
+inline constexpr std::int32_t RunLength = 1;
+inline constexpr std::int32_t LZW = 2;
+inline constexpr std::int32_t ASCII85 = 4;
+inline constexpr std::int32_t ASCIIHex = 8;
+}  // namespace ImageFilter
+
 class clsPDFCreator {
 public:
     clsPDFCreator();
@@ -75,7 +119,7 @@ public:
     clsPDFCreator& operator=(const clsPDFCreator&) = delete;
 
     // Document (creator.cpp, document.cpp)
-    void PDFReader(std::int32_t value) { PDFReaderValue = value; }
+    void PDFReader(std::int32_t value) { properties_.PDFReaderValue = value; }
     void SetDocProperty(std::string_view DocTitle, std::string_view DocSubject,
                         std::string_view DocAuthor, std::string_view DocCreator,
                         std::string_view DocProducer, std::string_view DocKeywords);
@@ -84,15 +128,15 @@ public:
     void EndDoc();
     static std::string Version();
     void OpenDoc() const;
-    std::int32_t Pages() const { return PageCount; }
+    std::int32_t Pages() const { return counters_.PageCount; }
 
     // Units and paper (units.cpp)
     void SetScale(std::int32_t ScaleMode, float UserFactor = 0);
     void SetPaperSize(std::int32_t PaperSize, float UserWidth = 0, float UserHeight = 0);
     void Margin(float value);
-    void Orientation(std::int32_t value) { PageOrientation = value; }
-    float GetX() const { return CurrentX / ScaleFactor; }
-    float GetY() const { return CurrentY / ScaleFactor; }
+    void Orientation(std::int32_t value) { layout_.PageOrientation = value; }
+    float GetX() const { return graphics_.CurrentX / layout_.ScaleFactor; }
+    float GetY() const { return graphics_.CurrentY / layout_.ScaleFactor; }
 
     // Pages (pages.cpp); returns the page number.
     std::int32_t BeginPage(std::int32_t Orientation = 0, std::int32_t PageLabel = LabelNone,
@@ -104,22 +148,21 @@ public:
     void EndObject();
     void PlayObject(std::string_view Name);
 
-    // Fonts (fonts.cpp, font_truetype.cpp). Style bits: 1 bold, 2 italic, 4 underline,
-    // 8 overline, 16 strike-through.
+    // Fonts (fonts.cpp, font_truetype.cpp). Style: FontStyle bits.
     void SetFont(std::string_view FontFamily, float Size, std::int32_t Style);
     void SetFontSize(float Size);
     // Gives back the alias the font is selected by.
     std::string AddFont(const std::string& TTFFile, std::string FontAlias = {}, bool Embedded = false);
 
     // Text (text.cpp, paragraphs.cpp). Spacings are in points, never scaled; positions in
-    // user units. DrawText gives back the left edge it used.
+    // user units; Align takes Alignment values. DrawText gives back the left edge it used.
     void SetCharSpacing(float W);
     void SetWordSpacing(float W);
     void SetTextHorizontalScaling(float W);
     void SetTextRenderingMode(std::int32_t W);
     float TextLength(std::string_view Phrase) const;
-    float TextHeight() const { return CurrentFontSize / ScaleFactor; }
-    float DrawText(float X, float Y, std::string_view Text, std::int32_t Align = 1, float Rotate = 0);
+    float TextHeight() const { return text_.CurrentFontSize / layout_.ScaleFactor; }
+    float DrawText(float X, float Y, std::string_view Text, std::int32_t Align = Alignment::Left, float Rotate = 0);
     // Both give back the number of lines written; Text is given back with its blanks and
     // empty paragraphs normalised.
     std::int32_t DrawParagraph(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
@@ -130,15 +173,16 @@ public:
     // Transforms (graphics_transform.cpp)
     void MakeAxisRotation(float Angle);
 
-    // Graphics (graphics.cpp, graphics_transform.cpp, colors.cpp). Options bits: 1 stroke,
-    // 2 close the path, 4 fill. Coordinates and lengths in user units, angles in degrees.
+    // Graphics (graphics.cpp, graphics_transform.cpp, colors.cpp). Options: PathPaint bits.
+    // Coordinates and lengths in user units, angles in degrees.
     void SetLineStyle(float Width, std::int32_t Cap, std::int32_t Join, float MiterLimit, float DashOn, float DashOff);
     void MoveTo(float X, float Y);
-    void DrawLineTo(float X, float Y, std::int32_t Options = 0);
-    void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = 1);
-    void DrawCurveA(float X1, float Y1, float X2, float Y2, float X3, float Y3, std::int32_t Options = 0);
-    void DrawCurveB(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);
-    void DrawCurveC(float X1, float Y1, float X2, float Y2, std::int32_t Options = 0);
+    void DrawLineTo(float X, float Y, std::int32_t Options = PathPaint::KeepOpen);
+    void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = PathPaint::Stroke);
+    void DrawCurveA(float X1, float Y1, float X2, float Y2, float X3, float Y3,
+                    std::int32_t Options = PathPaint::KeepOpen);
+    void DrawCurveB(float X1, float Y1, float X2, float Y2, std::int32_t Options = PathPaint::KeepOpen);
+    void DrawCurveC(float X1, float Y1, float X2, float Y2, std::int32_t Options = PathPaint::KeepOpen);
     void DrawRect(float X, float Y, float XDim, float YDim, std::int32_t Options, float Ray = 0);
     void DrawEllipse(float X, float Y, float XRay, float YRay, std::int32_t Options);
     void DrawCircle(float X, float Y, float Ray, std::int32_t Options);
@@ -156,17 +200,18 @@ public:
     // percent) give "#rrggbb"; any other count gives "#000000".
     static std::string ToColor(std::initializer_list<double> Args);
 
-    // Images (images.cpp, images_gif.cpp, images_bmp.cpp, images_jpeg.cpp). FilterDecode
-    // bits: 1 run-length, 2 LZW, 4 ASCII85, 8 hexadecimal; the value at EndDoc applies.
+    // Images (images.cpp, images_gif.cpp, images_bmp.cpp, images_jpeg.cpp). FilterDecode:
+    // ImageFilter bits; the value at EndDoc applies.
     void DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth, float ImgHeight,
                    std::int16_t FrameNumber = 1, std::int32_t ColorSpace = 0, float Angle = 0);
-    void FilterDecode(std::int32_t value) { FilterDecodeBits = value; }
+    void FilterDecode(std::int32_t value) { properties_.FilterDecodeBits = value; }
 
     // Encoders (encode_*.cpp); the other three are private.
     static std::vector<std::uint8_t> prToASCII85(std::span<const std::uint8_t> InBuf);
 
     // Annotations and outlines (annotations.cpp, outlines.cpp). Positions in user units; an X
-    // or Y of 0 takes the current point's. Annotations belong to the open page.
+    // or Y of 0 takes the current point's. Annotations belong to the open page. A note box's
+    // TextAlign is Alignment::Right or Alignment::Centre; any other value keeps it left.
     void AddNoteIcon(std::string_view Text, std::int32_t Icon, float X, float Y, bool Opened,
                      std::string_view IconColor, std::string_view NoteAuthor, std::int32_t Flag);
     void AddNoteBox(std::string_view Text, float X, float Y, float Width, float Height, std::int32_t TextAlign,
@@ -365,84 +410,6 @@ private:
     void WriteImageObjects();
     void WriteImageObject(std::size_t number);
 
-    WriterState State = WriterState::Created;
-    OutputFile Output;
-    std::string LineBuffer;
-    // DrawText's text object, kept so that its room is reused.
-    std::string TextScratch;
-    // DrawText's font line with the font and size it was made for: a run of lines in one
-    // font says so in the same words, formatted once. The last two are kept.
-    struct FontLineCache {
-        std::string Line;
-        std::string Name;
-        float Size = 0;
-        bool For(const std::string& name, float size) const { return !Line.empty() && Name == name && Size == size; }
-    };
-    std::array<FontLineCache, 2> FontLines;
-    std::size_t CurrentFontLine = 0;
-
-    std::string Title = "(senza titolo)";
-    std::string Subject;
-    std::string Keywords;
-    std::string Author;
-    std::string Creator;
-    std::string Producer;
-    std::string CreationDate;
-
-    float PageWidth = 596;
-    float PageHeight = 842;
-    float ScaleFactor = 1;
-    std::int32_t PageOrientation = 0;
-    std::int32_t PageCount = 0;
-    float MarginSize = 0;
-    std::string OutputFileName;
-    std::int32_t PDFReaderValue = 0;
-
-    std::string KidsList;
-    std::string FontResources;
-    std::string ImageResources;
-    std::string PatternResources;
-    std::string TemplateResources;
-
-    std::int32_t LastObjectNumber = 0;
-    std::uint64_t StreamStart = 0;
-
-    float CharSpacing = 0;
-    float WordSpacing = 0;
-    float HorizScaling = 0;
-    std::string FillColor = "#000000";
-    std::string LineColor = "#000000";
-    float CurrentX = 0;
-    float CurrentY = 0;
-    std::int32_t PageObjectNumber = 0;
-    std::string PageLabelsList;
-
-    std::string CurrentFontFamily;
-    std::int32_t CurrentFontStyle = 0;
-    float CurrentFontSize = 0;
-    std::string CurrentFontName;
-    std::int32_t CurrentFontIndex = 0;  // 1-based place in Fonts, 0 before the first SetFont
-    bool Underline = false;
-    bool Overline = false;
-    bool StrikeOut = false;
-
-    // Offset of each object 1 to LastObjectNumber; its cross-reference line is made from it.
-    std::vector<std::uint64_t> ObjectOffsets;
-    std::vector<TemplateEntry> Templates;
-    std::vector<FontEntry> Fonts;
-    // Templates painted by name, checked against Templates when the document ends.
-    std::set<std::string, std::less<>> PlayedTemplates;
-    std::vector<BookmarkEntry> Bookmarks;
-    // Annotation dictionaries of the open page, written as objects by EndPage.
-    std::vector<std::string> PageAnnots;
-
-    // Graphics
-    float LineWidth = 0;
-
-    // Images
-    std::vector<ImageEntry> Images;
-    std::int32_t FilterDecodeBits = 0;
-
     // Annotations and outlines (annotations.cpp, outlines.cpp)
     // Page coordinates (points, y upwards) of a point given in user units.
     std::pair<float, float> PagePoint(float X, float Y) const;
@@ -453,7 +420,6 @@ private:
     std::int32_t WriteOutlines();
     // The font resource the note boxes' text is drawn with.
     static constexpr std::string_view NoteBoxFontName = "Helv";
-    bool NoteBoxesQueued = false;
     std::int32_t WriteNoteBoxFont();
 
     // Tables and tiling patterns (tables.cpp, tiling.cpp)
@@ -468,25 +434,11 @@ private:
     // Refuses to end a page, template or pattern while a table, or a pattern, drawn in it
     // is still open: its "q" would stay unmatched.
     void RequireStreamEnd(bool tiling, const char* call) const;
-    float TableX = 0, TableY = 0;
-    float CellX = 0, CellY = 0;
-    float RowStartX = 0, NextRowY = 0;
-    float NextColumnX = 0, ColumnStartY = 0;
-    float RowHeight = 0, ColumnWidth = 0;
-    bool TableOpen = false;
-    bool RowOpen = false;     // a row begun outside a column
-    bool ColumnOpen = false;  // a column begun outside a row
-    bool CellOpen = false;    // a cell's graphic space waits for its "Q"
-    CellStyle TableStyle, RowStyle, ColumnStyle;
-    bool TilingOpen = false;
-    std::set<std::string, std::less<>> PatternNames;
 
     // Shadings and barcodes (shadings.cpp, barcodes.cpp)
     void QueueShading(std::int32_t ShadingType, const std::string& Coords, std::string_view Exponent,
                       std::string_view StartColor, std::string_view EndColor, bool ExtendBefore, bool ExtendAfter);
     void WriteShadings();
-    // Pattern dictionaries of the shadings, written by EndDoc.
-    std::vector<std::string> Shadings;
     // Sizes of a barcode symbol in user units.
     struct BarcodeSizes {
         float Zoom, Module, TextBand, BarHeight;
@@ -503,6 +455,127 @@ private:
     void DrawBarcodeTexts(const BarcodeSizes& sizes, float Y, std::initializer_list<BarcodeText> texts);
     // Draws one Code 39 character and its gap from x; gives back where the next one starts.
     float DrawCode39Character(std::size_t value, float x, float Y, const BarcodeSizes& sizes);
+
+    // The writer's state, one aggregate per concern; the members holding them end in "_".
+
+    // What the caller sets for the whole document: the information dictionary's and the
+    // metadata's texts, the header's version and the pictures' encoders.
+    struct DocumentProperties {
+        std::string Title = "(senza titolo)";
+        std::string Subject;
+        std::string Keywords;
+        std::string Author{DefaultAuthor};
+        std::string Creator{DefaultCreator};
+        std::string Producer{CreditLine};
+        std::string CreationDate;  // "D:" and the time the writer was made, set by its constructor
+        std::int32_t PDFReaderValue = 0;    // the header says 1.(3 + this)
+        std::int32_t FilterDecodeBits = 0;  // ImageFilter bits, read when EndDoc writes the pictures
+    };
+    // Units and paper: points per user unit, and the pages' size and margin in points.
+    struct PageLayout {
+        float PageWidth = 596;
+        float PageHeight = 842;
+        float ScaleFactor = 1;
+        std::int32_t PageOrientation = 0;
+        float MarginSize = 0;
+    };
+    // Where the file's numbering stands: objects, their offsets, pages, the open stream.
+    struct DocumentCounters {
+        std::int32_t LastObjectNumber = 0;
+        // Offset of each object 1 to LastObjectNumber; its cross-reference line is made from it.
+        std::vector<std::uint64_t> ObjectOffsets;
+        std::uint64_t StreamStart = 0;
+        std::int32_t PageCount = 0;
+        std::int32_t PageObjectNumber = 0;  // the open page's, or the last one's
+    };
+    // What is collected for objects written later: everything EndDoc writes (fonts,
+    // pictures, the resource lists of templates and patterns, shadings, the outline, the note
+    // boxes' font, the page tree and its labels), and the annotations of the open page, which
+    // EndPage writes. A failed EndDoc puts it back whole.
+    struct DocumentResources {
+        std::vector<FontEntry> Fonts;
+        std::vector<ImageEntry> Images;
+        std::vector<TemplateEntry> Templates;
+        // Templates painted by name, checked against Templates when the document ends.
+        std::set<std::string, std::less<>> PlayedTemplates;
+        std::set<std::string, std::less<>> PatternNames;  // the tiling patterns'
+        // Pattern dictionaries of the shadings.
+        std::vector<std::string> Shadings;
+        std::vector<BookmarkEntry> Bookmarks;
+        bool NoteBoxesQueued = false;
+        // Annotation dictionaries of the open page.
+        std::vector<std::string> PageAnnots;
+        std::string KidsList;
+        std::string PageLabelsList;
+        std::string FontResources;
+        std::string ImageResources;
+        std::string PatternResources;
+        std::string TemplateResources;
+    };
+    // The current font and text spacing. HorizScaling is 0 until the first page sets 100.
+    struct TextState {
+        float CharSpacing = 0;
+        float WordSpacing = 0;
+        float HorizScaling = 0;
+        std::string CurrentFontFamily;
+        std::int32_t CurrentFontStyle = FontStyle::Regular;
+        float CurrentFontSize = 0;
+        std::string CurrentFontName;
+        std::int32_t CurrentFontIndex = 0;  // 1-based place in Fonts, 0 before the first SetFont
+        bool Underline = false;
+        bool Overline = false;
+        bool StrikeOut = false;
+    };
+    // The colours and line width last set, and the current point in points.
+    struct GraphicsState {
+        std::string FillColor = "#000000";
+        std::string LineColor = "#000000";
+        float LineWidth = 0;
+        float CurrentX = 0;
+        float CurrentY = 0;
+    };
+    // The open table's grid, and whether a pattern cell is being drawn (BeginTiling).
+    struct TableState {
+        float X = 0, Y = 0;  // the table's top-left corner, where EndTable leaves the current point
+        float CellX = 0, CellY = 0;
+        float RowStartX = 0, NextRowY = 0;
+        float NextColumnX = 0, ColumnStartY = 0;
+        float RowHeight = 0, ColumnWidth = 0;
+        bool Open = false;
+        bool RowOpen = false;     // a row begun outside a column
+        bool ColumnOpen = false;  // a column begun outside a row
+        bool CellOpen = false;    // a cell's graphic space waits for its "Q"
+        CellStyle Style, RowStyle, ColumnStyle;
+        bool TilingOpen = false;
+    };
+    // DrawText's font line with the font and size it was made for: a run of lines in one
+    // font says so in the same words, formatted once.
+    struct FontLineCache {
+        std::string Line;
+        std::string Name;
+        float Size = 0;
+        bool For(const std::string& name, float size) const { return !Line.empty() && Name == name && Size == size; }
+    };
+    // Rooms kept between calls so that they are reused: the line WriteFormatted makes,
+    // DrawText's text object, and its last two font lines.
+    struct ScratchBuffers {
+        std::string Line;
+        std::string TextObject;
+        std::array<FontLineCache, 2> FontLines;
+        std::size_t CurrentFontLine = 0;
+    };
+
+    WriterState State = WriterState::Created;
+    OutputFile Output;
+    std::string OutputFileName;
+    DocumentProperties properties_;
+    PageLayout layout_;
+    DocumentCounters counters_;
+    DocumentResources resources_;
+    TextState text_;
+    GraphicsState graphics_;
+    TableState table_;
+    ScratchBuffers scratch_;
 };
 
 }  // namespace orvanta::pdf

@@ -102,7 +102,7 @@ void clsPDFCreator::SetColor(const char* call, std::string_view Color, std::stri
     const ColorOperators& operators = stroking ? StrokeOperators : FillOperators;
     const std::string resolved = ResolveColor(Color);
     if (resolved.front() != '#') RequireColor(call, PatternColor, true);
-    (stroking ? LineColor : FillColor) = resolved;
+    (stroking ? graphics_.LineColor : graphics_.FillColor) = resolved;
     if (resolved.front() == '#') {
         const auto [r, g, b] = Components(resolved);
         WriteFormatted(operators.Rgb, {r, g, b});

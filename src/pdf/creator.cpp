@@ -18,14 +18,11 @@ const char* Describe(int state) {
 }
 }  // namespace
 
-clsPDFCreator::clsPDFCreator()
-    : Author(DefaultAuthor),
-      Creator(DefaultCreator),
-      Producer(CreditLine),
-      CreationDate(FormatDateText(std::time(nullptr))) {
+clsPDFCreator::clsPDFCreator() {
+    properties_.CreationDate = FormatDateText(std::time(nullptr));
     SetScale(ScalePoint, 1);
     SetPaperSize(PaperA4);
-    Bookmarks.push_back({Title, 0, {}});
+    resources_.Bookmarks.push_back({properties_.Title, 0, {}});
 }
 
 std::string clsPDFCreator::Version() { return std::string(WriterVersion); }
@@ -33,13 +30,13 @@ std::string clsPDFCreator::Version() { return std::string(WriterVersion); }
 void clsPDFCreator::SetDocProperty(std::string_view DocTitle, std::string_view DocSubject,
                                    std::string_view DocAuthor, std::string_view DocCreator,
                                    std::string_view DocProducer, std::string_view DocKeywords) {
-    Title = DocTitle;
-    Bookmarks.front().Text = Title;
-    Subject = DocSubject;
-    Keywords = DocKeywords;
-    if (!DocAuthor.empty()) Author = DocAuthor;
-    if (!DocCreator.empty()) Creator = DocCreator;
-    if (!DocProducer.empty()) Producer = DocProducer;
+    properties_.Title = DocTitle;
+    resources_.Bookmarks.front().Text = properties_.Title;
+    properties_.Subject = DocSubject;
+    properties_.Keywords = DocKeywords;
+    if (!DocAuthor.empty()) properties_.Author = DocAuthor;
+    if (!DocCreator.empty()) properties_.Creator = DocCreator;
+    if (!DocProducer.empty()) properties_.Producer = DocProducer;
 }
 
 void clsPDFCreator::RequireState(std::initializer_list<WriterState> allowed, const char* call) const {

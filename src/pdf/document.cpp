@@ -47,12 +47,12 @@ std::string clsPDFCreator::BeginDoc(std::string strFileName) {
     Output.Open(strFileName);
     OutputFileName = strFileName;
     State = WriterState::Open;
-    WriteFormatted("%PDF-1.#i", {PDFReaderValue + 3});
+    WriteFormatted("%PDF-1.#i", {properties_.PDFReaderValue + 3});
     WriteFormatted("% #t rel. #t", {CreditLine, WriterVersion});
     WriteInfoDictionary();
     // Objects 2 to 6 are written by EndDoc under these fixed numbers.
-    LastObjectNumber = PageResourcesObject;
-    ObjectOffsets.resize(static_cast<std::size_t>(LastObjectNumber));
+    counters_.LastObjectNumber = PageResourcesObject;
+    counters_.ObjectOffsets.resize(static_cast<std::size_t>(counters_.LastObjectNumber));
     return strFileName;
 }
 
@@ -60,8 +60,9 @@ void clsPDFCreator::WriteInfoDictionary() {
     OpenIndirectObject(InfoObject);
     WriteFormatted("<<\r/Title #t\r/Author #t\r/Creator #t\r/Producer #t\r"
                    "/CreationDate (#p)\r/Subject #t\r/Keywords #t\r>>",
-                   {TextString(Title), TextString(Author), TextString(Creator), TextString(Producer), CreationDate,
-                    TextString(Subject), TextString(Keywords)});
+                   {TextString(properties_.Title), TextString(properties_.Author), TextString(properties_.Creator),
+                    TextString(properties_.Producer), properties_.CreationDate, TextString(properties_.Subject),
+                    TextString(properties_.Keywords)});
     CloseIndirectObject();
 }
 
@@ -70,8 +71,8 @@ void clsPDFCreator::EndDoc() {
     // A page may name a template defined later, but one never defined leaves the page
     // pointing at nothing.
     std::string missing;
-    for (const std::string& name : PlayedTemplates) {
-        const bool defined = std::any_of(Templates.begin(), Templates.end(),
+    for (const std::string& name : resources_.PlayedTemplates) {
+        const bool defined = std::any_of(resources_.Templates.begin(), resources_.Templates.end(),
                                          [&](const TemplateEntry& entry) { return entry.Name == name; });
         if (!defined) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
     }
@@ -80,20 +81,18 @@ void clsPDFCreator::EndDoc() {
 
     // A picture or font file that fails part-way takes back all this call wrote, so that the
     // caller may mend it and call EndDoc again; a failure of the output file itself has
-    // abandoned the document already.
+    // abandoned the document already. The numbering and the resources are put back whole, so
+    // that whatever EndDoc comes to change is put back too.
     const std::uint64_t start = Output.Position();
-    const std::int32_t lastObject = LastObjectNumber;
-    const std::vector<std::uint64_t> offsets = ObjectOffsets;
-    const std::string fonts = FontResources;
-    const std::string images = ImageResources;
-    const std::string patterns = PatternResources;
+    const DocumentCounters counters = counters_;
+    const DocumentResources resources = resources_;
     try {
-        const std::int32_t outlines = Bookmarks.size() >= 2 ? WriteOutlines() : 0;
-        if (!Fonts.empty()) WriteFontObjects();
-        if (!Images.empty()) WriteImageObjects();
+        const std::int32_t outlines = resources_.Bookmarks.size() >= 2 ? WriteOutlines() : 0;
+        if (!resources_.Fonts.empty()) WriteFontObjects();
+        if (!resources_.Images.empty()) WriteImageObjects();
         const std::int32_t metadata = WriteMetadata();
         WriteShadings();
-        const std::int32_t noteBoxFont = NoteBoxesQueued ? WriteNoteBoxFont() : 0;
+        const std::int32_t noteBoxFont = resources_.NoteBoxesQueued ? WriteNoteBoxFont() : 0;
         WriteCatalog(metadata, outlines, noteBoxFont);
         OpenIndirectObject(EncodingObject);
         WriteFormatted("<< /Type /Encoding /BaseEncoding /#t >>", {"WinAnsiEncoding"});
@@ -106,11 +105,8 @@ void clsPDFCreator::EndDoc() {
     } catch (...) {
         if (Output.IsOpen()) {
             Output.Truncate(start);
-            LastObjectNumber = lastObject;
-            ObjectOffsets = offsets;
-            FontResources = fonts;
-            ImageResources = images;
-            PatternResources = patterns;
+            counters_ = counters;
+            resources_ = resources;
         }
         throw;
     }
@@ -121,8 +117,9 @@ void clsPDFCreator::EndDoc() {
 // has no note box, whose default appearance needs the form's resources.
 void clsPDFCreator::WriteCatalog(std::int32_t metadata, std::int32_t outlines, std::int32_t noteBoxFont) {
     OpenIndirectObject(CatalogObject);
+    const std::string& pageLabels = resources_.PageLabelsList;
     const std::string labels =
-        PageLabelsList.empty() ? std::string() : "/PageLabels << /Nums [ " + PageLabelsList + " ] >>\r";
+        pageLabels.empty() ? std::string() : "/PageLabels << /Nums [ " + pageLabels + " ] >>\r";
     const std::string outline = outlines == 0 ? std::string() : "/Outlines " + std::to_string(outlines) + " 0 R\r";
     const std::string form = noteBoxFont == 0 ? std::string()
                                               : "/AcroForm << /Fields [ ] /DR << /Font << /" +
@@ -138,18 +135,19 @@ void clsPDFCreator::WriteCatalog(std::int32_t metadata, std::int32_t outlines, s
 // Object 6 serves the pages; object 5, the same without patterns, serves tiling patterns,
 // which must not list themselves.
 void clsPDFCreator::WriteResourceDictionary(std::int32_t number, bool withPatterns) {
+    const DocumentResources& r = resources_;
     std::string text = "<<\r";
-    if (!FontResources.empty()) text += "/Font <<\r" + FontResources + ">>\r";
+    if (!r.FontResources.empty()) text += "/Font <<\r" + r.FontResources + ">>\r";
     text += "/ProcSet [/PDF /Text";
-    if (!ImageResources.empty()) text += " /ImageB /ImageC /ImageI";
+    if (!r.ImageResources.empty()) text += " /ImageB /ImageC /ImageI";
     text += " ]\r";
-    if (!TemplateResources.empty() || !ImageResources.empty()) {
+    if (!r.TemplateResources.empty() || !r.ImageResources.empty()) {
         text += "/XObject <<\r";
-        if (!ImageResources.empty()) text += ImageResources + "\r";
-        text += TemplateResources + ">>\r";
+        if (!r.ImageResources.empty()) text += r.ImageResources + "\r";
+        text += r.TemplateResources + ">>\r";
     }
-    if (withPatterns && !PatternResources.empty())
-        text += "/ColorSpace << /xxCSxx [ /Pattern /DeviceRGB ] >> \r/Pattern <<\r" + PatternResources + ">>\r";
+    if (withPatterns && !r.PatternResources.empty())
+        text += "/ColorSpace << /xxCSxx [ /Pattern /DeviceRGB ] >> \r/Pattern <<\r" + r.PatternResources + ">>\r";
     text += ">>";
     OpenIndirectObject(number);
     WriteFormatted("#t", {text});
@@ -157,12 +155,13 @@ void clsPDFCreator::WriteResourceDictionary(std::int32_t number, bool withPatter
 }
 
 void clsPDFCreator::WritePageTree() {
+    const PageLayout& page = layout_;
     OpenIndirectObject(PageTreeObject);
     WriteFormatted("<<\r/Type /Pages\r/Count #i\r/MediaBox [0 0 #s #s]\r/CropBox [#s #s #s #s]\r"
                    "#t/Kids [#t ]\r/Resources #i 0 R\r>>",
-                   {PageCount, PageWidth, PageHeight, MarginSize, MarginSize, PageWidth - MarginSize,
-                    PageHeight - MarginSize, PageOrientation == 1 ? "/Rotate 90\r" : "", KidsList,
-                    PageResourcesObject});
+                   {counters_.PageCount, page.PageWidth, page.PageHeight, page.MarginSize, page.MarginSize,
+                    page.PageWidth - page.MarginSize, page.PageHeight - page.MarginSize,
+                    page.PageOrientation == 1 ? "/Rotate 90\r" : "", resources_.KidsList, PageResourcesObject});
     CloseIndirectObject();
 }
 

@@ -16,11 +16,11 @@ bool KeepsItsOwnEncoding(const std::string& baseName) {
 }  // namespace
 
 void clsPDFCreator::WriteFontObjects() {
-    for (std::size_t index = 0; index < Fonts.size(); ++index) {
-        const FontEntry& font = Fonts[index];
+    for (std::size_t index = 0; index < resources_.Fonts.size(); ++index) {
+        const FontEntry& font = resources_.Fonts[index];
         const std::string name = "_FNT_" + std::to_string(index + 1);
         const std::int32_t number = OpenIndirectObject();
-        FontResources += "/" + name + " " + std::to_string(number) + " 0 R \r";
+        resources_.FontResources += "/" + name + " " + std::to_string(number) + " 0 R \r";
         WriteFormatted("<< /Type /Font /Subtype /#t /Name /#t /BaseFont /#t /FirstChar 0 /LastChar 255",
                        {font.TrueType ? "TrueType" : "Type1", name, font.BaseName});
         if (!KeepsItsOwnEncoding(font.BaseName)) WriteFormatted("/Encoding #i 0 R", {3});

@@ -220,7 +220,7 @@ std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontA
     entry.Embed = Embedded;
     entry.FilePath = TTFFile;
     entry.FileLength = bytes.size();
-    Fonts.push_back(std::move(entry));
+    resources_.Fonts.push_back(std::move(entry));
     return FontAlias;
 }
 

@@ -10,13 +10,6 @@ namespace orvanta::pdf {
 
 namespace {
 
-// Style bits of SetFont.
-constexpr std::int32_t StyleBold = 1;
-constexpr std::int32_t StyleItalic = 2;
-constexpr std::int32_t StyleUnderline = 4;
-constexpr std::int32_t StyleOverline = 8;
-constexpr std::int32_t StyleStrikeOut = 16;
-
 // A standard family: its registry name, the base name of its PDF font, and its widths
 // and descent by the style's bold and italic bits (0 regular, 1 bold, 2 italic, 3 both).
 struct StandardFamily {
@@ -64,25 +57,26 @@ std::string Normalise(std::string_view family) {
 
 void clsPDFCreator::SetFontSize(float Size) {
     RequireNumbers("SetFontSize", {{"Size", Size}});
-    CurrentFontSize = Size;
+    text_.CurrentFontSize = Size;
 }
 
 void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_t Style) {
     RequireNumbers("SetFont", {{"Size", Size}});
-    CurrentFontFamily = FontFamily;
-    CurrentFontStyle = Style;
-    if (Size != 0) CurrentFontSize = Size;
-    Underline = (Style & StyleUnderline) != 0;
-    Overline = (Style & StyleOverline) != 0;
-    StrikeOut = (Style & StyleStrikeOut) != 0;
+    text_.CurrentFontFamily = FontFamily;
+    text_.CurrentFontStyle = Style;
+    if (Size != 0) text_.CurrentFontSize = Size;
+    text_.Underline = (Style & FontStyle::Underline) != 0;
+    text_.Overline = (Style & FontStyle::Overline) != 0;
+    text_.StrikeOut = (Style & FontStyle::StrikeOut) != 0;
 
     const std::string family = Normalise(FontFamily);
-    const auto styleIndex = static_cast<std::size_t>(Style & (StyleBold | StyleItalic));
+    const auto styleIndex = static_cast<std::size_t>(Style & FontStyle::BoldItalic);
     // Every family drawn with the styled variants of a standard font tells its styles apart
     // in the key, a family that falls back to Arial as well: its regular labels must not
     // take the style of the first one registered. Symbol fonts and the TrueType fonts of
     // AddFont are found by their name alone.
-    const bool trueType = std::any_of(Fonts.begin(), Fonts.end(),
+    std::vector<FontEntry>& fonts = resources_.Fonts;
+    const bool trueType = std::any_of(fonts.begin(), fonts.end(),
                                       [&](const FontEntry& font) { return font.TrueType && font.Key == family; });
     std::string key = family;
     if (!trueType && family != "SYMBOL" && family != "ZAPFDINGBATS") {
@@ -92,8 +86,8 @@ void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_
     }
 
     std::size_t index = 0;
-    while (index < Fonts.size() && Fonts[index].Key != key) ++index;
-    if (index == Fonts.size()) {
+    while (index < fonts.size() && fonts[index].Key != key) ++index;
+    if (index == fonts.size()) {
         const StandardFamily* standard = &StandardFamilies.back();
         for (const StandardFamily& candidate : StandardFamilies)
             if (candidate.Name == family) standard = &candidate;
@@ -104,10 +98,10 @@ void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_
         const WidthTable& widths = StandardWidthTable(standard->Widths[styleIndex]);
         std::copy(widths.begin(), widths.end(), entry.Widths.begin());
         entry.Descent = standard->Descent[styleIndex];
-        Fonts.push_back(std::move(entry));
+        fonts.push_back(std::move(entry));
     }
-    CurrentFontIndex = static_cast<std::int32_t>(index + 1);
-    CurrentFontName = "_FNT_" + std::to_string(CurrentFontIndex);
+    text_.CurrentFontIndex = static_cast<std::int32_t>(index + 1);
+    text_.CurrentFontName = "_FNT_" + std::to_string(text_.CurrentFontIndex);
 }
 
 }  // namespace orvanta::pdf

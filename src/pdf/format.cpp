@@ -251,8 +251,8 @@ std::string clsPDFCreator::FormatDateText(std::time_t when) {
 }
 
 void clsPDFCreator::WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    FormatLine(LineBuffer, pattern, args);
-    Output.WriteText(LineBuffer);
+    FormatLine(scratch_.Line, pattern, args);
+    Output.WriteText(scratch_.Line);
 }
 
 void clsPDFCreator::FormatLine(std::string& line, std::string_view pattern, std::initializer_list<FormatArg> args) {

@@ -11,8 +11,8 @@ namespace orvanta::pdf {
 
 namespace {
 
-// The painting lines of each combination of the three low Options bits (1 stroke,
-// 2 close, 4 fill); a fill ignores the close bit and a fill with stroke closes by "b".
+// The painting lines of each combination of the three PathPaint bits; a fill ignores the
+// close bit and a fill with stroke closes by "b".
 constexpr std::array<std::array<std::string_view, 2>, 8> PaintOperators = {{
     {},
     {"S"},
@@ -32,8 +32,8 @@ constexpr float CornerKappa = 0.55f;
 }  // namespace
 
 void clsPDFCreator::SetCurrentPoint(float X, float Y) {
-    CurrentX = X * ScaleFactor;
-    CurrentY = Y * ScaleFactor;
+    graphics_.CurrentX = X * layout_.ScaleFactor;
+    graphics_.CurrentY = Y * layout_.ScaleFactor;
 }
 
 void clsPDFCreator::PaintPath(std::int32_t Options) {
@@ -46,9 +46,10 @@ void clsPDFCreator::SetLineStyle(float Width, std::int32_t Cap, std::int32_t Joi
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetLineStyle");
     RequireNumbers("SetLineStyle",
                    {{"Width", Width}, {"MiterLimit", MiterLimit}, {"DashOn", DashOn}, {"DashOff", DashOff}});
+    const float f = layout_.ScaleFactor;
     if (Width >= 0) {
-        LineWidth = Width;
-        WriteFormatted("#s w", {Width * ScaleFactor});
+        graphics_.LineWidth = Width;
+        WriteFormatted("#s w", {Width * f});
     }
     if (Cap >= 0) WriteFormatted("#i J", {Cap});
     if (Join >= 0) WriteFormatted("#i j", {Join});
@@ -56,21 +57,21 @@ void clsPDFCreator::SetLineStyle(float Width, std::int32_t Cap, std::int32_t Joi
     if (DashOn == 0 && DashOff == 0)
         WriteLine("[ ] 0 d");
     else
-        WriteFormatted("[#s #s] 0 d", {DashOn * ScaleFactor, DashOff * ScaleFactor});
+        WriteFormatted("[#s #s] 0 d", {DashOn * f, DashOff * f});
 }
 
 void clsPDFCreator::MoveTo(float X, float Y) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MoveTo");
     RequireNumbers("MoveTo", {{"X", X}, {"Y", Y}});
     SetCurrentPoint(X, Y);
-    WriteFormatted("#s #s m", {X * ScaleFactor, Y * ScaleFactor});
+    WriteFormatted("#s #s m", {X * layout_.ScaleFactor, Y * layout_.ScaleFactor});
 }
 
 void clsPDFCreator::DrawLineTo(float X, float Y, std::int32_t Options) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawLineTo");
     RequireNumbers("DrawLineTo", {{"X", X}, {"Y", Y}});
     SetCurrentPoint(X, Y);
-    WriteFormatted("#s #s l", {X * ScaleFactor, Y * ScaleFactor});
+    WriteFormatted("#s #s l", {X * layout_.ScaleFactor, Y * layout_.ScaleFactor});
     PaintPath(Options);
 }
 
@@ -79,7 +80,7 @@ void clsPDFCreator::DrawLine(float X1, float Y1, float X2, float Y2, std::int32_
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawLine");
     RequireNumbers("DrawLine", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}});
     SetCurrentPoint(X1, Y1);
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     WriteFormatted("#s #s m #s #s l", {X1 * f, Y1 * f, X2 * f, Y2 * f});
     PaintPath(Options);
 }
@@ -88,7 +89,7 @@ void clsPDFCreator::DrawCurveA(float X1, float Y1, float X2, float Y2, float X3,
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawCurveA");
     RequireNumbers("DrawCurveA", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}, {"X3", X3}, {"Y3", Y3}});
     SetCurrentPoint(X3, Y3);
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     WriteFormatted("#s #s #s #s #s #s c", {X1 * f, Y1 * f, X2 * f, Y2 * f, X3 * f, Y3 * f});
     PaintPath(Options);
 }
@@ -98,7 +99,7 @@ void clsPDFCreator::DrawCurveB(float X1, float Y1, float X2, float Y2, std::int3
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawCurveB");
     RequireNumbers("DrawCurveB", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}});
     SetCurrentPoint(X2, Y2);
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     WriteFormatted("#s #s #s #s v", {X1 * f, Y1 * f, X2 * f, Y2 * f});
     PaintPath(Options);
 }
@@ -108,7 +109,7 @@ void clsPDFCreator::DrawCurveC(float X1, float Y1, float X2, float Y2, std::int3
     RequireState({WriterState::InPage, WriterState::InTemplate}, "DrawCurveC");
     RequireNumbers("DrawCurveC", {{"X1", X1}, {"Y1", Y1}, {"X2", X2}, {"Y2", Y2}});
     SetCurrentPoint(X2, Y2);
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     WriteFormatted("#s #s #s #s y", {X1 * f, Y1 * f, X2 * f, Y2 * f});
     PaintPath(Options);
 }
@@ -121,7 +122,7 @@ void clsPDFCreator::DrawRect(float X, float Y, float XDim, float YDim, std::int3
     const OwnCalls own(*this);
     WriteLine("n");
     if (Ray <= 0) {
-        const float f = ScaleFactor;
+        const float f = layout_.ScaleFactor;
         WriteFormatted("#s #s #s #s re", {X * f, Y * f, XDim * f, YDim * f});
     } else {
         float r = Ray;
@@ -150,7 +151,7 @@ void clsPDFCreator::DrawEllipse(float X, float Y, float XRay, float YRay, std::i
     RequireNumbers("DrawEllipse", {{"X", X}, {"Y", Y}, {"XRay", XRay}, {"YRay", YRay}});
     const float kx = EllipseKappa * XRay;
     const float ky = EllipseKappa * YRay;
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     WriteFormatted("#s #s m", {(X + XRay) * f, Y * f});
     const std::array<std::array<float, 6>, 4> quarters = {{
         {X + XRay, Y - ky, X + kx, Y - YRay, X, Y - YRay},
@@ -189,7 +190,7 @@ void clsPDFCreator::DrawArc(float X, float Y, float Ray, float StartAngle, float
                                     FormatNumber(StartAngle, 3));
     WriteLine("n");
     MoveTo(X, Y);
-    if ((Options & 4) != 0) Pie = true;
+    if ((Options & PathPaint::Fill) != 0) Pie = true;
     constexpr auto pi = std::numbers::pi_v<float>;
     const float rho = -Rotate * pi / 180;
     const float sr = std::sin(rho);
@@ -201,12 +202,12 @@ void clsPDFCreator::DrawArc(float X, float Y, float Ray, float StartAngle, float
         const float px = X + (cr * u + sr * w);
         const float py = Y + (cr * w - sr * u);
         if (!Pie && a == StartAngle) MoveTo(px, py);
-        DrawLineTo(px, py, 0);
+        DrawLineTo(px, py, PathPaint::KeepOpen);
         const float next = a + step;
         if (next == a) break;  // the angle has grown too large for the step to count
         a = next;
     }
-    if (Pie) DrawLineTo(X, Y, 0);
+    if (Pie) DrawLineTo(X, Y, PathPaint::KeepOpen);
     SetCurrentPoint(X, Y);
     PaintPath(Options);
 }

@@ -23,7 +23,7 @@ void clsPDFCreator::MakeAxisTranslation(float TranslateX, float TranslateY) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "MakeAxisTranslation");
     RequireNumbers("MakeAxisTranslation", {{"TranslateX", TranslateX}, {"TranslateY", TranslateY}});
     SetCurrentPoint(TranslateX, TranslateY);
-    WriteFormatted("1 0 0 1 #s #s cm", {TranslateX * ScaleFactor, TranslateY * ScaleFactor});
+    WriteFormatted("1 0 0 1 #s #s cm", {TranslateX * layout_.ScaleFactor, TranslateY * layout_.ScaleFactor});
 }
 
 // Scale factors are ratios, so they are written as given.
@@ -57,7 +57,7 @@ void clsPDFCreator::BeginGraphicSpace(float NewOriginX, float NewOriginY, float 
     WriteLine("q");
     if (ScalingX != 1 || ScalingY != 1 || NewOriginX != 0 || NewOriginY != 0)
         WriteFormatted("#s 0 0 #s #s #s cm",
-                       {ScalingX, ScalingY, NewOriginX * ScaleFactor, NewOriginY * ScaleFactor});
+                       {ScalingX, ScalingY, NewOriginX * layout_.ScaleFactor, NewOriginY * layout_.ScaleFactor});
     if (Rotation != 0) MakeAxisRotation(Rotation);
 }
 

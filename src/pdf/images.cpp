@@ -66,28 +66,30 @@ void clsPDFCreator::DrawImage(std::string_view Filename, float DestX, float Dest
                                  {"Angle", Angle}});
     const OwnCalls own(*this);
     // Names that differ in case are different files here, so the path is taken as given.
-    const auto found = std::find_if(Images.begin(), Images.end(), [&](const ImageEntry& image) {
+    std::vector<ImageEntry>& images = resources_.Images;
+    const auto found = std::find_if(images.begin(), images.end(), [&](const ImageEntry& image) {
         return image.Path == Filename && image.Frame == FrameNumber;
     });
-    auto number = static_cast<std::size_t>(found - Images.begin()) + 1;
-    if (found == Images.end()) {
+    auto number = static_cast<std::size_t>(found - images.begin()) + 1;
+    if (found == images.end()) {
         ImageEntry image{std::string(Filename), ImageTypeOf(Filename), 0, 0, ColorSpace, FrameNumber, {}};
         if (image.Type != ImageType::Other) GetImageSize(image);
         if (image.Type == ImageType::Jpeg) image.Filter = "/DCTDecode ";
-        Images.push_back(std::move(image));
-        number = Images.size();
+        images.push_back(std::move(image));
+        number = images.size();
     }
-    const float j = Images[number - 1].Type == ImageType::Jpeg ? -1.0f : 1.0f;
+    const float j = images[number - 1].Type == ImageType::Jpeg ? -1.0f : 1.0f;
+    const float f = layout_.ScaleFactor;
     SetCurrentPoint(DestX, DestY);
     BeginGraphicSpace(DestX + ImgWidth / 2, DestY + ImgHeight / 2, 1, 1, Angle);
-    BeginGraphicSpace(-ImgWidth / 2, -j * ImgHeight / 2, ImgWidth * ScaleFactor, j * ImgHeight * ScaleFactor, 0);
+    BeginGraphicSpace(-ImgWidth / 2, -j * ImgHeight / 2, ImgWidth * f, j * ImgHeight * f, 0);
     WriteFormatted("/_IMG_#i Do", {number});
     EndGraphicSpace();
     EndGraphicSpace();
 }
 
 void clsPDFCreator::WriteImageObjects() {
-    for (std::size_t number = 1; number <= Images.size(); ++number) WriteImageObject(number);
+    for (std::size_t number = 1; number <= resources_.Images.size(); ++number) WriteImageObject(number);
 }
 
 // The image object, its length object and, for a palette image, its palette object with
@@ -95,21 +97,21 @@ void clsPDFCreator::WriteImageObjects() {
 // read, stops the document with an error naming the file.
 void clsPDFCreator::WriteImageObject(std::size_t number) {
     using Encoder = std::vector<std::uint8_t> (*)(std::span<const std::uint8_t>);
-    struct ImageFilter {
+    struct FilterStep {
         std::int32_t Bit;
         std::string_view Name;
         Encoder Encode;
         bool Ascii;  // makes text of the data, which is then written in lines
     };
     // In the order they are applied; the names stand in the opposite, decoding, order.
-    static const std::array<ImageFilter, 4> Filters = {{
-        {1, "/RunLengthDecode ", &RunLengthEncode, false},
-        {2, "/LZWDecode ", &LZWEncode, false},
-        {4, "/ASCII85Decode ", &prToASCII85, true},
-        {8, "/ASCIIHexDecode ", &ASCIIHexEncode, true},
+    static const std::array<FilterStep, 4> Filters = {{
+        {ImageFilter::RunLength, "/RunLengthDecode ", &RunLengthEncode, false},
+        {ImageFilter::LZW, "/LZWDecode ", &LZWEncode, false},
+        {ImageFilter::ASCII85, "/ASCII85Decode ", &prToASCII85, true},
+        {ImageFilter::ASCIIHex, "/ASCIIHexDecode ", &ASCIIHexEncode, true},
     }};
 
-    const ImageEntry& image = Images[number - 1];
+    const ImageEntry& image = resources_.Images[number - 1];
     const std::string name = "_IMG_" + std::to_string(number);
     PicturePixels pixels;
     // The decoded pixels are in the colour space the caller asked for; a JPEG file's own
@@ -143,8 +145,8 @@ void clsPDFCreator::WriteImageObject(std::size_t number) {
     std::string filter = image.Filter;
     bool wrap = false;
     const bool palette = pixels.Bits <= 8;
-    for (const ImageFilter& f : Filters) {
-        if ((FilterDecodeBits & f.Bit) == 0 || (!image.Filter.empty() && !f.Ascii)) continue;
+    for (const FilterStep& f : Filters) {
+        if ((properties_.FilterDecodeBits & f.Bit) == 0 || (!image.Filter.empty() && !f.Ascii)) continue;
         filter.insert(0, f.Name);
         pixels.Data = f.Encode(pixels.Data);
         if (palette) pixels.Palette = f.Encode(pixels.Palette);
@@ -164,7 +166,7 @@ void clsPDFCreator::WriteImageObject(std::size_t number) {
     BeginStream();
     WriteBytes(pixels.Data, wrap);
     EndStream();
-    ImageResources += "/" + name + " " + std::to_string(object) + " 0 R \r";
+    resources_.ImageResources += "/" + name + " " + std::to_string(object) + " 0 R \r";
     if (!palette) return;
     const std::int32_t paletteObject = OpenIndirectObject();
     WriteFormatted("<< #t /Length #i 0 R >>", {filter, paletteObject + 1});

@@ -25,10 +25,10 @@ std::string XmlEscape(std::string_view text) {
 }  // namespace
 
 std::string clsPDFCreator::BuildXmpPacket() const {
-    const std::string title = XmlEscape(Title);
-    const std::string subject = XmlEscape(Subject);
-    const std::string keywords = XmlEscape(Keywords);
-    const std::string date = XmlEscape(CreationDate);
+    const std::string title = XmlEscape(properties_.Title);
+    const std::string subject = XmlEscape(properties_.Subject);
+    const std::string keywords = XmlEscape(properties_.Keywords);
+    const std::string date = XmlEscape(properties_.CreationDate);
     const std::string author = XmlEscape(DefaultAuthor);
     const std::string creator = XmlEscape(DefaultCreator);
     const std::string producer = XmlEscape(CreditLine);

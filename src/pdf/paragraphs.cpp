@@ -6,13 +6,8 @@ namespace orvanta::pdf {
 
 namespace {
 
-constexpr std::int32_t PlaceLeft = 1;
-constexpr std::int32_t PlaceRight = 2;
-constexpr std::int32_t PlaceCentre = 4;
-constexpr std::int32_t PlaceJustified = 64;
-constexpr std::int32_t PlacementBits = PlaceLeft | PlaceRight | PlaceCentre | PlaceJustified;
-constexpr std::int32_t BoxMiddle = 32;
-constexpr std::int32_t BoxBottom = 16;
+constexpr std::int32_t PlacementBits =
+    Alignment::Left | Alignment::Right | Alignment::Centre | Alignment::Justified;
 
 // In one pass: every run of blanks becomes one blank, and an empty paragraph (a CR LF right
 // after another) keeps its place as a line holding one blank.
@@ -62,7 +57,8 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
     const float space = TextLength(" ");
     Text = NormaliseBlanks(Text);
     const std::int32_t placement = Align & PlacementBits;
-    const float heightLimit = Height * ScaleFactor;
+    const float f = layout_.ScaleFactor;
+    const float heightLimit = Height * f;
     std::string output;
     std::int32_t lines = 0;
     bool boxFull = false;
@@ -84,21 +80,21 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
             const float lineWidth = width + space * static_cast<float>(gaps);
             std::string before;
             std::string after;
-            if (placement == PlaceLeft || placement == PlaceJustified) {
-                if (placement == PlaceJustified && gaps > 0 && next < words.size()) {
-                    before = FormatNumber((Width - lineWidth) * ScaleFactor / static_cast<float>(gaps), 3) + " Tw ";
-                    after = FormatNumber(WordSpacing, 3) + " Tw ";
+            if (placement == Alignment::Left || placement == Alignment::Justified) {
+                if (placement == Alignment::Justified && gaps > 0 && next < words.size()) {
+                    before = FormatNumber((Width - lineWidth) * f / static_cast<float>(gaps), 3) + " Tw ";
+                    after = FormatNumber(text_.WordSpacing, 3) + " Tw ";
                 }
                 if (Indentation != 0 && paragraphStart) {
-                    before += FormatNumber(Indentation * ScaleFactor, 3) + " 0 Td ";
-                    after += FormatNumber(-ScaleFactor * Indentation, 3) + " 0 Td ";
+                    before += FormatNumber(Indentation * f, 3) + " 0 Td ";
+                    after += FormatNumber(-f * Indentation, 3) + " 0 Td ";
                 }
-            } else if (placement == PlaceRight || placement == PlaceCentre) {
+            } else if (placement == Alignment::Right || placement == Alignment::Centre) {
                 float shift = Width - lineWidth;
-                if (placement == PlaceCentre) shift /= 2;
+                if (placement == Alignment::Centre) shift /= 2;
                 if (Indentation != 0 && paragraphStart) shift += Indentation;
-                before = FormatNumber(shift * ScaleFactor, 3) + " 0 Td ";
-                after = FormatNumber(-shift * ScaleFactor, 3) + " 0 Td ";
+                before = FormatNumber(shift * f, 3) + " 0 Td ";
+                after = FormatNumber(-shift * f, 3) + " 0 Td ";
             }
             const std::string_view line =
                 paragraph.substr(static_cast<std::size_t>(words[first].data() - paragraph.data()),
@@ -110,7 +106,7 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
             // The paragraph's limit counts lines times the spacing factor alone, the box's
             // counts whole leadings: both against the height in points.
             if (inBox) {
-                boxFull = static_cast<float>(lines) * LineSpacing * CurrentFontSize > heightLimit;
+                boxFull = static_cast<float>(lines) * LineSpacing * text_.CurrentFontSize > heightLimit;
             } else if (static_cast<float>(lines) * LineSpacing > heightLimit) {
                 break;
             }
@@ -118,25 +114,25 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
         if (boxFull) break;
     }
 
-    const float leading = LineSpacing * CurrentFontSize;
-    float firstBaseline = Y * ScaleFactor;
+    const float leading = LineSpacing * text_.CurrentFontSize;
+    float firstBaseline = Y * f;
     if (inBox) {
-        if ((Align & BoxMiddle) != 0)
-            firstBaseline = leading / 2 * static_cast<float>(2 - lines) + ScaleFactor * (Y + Height / 2);
-        else if ((Align & BoxBottom) != 0)
-            firstBaseline = ScaleFactor * (Y + Height) - leading * static_cast<float>(lines - 1);
+        if ((Align & Alignment::BoxMiddle) != 0)
+            firstBaseline = leading / 2 * static_cast<float>(2 - lines) + f * (Y + Height / 2);
+        else if ((Align & Alignment::BoxBottom) != 0)
+            firstBaseline = f * (Y + Height) - leading * static_cast<float>(lines - 1);
         else
-            firstBaseline = ScaleFactor * Y + leading;
-        firstBaseline += FontDescentSize() * ScaleFactor;
+            firstBaseline = f * Y + leading;
+        firstBaseline += FontDescentSize() * f;
     }
     WriteLine("BT");
-    WriteFormatted("/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, leading});
-    WriteFormatted("1 0 0 -1 0 #s Tm", {PageHeight});
-    WriteFormatted("#t", {TextMatrix(X * ScaleFactor, firstBaseline, Rotate)});
+    WriteFormatted("/#t #s Tf #s TL", {text_.CurrentFontName, text_.CurrentFontSize, leading});
+    WriteFormatted("1 0 0 -1 0 #s Tm", {layout_.PageHeight});
+    WriteFormatted("#t", {TextMatrix(X * f, firstBaseline, Rotate)});
     WriteFormatted("#t", {output});
     WriteLine("ET");
-    CurrentX = X * ScaleFactor;
-    CurrentY = Y * ScaleFactor;
+    graphics_.CurrentX = X * f;
+    graphics_.CurrentY = Y * f;
     return lines;
 }
 

@@ -11,8 +11,9 @@ namespace orvanta::pdf {
 void clsPDFCreator::QueueShading(std::int32_t ShadingType, const std::string& Coords, std::string_view Exponent,
                                  std::string_view StartColor, std::string_view EndColor, bool ExtendBefore,
                                  bool ExtendAfter) {
-    const std::string name = ShadingName(Shadings.size() + 1);
-    Shadings.push_back("<<\r/Type /Pattern\r/PatternType 2\r/Matrix [ 1 0 0 -1 0 " + FormatNumber(PageHeight, 3) +
+    std::vector<std::string>& shadings = resources_.Shadings;
+    const std::string name = ShadingName(shadings.size() + 1);
+    shadings.push_back("<<\r/Type /Pattern\r/PatternType 2\r/Matrix [ 1 0 0 -1 0 " + FormatNumber(layout_.PageHeight, 3) +
                        "]\r/Shading <<\r/ShadingType " + std::to_string(ShadingType) +
                        "\r/ColorSpace /DeviceRGB\r/Coords [" + Coords + "]\r/Extend [" +
                        (ExtendBefore ? "true" : "false") + " " + (ExtendAfter ? "true" : "false") +
@@ -29,7 +30,7 @@ void clsPDFCreator::SetLinearFill(std::string_view StartColor, std::string_view 
     RequireNumbers("SetLinearFill", {{"XStart", XStart}, {"YStart", YStart}, {"XEnd", XEnd}, {"YEnd", YEnd}});
     RequireColor("SetLinearFill", StartColor, false);
     RequireColor("SetLinearFill", EndColor, false);
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     const std::string coords = FormatNumber(XStart * f, 3) + " " + FormatNumber(YStart * f, 3) + " " +
                                FormatNumber(XEnd * f, 3) + " " + FormatNumber(YEnd * f, 3);
     QueueShading(2, coords, "1", StartColor, EndColor, ExtendBefore, ExtendAfter);
@@ -50,7 +51,7 @@ void clsPDFCreator::SetRadialFill(std::string_view StartColor, std::string_view 
                                     FormatNumber(REnd, 3) + " cannot be negative");
     RequireColor("SetRadialFill", StartColor, false);
     RequireColor("SetRadialFill", EndColor, false);
-    const float f = ScaleFactor;
+    const float f = layout_.ScaleFactor;
     const std::string coords = FormatNumber(XCStart * f, 3) + " " + FormatNumber(YCStart * f, 3) + " " +
                                FormatNumber(RStart * f, 3) + " " + FormatNumber(XCEnd * f, 3) + " " +
                                FormatNumber(YCEnd * f, 3) + " " + FormatNumber(REnd * f, 3);
@@ -58,11 +59,11 @@ void clsPDFCreator::SetRadialFill(std::string_view StartColor, std::string_view 
 }
 
 void clsPDFCreator::WriteShadings() {
-    for (std::size_t i = 0; i < Shadings.size(); ++i) {
+    for (std::size_t i = 0; i < resources_.Shadings.size(); ++i) {
         const std::int32_t number = OpenIndirectObject();
-        WriteFormatted("#t", {Shadings[i]});
+        WriteFormatted("#t", {resources_.Shadings[i]});
         CloseIndirectObject();
-        PatternResources += "/" + ShadingName(i + 1) + " " + std::to_string(number) + " 0 R \r";
+        resources_.PatternResources += "/" + ShadingName(i + 1) + " " + std::to_string(number) + " 0 R \r";
     }
 }
 

@@ -11,139 +11,148 @@ void clsPDFCreator::RequireTableOrder(bool inOrder, const char* call, const char
 }
 
 void clsPDFCreator::RequireStreamEnd(bool tiling, const char* call) const {
-    RequireTableOrder(!TableOpen, call, "the open table ended first (EndTable)");
-    RequireTableOrder(TilingOpen == tiling, call, tiling ? "an open pattern (BeginTiling)" : "EndTiling first");
+    RequireTableOrder(!table_.Open, call, "the open table ended first (EndTable)");
+    RequireTableOrder(table_.TilingOpen == tiling, call, tiling ? "an open pattern (BeginTiling)" : "EndTiling first");
 }
 
 // The style of a row or column: what it leaves empty, or -1, comes from the table.
 clsPDFCreator::CellStyle clsPDFCreator::TableCellStyle(std::string_view BackColor, float BorderWidth,
                                                        std::string_view BorderColor) const {
-    return {BackColor.empty() ? TableStyle.BackColor : std::string(BackColor),
-            BorderWidth == -1 ? TableStyle.BorderWidth : BorderWidth,
-            BorderColor.empty() ? TableStyle.BorderColor : std::string(BorderColor)};
+    return {BackColor.empty() ? table_.Style.BackColor : std::string(BackColor),
+            BorderWidth == -1 ? table_.Style.BorderWidth : BorderWidth,
+            BorderColor.empty() ? table_.Style.BorderColor : std::string(BorderColor)};
 }
 
 void clsPDFCreator::BeginTable(float X, float Y, std::string_view BackColor, float BorderWidth,
                                std::string_view BorderColor) {
+    TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginTable");
-    RequireTableOrder(!TableOpen, "BeginTable", "the previous table ended first (EndTable)");
+    RequireTableOrder(!table.Open, "BeginTable", "the previous table ended first (EndTable)");
     RequireNumbers("BeginTable", {{"X", X}, {"Y", Y}, {"BorderWidth", BorderWidth}});
     RequireColor("BeginTable", BackColor, true);
     RequireColor("BeginTable", BorderColor, true);
-    TableStyle = {ResolveColor(BackColor.empty() ? std::string_view(FillColor) : BackColor),
-                  BorderWidth == -1 ? LineWidth : BorderWidth,
-                  ResolveColor(BorderColor.empty() ? std::string_view(LineColor) : BorderColor)};
-    TableX = RowStartX = NextColumnX = CellX = X;
-    TableY = NextRowY = ColumnStartY = CellY = Y;
+    table.Style = {ResolveColor(BackColor.empty() ? std::string_view(graphics_.FillColor) : BackColor),
+                   BorderWidth == -1 ? graphics_.LineWidth : BorderWidth,
+                   ResolveColor(BorderColor.empty() ? std::string_view(graphics_.LineColor) : BorderColor)};
+    table.X = table.RowStartX = table.NextColumnX = table.CellX = X;
+    table.Y = table.NextRowY = table.ColumnStartY = table.CellY = Y;
     SetCurrentPoint(X, Y);
-    RowOpen = ColumnOpen = CellOpen = false;
+    table.RowOpen = table.ColumnOpen = table.CellOpen = false;
     WriteLine("q");
-    WriteFormatted("#s w", {TableStyle.BorderWidth * ScaleFactor});
-    TableOpen = true;
+    WriteFormatted("#s w", {table.Style.BorderWidth * layout_.ScaleFactor});
+    table.Open = true;
 }
 
 // Inside a column this is a cell below the previous one; otherwise a new row.
 void clsPDFCreator::BeginRow(float Height, std::string_view BackColor, float BorderWidth,
                              std::string_view BorderColor) {
+    TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginRow");
-    RequireTableOrder(TableOpen, "BeginRow", "an open table (BeginTable)");
-    RequireTableOrder(!RowOpen && !CellOpen, "BeginRow", "the open row or cell ended first");
+    RequireTableOrder(table.Open, "BeginRow", "an open table (BeginTable)");
+    RequireTableOrder(!table.RowOpen && !table.CellOpen, "BeginRow", "the open row or cell ended first");
     RequireNumbers("BeginRow", {{"Height", Height}, {"BorderWidth", BorderWidth}});
     RequireColor("BeginRow", BackColor, true);
     RequireColor("BeginRow", BorderColor, true);
-    RowStyle = TableCellStyle(BackColor, BorderWidth, BorderColor);
-    RowHeight = Height;
-    if (ColumnOpen) {
-        DrawTableCell(ColumnWidth, Height, RowStyle);
-        CellY += Height;
+    table.RowStyle = TableCellStyle(BackColor, BorderWidth, BorderColor);
+    table.RowHeight = Height;
+    if (table.ColumnOpen) {
+        DrawTableCell(table.ColumnWidth, Height, table.RowStyle);
+        table.CellY += Height;
     } else {
-        CellX = RowStartX;
-        CellY = NextRowY;
-        SetCurrentPoint(CellX, CellY);
-        RowOpen = true;
+        table.CellX = table.RowStartX;
+        table.CellY = table.NextRowY;
+        SetCurrentPoint(table.CellX, table.CellY);
+        table.RowOpen = true;
     }
 }
 
 void clsPDFCreator::EndRow() {
+    TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "EndRow");
-    RequireTableOrder(TableOpen, "EndRow", "an open table (BeginTable)");
-    if (ColumnOpen) {
-        RequireTableOrder(CellOpen, "EndRow", "a cell begun by BeginRow");
+    RequireTableOrder(table.Open, "EndRow", "an open table (BeginTable)");
+    if (table.ColumnOpen) {
+        RequireTableOrder(table.CellOpen, "EndRow", "a cell begun by BeginRow");
         EndGraphicSpace();
-        CellOpen = false;
+        table.CellOpen = false;
     } else {
-        RequireTableOrder(RowOpen && !CellOpen, "EndRow", "an open row whose cells have ended (EndColumn)");
-        NextRowY += RowHeight;
-        ColumnStartY = NextRowY;
+        RequireTableOrder(table.RowOpen && !table.CellOpen, "EndRow",
+                          "an open row whose cells have ended (EndColumn)");
+        table.NextRowY += table.RowHeight;
+        table.ColumnStartY = table.NextRowY;
     }
-    RowOpen = false;
+    table.RowOpen = false;
 }
 
 // Inside a row this is a cell right of the previous one; otherwise a new column.
 void clsPDFCreator::BeginColumn(float Width, std::string_view BackColor, float BorderWidth,
                                 std::string_view BorderColor) {
+    TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginColumn");
-    RequireTableOrder(TableOpen, "BeginColumn", "an open table (BeginTable)");
-    RequireTableOrder(!ColumnOpen && !CellOpen, "BeginColumn", "the open column or cell ended first");
+    RequireTableOrder(table.Open, "BeginColumn", "an open table (BeginTable)");
+    RequireTableOrder(!table.ColumnOpen && !table.CellOpen, "BeginColumn", "the open column or cell ended first");
     RequireNumbers("BeginColumn", {{"Width", Width}, {"BorderWidth", BorderWidth}});
     RequireColor("BeginColumn", BackColor, true);
     RequireColor("BeginColumn", BorderColor, true);
-    ColumnStyle = TableCellStyle(BackColor, BorderWidth, BorderColor);
-    ColumnWidth = Width;
-    if (RowOpen) {
-        DrawTableCell(Width, RowHeight, ColumnStyle);
-        CellX += Width;
+    table.ColumnStyle = TableCellStyle(BackColor, BorderWidth, BorderColor);
+    table.ColumnWidth = Width;
+    if (table.RowOpen) {
+        DrawTableCell(Width, table.RowHeight, table.ColumnStyle);
+        table.CellX += Width;
     } else {
-        CellX = NextColumnX;
-        CellY = ColumnStartY;
-        SetCurrentPoint(CellX, CellY);
-        ColumnOpen = true;
+        table.CellX = table.NextColumnX;
+        table.CellY = table.ColumnStartY;
+        SetCurrentPoint(table.CellX, table.CellY);
+        table.ColumnOpen = true;
     }
 }
 
 void clsPDFCreator::EndColumn() {
+    TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "EndColumn");
-    RequireTableOrder(TableOpen, "EndColumn", "an open table (BeginTable)");
-    if (RowOpen) {
-        RequireTableOrder(CellOpen, "EndColumn", "a cell begun by BeginColumn");
+    RequireTableOrder(table.Open, "EndColumn", "an open table (BeginTable)");
+    if (table.RowOpen) {
+        RequireTableOrder(table.CellOpen, "EndColumn", "a cell begun by BeginColumn");
         EndGraphicSpace();
-        CellOpen = false;
+        table.CellOpen = false;
     } else {
-        RequireTableOrder(ColumnOpen && !CellOpen, "EndColumn", "an open column whose cells have ended (EndRow)");
-        NextColumnX += ColumnWidth;
-        RowStartX = NextColumnX;
+        RequireTableOrder(table.ColumnOpen && !table.CellOpen, "EndColumn",
+                          "an open column whose cells have ended (EndRow)");
+        table.NextColumnX += table.ColumnWidth;
+        table.RowStartX = table.NextColumnX;
     }
-    ColumnOpen = false;
+    table.ColumnOpen = false;
 }
 
 void clsPDFCreator::EndTable() {
+    TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "EndTable");
-    RequireTableOrder(TableOpen, "EndTable", "an open table (BeginTable)");
-    RequireTableOrder(!RowOpen && !ColumnOpen && !CellOpen, "EndTable", "its rows and columns ended first");
+    RequireTableOrder(table.Open, "EndTable", "an open table (BeginTable)");
+    RequireTableOrder(!table.RowOpen && !table.ColumnOpen && !table.CellOpen, "EndTable",
+                      "its rows and columns ended first");
     WriteLine("Q");
-    SetCurrentPoint(TableX, TableY);
-    TableOpen = false;
+    SetCurrentPoint(table.X, table.Y);
+    table.Open = false;
 }
 
 // The background is inset by half the border so that the border, drawn on the cell's edge,
 // covers it exactly; the graphic space stays open for the cell's contents.
 void clsPDFCreator::DrawTableCell(float Width, float Height, const CellStyle& Style) {
     const OwnCalls own(*this);
-    BeginGraphicSpace(CellX, CellY, 1, 1, 0);
-    CellOpen = true;
+    BeginGraphicSpace(table_.CellX, table_.CellY, 1, 1, 0);
+    table_.CellOpen = true;
     const float b = Style.BorderWidth;
     if (!Style.BackColor.empty()) {
-        const std::string fill = FillColor;
+        const std::string fill = graphics_.FillColor;
         SetColorFill(Style.BackColor, "");
-        DrawRect(b / 2, b / 2, Width - b, Height - b, 4, 0);
+        DrawRect(b / 2, b / 2, Width - b, Height - b, PathPaint::Fill, 0);
         SetColorFill(fill, "");
     }
     if (b != 0) {
-        const float width = LineWidth;
+        const float width = graphics_.LineWidth;
         SetLineStyle(b, -1, -1, 0, 0, 0);
-        const std::string line = LineColor;
+        const std::string line = graphics_.LineColor;
         SetColorLine(Style.BorderColor, "");
-        DrawRect(0, 0, Width, Height, 1, 0);
+        DrawRect(0, 0, Width, Height, PathPaint::Stroke, 0);
         SetColorLine(line, "");
         SetLineStyle(width, -1, -1, 0, 0, 0);
     }

@@ -15,28 +15,26 @@ namespace {
 constexpr float UnderlineOffset = 1.0f / 8;
 constexpr float OverlineOffset = -0.8f;
 constexpr float StrikeOutOffset = -0.3f;
-constexpr std::int32_t AlignRight = 2;
-constexpr std::int32_t AlignCentre = 4;
 }  // namespace
 
 void clsPDFCreator::SetCharSpacing(float W) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetCharSpacing");
     RequireNumbers("SetCharSpacing", {{"W", W}});
-    CharSpacing = W;
+    text_.CharSpacing = W;
     WriteFormatted("#s Tc", {W});
 }
 
 void clsPDFCreator::SetWordSpacing(float W) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetWordSpacing");
     RequireNumbers("SetWordSpacing", {{"W", W}});
-    WordSpacing = W;
+    text_.WordSpacing = W;
     WriteFormatted("#s Tw", {W});
 }
 
 void clsPDFCreator::SetTextHorizontalScaling(float W) {
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetTextHorizontalScaling");
     RequireNumbers("SetTextHorizontalScaling", {{"W", W}});
-    HorizScaling = W;
+    text_.HorizScaling = W;
     WriteFormatted("#s Tz", {W});
 }
 
@@ -46,8 +44,8 @@ void clsPDFCreator::SetTextRenderingMode(std::int32_t W) {
 }
 
 float clsPDFCreator::TextLength(std::string_view Phrase) const {
-    if (CurrentFontIndex == 0) return 0;
-    const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
+    if (text_.CurrentFontIndex == 0) return 0;
+    const FontEntry& font = resources_.Fonts[static_cast<std::size_t>(text_.CurrentFontIndex - 1)];
     // Whole thousandths, summed exactly as whole numbers, in one pass over the text: ASCII
     // is its own Windows-1252 byte, eight bytes at a time while no byte has its high bit
     // set; anything else is decoded as AppendWinAnsi writes it.
@@ -72,16 +70,18 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const {
         widths += font.Widths[c];
         spaces += c == ' ';
     }
-    return static_cast<float>(HorizScaling / 100.0 *
-                              (static_cast<double>(bytes) * CharSpacing + static_cast<double>(widths) * CurrentFontSize / 1000.0 +
-                               WordSpacing * static_cast<double>(spaces)) /
-                              ScaleFactor);
+    const TextState& t = text_;
+    return static_cast<float>(t.HorizScaling / 100.0 *
+                              (static_cast<double>(bytes) * t.CharSpacing + static_cast<double>(widths) * t.CurrentFontSize / 1000.0 +
+                               t.WordSpacing * static_cast<double>(spaces)) /
+                              layout_.ScaleFactor);
 }
 
 float clsPDFCreator::FontDescentSize() const {
-    if (CurrentFontIndex == 0) return 0;
-    const FontEntry& font = Fonts[static_cast<std::size_t>(CurrentFontIndex - 1)];
-    return static_cast<float>(font.Descent * CurrentFontSize / 1000.0 * HorizScaling / 100.0 / ScaleFactor);
+    if (text_.CurrentFontIndex == 0) return 0;
+    const FontEntry& font = resources_.Fonts[static_cast<std::size_t>(text_.CurrentFontIndex - 1)];
+    return static_cast<float>(font.Descent * text_.CurrentFontSize / 1000.0 * text_.HorizScaling / 100.0 /
+                              layout_.ScaleFactor);
 }
 
 // The text matrix that puts a line at (x, y) points, turned by angle degrees
@@ -113,7 +113,7 @@ std::string clsPDFCreator::TextMatrix(double x, double y, double angle) {
 // Text needs an open stream and a font: without one the font operator would name nothing.
 void clsPDFCreator::RequireTextState(const char* call) const {
     RequireState({WriterState::InPage, WriterState::InTemplate}, call);
-    if (CurrentFontIndex == 0)
+    if (text_.CurrentFontIndex == 0)
         throw std::logic_error(std::string("clsPDFCreator::") + call + " needs a font: call SetFont first");
 }
 
@@ -121,44 +121,48 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     RequireTextState("DrawText");
     RequireNumbers("DrawText", {{"X", X}, {"Y", Y}, {"Rotate", Rotate}});
     const std::int32_t alignment = Align & 7;
-    if (alignment == AlignRight) X -= TextLength(Text);
-    if (alignment == AlignCentre) X -= TextLength(Text) / 2;
-    const float baseline = Y * ScaleFactor;
-    CurrentX = X * ScaleFactor;
-    CurrentY = baseline + CurrentFontSize;
-    if (!FontLines[CurrentFontLine].For(CurrentFontName, CurrentFontSize)) {
+    if (alignment == Alignment::Right) X -= TextLength(Text);
+    if (alignment == Alignment::Centre) X -= TextLength(Text) / 2;
+    const std::string& fontName = text_.CurrentFontName;
+    const float size = text_.CurrentFontSize;
+    const float baseline = Y * layout_.ScaleFactor;
+    graphics_.CurrentX = X * layout_.ScaleFactor;
+    graphics_.CurrentY = baseline + size;
+    ScratchBuffers& scratch = scratch_;
+    if (!scratch.FontLines[scratch.CurrentFontLine].For(fontName, size)) {
         // Lines often alternate between two sizes (a number, then a verse): the line made
         // before the last one is kept too.
-        CurrentFontLine ^= 1;
-        FontLineCache& line = FontLines[CurrentFontLine];
-        if (!line.For(CurrentFontName, CurrentFontSize)) {
-            line.Name = CurrentFontName;
-            line.Size = CurrentFontSize;
-            FormatLine(line.Line, "/#t #s Tf #s TL", {CurrentFontName, CurrentFontSize, CurrentFontSize});
+        scratch.CurrentFontLine ^= 1;
+        FontLineCache& line = scratch.FontLines[scratch.CurrentFontLine];
+        if (!line.For(fontName, size)) {
+            line.Name = fontName;
+            line.Size = size;
+            FormatLine(line.Line, "/#t #s Tf #s TL", {fontName, size, size});
         }
     }
     // The whole text object is made in a buffer the writer keeps, which a page of lines
     // reuses, and goes out in one piece.
-    TextScratch.assign("BT\r\n");
-    TextScratch.append(FontLines[CurrentFontLine].Line);
-    AppendTextMatrix(TextScratch, CurrentX, baseline, Rotate);
-    TextScratch.append(" (");
-    AppendEscapedWinAnsi(TextScratch, Text);
-    TextScratch.append(") Tj\r\nET\r\n");
+    std::string& object = scratch.TextObject;
+    object.assign("BT\r\n");
+    object.append(scratch.FontLines[scratch.CurrentFontLine].Line);
+    AppendTextMatrix(object, graphics_.CurrentX, baseline, Rotate);
+    object.append(" (");
+    AppendEscapedWinAnsi(object, Text);
+    object.append(") Tj\r\nET\r\n");
     // Only the text needed converting: the operators, the numbers and the font's resource
     // name ("_FNT_" and its number) are ASCII.
-    Output.Write(TextScratch);
-    if (!Underline && !Overline && !StrikeOut) return X;
+    Output.Write(object);
+    if (!text_.Underline && !text_.Overline && !text_.StrikeOut) return X;
 
-    const float width = TextLength(Text) * ScaleFactor;
+    const float width = TextLength(Text) * layout_.ScaleFactor;
     WriteLine("q");
-    WriteFormatted("#s w ", {CurrentFontSize / 16});
-    WriteFormatted("1 0 0 1 #s #s cm", {CurrentX, baseline});
+    WriteFormatted("#s w ", {size / 16});
+    WriteFormatted("1 0 0 1 #s #s cm", {graphics_.CurrentX, baseline});
     if (Rotate != 0) MakeAxisRotation(-Rotate);
     const std::pair<bool, float> decorations[] = {
-        {Underline, UnderlineOffset}, {Overline, OverlineOffset}, {StrikeOut, StrikeOutOffset}};
+        {text_.Underline, UnderlineOffset}, {text_.Overline, OverlineOffset}, {text_.StrikeOut, StrikeOutOffset}};
     for (const auto& [drawn, offset] : decorations)
-        if (drawn) WriteFormatted("0 #s m #s #s l S", {offset * CurrentFontSize, width, offset * CurrentFontSize});
+        if (drawn) WriteFormatted("0 #s m #s #s l S", {offset * size, width, offset * size});
     WriteLine("Q");
     return X;
 }

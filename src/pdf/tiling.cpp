@@ -18,7 +18,7 @@ void clsPDFCreator::BeginTiling(std::string_view Name, float xMin, float yMin, f
     RequireState({WriterState::Open}, "BeginTiling");
     RequireName("BeginTiling", Name);
     // Two patterns of one name would make the pattern resources name one of them twice.
-    if (PatternNames.find(Name) != PatternNames.end() || IsShadingName(Name))
+    if (resources_.PatternNames.find(Name) != resources_.PatternNames.end() || IsShadingName(Name))
         throw std::invalid_argument("clsPDFCreator::BeginTiling: a pattern named \"" + std::string(Name) +
                                     "\" already exists or is kept for a shading");
     RequireNumbers("BeginTiling",
@@ -27,8 +27,8 @@ void clsPDFCreator::BeginTiling(std::string_view Name, float xMin, float yMin, f
     if (xStep == 0 || yStep == 0)
         throw std::invalid_argument("clsPDFCreator::BeginTiling: the steps " + FormatNumber(xStep, 3) + " and " +
                                     FormatNumber(yStep, 3) + " must both differ from 0");
-    PatternNames.emplace(Name);
-    const float f = ScaleFactor;
+    resources_.PatternNames.emplace(Name);
+    const float f = layout_.ScaleFactor;
     const std::int32_t number = OpenIndirectObject();
     WriteFormatted("<< /Type /Pattern /PatternType 1 /PaintType #t", {Style == 0 ? "1" : "2"});
     WriteLine("/TilingType 1");
@@ -38,9 +38,9 @@ void clsPDFCreator::BeginTiling(std::string_view Name, float xMin, float yMin, f
     WriteLine("/Matrix [1 0 0 1 0 0]");
     WriteFormatted("/Length #i 0 R >>", {number + 1});
     BeginStream();
-    PatternResources += "/" + PdfName(Name) + " " + std::to_string(number) + " 0 R \r";
+    resources_.PatternResources += "/" + PdfName(Name) + " " + std::to_string(number) + " 0 R \r";
     State = WriterState::InTemplate;
-    TilingOpen = true;
+    table_.TilingOpen = true;
     // The cell's contents use the same downward y axis as pages.
     WriteFormatted("1 0 0 -1 0 #s cm", {(yMax - yMin) * f});
 }
@@ -49,7 +49,7 @@ void clsPDFCreator::EndTiling() {
     RequireState({WriterState::InTemplate}, "EndTiling");
     RequireStreamEnd(true, "EndTiling");
     EndStream();
-    TilingOpen = false;
+    table_.TilingOpen = false;
     State = WriterState::Open;
 }
 

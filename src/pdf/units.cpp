@@ -44,34 +44,34 @@ constexpr std::array<Unit, 4> UnitTable = {{
 void clsPDFCreator::SetScale(std::int32_t ScaleMode, float UserFactor) {
     if (ScaleMode == ScaleUser) {
         RequirePositive("SetScale", {{"UserFactor", UserFactor}});
-        ScaleFactor = UserFactor;
+        layout_.ScaleFactor = UserFactor;
         return;
     }
     for (const Unit& unit : UnitTable)
-        if (unit.Mode == ScaleMode) ScaleFactor = static_cast<float>(unit.PointsPerUnit);
+        if (unit.Mode == ScaleMode) layout_.ScaleFactor = static_cast<float>(unit.PointsPerUnit);
 }
 
 void clsPDFCreator::SetPaperSize(std::int32_t PaperSize, float UserWidth, float UserHeight) {
     // Every page shares the size written in the page tree, and a begun page or template has
     // already flipped its coordinates about the old height.
-    if (PageCount > 0 || !Templates.empty())
+    if (counters_.PageCount > 0 || !resources_.Templates.empty())
         throw std::logic_error("clsPDFCreator::SetPaperSize is not allowed once a page or template has begun");
     if (PaperSize == PaperUser) {
         RequirePositive("SetPaperSize", {{"UserWidth", UserWidth}, {"UserHeight", UserHeight}});
-        PageWidth = UserWidth * ScaleFactor;
-        PageHeight = UserHeight * ScaleFactor;
+        layout_.PageWidth = UserWidth * layout_.ScaleFactor;
+        layout_.PageHeight = UserHeight * layout_.ScaleFactor;
         return;
     }
     for (const Paper& paper : PaperTable) {
         if (paper.Value != PaperSize) continue;
-        PageWidth = paper.Width;
-        PageHeight = paper.Height;
+        layout_.PageWidth = paper.Width;
+        layout_.PageHeight = paper.Height;
     }
 }
 
 void clsPDFCreator::Margin(float value) {
     RequireNumbers("Margin", {{"value", value}});
-    MarginSize = value * ScaleFactor;
+    layout_.MarginSize = value * layout_.ScaleFactor;
 }
 
 }  // namespace orvanta::pdf

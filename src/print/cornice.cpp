@@ -30,7 +30,7 @@ void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
     pdf.Margin(0);
     pdf.Orientation(0);
     if (filtri)
-        pdf.FilterDecode(2);
+        pdf.FilterDecode(ImageFilter::LZW);
     pdf.PDFReader(0);
     pdf.BeginDoc(lavoro.file);
     // One range of page labels from the first page: a viewer numbers the pages 1 to N as
@@ -46,8 +46,8 @@ void NuovaPagina(clsPDFCreator& pdf)
 
 void NumeroPagina(clsPDFCreator& pdf, float x)
 {
-    pdf.SetFont("Times New Roman", 6, 0);
-    pdf.DrawText(x, YPiede, "pag. " + std::to_string(pdf.Pages()), Destra);
+    pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
+    pdf.DrawText(x, YPiede, "pag. " + std::to_string(pdf.Pages()), Alignment::Right);
 }
 
 void RichiamaPiede(clsPDFCreator& pdf)
@@ -58,10 +58,10 @@ void RichiamaPiede(clsPDFCreator& pdf)
 void Cornice(clsPDFCreator& pdf, std::string_view titolo, std::string_view seconda, float ySeconda)
 {
     RichiamaPiede(pdf);
-    pdf.SetFont("Verdana", 14, 3);
-    pdf.DrawText(MezzaPagina, 1.7f, titolo, Centro);
+    pdf.SetFont("Verdana", 14, FontStyle::BoldItalic);
+    pdf.DrawText(MezzaPagina, 1.7f, titolo, Alignment::Centre);
     pdf.SetFontSize(12);
-    pdf.DrawText(MezzaPagina, ySeconda, seconda, Centro);
+    pdf.DrawText(MezzaPagina, ySeconda, seconda, Alignment::Centre);
 }
 
 std::string Crediti(const orvanta::core::Impostazioni& impostazioni)
@@ -73,9 +73,10 @@ void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view 
 {
     pdf.EndPage();
     pdf.BeginObject(Piede, opzioni);
-    pdf.SetFont("Times New Roman", 6, 0);
-    pdf.DrawText(2, YPiede, Crediti(lavoro.impostazioni), Sinistra);
-    pdf.DrawText(19, YPiede, destra.empty() ? "di " + std::to_string(pdf.Pages()) : std::string(destra), Destra);
+    pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
+    pdf.DrawText(2, YPiede, Crediti(lavoro.impostazioni), Alignment::Left);
+    pdf.DrawText(19, YPiede, destra.empty() ? "di " + std::to_string(pdf.Pages()) : std::string(destra),
+                 Alignment::Right);
     pdf.EndObject();
     pdf.EndDoc();
     if (lavoro.consegna)

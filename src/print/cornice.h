@@ -11,11 +11,10 @@
 namespace orvanta::print::Stampe {
 
 using orvanta::pdf::clsPDFCreator;
-
-// Alignments of DrawText.
-inline constexpr int Sinistra = 1;
-inline constexpr int Destra = 2;
-inline constexpr int Centro = 4;
+namespace Alignment = orvanta::pdf::Alignment;
+namespace FontStyle = orvanta::pdf::FontStyle;
+namespace ImageFilter = orvanta::pdf::ImageFilter;
+namespace PathPaint = orvanta::pdf::PathPaint;
 
 // The page's vertical centre line, on which everything centred is drawn.
 inline constexpr float MezzaPagina = 10.5f;

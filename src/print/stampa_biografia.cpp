@@ -24,7 +24,7 @@ void Titolo(clsPDFCreator& pdf, std::string_view intestazione, float y)
 {
     const std::string_view nome =
         intestazione.size() < 2 ? std::string_view() : intestazione.substr(1, intestazione.size() - 2);
-    pdf.DrawText(MezzaPagina, y, nome, Centro);
+    pdf.DrawText(MezzaPagina, y, nome, Alignment::Centre);
     pdf.AddBookmark(nome, 0, 0);
 }
 
@@ -34,7 +34,7 @@ void Elenco(clsPDFCreator& pdf, std::string_view testo)
     float y = 4;
     for (std::size_t inizio = 0;; y += 0.5f) {
         const std::size_t fine = testo.find(';', inizio);
-        pdf.DrawText(2, y, testo.substr(inizio, fine - inizio), Sinistra);
+        pdf.DrawText(2, y, testo.substr(inizio, fine - inizio), Alignment::Left);
         if (fine == std::string_view::npos)
             break;
         inizio = fine + 1;
@@ -44,7 +44,7 @@ void Elenco(clsPDFCreator& pdf, std::string_view testo)
 void Paragrafo(clsPDFCreator& pdf, std::string_view testo, float y)
 {
     std::string paragrafo(testo);
-    pdf.DrawParagraph(2, y, 17, 22, paragrafo, 1, 0.8f, 64, 0);
+    pdf.DrawParagraph(2, y, 17, 22, paragrafo, 1, 0.8f, Alignment::Justified, 0);
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& Righe
     ApriDocumento(pdf, lavoro);
     NumeroPagina(pdf);
     Cornice(pdf, "Vorlano Belmurri", "La vita e le opere", 2.5f);
-    pdf.SetFont("Times New Roman", 12, 0);
+    pdf.SetFont("Times New Roman", 12, FontStyle::Regular);
     if (selezione != 0) {
         const auto h = static_cast<std::size_t>(RigaSezione(selezione));
         Titolo(pdf, Riga(RigheBiografia, h), 3.5f);

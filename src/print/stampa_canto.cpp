@@ -27,11 +27,11 @@ void Verso(clsPDFCreator& pdf, float x, float y, std::string_view verso)
 {
     const float larghezza = pdf.TextLength(verso);
     if (larghezza <= SpazioVerso) {
-        pdf.DrawText(x, y, verso, Sinistra);
+        pdf.DrawText(x, y, verso, Alignment::Left);
         return;
     }
     pdf.SetTextHorizontalScaling(std::floor(1000 * SpazioVerso / larghezza) / 10);
-    pdf.DrawText(x, y, verso, Sinistra);
+    pdf.DrawText(x, y, verso, Alignment::Left);
     pdf.SetTextHorizontalScaling(100);
 }
 
@@ -66,7 +66,7 @@ void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso)
         const float y = y0 + AltezzaRiga * static_cast<float>(riga);
         if (orvanta::core::FineTerzina(v)) {
             pdf.SetFontSize(7);
-            pdf.DrawText(x + XNumero, y, std::to_string(v), Sinistra);
+            pdf.DrawText(x + XNumero, y, std::to_string(v), Alignment::Left);
             pdf.SetFontSize(8);
             ++vuote;
         }
@@ -99,7 +99,7 @@ void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto, const 
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);
     Intestazione(pdf, libro, canto);
-    pdf.SetFont("Times New Roman", 8, 0);
+    pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
     VersiInColonne(pdf, versi, 3.5f);
     ChiudiDocumento(pdf, lavoro);
 }
@@ -117,8 +117,8 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
     pdf.DrawText(MezzaPagina, 3.3f,
                  primo == ultimo ? "Verso " + std::to_string(primo + 1)
                                  : "Versi " + std::to_string(primo + 1) + " - " + std::to_string(ultimo + 1),
-                 Centro);
-    pdf.SetFont("Times New Roman", 8, 0);
+                 Alignment::Centre);
+    pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
     // Empty rows follow the tercets of the canto, not of the selection.
     int vuote = 0;
     for (int i = primo; i <= ultimo; ++i) {
@@ -126,11 +126,11 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
         const float y = 4 + AltezzaRiga * static_cast<float>(i - primo + vuote);
         if (orvanta::core::FineTerzina(v)) {
             pdf.SetFontSize(7);
-            pdf.DrawText(7, y, std::to_string(v), Sinistra);
+            pdf.DrawText(7, y, std::to_string(v), Alignment::Left);
             ++vuote;
         }
         pdf.SetFontSize(8);
-        pdf.DrawText(8, y, versi[static_cast<std::size_t>(i)], Sinistra);
+        pdf.DrawText(8, y, versi[static_cast<std::size_t>(i)], Alignment::Left);
     }
     ChiudiDocumento(pdf, lavoro);
 }

@@ -74,8 +74,9 @@ public:
         Spazio(2 + seguito);
         y_ += livello == 0 ? AltezzaRiga : AltezzaRiga / 2;
         pdf_.AddBookmark(testo, livello, 0);
-        pdf_.SetFont("Verdana", livello == 0 ? 13.0f : 11.0f, 1);
-        pdf_.DrawText(livello == 0 ? MezzaPagina : XTesto, y_, testo, livello == 0 ? Centro : Sinistra);
+        pdf_.SetFont("Verdana", livello == 0 ? 13.0f : 11.0f, FontStyle::Bold);
+        pdf_.DrawText(livello == 0 ? MezzaPagina : XTesto, y_, testo,
+                      livello == 0 ? Alignment::Centre : Alignment::Left);
         y_ += AltezzaRiga * 1.5f;
     }
 
@@ -84,7 +85,7 @@ public:
         const orvanta::core::Annotazione& a = n.nota;
         const std::size_t indice = static_cast<std::size_t>(a.posto.verso - n.primo);
         const bool cambiato = indice >= n.terzina.size() || n.terzina[indice] != a.testoVerso;
-        pdf_.SetFont("Times New Roman", 10, 2);
+        pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
         std::vector<std::string> righe = Righe(pdf_, a.testo);
         if (cambiato) {
             const auto era = Righe(pdf_, "(" + std::string(orvanta::core::VersoCambiato) + ": la nota fu scritta per \xC2\xAB" +
@@ -94,15 +95,15 @@ public:
         Spazio(static_cast<int>(n.terzina.size() + righe.size()));
         for (std::size_t i = 0; i < n.terzina.size(); ++i) {
             const int verso = n.primo + static_cast<int>(i);
-            pdf_.SetFont("Times New Roman", 7, 0);
-            pdf_.DrawText(XNumero, y_, std::to_string(verso), Destra);
-            pdf_.SetFont("Times New Roman", 10, verso == a.posto.verso ? 1 : 0);
-            pdf_.DrawText(XTesto, y_, n.terzina[i], Sinistra);
+            pdf_.SetFont("Times New Roman", 7, FontStyle::Regular);
+            pdf_.DrawText(XNumero, y_, std::to_string(verso), Alignment::Right);
+            pdf_.SetFont("Times New Roman", 10, verso == a.posto.verso ? FontStyle::Bold : FontStyle::Regular);
+            pdf_.DrawText(XTesto, y_, n.terzina[i], Alignment::Left);
             y_ += AltezzaRiga;
         }
-        pdf_.SetFont("Times New Roman", 10, 2);
+        pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
         for (const std::string& riga : righe) {
-            pdf_.DrawText(XTesto + 0.5f, y_, riga, Sinistra);
+            pdf_.DrawText(XTesto + 0.5f, y_, riga, Alignment::Left);
             y_ += AltezzaRiga;
         }
         y_ += AltezzaRiga / 2;
@@ -122,8 +123,8 @@ void StampaNote(const Lavoro& lavoro, const std::vector<NotaConTerzina>& note)
     Impaginatore pagina(pdf);
     pagina.Intestazione();
     if (note.empty()) {
-        pdf.SetFont("Times New Roman", 10, 2);
-        pdf.DrawText(MezzaPagina, PrimaRiga + 1, "Nessuna nota.", Centro);
+        pdf.SetFont("Times New Roman", 10, FontStyle::Italic);
+        pdf.DrawText(MezzaPagina, PrimaRiga + 1, "Nessuna nota.", Alignment::Centre);
     }
     const orvanta::core::PostoVerso nessuno{-1, -1, -1};
     orvanta::core::PostoVerso ultimo = nessuno;

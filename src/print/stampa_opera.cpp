@@ -22,15 +22,15 @@ void Frontespizio(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view lib
     pdf.DrawImage(fregio, 6.61f, 5, 10.13f, 1.03f, 1, 0, 0);
     // Turned about its centre, the frieze stands upright under the corner.
     pdf.DrawImage(fregio, -1.5f, 13, 10.13f, 1.03f, 1, 0, 90);
-    pdf.SetFont("Times New Roman", 18, 2);
-    pdf.DrawText(MezzaPagina, 8, "Vorlano Belmurri", Centro);
+    pdf.SetFont("Times New Roman", 18, FontStyle::Italic);
+    pdf.DrawText(MezzaPagina, 8, "Vorlano Belmurri", Alignment::Centre);
     pdf.SetFontSize(26);
-    pdf.DrawText(MezzaPagina, 9, "Ostrana Orvanta", Centro);
+    pdf.DrawText(MezzaPagina, 9, "Ostrana Orvanta", Alignment::Centre);
     pdf.DrawImage(lavoro.cartella + "vorlano.gif", 9.5f, 11, 2, 2.2f, 1, 0, 0);
-    pdf.SetFont("Times New Roman", 28, 2);
-    pdf.DrawText(MezzaPagina, 15, libro, Centro);
-    pdf.SetFont("Times New Roman", 6, 0);
-    pdf.DrawText(MezzaPagina, 28, Crediti(lavoro.impostazioni), Centro);
+    pdf.SetFont("Times New Roman", 28, FontStyle::Italic);
+    pdf.DrawText(MezzaPagina, 15, libro, Alignment::Centre);
+    pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
+    pdf.DrawText(MezzaPagina, 28, Crediti(lavoro.impostazioni), Alignment::Centre);
 }
 
 // A canto's page, with its outline entry under its book's.
@@ -41,12 +41,12 @@ void PaginaCanto(clsPDFCreator& pdf, int c)
     pdf.AddBookmark("Canto " + orvanta::core::NumeroRomano(r.canto), 1, 0);
     NumeroPagina(pdf, 18.4f);
     RichiamaPiede(pdf);
-    pdf.SetFont("Verdana", 14, 3);
+    pdf.SetFont("Verdana", 14, FontStyle::BoldItalic);
     pdf.DrawText(MezzaPagina, 2,
                  std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
                      orvanta::core::NumeroRomano(r.canto),
-                 Centro);
-    pdf.SetFont("Times New Roman", 8, 0);
+                 Alignment::Centre);
+    pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct Elemento {
     float a, b, c, d; // band: x, y, width, height; line: x1, y1, x2, y2; circle: x, y, radius
     std::string_view testo = {};
     float corpo = 0;       // labels: size in points
-    int allineamento = 0;  // labels: Sinistra, Destra or Centro
+    int allineamento = 0;  // labels: Alignment::Left, Right or Centre
     float scala = 100;     // labels: horizontal scaling in percent
 };
 
@@ -27,7 +27,7 @@ constexpr Elemento T(float corpo, int allineamento, float x, float y, std::strin
     return {Forma::Etichetta, x, y, 0, 0, testo, corpo, allineamento, scala};
 }
 
-constexpr int S = Sinistra, D = Destra, C = Centro;
+constexpr int S = Alignment::Left, D = Alignment::Right, C = Alignment::Centre;
 
 constexpr Elemento inferno[] = {
     B(3, 4.7f, 15, 0.5f), T(9, C, 10.5f, 5.05f, "Ignavi (ANTINFERNO)"), T(9, C, 10.5f, 5.55f, "Acheronte"),
@@ -116,14 +116,14 @@ void Diagramma(const Lavoro& lavoro, std::string_view nome, std::string_view pie
     ApriDocumento(pdf, lavoro);
     Cornice(pdf, "Vorlano Belmurri - Ostrana Orvanta", nome, 2.5f);
     float corpo = 9;
-    pdf.SetFont("Verdana", corpo, 0);
+    pdf.SetFont("Verdana", corpo, FontStyle::Regular);
     // A solid hairline; cap and join stay as they are.
     pdf.SetLineStyle(0.02f, -1, -1, 0, 0, 0);
     for (const Elemento& e : elementi) {
         switch (e.forma) {
-        case Forma::Banda: pdf.DrawRect(e.a, e.b, e.c, e.d, 1, 0); break;
-        case Forma::Linea: pdf.DrawLine(e.a, e.b, e.c, e.d, 1); break;
-        case Forma::Cerchio: pdf.DrawCircle(e.a, e.b, e.c, 1); break;
+        case Forma::Banda: pdf.DrawRect(e.a, e.b, e.c, e.d, PathPaint::Stroke, 0); break;
+        case Forma::Linea: pdf.DrawLine(e.a, e.b, e.c, e.d, PathPaint::Stroke); break;
+        case Forma::Cerchio: pdf.DrawCircle(e.a, e.b, e.c, PathPaint::Stroke); break;
         case Forma::Etichetta:
             if (e.corpo != corpo) {
                 corpo = e.corpo;

@@ -60,10 +60,10 @@ struct clsPDFCreatorProbe {
         return WriteStreamObject(pdf, entries, [&](clsPDFCreator& p) { p.WriteBytes(bytes, wrap); });
     }
     static std::string BuildXmpPacket(const clsPDFCreator& pdf) { return pdf.BuildXmpPacket(); }
-    static float PageWidth(const clsPDFCreator& pdf) { return pdf.PageWidth; }
-    static float PageHeight(const clsPDFCreator& pdf) { return pdf.PageHeight; }
-    static float MarginSize(const clsPDFCreator& pdf) { return pdf.MarginSize; }
-    static float ScaleFactor(const clsPDFCreator& pdf) { return pdf.ScaleFactor; }
+    static float PageWidth(const clsPDFCreator& pdf) { return pdf.layout_.PageWidth; }
+    static float PageHeight(const clsPDFCreator& pdf) { return pdf.layout_.PageHeight; }
+    static float MarginSize(const clsPDFCreator& pdf) { return pdf.layout_.MarginSize; }
+    static float ScaleFactor(const clsPDFCreator& pdf) { return pdf.layout_.ScaleFactor; }
 
     static std::string TextMatrix(double x, double y, double angle) { return clsPDFCreator::TextMatrix(x, y, angle); }
 
@@ -75,7 +75,9 @@ struct clsPDFCreatorProbe {
         bool Underline, Overline, StrikeOut;
     };
     static FontState CurrentFont(const clsPDFCreator& pdf) {
-        return {pdf.CurrentFontIndex, pdf.CurrentFontName, pdf.CurrentFontSize, pdf.Underline, pdf.Overline, pdf.StrikeOut};
+        const clsPDFCreator::TextState& text = pdf.text_;
+        return {text.CurrentFontIndex, text.CurrentFontName, text.CurrentFontSize, text.Underline, text.Overline,
+                text.StrikeOut};
     }
     struct RegisteredFont {
         std::string Key, BaseName;
@@ -84,14 +86,14 @@ struct clsPDFCreatorProbe {
     };
     static std::vector<RegisteredFont> Fonts(const clsPDFCreator& pdf) {
         std::vector<RegisteredFont> fonts;
-        for (const auto& entry : pdf.Fonts) fonts.push_back({entry.Key, entry.BaseName, entry.Descent, entry.Widths});
+        for (const auto& entry : pdf.resources_.Fonts) fonts.push_back({entry.Key, entry.BaseName, entry.Descent, entry.Widths});
         return fonts;
     }
 
     // Colours
     static std::string ResolveColor(std::string_view color) { return clsPDFCreator::ResolveColor(color); }
-    static std::string FillColor(const clsPDFCreator& pdf) { return pdf.FillColor; }
-    static std::string LineColor(const clsPDFCreator& pdf) { return pdf.LineColor; }
+    static std::string FillColor(const clsPDFCreator& pdf) { return pdf.graphics_.FillColor; }
+    static std::string LineColor(const clsPDFCreator& pdf) { return pdf.graphics_.LineColor; }
 };
 
 }  // namespace orvanta::pdf

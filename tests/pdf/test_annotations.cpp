@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "/Open true>>"},
         AnnotationCase{"box without colours: the size alone and a solid border", ScalePoint,
                        [](clsPDFCreator& p) {
-                           p.SetFont("Arial", 12, 0);
-                           p.AddNoteBox("box", 50, 60, 100, 30, 1, "", "", 0, 1, 0, 0, "", 0);
+                           p.SetFont("Arial", 12, FontStyle::Regular);
+                           p.AddNoteBox("box", 50, 60, 100, 30, Alignment::Left, "", "", 0, 1, 0, 0, "", 0);
                        },
                        "<< /Type /Annot\r/Subtype /FreeText\r/Rect [50 782 150 752]\r/Contents (box)\r/F 0\r"
                        "/T (Ostrana Orvanta)\r/DA (/Helv 12 Tf) \r/BS << /Type /Border /W 1/S /S>>\r>>",
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "/DA(/Helv 12 Tf)/BS<</Type/Border/W 1/S/S>>>>"},
         AnnotationCase{"centred box, coloured, dashed; dash lengths unscaled", ScaleCentimetre,
                        [](clsPDFCreator& p) {
-                           p.SetFont("Arial", 9.5f, 0);
-                           p.AddNoteBox("b", 1, 2, 3, 1, 4, "YELLOW", "RED", 1, 2, 3, 1.5f, "io", 0);
+                           p.SetFont("Arial", 9.5f, FontStyle::Regular);
+                           p.AddNoteBox("b", 1, 2, 3, 1, Alignment::Centre, "YELLOW", "RED", 1, 2, 3, 1.5f, "io", 0);
                        },
                        "<< /Type /Annot\r/Subtype /FreeText\r/Rect [28.346 785.307 113.386 756.961]\r/Contents (b)\r"
                        "/F 0\r/T (io)\r/Q 1\r/DA (/Helv 9.5 Tf 1 0 0 rg) \r/C [ 1 1 0 ]\r"
@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "/DA(/Helv 9.5 Tf 1 0 0 rg)/C[1 1 0]/BS<</Type/Border/W 2/S/D/D[3 1.5]>>>>"},
         AnnotationCase{"right-aligned box with an unknown border style", ScalePoint,
                        [](clsPDFCreator& p) {
-                           p.SetFont("Arial", 10, 0);
-                           p.AddNoteBox("r", 0, 0, 10, 10, 2, "", "#0000FF", 9, 0, 0, 0, "", 1);
+                           p.SetFont("Arial", 10, FontStyle::Regular);
+                           p.AddNoteBox("r", 0, 0, 10, 10, Alignment::Right, "", "#0000FF", 9, 0, 0, 0, "", 1);
                        },
                        "<< /Type /Annot\r/Subtype /FreeText\r/Rect [0 842 10 832]\r/Contents (r)\r/F 1\r"
                        "/T (Ostrana Orvanta)\r/Q 2\r/DA (/Helv 10 Tf 0 0 1 rg) \r/BS << /Type /Border /W 0>>\r>>",
@@ -136,8 +136,8 @@ class NoteBoxColourTest : public test::PdfFileTest, public ::testing::WithParamI
 TEST_P(NoteBoxColourTest, TextIsDrawnInItsColour) {
     const NoteBoxColour& c = GetParam();
     WritePages("box.pdf", 1, [&](clsPDFCreator& pdf, int) {
-        pdf.SetFont("Arial", 48, 0);
-        pdf.AddNoteBox("WWWW", 50, 50, 400, 150, 1, c.Back, c.Fore, 0, 0, 0, 0, "", 0);
+        pdf.SetFont("Arial", 48, FontStyle::Regular);
+        pdf.AddNoteBox("WWWW", 50, 50, 400, 150, Alignment::Left, c.Back, c.Fore, 0, 0, 0, 0, "", 0);
     });
     EXPECT_EQ(test::RunCommand("pdffonts " + test::Quote(Path.string()) + " 2>&1 | grep -ci error").Output, "0\n");
     for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {

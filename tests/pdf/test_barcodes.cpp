@@ -165,7 +165,7 @@ TEST_F(BarcodeTest, Ean13TextUnderTheBars) {
 // The caller's font and fill colour come back; a document without a font gets none.
 TEST_F(BarcodeTest, LeavesTheFontAsItFoundIt) {
     WriteSymbol([](clsPDFCreator& p) {
-        p.SetFont("Times", 13, 1);
+        p.SetFont("Times", 13, FontStyle::Bold);
         const auto before = clsPDFCreatorProbe::CurrentFont(p);
         p.SetColorFill("BLUE");
         p.DrawCODE39("X", 5, 5);

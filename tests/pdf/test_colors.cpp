@@ -100,7 +100,7 @@ TEST_P(SetColorTest, WritesTheOperatorAndStoresTheColour) {
     WriteDocument("colours.pdf", [](clsPDFCreator&) {}, [&](clsPDFCreator& pdf) {
         for (const auto& [name, style] : {std::pair{"HATCH", 1}, {"A (b)/c", 0}}) {
             pdf.BeginTiling(name, 0, 0, 4, 4, 4, 4, style);
-            pdf.DrawRect(0, 0, 2, 2, 4);
+            pdf.DrawRect(0, 0, 2, 2, PathPaint::Fill);
             pdf.EndTiling();
         }
         pdf.BeginPage();

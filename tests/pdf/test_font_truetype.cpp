@@ -125,8 +125,8 @@ TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
         EXPECT_EQ(pdf.AddFont(font, "Serif Testo", true), "Serif Testo");
         pdf.BeginDoc(Path.string());
         pdf.BeginPage();
-        pdf.SetFont("serif testo", 14, 0);
-        pdf.DrawText(72, 100, "Nel mezzo del cammin, città e virtù", 1, 0);
+        pdf.SetFont("serif testo", 14, FontStyle::Regular);
+        pdf.DrawText(72, 100, "Nel mezzo del cammin, città e virtù", Alignment::Left, 0);
         pdf.EndPage();
         pdf.EndDoc();
     }

@@ -41,39 +41,56 @@ INSTANTIATE_TEST_SUITE_P(
     Calls, FontRegistryTest,
     ::testing::Values(
         RegistryCase{"same family in other spellings",
-                     {{"Times New Roman", 0}, {"times new roman", 0}, {"TIMES", 0}},
+                     {{"Times New Roman", FontStyle::Regular},
+                      {"times new roman", FontStyle::Regular},
+                      {"TIMES", FontStyle::Regular}},
                      {{"TIMES", "TimesNewRoman"}},
                      1},
-        RegistryCase{"Helvetica is Arial", {{"Helvetica", 1}, {"Arial", 1}}, {{"ARIAL,BOLD", "Arial,Bold"}}, 1},
-        RegistryCase{"styles of Times", {{"Times New Roman", 0}, {"Times New Roman", 3}, {"Times New Roman", 2}},
+        RegistryCase{"Helvetica is Arial",
+                     {{"Helvetica", FontStyle::Bold}, {"Arial", FontStyle::Bold}},
+                     {{"ARIAL,BOLD", "Arial,Bold"}},
+                     1},
+        RegistryCase{"styles of Times",
+                     {{"Times New Roman", FontStyle::Regular},
+                      {"Times New Roman", FontStyle::BoldItalic},
+                      {"Times New Roman", FontStyle::Italic}},
                      {{"TIMES", "TimesNewRoman"}, {"TIMES,BOLDITALIC", "TimesNewRoman,BoldItalic"},
                       {"TIMES,ITALIC", "TimesNewRoman,Italic"}},
                      3},
         RegistryCase{"unknown family is Arial under its own key, one entry per style",
-                     {{"Verdana", 3}, {"Verdana", 0}, {"verdana", 3}},
+                     {{"Verdana", FontStyle::BoldItalic},
+                      {"Verdana", FontStyle::Regular},
+                      {"verdana", FontStyle::BoldItalic}},
                      {{"VERDANA,BOLDITALIC", "Arial,BoldItalic"}, {"VERDANA", "Arial"}},
                      1},
-        RegistryCase{"Courier New", {{"Courier New", 1}, {"courier", 1}}, {{"COURIER,BOLD", "CourierNew,Bold"}}, 1},
-        RegistryCase{"symbol fonts", {{"Symbol", 1}, {"ZapfDingbats", 3}, {"Symbol", 0}},
+        RegistryCase{"Courier New",
+                     {{"Courier New", FontStyle::Bold}, {"courier", FontStyle::Bold}},
+                     {{"COURIER,BOLD", "CourierNew,Bold"}},
+                     1},
+        RegistryCase{"symbol fonts",
+                     {{"Symbol", FontStyle::Bold},
+                      {"ZapfDingbats", FontStyle::BoldItalic},
+                      {"Symbol", FontStyle::Regular}},
                      {{"SYMBOL", "Symbol,Bold"}, {"ZAPFDINGBATS", "ZapfDingbats"}},
                      1},
-        RegistryCase{"decorations change no font", {{"Arial", 4}, {"Arial", 16}, {"Arial", 8}},
+        RegistryCase{"decorations change no font",
+                     {{"Arial", FontStyle::Underline}, {"Arial", FontStyle::StrikeOut}, {"Arial", FontStyle::Overline}},
                      {{"ARIAL", "Arial"}},
                      1}),
     orvanta::test::NomeDalCampo<&RegistryCase::Name>());
 
 TEST(SetFont, KeepsTheSizeWhenGivenZeroAndSetsTheDecorations) {
     clsPDFCreator pdf;
-    pdf.SetFont("Times New Roman", 12, 0);
-    pdf.SetFont("times new roman", 8, 0);
+    pdf.SetFont("Times New Roman", 12, FontStyle::Regular);
+    pdf.SetFont("times new roman", 8, FontStyle::Regular);
     EXPECT_EQ(Probe::CurrentFont(pdf).Size, 8);
-    pdf.SetFont("Arial", 0, 4 | 16);
+    pdf.SetFont("Arial", 0, FontStyle::Underline | FontStyle::StrikeOut);
     auto font = Probe::CurrentFont(pdf);
     EXPECT_EQ(font.Size, 8);
     EXPECT_TRUE(font.Underline);
     EXPECT_FALSE(font.Overline);
     EXPECT_TRUE(font.StrikeOut);
-    pdf.SetFont("Arial", 0, 8);
+    pdf.SetFont("Arial", 0, FontStyle::Overline);
     font = Probe::CurrentFont(pdf);
     EXPECT_FALSE(font.Underline);
     EXPECT_TRUE(font.Overline);
@@ -83,10 +100,10 @@ TEST(SetFont, KeepsTheSizeWhenGivenZeroAndSetsTheDecorations) {
 
 TEST(SetFont, StandardEntriesCarryTheirWidthsAndDescent) {
     clsPDFCreator pdf;
-    pdf.SetFont("Times New Roman", 10, 1);
-    pdf.SetFont("Arial", 10, 0);
-    pdf.SetFont("Arial", 10, 2);
-    pdf.SetFont("Verdana", 10, 3);
+    pdf.SetFont("Times New Roman", 10, FontStyle::Bold);
+    pdf.SetFont("Arial", 10, FontStyle::Regular);
+    pdf.SetFont("Arial", 10, FontStyle::Italic);
+    pdf.SetFont("Verdana", 10, FontStyle::BoldItalic);
     const auto fonts = Probe::Fonts(pdf);
     ASSERT_EQ(fonts.size(), 4u);
     EXPECT_EQ(fonts[0].Widths['m'], 833);
@@ -103,8 +120,9 @@ class StandardFontObjectTest : public test::PdfFileTest {};
 
 TEST_F(StandardFontObjectTest, AreType1WithTheSharedEncodingExceptTheSymbolFonts) {
     // Symbol's style bits choose its base name, not its key, so one document holds one Symbol.
-    const std::vector<Selection> selections = {{"Times New Roman", 0}, {"Arial", 3},        {"Courier New", 2},
-                                               {"Symbol", 1},          {"ZapfDingbats", 0}, {"Symbol", 0}};
+    const std::vector<Selection> selections = {
+        {"Times New Roman", FontStyle::Regular}, {"Arial", FontStyle::BoldItalic},     {"Courier New", FontStyle::Italic},
+        {"Symbol", FontStyle::Bold},             {"ZapfDingbats", FontStyle::Regular}, {"Symbol", FontStyle::Regular}};
     const std::string file = WritePages("standard.pdf", 1, [&](clsPDFCreator& pdf, int) {
         for (std::size_t i = 0; i < selections.size(); ++i) {
             pdf.SetFont(selections[i].Family, 12, selections[i].Style);
@@ -133,7 +151,8 @@ TEST_F(StandardFontObjectTest, AreType1WithTheSharedEncodingExceptTheSymbolFonts
     EXPECT_NE(text.Output.find("città 0"), std::string::npos) << text.Output;
     EXPECT_NE(text.Output.find("città 2"), std::string::npos) << text.Output;
 
-    const std::string plainSymbol = WritePages("symbol.pdf", 1, [](clsPDFCreator& pdf, int) { pdf.SetFont("Symbol", 12, 0); });
+    const std::string plainSymbol = WritePages(
+        "symbol.pdf", 1, [](clsPDFCreator& pdf, int) { pdf.SetFont("Symbol", 12, FontStyle::Regular); });
     EXPECT_EQ(test::ObjectBody(plainSymbol, 11),
               "<< /Type /Font /Subtype /Type1 /Name /_FNT_1 /BaseFont /Symbol /FirstChar 0 /LastChar 255\r\n >>\r\n");
 }

@@ -36,50 +36,58 @@ INSTANTIATE_TEST_SUITE_P(
                      "0 J\r\n1 j\r\n1 M\r\n[3 0] 0 d\r\n"},
         OperatorCase{"dash scaled by the unit", ScaleInch,
                      [](clsPDFCreator& p) { p.SetLineStyle(-1, -1, -1, 0.5f, 0.5f, 1); }, "[36 72] 0 d\r\n"},
-        OperatorCase{"paint 0 writes nothing", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, 0); },
-                     "1 2 l\r\n"},
-        OperatorCase{"paint 6 fills only", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, 6); },
+        OperatorCase{"paint 0 writes nothing", ScalePoint,
+                     [](clsPDFCreator& p) { p.DrawLineTo(1, 2, PathPaint::KeepOpen); }, "1 2 l\r\n"},
+        OperatorCase{"paint 6 fills only", ScalePoint,
+                     [](clsPDFCreator& p) { p.DrawLineTo(1, 2, PathPaint::Fill | PathPaint::Close); },
                      "1 2 l\r\nf\r\n"},
-        OperatorCase{"paint 3 closes then strokes", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, 3); },
+        OperatorCase{"paint 3 closes then strokes", ScalePoint,
+                     [](clsPDFCreator& p) { p.DrawLineTo(1, 2, PathPaint::Close | PathPaint::Stroke); },
                      "1 2 l\r\nh\r\nS\r\n"},
         OperatorCase{"paint 15 is 7", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, 15); },
                      "1 2 l\r\nb\r\n"},
-        OperatorCase{"paint 5 fills and strokes", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, 5); },
+        OperatorCase{"paint 5 fills and strokes", ScalePoint,
+                     [](clsPDFCreator& p) { p.DrawLineTo(1, 2, PathPaint::Fill | PathPaint::Stroke); },
                      "1 2 l\r\nB\r\n"},
-        OperatorCase{"paint 2 closes", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, 2); },
+        OperatorCase{"paint 2 closes", ScalePoint, [](clsPDFCreator& p) { p.DrawLineTo(1, 2, PathPaint::Close); },
                      "1 2 l\r\nh\r\n"},
         OperatorCase{"line in millimetres", ScaleMillimetre,
-                     [](clsPDFCreator& p) { p.DrawLine(0, 10, 25.4f, 0, 1); }, "0 28.346 m 72 0 l\r\nS\r\n"},
+                     [](clsPDFCreator& p) { p.DrawLine(0, 10, 25.4f, 0, PathPaint::Stroke); },
+                     "0 28.346 m 72 0 l\r\nS\r\n"},
         OperatorCase{"three curve forms", ScalePoint,
                      [](clsPDFCreator& p) {
                          p.MoveTo(0, 0);
-                         p.DrawCurveA(1, 2, 3, 4, 5, 6, 0);
-                         p.DrawCurveB(7, 8, 9, 10, 0);
-                         p.DrawCurveC(11, 12, 13, 14, 1);
+                         p.DrawCurveA(1, 2, 3, 4, 5, 6, PathPaint::KeepOpen);
+                         p.DrawCurveB(7, 8, 9, 10, PathPaint::KeepOpen);
+                         p.DrawCurveC(11, 12, 13, 14, PathPaint::Stroke);
                      },
                      "0 0 m\r\n1 2 3 4 5 6 c\r\n7 8 9 10 v\r\n11 12 13 14 y\r\nS\r\n"},
-        OperatorCase{"plain rectangle", ScalePoint, [](clsPDFCreator& p) { p.DrawRect(1, 2, 3, 4, 4, 0); },
+        OperatorCase{"plain rectangle", ScalePoint,
+                     [](clsPDFCreator& p) { p.DrawRect(1, 2, 3, 4, PathPaint::Fill, 0); },
                      "n\r\n1 2 3 4 re\r\nf\r\n"},
         OperatorCase{"rounded rectangle's radius shrinks to half the short side", ScalePoint,
-                     [](clsPDFCreator& p) { p.DrawRect(0, 0, 1, 4, 3, 2); },
+                     [](clsPDFCreator& p) { p.DrawRect(0, 0, 1, 4, PathPaint::Close | PathPaint::Stroke, 2); },
                      "n\r\n0.5 0 m\r\n0.5 0 l\r\n0.775 0 1 0.225 1 0.5 c\r\n1 3.5 l\r\n"
                      "1 3.775 0.775 4 0.5 4 c\r\n0.5 4 l\r\n0.225 4 0 3.775 0 3.5 c\r\n0 0.5 l\r\n"
                      "0 0.225 0.225 0 0.5 0 c\r\nh\r\nS\r\n"},
         OperatorCase{"circle: four quarters from the right, over the top first", ScalePoint,
-                     [](clsPDFCreator& p) { p.DrawCircle(10.5f, 6, 1, 1); },
+                     [](clsPDFCreator& p) { p.DrawCircle(10.5f, 6, 1, PathPaint::Stroke); },
                      "11.5 6 m\r\n11.5 5.448 11.052 5 10.5 5 c\r\n9.948 5 9.5 5.448 9.5 6 c\r\n"
                      "9.5 6.552 9.948 7 10.5 7 c\r\n11.052 7 11.5 6.552 11.5 6 c\r\nS\r\n"},
-        OperatorCase{"ellipse", ScalePoint, [](clsPDFCreator& p) { p.DrawEllipse(0, 0, 2, 1, 4); },
+        OperatorCase{"ellipse", ScalePoint, [](clsPDFCreator& p) { p.DrawEllipse(0, 0, 2, 1, PathPaint::Fill); },
                      "2 0 m\r\n2 -0.552 1.105 -1 0 -1 c\r\n-1.105 -1 -2 -0.552 -2 0 c\r\n"
                      "-2 0.552 -1.105 1 0 1 c\r\n1.105 1 2 0.552 2 0 c\r\nf\r\n"},
         OperatorCase{"arc: stray move to the centre, a move and a zero line to the start", ScalePoint,
-                     [](clsPDFCreator& p) { p.DrawArc(0, 0, 10, 0, 180, 1, false, 0, 90, 1); },
+                     [](clsPDFCreator& p) { p.DrawArc(0, 0, 10, 0, 180, 1, false, 0, 90, PathPaint::Stroke); },
                      "n\r\n0 0 m\r\n10 0 m\r\n10 0 l\r\n0 10 l\r\n-10 0 l\r\nS\r\n"},
         OperatorCase{"fill makes a pie; the last point is the last whole step", ScalePoint,
-                     [](clsPDFCreator& p) { p.DrawArc(0, 0, 10, 0, 95, 0.5f, false, 0, 90, 7); },
+                     [](clsPDFCreator& p) {
+                         p.DrawArc(0, 0, 10, 0, 95, 0.5f, false, 0, 90,
+                                   PathPaint::Fill | PathPaint::Close | PathPaint::Stroke);
+                     },
                      "n\r\n0 0 m\r\n10 0 l\r\n0 5 l\r\n0 0 l\r\nb\r\n"},
         OperatorCase{"negative step and a turned ellipse", ScalePoint,
-                     [](clsPDFCreator& p) { p.DrawArc(0, 0, 10, 90, 0, 0.5f, true, 90, -90, 0); },
+                     [](clsPDFCreator& p) { p.DrawArc(0, 0, 10, 90, 0, 0.5f, true, 90, -90, PathPaint::KeepOpen); },
                      "n\r\n0 0 m\r\n-5 0 l\r\n0 10 l\r\n0 0 l\r\n"},
         OperatorCase{"translation, scaling, skewing", ScaleCentimetre,
                      [](clsPDFCreator& p) {
@@ -126,14 +134,17 @@ TEST_P(CurrentPointTest, IsLeftWhereTheCallSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, CurrentPointTest,
-    ::testing::Values(PointCase{"line: its start", [](clsPDFCreator& p) { p.DrawLine(1, 2, 3, 4, 1); }, 1, 2},
-                      PointCase{"line to: its end", [](clsPDFCreator& p) { p.DrawLineTo(3, 4, 1); }, 3, 4},
-                      PointCase{"curve A: its end", [](clsPDFCreator& p) { p.DrawCurveA(1, 1, 2, 2, 5, 6, 0); }, 5, 6},
-                      PointCase{"curve B: its end", [](clsPDFCreator& p) { p.DrawCurveB(1, 1, 5, 6, 0); }, 5, 6},
-                      PointCase{"curve C: its end", [](clsPDFCreator& p) { p.DrawCurveC(1, 1, 5, 6, 1); }, 5, 6},
-                      PointCase{"rounded rectangle: its corner", [](clsPDFCreator& p) { p.DrawRect(1, 2, 3, 4, 1, 1); }, 1, 2},
-                      PointCase{"circle: its centre", [](clsPDFCreator& p) { p.DrawCircle(10.5f, 6, 1, 1); }, 10.5f, 6},
-                      PointCase{"arc: its centre", [](clsPDFCreator& p) { p.DrawArc(2, 3, 1, 0, 90, 1, false, 0, 10, 1); }, 2, 3},
+    ::testing::Values(PointCase{"line: its start", [](clsPDFCreator& p) { p.DrawLine(1, 2, 3, 4, PathPaint::Stroke); }, 1, 2},
+                      PointCase{"line to: its end", [](clsPDFCreator& p) { p.DrawLineTo(3, 4, PathPaint::Stroke); }, 3, 4},
+                      PointCase{"curve A: its end",
+                                [](clsPDFCreator& p) { p.DrawCurveA(1, 1, 2, 2, 5, 6, PathPaint::KeepOpen); }, 5, 6},
+                      PointCase{"curve B: its end", [](clsPDFCreator& p) { p.DrawCurveB(1, 1, 5, 6, PathPaint::KeepOpen); }, 5, 6},
+                      PointCase{"curve C: its end", [](clsPDFCreator& p) { p.DrawCurveC(1, 1, 5, 6, PathPaint::Stroke); }, 5, 6},
+                      PointCase{"rounded rectangle: its corner",
+                                [](clsPDFCreator& p) { p.DrawRect(1, 2, 3, 4, PathPaint::Stroke, 1); }, 1, 2},
+                      PointCase{"circle: its centre", [](clsPDFCreator& p) { p.DrawCircle(10.5f, 6, 1, PathPaint::Stroke); }, 10.5f, 6},
+                      PointCase{"arc: its centre",
+                                [](clsPDFCreator& p) { p.DrawArc(2, 3, 1, 0, 90, 1, false, 0, 10, PathPaint::Stroke); }, 2, 3},
                       PointCase{"translation: the new origin", [](clsPDFCreator& p) { p.MakeAxisTranslation(4, 7); }, 4, 7},
                       PointCase{"graphic space: its origin", [](clsPDFCreator& p) { p.BeginGraphicSpace(4, 7, 1, 1, 0); p.EndGraphicSpace(); }, 4, 7}),
     orvanta::test::NomeDalCampo<&PointCase::Name>());
@@ -142,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
 // rounding the same: both are refused before anything is written.
 TEST_F(GraphicsTest, ArcRefusesAStepThatCannotAdvance) {
     const std::string drawn = Drawn([](clsPDFCreator& pdf) {
-        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 0, 90, 1, false, 0, 0, 1), std::invalid_argument);
-        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 1e9f, 2e9f, 1, false, 0, 10, 1), std::invalid_argument);
+        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 0, 90, 1, false, 0, 0, PathPaint::Stroke), std::invalid_argument);
+        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 1e9f, 2e9f, 1, false, 0, 10, PathPaint::Stroke), std::invalid_argument);
     });
     EXPECT_EQ(drawn, "");
 }
@@ -153,11 +164,11 @@ TEST_F(GraphicsTest, ArcRefusesAStepThatCannotAdvance) {
 TEST_F(GraphicsTest, RenderedShapesCoverTheirAreas) {
     Drawn([](clsPDFCreator& pdf) {
         pdf.SetColorFill("#FF0000");
-        pdf.DrawRect(100, 100, 200, 100, 4, 30);
+        pdf.DrawRect(100, 100, 200, 100, PathPaint::Fill, 30);
         pdf.SetColorFill("#0000FF");
-        pdf.DrawCircle(200, 400, 50, 4);
+        pdf.DrawCircle(200, 400, 50, PathPaint::Fill);
         pdf.SetColorFill("#00FF00");
-        pdf.DrawArc(400, 600, 80, 0, 90, 1, true, 0, 1, 4);
+        pdf.DrawArc(400, 600, 80, 0, 90, 1, true, 0, 1, PathPaint::Fill);
     });
     const test::Raster page = test::RenderPage(Path, Scratch.Path(), test::Renderer::Poppler);
     const auto pixel = [&](int x, int y) { return page.Pixel(x, y); };

@@ -111,7 +111,9 @@ TEST_P(FilterTest, QpdfDecodesEveryCombination) {
     const auto objects = ImageObjects(file);
     ASSERT_EQ(objects.size(), 2u);
     std::string names;
-    for (const auto& [bit, name] : {std::pair{8, "/ASCIIHexDecode "}, {4, "/ASCII85Decode "}, {2, "/LZWDecode "}, {1, "/RunLengthDecode "}})
+    for (const auto& [bit, name] :
+         {std::pair{ImageFilter::ASCIIHex, "/ASCIIHexDecode "}, {ImageFilter::ASCII85, "/ASCII85Decode "},
+          {ImageFilter::LZW, "/LZWDecode "}, {ImageFilter::RunLength, "/RunLengthDecode "}})
         if ((bits & bit) != 0) names += name;
     const std::string filter = names.empty() ? "" : "\r/Filter [" + names + "] ";
     const std::string gifBody = test::ObjectBody(file, objects.at(1));
@@ -134,7 +136,7 @@ TEST_P(FilterTest, QpdfDecodesEveryCombination) {
     EXPECT_EQ(decoded(objects.at(1) + 2, gifPixels.Palette.size()), asText(gifPixels.Palette));
     EXPECT_EQ(decoded(objects.at(2), bmpPixels.Data.size()), asText(bmpPixels.Data));
     EXPECT_EQ(test::MutoolDecodedStream(Path, objects.at(2)).substr(0, bmpPixels.Data.size()), asText(bmpPixels.Data));
-    if ((bits & 12) != 0) {
+    if ((bits & (ImageFilter::ASCII85 | ImageFilter::ASCIIHex)) != 0) {
         std::istringstream lines(gifBody.substr(gifBody.find("stream\r\n") + 8));
         std::string line;
         while (std::getline(lines, line) && line.find("endstream") == std::string::npos)
@@ -145,7 +147,8 @@ TEST_P(FilterTest, QpdfDecodesEveryCombination) {
 INSTANTIATE_TEST_SUITE_P(Bits, FilterTest, ::testing::Range(0, 16),
     [](const auto& info) {
         std::string names;
-        for (const auto& [bit, name] : {std::pair{8, "AsciiHex"}, {4, "Ascii85"}, {2, "Lzw"}, {1, "RunLength"}})
+        for (const auto& [bit, name] : {std::pair{ImageFilter::ASCIIHex, "AsciiHex"}, {ImageFilter::ASCII85, "Ascii85"},
+                                        {ImageFilter::LZW, "Lzw"}, {ImageFilter::RunLength, "RunLength"}})
             if ((info.param & bit) != 0) names += name;
         return names.empty() ? std::string("Unfiltered") : names;
     });
@@ -155,7 +158,7 @@ TEST_F(ImagesTest, JpegIsEmbeddedUnchangedUnderDctWhateverTheCompressionBits) {
     ASSERT_EQ(test::RunCommand("convert rose: " + test::Quote(path)).ExitCode, 0);
     WritePages("jpeg.pdf", 1, [&](clsPDFCreator& pdf, int) {
         pdf.DrawImage(path, 0, 0, 70, 46, 1, 0, 0);
-        pdf.FilterDecode(3);
+        pdf.FilterDecode(ImageFilter::RunLength | ImageFilter::LZW);
     });
     const std::string file = test::ReadWholeFile(Path);
     const int object = ImageObjects(file).at(1);
@@ -221,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImagesTest, ProgramPicturesEmbedOnceOverThreePages) {
     const std::filesystem::path resources = std::filesystem::path(ORVANTA_SOURCE_DIR) / "resources";
     const std::string file = WritePages("program.pdf", 3, [&](clsPDFCreator& pdf, int page) {
-        pdf.FilterDecode(2);
+        pdf.FilterDecode(ImageFilter::LZW);
         float y = 10;
         for (const char* name : {"vorlano.gif", "curva.gif", "fregio.gif"}) {
             pdf.DrawImage((resources / name).string(), 10, y, 100, 50, 1, 0, page == 2 ? 90.0f : 0.0f);

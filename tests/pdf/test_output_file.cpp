@@ -24,8 +24,8 @@ void WriteDocument(const fs::path& path, const std::string& text) {
     clsPDFCreator pdf;
     pdf.BeginDoc(path.string());
     pdf.BeginPage();
-    pdf.SetFont("Times New Roman", 12, 0);
-    pdf.DrawText(100, 100, text, 1);
+    pdf.SetFont("Times New Roman", 12, FontStyle::Regular);
+    pdf.DrawText(100, 100, text, Alignment::Left);
     pdf.EndPage();
     pdf.EndDoc();
 }

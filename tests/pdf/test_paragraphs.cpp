@@ -41,9 +41,9 @@ protected:
 TEST_F(ParagraphTest, WordWiderThanTheLineStandsAlone) {
     std::int32_t lines = 0;
     const std::string content = Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont("Arial", 10, 0);
+        pdf.SetFont("Arial", 10, FontStyle::Regular);
         std::string text = "a Supercalifragilistichespiralidoso b c";
-        lines = pdf.DrawParagraph(72, 100, 50, 0, text, 1, 0, 1, 0);
+        lines = pdf.DrawParagraph(72, 100, 50, 0, text, 1, 0, Alignment::Left, 0);
     });
     EXPECT_EQ(lines, 3);
     EXPECT_EQ(Shown(content), (std::vector<std::string>{"a", "Supercalifragilistichespiralidoso", "b c"}));
@@ -52,8 +52,8 @@ TEST_F(ParagraphTest, WordWiderThanTheLineStandsAlone) {
 TEST_F(ParagraphTest, EmptyParagraphsKeepTheirLineAndBlanksAreSingle) {
     std::string text = "A\r\n\r\nB   C";
     const std::string content = Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont("Times", 12, 0);
-        EXPECT_EQ(pdf.DrawParagraph(72, 100, 400, 0, text, 1, 0, 1, 0), 3);
+        pdf.SetFont("Times", 12, FontStyle::Regular);
+        EXPECT_EQ(pdf.DrawParagraph(72, 100, 400, 0, text, 1, 0, Alignment::Left, 0), 3);
     });
     EXPECT_EQ(text, "A\r\n \r\nB C");
     EXPECT_EQ(content, "BT\r\n/_FNT_1 12 Tf 12 TL\r\n1 0 0 -1 0 842 Tm\r\n1 0 0 -1 72 100 Tm\r\n"
@@ -73,8 +73,8 @@ class BlankRunTest : public ParagraphTest, public ::testing::WithParamInterface<
 TEST_P(BlankRunTest, CollapseAndFillEmptyParagraphs) {
     std::string text = GetParam().Given;
     Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont("Times", 12, 0);
-        pdf.DrawParagraph(72, 100, 400, 0, text, 1, 0, 1, 0);
+        pdf.SetFont("Times", 12, FontStyle::Regular);
+        pdf.DrawParagraph(72, 100, 400, 0, text, 1, 0, Alignment::Left, 0);
     });
     EXPECT_EQ(text, GetParam().Normal);
 }
@@ -90,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParagraphTest, JustifiedLinesCarryTheirWordSpacingAndTheLastDoesNot) {
     const std::string content = Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont("Arial", 11, 0);
+        pdf.SetFont("Arial", 11, FontStyle::Regular);
         pdf.SetWordSpacing(0.5f);
         std::string text = Prose + "\r\nFine.";
-        pdf.DrawParagraph(72, 100, 300, 0, text, 1.2f, 20, 64, 0);
+        pdf.DrawParagraph(72, 100, 300, 0, text, 1.2f, 20, Alignment::Justified, 0);
     });
     std::istringstream lines(content);
     std::vector<std::string> written;
@@ -116,12 +116,12 @@ TEST_F(ParagraphTest, ParagraphHeightLimitCountsLinesTimesSpacing) {
     pdf.SetScale(ScaleCentimetre);
     pdf.BeginDoc(Path.string());
     pdf.BeginPage();
-    pdf.SetFont("Arial", 1, 0);
+    pdf.SetFont("Arial", 1, FontStyle::Regular);
     std::string words;
     for (int i = 0; i < 700; ++i) words += "w ";
     words += "w\r\nx y z";
     // One word per line: 624 lines pass 623.6 points, then each later paragraph gets one.
-    EXPECT_EQ(pdf.DrawParagraph(1, 1, 0.001f, 22, words, 1, 0, 1, 0), 625);
+    EXPECT_EQ(pdf.DrawParagraph(1, 1, 0.001f, 22, words, 1, 0, Alignment::Left, 0), 625);
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
@@ -130,9 +130,9 @@ TEST_F(ParagraphTest, ParagraphHeightLimitCountsLinesTimesSpacing) {
 TEST_F(ParagraphTest, TextBoxStopsAtItsHeight) {
     std::int32_t lines = 0;
     const std::string content = Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont("Times", 10, 0);
+        pdf.SetFont("Times", 10, FontStyle::Regular);
         std::string text = "uno due\r\ntre quattro\r\ncinque sei";
-        lines = pdf.DrawTextBox(72, 100, 1, 35, text, 1, 0, 1, 0);
+        lines = pdf.DrawTextBox(72, 100, 1, 35, text, 1, 0, Alignment::Left, 0);
     });
     EXPECT_EQ(lines, 4);
     EXPECT_EQ(Shown(content), (std::vector<std::string>{"uno", "due", "tre", "quattro"}));
@@ -150,7 +150,7 @@ class TextBoxPlacementTest : public ParagraphTest, public ::testing::WithParamIn
 TEST_P(TextBoxPlacementTest, PutsTheFirstBaselineWhereTheBitsSay) {
     const BoxCase& c = GetParam();
     const std::string content = Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont(c.Font, 10, 0);
+        pdf.SetFont(c.Font, 10, FontStyle::Regular);
         std::string text = "uno\r\ndue\r\ntre";
         pdf.DrawTextBox(72, 100, 400, 200, text, 1.2f, 0, c.Align, 0);
     });
@@ -159,9 +159,11 @@ TEST_P(TextBoxPlacementTest, PutsTheFirstBaselineWhereTheBitsSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bits, TextBoxPlacementTest,
-                         ::testing::Values(BoxCase{"Times", 1, "112"}, BoxCase{"Times", 1 | 16, "276"},
-                                           BoxCase{"Times", 1 | 32, "194"}, BoxCase{"Arial", 1 | 16, "273.79"},
-                                           BoxCase{"Arial", 1, "109.79"}),
+                         ::testing::Values(BoxCase{"Times", Alignment::Left, "112"},
+                                           BoxCase{"Times", Alignment::Left | Alignment::BoxBottom, "276"},
+                                           BoxCase{"Times", Alignment::Left | Alignment::BoxMiddle, "194"},
+                                           BoxCase{"Arial", Alignment::Left | Alignment::BoxBottom, "273.79"},
+                                           BoxCase{"Arial", Alignment::Left, "109.79"}),
     [](const auto& info) { return std::string(info.param.Font) + "Bits" + std::to_string(info.param.Align); });
 
 TEST_F(ParagraphTest, PdftotextReadsTheLinesInOrderWhereTheAlignmentPutsThem) {
@@ -169,11 +171,11 @@ TEST_F(ParagraphTest, PdftotextReadsTheLinesInOrderWhereTheAlignmentPutsThem) {
         std::int32_t Align;
         float Y;
     };
-    const std::vector<Block> blocks = {{64, 100}, {2, 300}, {4, 500}};
+    const std::vector<Block> blocks = {{Alignment::Justified, 100}, {Alignment::Right, 300}, {Alignment::Centre, 500}};
     const float x = 72;
     const float width = 300;
     Draw([&](clsPDFCreator& pdf) {
-        pdf.SetFont("Helvetica", 11, 0);
+        pdf.SetFont("Helvetica", 11, FontStyle::Regular);
         for (const Block& block : blocks) {
             std::string text = Prose;
             pdf.DrawParagraph(x, block.Y, width, 0, text, 1.2f, 0, block.Align, 0);
@@ -199,12 +201,12 @@ TEST_F(ParagraphTest, PdftotextReadsTheLinesInOrderWhereTheAlignmentPutsThem) {
             const double left = blockLines[i].front().XMin;
             const double right = blockLines[i].back().XMax;
             const bool last = i + 1 == blockLines.size();
-            if (blocks[b].Align == 64) {
+            if (blocks[b].Align == Alignment::Justified) {
                 EXPECT_NEAR(left, x, 0.5) << "justified line " << i;
                 if (!last) {
                     EXPECT_NEAR(right, x + width, 0.5) << "justified line " << i;
                 }
-            } else if (blocks[b].Align == 2) {
+            } else if (blocks[b].Align == Alignment::Right) {
                 EXPECT_NEAR(right, x + width, 0.5) << "right-aligned line " << i;
             } else {
                 EXPECT_NEAR((left + right) / 2, x + width / 2, 0.5) << "centred line " << i;

@@ -69,7 +69,7 @@ TEST_P(GradientTest, RendersFromStartColourToEndColour) {
     const GradientCase& c = GetParam();
     WritePages("gradient.pdf", 1, [&](clsPDFCreator& pdf, int) {
         c.Shade(pdf);
-        pdf.DrawRect(100, 100, 200, 200, 4);
+        pdf.DrawRect(100, 100, 200, 200, PathPaint::Fill);
     });
     for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {
         const test::Raster page = test::RenderPage(Path, Scratch.Path(), renderer);

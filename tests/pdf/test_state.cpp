@@ -114,7 +114,7 @@ TEST_P(MisuseTest, IsRefusedBeforeWritingAnything) {
     if (c.At != Stage::Created) pdf.BeginDoc(Path.string());
     if (c.At == Stage::InPage) {
         pdf.BeginPage();
-        pdf.SetFont("Arial", 12, 0);
+        pdf.SetFont("Arial", 12, FontStyle::Regular);
     }
     if (c.At == Stage::InTemplate) pdf.BeginObject("T", 0);
     try {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"NoteBoxTextInAPattern", Stage::InPage,
                [](clsPDFCreator& p) {
                    p.SetLinearFill("RED", "BLUE", 0, 0, 1, 1, false, false);
-                   p.AddNoteBox("b", 1, 1, 5, 5, 1, "", "SHAD_1_ING", 0, 1, 0, 0, "", 0);
+                   p.AddNoteBox("b", 1, 1, 5, 5, Alignment::Left, "", "SHAD_1_ING", 0, 1, 0, 0, "", 0);
                },
                "SHAD_1_ING", "/Pattern cs /SHAD_1_ING scn\r\n"},
         // Template and pattern names
@@ -191,16 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
                [](clsPDFCreator& p) { p.BeginTiling("SHAD_2_ING", 0, 0, 1, 1, 1, 1, 0); }, "SHAD_2_ING"},
         // Numbers
         Misuse{"NotANumber", Stage::InPage, [](clsPDFCreator& p) { p.DrawLine(0, 0, NaN, 0); }, "X2 is nan"},
-        Misuse{"Infinite", Stage::InTemplate, [](clsPDFCreator& p) { p.DrawRect(0, 0, Infinity, 1, 1); }, "XDim is inf"},
+        Misuse{"Infinite", Stage::InTemplate,
+               [](clsPDFCreator& p) { p.DrawRect(0, 0, Infinity, 1, PathPaint::Stroke); }, "XDim is inf"},
         Misuse{"FarBeyondAReadersReach", Stage::InPage, [](clsPDFCreator& p) { p.MoveTo(1e30f, 0); }, "X is 1e+30"},
-        Misuse{"JustPastTheLimit", Stage::InPage, [](clsPDFCreator& p) { p.DrawCircle(0, 0, 32768, 1); }, "32768"},
-        Misuse{"FontSize", Stage::InPage, [](clsPDFCreator& p) { p.SetFont("Times", NaN, 0); }, "Size"},
+        Misuse{"JustPastTheLimit", Stage::InPage,
+               [](clsPDFCreator& p) { p.DrawCircle(0, 0, 32768, PathPaint::Stroke); }, "32768"},
+        Misuse{"FontSize", Stage::InPage, [](clsPDFCreator& p) { p.SetFont("Times", NaN, FontStyle::Regular); }, "Size"},
         Misuse{"FontSizeAlone", Stage::InPage, [](clsPDFCreator& p) { p.SetFontSize(-Infinity); }, "Size"},
         Misuse{"TextPosition", Stage::InPage, [](clsPDFCreator& p) { p.DrawText(NaN, 10, "x"); }, "X"},
         Misuse{"ParagraphWidth", Stage::InPage,
                [](clsPDFCreator& p) {
                    std::string text = "a b";
-                   p.DrawParagraph(1, 1, Infinity, 0, text, 1, 0, 1, 0);
+                   p.DrawParagraph(1, 1, Infinity, 0, text, 1, 0, Alignment::Left, 0);
                },
                "Width"},
         Misuse{"Spacing", Stage::InPage, [](clsPDFCreator& p) { p.SetCharSpacing(NaN); }, "W"},
@@ -230,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 // EndDoc failing part-way because a file it reads has gone: it fails again while the file
 // is missing, leaves no file under the requested name, and once the file is back writes
 // exactly the file a document written in one go has (dates aside): no object twice, no
-// resource named twice.
+// resource named twice, none missing.
 struct EndDocFailure {
     const char* Name;
     const char* Missing;  // the file taken away before EndDoc
@@ -238,23 +240,32 @@ struct EndDocFailure {
 
 class EndDocRetryTest : public test::PdfFileTest, public ::testing::WithParamInterface<EndDocFailure> {
 protected:
-    // A page with standard and embedded fonts, a picture, a pattern, a shading and a note box.
+    // A page with standard and embedded fonts, a picture, a pattern, a shading, a note box
+    // and a template defined after it, as the print jobs' footer is; and an outline, which
+    // EndDoc writes first.
     void Draw(clsPDFCreator& pdf) {
         pdf.BeginTiling("Dots", 0, 0, 4, 4, 4, 4, 0);
-        pdf.DrawRect(0, 0, 2, 2, 4);
+        pdf.DrawRect(0, 0, 2, 2, PathPaint::Fill);
         pdf.EndTiling();
         pdf.BeginPage();
-        pdf.SetFont("Arial", 12, 0);
+        pdf.AddBookmark("Canto", 0, 0);
+        pdf.AddBookmark("Verso", 1, 4, 50, 50, 0, 0, 100);
+        pdf.PlayObject("Footers");
+        pdf.SetFont("Arial", 12, FontStyle::Regular);
         pdf.DrawText(50, 50, "Arial");
-        pdf.SetFont(pdf.AddFont(Scratch.File("font.ttf").string(), "Deja", true), 12, 0);
+        pdf.SetFont(pdf.AddFont(Scratch.File("font.ttf").string(), "Deja", true), 12, FontStyle::Regular);
         pdf.DrawText(50, 80, "DejaVu");
         pdf.DrawImage(Scratch.File("picture.gif").string(), 50, 100, 70, 46);
         pdf.SetLinearFill("RED", "BLUE", 0, 0, 100, 0, false, false);
-        pdf.DrawRect(50, 200, 100, 20, 4);
+        pdf.DrawRect(50, 200, 100, 20, PathPaint::Fill);
         pdf.SetColorFill("Dots");
-        pdf.DrawRect(50, 250, 100, 20, 4);
-        pdf.AddNoteBox("nota", 300, 300, 100, 50, 1, "", "RED", 0, 1, 0, 0, "", 0);
+        pdf.DrawRect(50, 250, 100, 20, PathPaint::Fill);
+        pdf.AddNoteBox("nota", 300, 300, 100, 50, Alignment::Left, "", "RED", 0, 1, 0, 0, "", 0);
         pdf.EndPage();
+        pdf.BeginObject("Footers", 0);
+        pdf.SetFont("Times New Roman", 6, FontStyle::Italic);
+        pdf.DrawText(500, 800, "piede", Alignment::Right);
+        pdf.EndObject();
     }
     // The file without its dates, which differ from one writer to the next.
     static std::string Undated(const std::filesystem::path& path) {
@@ -292,6 +303,29 @@ TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile) {
     EXPECT_EQ(test::QpdfProblems(Path), "");
     EXPECT_EQ(test::MutoolPageCount(Path), 1);
     EXPECT_EQ(Undated(Path), Undated(whole));
+
+    // Every resource is there, once, as mupdf follows the references from the page tree, the
+    // form and the page: so many objects at each place hold the text of their kind.
+    struct Found {
+        const char* Where;
+        const char* Holding;
+        std::size_t Count;
+    };
+    for (const Found& f : {Found{"trailer/Root/Pages/Resources/Font/*", "/Type/Font", 3},
+                           Found{"trailer/Root/Pages/Resources/XObject/*", "/Subtype/Image", 1},
+                           Found{"trailer/Root/Pages/Resources/XObject/*", "/Subtype/Form", 1},
+                           Found{"trailer/Root/Pages/Resources/Pattern/*", "/PatternType 1", 1},
+                           Found{"trailer/Root/Pages/Resources/Pattern/*", "/PatternType 2", 1},
+                           Found{"trailer/Root/AcroForm/DR/Font/*", "/BaseFont/Helvetica", 1},
+                           Found{"pages/1/Annots/*", "/Subtype/FreeText", 1}}) {
+        const std::string shown =
+            test::RunCommand("mutool show -g " + test::Quote(Path.string()) + " '" + f.Where + "'", false).Output;
+        std::size_t count = 0;
+        for (std::size_t at = shown.find(f.Holding); at != std::string::npos; at = shown.find(f.Holding, at + 1)) ++count;
+        EXPECT_EQ(count, f.Count) << f.Where << " " << f.Holding << ":\n" << shown;
+    }
+    EXPECT_EQ(test::MupdfOutline(Path),
+              (std::vector<test::OutlineEntry>{{0, "(senza titolo)", 1}, {1, "Canto", 1}, {2, "Verso", 1}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EndDocRetryTest,

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.EndColumn();
                        p.BeginColumn(80);
                        p.SetColorFill("GREEN");
-                       p.DrawRect(10, 10, 20, 20, 4);  // relative to the cell's corner (160, 100)
+                       p.DrawRect(10, 10, 20, 20, PathPaint::Fill);  // relative to the cell's corner (160, 100)
                        p.EndColumn();
                        p.EndRow();
                        p.BeginRow(30);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                        p.EndRow();
                        p.BeginRow(30, "", 0);
                        p.SetColorFill("GREEN");
-                       p.DrawRect(0, 0, 10, 10, 4);  // at the cell's corner (100, 140)
+                       p.DrawRect(0, 0, 10, 10, PathPaint::Fill);  // at the cell's corner (100, 140)
                        p.EndRow();
                        p.EndColumn();
                        p.BeginColumn(50);

@@ -30,8 +30,8 @@ TEST_F(TextTest, DrawTextWritesTheLineAtItsBaseline) {
     pdf.SetScale(ScaleCentimetre);
     pdf.BeginDoc(Path.string());
     pdf.BeginPage();
-    pdf.SetFont("Times New Roman", 6, 0);
-    EXPECT_EQ(pdf.DrawText(2, 28, "abc", 1, 0), 2);
+    pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
+    EXPECT_EQ(pdf.DrawText(2, 28, "abc", Alignment::Left, 0), 2);
     EXPECT_NEAR(pdf.GetY(), 28 + 6 / 28.346457, 1e-5);
     EXPECT_NEAR(pdf.GetX(), 2, 1e-6);
     pdf.EndPage();
@@ -75,7 +75,7 @@ TEST_P(TextLengthTest, AddsWidthsAndTheTextState) {
     const LengthCase& c = GetParam();
     WritePages("length.pdf", 1, [&](clsPDFCreator& pdf, int) {
         EXPECT_EQ(pdf.TextLength("a b"), 0) << "no font yet";
-        pdf.SetFont("Arial", 10, 0);
+        pdf.SetFont("Arial", 10, FontStyle::Regular);
         if (c.CharSpacing != 0) pdf.SetCharSpacing(c.CharSpacing);
         if (c.WordSpacing != 0) pdf.SetWordSpacing(c.WordSpacing);
         if (c.Scaling != 100) pdf.SetTextHorizontalScaling(c.Scaling);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a character outside the code page and a byte that is not UTF-8, at every offset.
 TEST_F(TextTest, ALongLineMeasuresAsTheSumOfItsCharacters) {
     WritePages("sum.pdf", 1, [&](clsPDFCreator& pdf, int) {
-        pdf.SetFont("Times New Roman", 9, 0);
+        pdf.SetFont("Times New Roman", 9, FontStyle::Regular);
         pdf.SetCharSpacing(0.25f);
         pdf.SetWordSpacing(1.5f);
         const std::vector<std::string> pieces{" ", "e", "W", "\xC3\xA8", "\xE2\x82\xAC", "\xE6\x97\xA5", "\xFF", "(", " "};
@@ -122,11 +122,11 @@ TEST_F(TextTest, EachLineNamesItsOwnSizeWhenSizesAlternate) {
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
     pdf.BeginPage();
-    pdf.SetFont("Arial", 7, 0);
+    pdf.SetFont("Arial", 7, FontStyle::Regular);
     std::string expected;
     for (const float size : {7.0f, 8.0f, 7.0f, 8.0f, 9.0f, 7.0f, 9.0f, 9.0f, 8.0f}) {
         pdf.SetFontSize(size);
-        pdf.DrawText(10, 20, "v", 1, 0);
+        pdf.DrawText(10, 20, "v", Alignment::Left, 0);
         const std::string points = size == 7 ? "7" : size == 8 ? "8" : "9";
         expected += "BT\r\n/_FNT_1 " + points + " Tf " + points + " TL\r\n1 0 0 -1 10 20 Tm (v) Tj\r\nET\r\n";
     }
@@ -146,7 +146,7 @@ TEST_F(TextTest, TextStateOperatorsAreWrittenUnscaled) {
     pdf.SetTextHorizontalScaling(90);
     pdf.SetTextRenderingMode(2);
     EXPECT_EQ(pdf.TextHeight(), 0);
-    pdf.SetFont("Courier", 12, 0);
+    pdf.SetFont("Courier", 12, FontStyle::Regular);
     EXPECT_NEAR(pdf.TextHeight(), 12 / 28.346457, 1e-6);
     pdf.EndPage();
     pdf.EndDoc();
@@ -165,7 +165,7 @@ TEST_P(AlignmentTest, PutsTheLineWherePdftotextFindsIt) {
     const float x = 300;
     float used = 0;
     WritePages("align.pdf", 1, [&](clsPDFCreator& pdf, int) {
-        pdf.SetFont("Helvetica", 14, 0);
+        pdf.SetFont("Helvetica", 14, FontStyle::Regular);
         used = pdf.DrawText(x, 200, "Orvanta", GetParam().Align, 0);
     });
     const auto words = test::WordBoxes(Path);
@@ -176,9 +176,10 @@ TEST_P(AlignmentTest, PutsTheLineWherePdftotextFindsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aligns, AlignmentTest,
-                         ::testing::Values(AlignCase{"Left", 1, [](const test::WordBox& w) { return w.XMin; }},
-                                           AlignCase{"Right", 2, [](const test::WordBox& w) { return w.XMax; }},
-                                           AlignCase{"Centre", 4, [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }},
+                         ::testing::Values(AlignCase{"Left", Alignment::Left, [](const test::WordBox& w) { return w.XMin; }},
+                                           AlignCase{"Right", Alignment::Right, [](const test::WordBox& w) { return w.XMax; }},
+                                           AlignCase{"Centre", Alignment::Centre,
+                                                     [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }},
                                            AlignCase{"CentreWithAnUnknownBit", 12, [](const test::WordBox& w) { return (w.XMin + w.XMax) / 2; }}),
     orvanta::test::NomeDalCampo<&AlignCase::Name>());
 
@@ -187,10 +188,10 @@ TEST_F(TextTest, DecorationsAreStrokedInsideTheirOwnGraphicsState) {
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
     pdf.BeginPage();
-    pdf.SetFont("Arial", 10, 4 | 8 | 16);
-    pdf.DrawText(100, 200, "a b", 1, 0);
-    pdf.SetFont("Arial", 10, 4);
-    pdf.DrawText(100, 300, "a", 1, 90);
+    pdf.SetFont("Arial", 10, FontStyle::Underline | FontStyle::Overline | FontStyle::StrikeOut);
+    pdf.DrawText(100, 200, "a b", Alignment::Left, 0);
+    pdf.SetFont("Arial", 10, FontStyle::Underline);
+    pdf.DrawText(100, 300, "a", Alignment::Left, 90);
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
@@ -204,8 +205,8 @@ TEST_F(TextTest, DecorationsAreStrokedInsideTheirOwnGraphicsState) {
 
 TEST(Text, DrawingNeedsAnOpenStream) {
     clsPDFCreator pdf;
-    pdf.SetFont("Arial", 10, 0);
-    EXPECT_THROW(pdf.DrawText(1, 1, "x", 1, 0), std::logic_error);
+    pdf.SetFont("Arial", 10, FontStyle::Regular);
+    EXPECT_THROW(pdf.DrawText(1, 1, "x", Alignment::Left, 0), std::logic_error);
     EXPECT_THROW(pdf.SetCharSpacing(1), std::logic_error);
     EXPECT_THROW(pdf.MakeAxisRotation(90), std::logic_error);
 }
@@ -216,9 +217,9 @@ TEST_F(TextTest, TextWithoutAFontIsRefusedAndWritesNothing) {
     pdf.BeginDoc(Path.string());
     pdf.BeginPage();
     std::string text = "a b";
-    EXPECT_THROW(pdf.DrawText(1, 1, "x", 1, 0), std::logic_error);
-    EXPECT_THROW(pdf.DrawParagraph(1, 1, 100, 0, text, 1, 0, 1, 0), std::logic_error);
-    EXPECT_THROW(pdf.DrawTextBox(1, 1, 100, 0, text, 1, 0, 1, 0), std::logic_error);
+    EXPECT_THROW(pdf.DrawText(1, 1, "x", Alignment::Left, 0), std::logic_error);
+    EXPECT_THROW(pdf.DrawParagraph(1, 1, 100, 0, text, 1, 0, Alignment::Left, 0), std::logic_error);
+    EXPECT_THROW(pdf.DrawTextBox(1, 1, 100, 0, text, 1, 0, Alignment::Left, 0), std::logic_error);
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");

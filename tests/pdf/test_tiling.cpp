@@ -20,7 +20,7 @@ protected:
             [&](clsPDFCreator& pdf) {
                 pdf.BeginTiling("Dots", 0, 0, 10, 10, 10, 10, style);
                 if (style == 0) pdf.SetColorFill("RED");
-                pdf.DrawRect(0, 0, 5, 5, 4);
+                pdf.DrawRect(0, 0, 5, 5, PathPaint::Fill);
                 pdf.EndTiling();
                 pdf.BeginPage();
                 draw(pdf);
@@ -81,20 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"coloured pattern as the fill", 0,
                   [](clsPDFCreator& p) {
                       p.SetColorFill("Dots", "");
-                      p.DrawRect(100, 200, 100, 60, 4);
+                      p.DrawRect(100, 200, 100, 60, PathPaint::Fill);
                   },
                   "/Pattern cs /Dots scn", "\xFF\x00\x00"},
         PaintCase{"uncoloured pattern painted blue", 1,
                   [](clsPDFCreator& p) {
                       p.SetColorFill("Dots", "BLUE");
-                      p.DrawRect(100, 200, 100, 60, 4);
+                      p.DrawRect(100, 200, 100, 60, PathPaint::Fill);
                   },
                   "/xxCSxx cs 0 0 1 /Dots scn", "\x00\x00\xFF"},
         PaintCase{"uncoloured pattern as the stroke of a wide line", 1,
                   [](clsPDFCreator& p) {
                       p.SetColorLine("Dots", "#00FF00");
                       p.SetLineStyle(60, 0, -1, 0, 0, 0);
-                      p.DrawLine(100, 230, 200, 230, 1);
+                      p.DrawLine(100, 230, 200, 230, PathPaint::Stroke);
                   },
                   "/xxCSxx CS 0 1 0 /Dots SCN", "\x00\xFF\x00"}),
     orvanta::test::NomeDalCampo<&PaintCase::Name>());
@@ -156,11 +156,11 @@ TEST_F(TilingTest, PatternNameNeedingEscapesPaintsItsPattern) {
     WriteDocument("escaped.pdf", [](clsPDFCreator&) {}, [&](clsPDFCreator& pdf) {
         pdf.BeginTiling(name, 0, 0, 10, 10, 10, 10, 0);
         pdf.SetColorFill("RED");
-        pdf.DrawRect(0, 0, 5, 5, 4);
+        pdf.DrawRect(0, 0, 5, 5, PathPaint::Fill);
         pdf.EndTiling();
         pdf.BeginPage();
         pdf.SetColorFill(name);
-        pdf.DrawRect(100, 200, 100, 60, 4);
+        pdf.DrawRect(100, 200, 100, 60, PathPaint::Fill);
         pdf.EndPage();
     });
     EXPECT_NE(test::PageContents(Path).at(0).find("/Pattern cs /Punti#20#28rossi#29#2F1#20#232 scn\r\n"),
