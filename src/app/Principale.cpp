@@ -116,6 +116,7 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     colonna->setSpacing(0);
 
     picCoolBar = new clsCoolbar(centro);
+    picCoolBar->setObjectName(QStringLiteral("picCoolBar"));
     picCoolBar->setFont(FontSans(8.25));
     picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
     AllestisciBarra(*picCoolBar);
@@ -123,10 +124,12 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     comandoStampa = [this](int vista, QWidget* widget) { ComandoStampa(vista, widget, impostazioni_); };
 
     area = new QMdiArea(centro);
+    area->setObjectName(QStringLiteral("area"));
     area->setBackground(palette().brush(QPalette::Dark));
     connect(area, &QMdiArea::subWindowActivated, this, [this] { AggiornaTitolo(); });
 
     StatBar = new CStatusBar32x(centro);
+    StatBar->setObjectName(QStringLiteral("StatBar"));
     // The panes' texts in the layouts' sans-serif, as the toolbar's captions.
     StatBar->setFont(FontSans(8.25));
     StatBar->Create();
@@ -138,6 +141,7 @@ Principale::Principale(StatoApplicazione& stato, const Impostazioni& impostazion
     colonna->addWidget(StatBar);
     setCentralWidget(centro);
 
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &Principale::UpDateStat);
     Timer1.start();

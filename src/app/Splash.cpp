@@ -3,6 +3,7 @@
 
 #include "widgets/contrasto.h"
 #include "views/etichette.h"
+#include "views/nomi_controlli.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/risorse.h"
 #include "widgets/schermo.h"
@@ -46,14 +47,18 @@ Splash::Splash(const Impostazioni& impostazioni, QWidget* genitore)
                           480, faccia);
     Label1[1] = Etichetta(this, QStringLiteral("Ostrana Orvanta"), FontSans(18, true), 1620, 480, 3700,
                           480, QColor(204, 51, 51));
+    views::NominaFila(Label1, "Label1");
     Label2_2 = Etichetta(
         this, QStringLiteral("Lettura, ricerca e stampa dell'opera più importante della letteratura italiana."),
         FontSans(8.25), 1620, 1080, 3600, 480);
+    Label2_2->setObjectName(QStringLiteral("Label2_2"));
     Label2_2->setWordWrap(true);
     Label4 = Etichetta(this, QString::fromStdString(TestoVersione()), FontSans(8.25), 1620, 1740, 3600, 255);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label5 = Etichetta(this,
                        QString::fromStdString(impostazioni.prefissoCreditiSplash + impostazioni.anniNotaLegale),
                        FontSans(8.25), 1620, 2040, 3600, 255);
+    Label5->setObjectName(QStringLiteral("Label5"));
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());

@@ -19,13 +19,8 @@
 #include "core/testo/testo_poema.h"
 #include "views/testo_poema_viste.h"
 
-#include <QComboBox>
 #include <QDesktopServices>
-#include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
-#include <QRadioButton>
+#include <QModelIndexList>
 #include <QUrl>
 
 #include <algorithm>
@@ -117,21 +112,21 @@ void StampaLettore(Orvanta& lettore, const Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&lettore, PercorsoPoema()))
         return;
-    const std::string libro = S(lettore.Libro->currentText());
-    const int canto = lettore.Canti->currentText().toInt();
+    const std::string libro = S(lettore.CanticaMostrata());
+    const int canto = lettore.CantoMostrato();
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(NumeroRomano(canto));
     std::vector<std::string> versi;
-    for (int i = 0; i < lettore.List1->count(); ++i)
-        versi.push_back(S(lettore.List1->item(i)->text()));
+    for (const QString& verso : lettore.VersiMostrati())
+        versi.push_back(S(verso));
     const std::string nome = orvanta::print::Stampe::FileCanto(libro, canto);
-    if (lettore.Option1->isChecked()) {
+    if (lettore.CantoIntero()) {
         if (Domanda(&lettore, QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
             Esegui(&lettore, nome, impostazioni,
                    [&](const orvanta::print::Stampe::Lavoro& l) { orvanta::print::Stampe::StampaCanto(l, libro, canto, versi); });
         return;
     }
     // Plain variables, not a structured binding: the job's lambda captures them.
-    const std::pair<int, int> righe = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    const std::pair<int, int> righe = PrimoEUltimo(lettore.RigheSelezionate());
     const int primo = righe.first, ultimo = righe.second;
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
@@ -149,15 +144,15 @@ void StampaRicerca(Ricerca& ricerca, const Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&ricerca, PercorsoPoema()))
         return;
-    const std::string libro = S(ricerca.Label10->text());
-    const int canto = ricerca.Label11->text().toInt();
+    const std::string libro = S(ricerca.CanticaColpo());
+    const int canto = ricerca.CantoColpo();
     const int l = LibroDaNome(libro);
     const std::vector<VoceOpera>& voci = ricerca.Modello().Voci();
     if (l < 0 || canto < 1 || canto > Cantiche[static_cast<std::size_t>(l)].canti || voci.empty())
         return;
     const int g = IndiceGlobale(l, canto);
     const std::vector<std::string> versi = LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
-    const auto [primo, ultimo] = PrimoEUltimo(ricerca.List1->selectionModel()->selectedRows());
+    const auto [primo, ultimo] = PrimoEUltimo(ricerca.RigheSelezionate());
     const int vPrimo = NumeroVersoOpera(voci, static_cast<std::size_t>(primo));
     const int vUltimo = NumeroVersoOpera(voci, static_cast<std::size_t>(ultimo));
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(NumeroRomano(canto));
@@ -200,7 +195,7 @@ void StampaVorlano(Vorlano& vorlano, const Impostazioni& impostazioni)
         return;
     if (!Domanda(&vorlano, QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
         return;
-    const int sezione = std::max(0, vorlano.Combo1->currentIndex());
+    const int sezione = std::max(0, vorlano.SezioneScelta());
     Esegui(&vorlano, orvanta::print::Stampe::FileBiografia, impostazioni, [sezione](const orvanta::print::Stampe::Lavoro& l) {
         const auto righe = orvanta::print::Stampe::CaricaBiografia(l.cartella);
         if (!righe)
