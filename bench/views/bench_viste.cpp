@@ -6,6 +6,7 @@
 
 #include "core/note/archivio_note.h"
 #include "core/sistema/cartella_temp.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "views/modello_opera.h"
 #include "core/sistema/risorse.h"
@@ -26,6 +27,8 @@
 #include <string>
 
 namespace {
+
+using orvanta::test::Controllo;
 
 // The real text when it is beside the project, else the built-in stand-in, in a private
 // temporary folder of this run.
@@ -52,7 +55,7 @@ void AperturaRicerca(benchmark::State& stato)
     for (auto _ : stato) {
         orvanta::views::Ricerca vista(condiviso);
         Mostra(vista);
-        benchmark::DoNotOptimize(vista.List1->currentIndex());
+        benchmark::DoNotOptimize(Controllo<QListView>(vista, "List1")->currentIndex());
     }
 }
 BENCHMARK(AperturaRicerca)->Unit(benchmark::kMillisecond);
@@ -67,22 +70,24 @@ void PrimaRicercaVersoLaFine(benchmark::State& stato)
     Mostra(vista);
     const auto& voci = vista.Modello().Voci();
     const QString finale = QString::fromStdString(voci[voci.size() - 10].testo);
+    auto* List1 = Controllo<QListView>(vista, "List1");
+    auto* successivo = Controllo<QPushButton>(vista, "btnFind", 1);
     const bool sparsa = stato.range(0) != 0;
     for (auto _ : stato) {
         stato.PauseTiming();
         if (sparsa) {
             dialoghi.testi = {QStringLiteral("amor")};
             vista.btnFind_Click(0);
-            while (vista.btnFind[1]->isEnabled())
+            while (successivo->isEnabled())
                 vista.btnFind_Click(1);
         } else {
-            vista.List1->selectAll();
+            List1->selectAll();
         }
         dialoghi.testi = {finale};
         stato.ResumeTiming();
         vista.btnFind_Click(0);
     }
-    if (vista.List1->currentIndex().row() != static_cast<int>(voci.size()) - 10)
+    if (List1->currentIndex().row() != static_cast<int>(voci.size()) - 10)
         stato.SkipWithError("the search did not land on the verse");
 }
 BENCHMARK(PrimaRicercaVersoLaFine)->Arg(0)->Arg(1)->ArgName("selezione_sparsa")->Unit(benchmark::kMillisecond);
@@ -108,7 +113,7 @@ void AperturaLettore(benchmark::State& stato)
     for (auto _ : stato) {
         orvanta::views::Orvanta vista(condiviso);
         Mostra(vista);
-        benchmark::DoNotOptimize(vista.List1->currentRow());
+        benchmark::DoNotOptimize(Controllo<QListWidget>(vista, "List1")->currentRow());
     }
 }
 BENCHMARK(AperturaLettore)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);
@@ -121,11 +126,12 @@ void CambioCanto(benchmark::State& stato)
     orvanta::core::StatoApplicazione condiviso;
     orvanta::views::Orvanta vista(condiviso);
     Mostra(vista);
-    vista.Libro->setCurrentIndex(2);
+    Controllo<QComboBox>(vista, "Libro")->setCurrentIndex(2);
+    auto* Canti = Controllo<QComboBox>(vista, "Canti");
     int posizione = 0;
     for (auto _ : stato) {
         posizione = posizione == 0 ? 32 : 0;
-        vista.Canti->setCurrentIndex(posizione);
+        Canti->setCurrentIndex(posizione);
     }
 }
 BENCHMARK(CambioCanto)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include "widgets/contrasto.h"
 #include "views/etichette.h"
+#include "views/nomi_controlli.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/risorse.h"
 #include "widgets/schermo.h"
@@ -49,6 +50,7 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
     // Dark grey behind, white in front, 15 twips apart both ways: a shadowed title.
     Label1[1] = views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1755, 735, 4500, 480, QColor(64, 64, 64));
     Label1[2] = views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1740, 720, 4500, 480, QColor(Qt::white));
+    views::NominaFila(Label1, "Label1");
 
     const QFont normale = widgets::FontSans(8.25);
     Label2[1] = views::Etichetta(cornice, QStringLiteral("Programma freeware"), normale, 1740, 1380, 4800, 255);
@@ -67,12 +69,14 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
     }
     Label2[4] = views::Etichetta(cornice, QString::fromStdString(core::TestoVersione()), normale, 1740, 2880, 4800, 255);
     Label2[0] = views::Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255);
+    views::NominaFila(Label2, "Label2");
     for (QLabel* l : Label2)
         l->installEventFilter(this);
 
     auto* funzionalita = new QGroupBox(QStringLiteral("Funzionalità"), cornice);
     funzionalita->setGeometry(widgets::RettangoloTwips(6600, 240, 3690, 5250));
     Label3 = views::Etichetta(funzionalita, QString(), normale, 150, 300, 3390, 3600);
+    Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ornamento = new QLabel(funzionalita);

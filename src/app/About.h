@@ -25,15 +25,17 @@ public:
     // How links are opened: the desktop's handler unless a test puts its own.
     std::function<bool(const QUrl&)> apriUrl;
 
-    std::array<QLabel*, 3> Label1{};
-    std::array<QLabel*, 8> Label2{};
-    QLabel* Label3 = nullptr;
-
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void MostraFunzionalita();
+
+    // The controls, private: the tests find each control by its object name, which is its
+    // member's name and, in a member array, its index ("Label20" to "Label27").
+    std::array<QLabel*, 3> Label1{};
+    std::array<QLabel*, 8> Label2{};
+    QLabel* Label3 = nullptr;
 
     QString email_;
     QString sito_;

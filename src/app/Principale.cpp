@@ -125,6 +125,7 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     colonna->setSpacing(0);
 
     picCoolBar = new widgets::clsCoolbar(centro);
+    picCoolBar->setObjectName(QStringLiteral("picCoolBar"));
     picCoolBar->setFont(widgets::FontSans(8.25));
     picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
     AllestisciBarra(*picCoolBar);
@@ -132,10 +133,12 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     comandoStampa = [this](core::Vista vista, QWidget* widget) { views::ComandoStampa(vista, widget, impostazioni_); };
 
     area = new QMdiArea(centro);
+    area->setObjectName(QStringLiteral("area"));
     area->setBackground(palette().brush(QPalette::Dark));
     connect(area, &QMdiArea::subWindowActivated, this, [this] { AggiornaTitolo(); });
 
     StatBar = new widgets::CStatusBar32x(centro);
+    StatBar->setObjectName(QStringLiteral("StatBar"));
     // The panes' texts in the layouts' sans-serif, as the toolbar's captions.
     StatBar->setFont(widgets::FontSans(8.25));
     StatBar->Create();
@@ -147,6 +150,7 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     colonna->addWidget(StatBar);
     setCentralWidget(centro);
 
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &Principale::UpDateStat);
     Timer1.start();

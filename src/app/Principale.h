@@ -60,11 +60,6 @@ public:
     // How the program ends at once on "Esci" (a test puts its own).
     std::function<void()> terminaSubito;
 
-    widgets::clsCoolbar* picCoolBar = nullptr;
-    widgets::CStatusBar32x* StatBar = nullptr;
-    QMdiArea* area = nullptr;
-    QTimer Timer1;
-
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
@@ -73,6 +68,14 @@ private:
     void Mostra(QWidget* vista);
     void AggiornaTitolo();
     views::Orvanta* Lettore();
+
+    // The controls, private: the tests find each control by its object name, which is its
+    // member's name. The timer that redraws the status bar is the window's child too, so
+    // that it is found the same way.
+    widgets::clsCoolbar* picCoolBar = nullptr;
+    widgets::CStatusBar32x* StatBar = nullptr;
+    QMdiArea* area = nullptr;
+    QTimer Timer1{this};
 
     core::StatoApplicazione& stato_;
     const core::Impostazioni& impostazioni_;

@@ -3,6 +3,7 @@
 
 #include "widgets/contrasto.h"
 #include "views/etichette.h"
+#include "views/nomi_controlli.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/risorse.h"
 #include "widgets/schermo.h"
@@ -43,14 +44,18 @@ Splash::Splash(const core::Impostazioni& impostazioni, QWidget* genitore)
                           480, faccia);
     Label1[1] = views::Etichetta(this, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1620, 480, 3700,
                           480, QColor(204, 51, 51));
+    views::NominaFila(Label1, "Label1");
     Label2_2 = views::Etichetta(
         this, QStringLiteral("Lettura, ricerca e stampa dell'opera più importante della letteratura italiana."),
         widgets::FontSans(8.25), 1620, 1080, 3600, 480);
+    Label2_2->setObjectName(QStringLiteral("Label2_2"));
     Label2_2->setWordWrap(true);
     Label4 = views::Etichetta(this, QString::fromStdString(core::TestoVersione()), widgets::FontSans(8.25), 1620, 1740, 3600, 255);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label5 = views::Etichetta(this,
                        QString::fromStdString(impostazioni.prefissoCreditiSplash + impostazioni.anniNotaLegale),
                        widgets::FontSans(8.25), 1620, 2040, 3600, 255);
+    Label5->setObjectName(QStringLiteral("Label5"));
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());

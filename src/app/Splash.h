@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <array>
+
 namespace orvanta::core {
 struct Impostazioni;
 }
@@ -15,11 +17,6 @@ class Splash : public QWidget {
 public:
     explicit Splash(const core::Impostazioni& impostazioni, QWidget* genitore = nullptr);
 
-    QLabel* Label1[3];
-    QLabel* Label2_2;
-    QLabel* Label4; // version
-    QLabel* Label5; // credit line
-
 signals:
     // Once, when the splash has been painted for the first time.
     void Dipinto();
@@ -28,6 +25,13 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    // The controls, private: the tests find each control by its object name, which is its
+    // member's name and, in a member array, its index ("Label10" to "Label12").
+    std::array<QLabel*, 3> Label1{};
+    QLabel* Label2_2 = nullptr;
+    QLabel* Label4 = nullptr; // version
+    QLabel* Label5 = nullptr; // credit line
+
     bool dipinto_ = false;
 };
 

@@ -28,11 +28,13 @@ public:
     // Reads the store again.
     void Aggiorna();
 
-    QLineEdit* Filtro = nullptr;
-    QTreeWidget* Elenco = nullptr;
-
 private:
     void Filtra();
+
+    // The controls, private: the tests find each control by its object name, which is its
+    // member's name.
+    QLineEdit* Filtro = nullptr;
+    QTreeWidget* Elenco = nullptr;
 
     const core::ArchivioNote& archivio_;
     std::string percorsoPoema_;

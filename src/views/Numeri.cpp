@@ -6,6 +6,7 @@
 #include "widgets/contrasto.h"
 #include "views/etichette.h"
 #include "views/impaginazione.h"
+#include "views/nomi_controlli.h"
 #include "core/sistema/risorse.h"
 #include "widgets/schermo.h"
 #include "core/testo/testo_poema.h"
@@ -90,8 +91,10 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
         Cifre[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Etichetta(Frame1[0], QString::fromUtf8(riga.nota), font, 2820, y, 3900, altezzaRiga);
     }
+    NominaFila(Cifre, "Cifre");
 
     Frame1[1] = Cornice(this, 4020, 3405, 4965, 2130);
+    NominaFila(Frame1, "Frame1");
     for (std::size_t i = 0; i < date.size(); ++i) {
         const int y = primaRiga + static_cast<int>(i) * passoRiga;
         Etichetta(Frame1[1], QString::fromUtf8(date[i].didascalia), font, 150, y, 4020, altezzaRiga);
@@ -99,8 +102,10 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
                             altezzaRiga);
         Date[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    NominaFila(Date, "Date");
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
     Image1->setGeometry(widgets::RettangoloTwips(2160, 4620, 840, 915));
 }

@@ -16,6 +16,9 @@ public:
     explicit Numeri(QWidget* genitore = nullptr);
     QSize sizeHint() const override;
 
+private:
+    // The controls, private: the tests find each control by its object name, which is its
+    // member's name and, in a member array, its index ("Cifre0" to "Cifre4").
     std::array<QFrame*, 2> Frame1{};
     QLabel* Image1 = nullptr;
     // Each row of the frames: caption, figure and (first frame only) note.

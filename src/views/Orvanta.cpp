@@ -140,6 +140,7 @@ void Orvanta::CostruisciControlli()
     VaiA->setToolTip(suggerimentoVaiA);
     VaiA->setClearButtonEnabled(true);
     ErroreVaiA = VaiA->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    ErroreVaiA->setObjectName(QStringLiteral("ErroreVaiA"));
     ErroreVaiA->setVisible(false);
     grigliaRif->addWidget(new QLabel(QStringLiteral("Vai a:"), riferimenti), 2, 0);
     grigliaRif->addWidget(VaiA, 2, 1);
@@ -195,7 +196,7 @@ void Orvanta::CostruisciControlli()
     Option2 = new QRadioButton(QStringLiteral("S&elezione"), esportazione);
     Option2->setObjectName(QStringLiteral("Option2"));
     btnPrint = new QPushButton(QStringLiteral("C&opia negli appunti"), esportazione);
-    btnPrint->setObjectName(QStringLiteral("btnPrint0"));
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
     grigliaEsp->addWidget(Option1, 0, 0);
     grigliaEsp->addWidget(Option2, 0, 1);
     grigliaEsp->addWidget(btnPrint, 1, 0, 1, 2);
@@ -215,17 +216,18 @@ void Orvanta::CostruisciControlli()
 
 void Orvanta::CostruisciMenuNote()
 {
-    const auto azione = [this](const QString& testo, void (Orvanta::*esegui)()) {
+    const auto azione = [this](const char* nome, const QString& testo, void (Orvanta::*esegui)()) {
         auto* a = new QAction(testo, this);
+        a->setObjectName(QString::fromLatin1(nome));
         connect(a, &QAction::triggered, this, esegui);
         return a;
     };
-    AggiungiNota = azione(QStringLiteral("&Aggiungi nota…"), &Orvanta::ScriviNota);
-    ModificaNota = azione(QStringLiteral("&Modifica nota…"), &Orvanta::ScriviNota);
-    EliminaNota = azione(QStringLiteral("&Elimina nota"), &Orvanta::TogliNota);
-    Segnalibro = azione(QStringLiteral("&Segnalibro"), &Orvanta::CambiaSegnalibro);
+    AggiungiNota = azione("AggiungiNota", QStringLiteral("&Aggiungi nota…"), &Orvanta::ScriviNota);
+    ModificaNota = azione("ModificaNota", QStringLiteral("&Modifica nota…"), &Orvanta::ScriviNota);
+    EliminaNota = azione("EliminaNota", QStringLiteral("&Elimina nota"), &Orvanta::TogliNota);
+    Segnalibro = azione("Segnalibro", QStringLiteral("&Segnalibro"), &Orvanta::CambiaSegnalibro);
     Segnalibro->setCheckable(true);
-    MostraNote = azione(QStringLiteral("&Note e segnalibri…"), &Orvanta::ApriNoteSegnalibri);
+    MostraNote = azione("MostraNote", QStringLiteral("&Note e segnalibri…"), &Orvanta::ApriNoteSegnalibri);
     MostraNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     MostraNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(MostraNote);
@@ -627,6 +629,34 @@ void Orvanta::btnPrint_Click()
                                  canto ? QStringLiteral("Canto copiato negli appunti")
                                        : QStringLiteral("Versi selezionati copiati negli appunti"),
                                  Pulsanti::Ok, Icona::Informazione, titolo);
+}
+
+QString Orvanta::CanticaMostrata() const
+{
+    return Libro->currentText();
+}
+
+int Orvanta::CantoMostrato() const
+{
+    return Canti->currentText().toInt();
+}
+
+QStringList Orvanta::VersiMostrati() const
+{
+    QStringList versi;
+    for (int i = 0; i < List1->count(); ++i)
+        versi.append(List1->item(i)->text());
+    return versi;
+}
+
+bool Orvanta::CantoIntero() const
+{
+    return Option1->isChecked();
+}
+
+QModelIndexList Orvanta::RigheSelezionate() const
+{
+    return List1->selectionModel()->selectedRows();
 }
 
 } // namespace orvanta::views

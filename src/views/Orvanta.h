@@ -2,7 +2,9 @@
 // the navigators, a verse cursor, the search inside the canto and the copy to the clipboard.
 #pragma once
 
+#include <QModelIndexList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -59,31 +61,15 @@ public:
     // its tooltip.
     void VaiA_Invio();
 
-    QComboBox* Libro = nullptr;
-    QComboBox* Canti = nullptr;
-    QListWidget* List1 = nullptr;
-    QLabel* Label1 = nullptr; // verses of the canto
-    QLabel* Label2 = nullptr; // current verse
-    QLabel* Label3 = nullptr; // characters of the canto
-    std::array<QPushButton*, 4> Navigator{};
-    QScrollBar* HScroll1 = nullptr;
-    std::array<QPushButton*, 2> btnFind{};
-    QRadioButton* Option1 = nullptr; // "C&anto"
-    QRadioButton* Option2 = nullptr; // "S&elezione"
-    QPushButton* btnPrint = nullptr;
-    // The options of the search in the canto, and the field that goes to a cited verse.
-    QCheckBox* IgnoraAccenti = nullptr;
-    QCheckBox* ParolaIntera = nullptr;
-    QLineEdit* VaiA = nullptr;
-    QAction* ErroreVaiA = nullptr; // the mark of a citation that cannot be followed
+    // What the print command takes from the reader: the book and canto on show, the verses
+    // as the list shows them, whether "C&anto" is chosen rather than "S&elezione", and the
+    // selected rows.
+    QString CanticaMostrata() const;
+    int CantoMostrato() const;
+    QStringList VersiMostrati() const;
+    bool CantoIntero() const;
+    QModelIndexList RigheSelezionate() const;
 
-    // The verse list's context menu: the note and bookmark of the current verse, and the
-    // window of them all (also Ctrl+B).
-    QAction* AggiungiNota = nullptr;
-    QAction* ModificaNota = nullptr;
-    QAction* EliminaNota = nullptr;
-    QAction* Segnalibro = nullptr;
-    QAction* MostraNote = nullptr;
     // The window "Note e segnalibri" while it is open.
     NoteSegnalibri* FinestraNote() const;
     // The store; none when the notes cannot be used.
@@ -110,6 +96,35 @@ private:
     int RigaInAlto() const;
     void SuggerimentiRime(int g);
     void SegnaVaiA(const QString& motivo);
+
+    // The controls, private: the program asks the view through its methods, and the tests
+    // find each control by its object name, which is its member's name (a member array's
+    // controls add their index: "Navigator0" to "Navigator3").
+    QComboBox* Libro = nullptr;
+    QComboBox* Canti = nullptr;
+    QListWidget* List1 = nullptr;
+    QLabel* Label1 = nullptr; // verses of the canto
+    QLabel* Label2 = nullptr; // current verse
+    QLabel* Label3 = nullptr; // characters of the canto
+    std::array<QPushButton*, 4> Navigator{};
+    QScrollBar* HScroll1 = nullptr;
+    std::array<QPushButton*, 2> btnFind{};
+    QRadioButton* Option1 = nullptr; // "C&anto"
+    QRadioButton* Option2 = nullptr; // "S&elezione"
+    QPushButton* btnPrint = nullptr;
+    // The options of the search in the canto, and the field that goes to a cited verse.
+    QCheckBox* IgnoraAccenti = nullptr;
+    QCheckBox* ParolaIntera = nullptr;
+    QLineEdit* VaiA = nullptr;
+    QAction* ErroreVaiA = nullptr; // the mark of a citation that cannot be followed
+
+    // The verse list's context menu: the note and bookmark of the current verse, and the
+    // window of them all (also Ctrl+B).
+    QAction* AggiungiNota = nullptr;
+    QAction* ModificaNota = nullptr;
+    QAction* EliminaNota = nullptr;
+    QAction* Segnalibro = nullptr;
+    QAction* MostraNote = nullptr;
 
     core::StatoApplicazione& stato_;
     std::string percorso_;

@@ -135,7 +135,7 @@ void Ricerca::CostruisciControlli()
     const std::array<const char*, 4> voci{"Inferno:", "Purgatorio:", "Paradiso:", "In tutto:"};
     for (std::size_t i = 0; i < Conteggi.size(); ++i) {
         Conteggi[i] = new QLabel(ricerca);
-        Conteggi[i]->setObjectName(QStringLiteral("Conteggio%1").arg(i));
+        Conteggi[i]->setObjectName(QStringLiteral("Conteggi%1").arg(i));
         Conteggi[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int riga = static_cast<int>(i / 2), colonna = static_cast<int>(i % 2) * 2;
         grigliaConteggi->addWidget(new QLabel(QString::fromLatin1(voci[i]), ricerca), riga, colonna);
@@ -281,6 +281,21 @@ void Ricerca::keyPressEvent(QKeyEvent* evento)
         return;
     }
     QWidget::keyPressEvent(evento);
+}
+
+QString Ricerca::CanticaColpo() const
+{
+    return Label10->text();
+}
+
+int Ricerca::CantoColpo() const
+{
+    return Label11->text().toInt();
+}
+
+QModelIndexList Ricerca::RigheSelezionate() const
+{
+    return List1->selectionModel()->selectedRows();
 }
 
 } // namespace orvanta::views

@@ -2,6 +2,8 @@
 // after hit, with the book, canto and verse of the last hit and the time the search took.
 #pragma once
 
+#include <QModelIndexList>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -39,6 +41,25 @@ public:
 
     const ModelloOpera& Modello() const { return *modello_; }
 
+    // What the print command takes from the view: the book and canto of the last hit as its
+    // fields show them, and the selected rows.
+    QString CanticaColpo() const;
+    int CantoColpo() const;
+    QModelIndexList RigheSelezionate() const;
+
+protected:
+    // Escape presses "&Successivo" while it is enabled: it is the view's cancel button.
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void CostruisciControlli();
+    void RiferimentoIniziale();
+    void MostraColpo(int riga, const QElapsedTimer& cronometro);
+    void NonTrovato();
+
+    // The controls, private: the program asks the view through its methods, and the tests
+    // find each control by its object name, which is its member's name ("btnFind0",
+    // "Conteggi3" for a member array's).
     QListView* List1 = nullptr;
     QLineEdit* Label10 = nullptr; // book of the last hit
     QLineEdit* Label11 = nullptr; // canto within the book
@@ -50,16 +71,6 @@ public:
     QCheckBox* ParolaIntera = nullptr;
     QPushButton* Tutti = nullptr;
     std::array<QLabel*, 4> Conteggi{};
-
-protected:
-    // Escape presses "&Successivo" while it is enabled: it is the view's cancel button.
-    void keyPressEvent(QKeyEvent* evento) override;
-
-private:
-    void CostruisciControlli();
-    void RiferimentoIniziale();
-    void MostraColpo(int riga, const QElapsedTimer& cronometro);
-    void NonTrovato();
 
     core::StatoApplicazione& stato_;
     ModelloOpera* modello_ = nullptr;

@@ -7,6 +7,7 @@
 #include "widgets/contrasto.h"
 #include "views/etichette.h"
 #include "views/navigazione.h"
+#include "views/nomi_controlli.h"
 #include "core/sistema/risorse.h"
 #include "widgets/schermo.h"
 #include "views/testo_poema_viste.h"
@@ -63,21 +64,26 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     widgets::FacciaPulsante(*this);
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
     Image1->setGeometry(widgets::RettangoloTwips(120, 90, 840, 915));
     Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"), widgets::FontSans(12, true),
                        1080, 90, 3000, 600);
+    Label3->setObjectName(QStringLiteral("Label3"));
     // Two lines, the poet over the poem, whatever the width of the desktop's font.
     const QFontMetrics misure(Label3->font());
     Label3->setFixedWidth(qMax(misure.horizontalAdvance(QStringLiteral("Vorlano Belmurri")),
                                misure.horizontalAdvance(QStringLiteral("Ostrana Orvanta"))) + 4);
     Label3->setWordWrap(true);
     Label4 = Etichetta(this, QString(), widgets::FontSans(9.75), 1080, 720, 3930, 270);
+    Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setTextFormat(Qt::PlainText);
 
     Shape1[0] = Cornice(this, palette().color(QPalette::Dark), 2, 90, 1080, 4935, 1890);
     Shape1[1] = Cornice(this, Qt::white, 1, 120, 1110, 4875, 1830);
+    NominaFila(Shape1, "Shape1");
     Label2 = Etichetta(this, QString(), widgets::FontSans(11.25), 150, 1140, 4815, 1770);
+    Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAutoFillBackground(true);
     // The verses stand on a white panel of their own: black on it in any theme.
@@ -86,6 +92,7 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     bianca.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(bianca);
     Label1 = Etichetta(this, QString(), widgets::FontSans(11.25), 210, 1170, 4695, 1710);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -93,14 +100,18 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     Label1->setPalette(bianca);
 
     List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
 
     Check1 = new QCheckBox(QStringLiteral("&Lancia all'avvio"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setFont(widgets::FontSans(8.25));
     Check1->setGeometry(widgets::RettangoloTwips(120, 3135, 1620, 300));
     Va = Pulsante(this, QStringLiteral("&Vai al verso"), 1770, 3090, 1170, 375);
+    Va->setObjectName(QStringLiteral("Va"));
     Command1[0] = Pulsante(this, QStringLiteral("&Successivo"), 3000, 3090, 1080, 375);
     Command1[1] = Pulsante(this, QStringLiteral("&Chiudi"), 4140, 3090, 870, 375);
+    NominaFila(Command1, "Command1");
     Command1[1]->setDefault(true);
     connect(Va, &QPushButton::clicked, this, [this] { Va_Click(); });
     for (int i = 0; i < 2; ++i)

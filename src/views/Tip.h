@@ -40,17 +40,6 @@ public:
     void Command1_Click(int indice);
     void Va_Click();
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr; // the three verses
-    QLabel* Label2 = nullptr; // the white panel behind them
-    QLabel* Label3 = nullptr; // the heading
-    QLabel* Label4 = nullptr; // the reference line
-    std::array<QFrame*, 2> Shape1{};
-    QListWidget* List1 = nullptr; // the verses of the canto drawn, never shown
-    QCheckBox* Check1 = nullptr;
-    QPushButton* Va = nullptr;
-    std::array<QPushButton*, 2> Command1{};
-
     // The tercet on show.
     int CantoCasuale = 0;
     QString CanticaScelta;
@@ -64,6 +53,19 @@ protected:
 
 private:
     void AggiornaRegistrazione();
+
+    // The controls, private: the tests find each control by its object name, which is its
+    // member's name ("Command10" and "Command11" for a member array's).
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr; // the three verses
+    QLabel* Label2 = nullptr; // the white panel behind them
+    QLabel* Label3 = nullptr; // the heading
+    QLabel* Label4 = nullptr; // the reference line
+    std::array<QFrame*, 2> Shape1{};
+    QListWidget* List1 = nullptr; // the verses of the canto drawn, never shown
+    QCheckBox* Check1 = nullptr;
+    QPushButton* Va = nullptr;
+    std::array<QPushButton*, 2> Command1{};
 
     Navigazione& navigazione_;
     std::unique_ptr<core::GeneratoreCasuale> generatore_;

@@ -33,6 +33,7 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     auto* corpo = ImpaginaVista(this, QStringLiteral("Vorlano Belmurri - La vita e le opere"));
 
     Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
     corpo->addWidget(Image1, 0, Qt::AlignTop);
 
@@ -45,6 +46,7 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     etichetta->setFont(testo);
     scelta->addWidget(etichetta);
     Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setFont(testo);
     Combo1->setMinimumWidth(widgets::Px(5400));
     etichetta->setBuddy(Combo1);
@@ -53,6 +55,7 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
 
     List1 = new QPlainTextEdit(this);
+    List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(testo);
     List1->setReadOnly(true);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -112,6 +115,11 @@ void Vorlano::Combo1_Click()
     else
         AddItemFromFile(*List1, FileIni);
     setWindowTitle(QStringLiteral("Vorlano Belmurri - ") + Combo1->currentText());
+}
+
+int Vorlano::SezioneScelta() const
+{
+    return Combo1->currentIndex();
 }
 
 } // namespace orvanta::views

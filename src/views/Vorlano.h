@@ -33,13 +33,19 @@ public:
     // Shows what the section list has selected.
     void Combo1_Click();
 
-    QComboBox* Combo1 = nullptr;
-    QPlainTextEdit* List1 = nullptr;
-    QLabel* Image1 = nullptr;
+    // The row chosen in the section list (0 "(tutte le sezioni)", -1 when the list is
+    // empty): the section the print command prints.
+    int SezioneScelta() const;
 
     QSize sizeHint() const override;
 
 private:
+    // The controls, private: the program asks the view through its methods, and the tests
+    // find each control by its object name, which is its member's name.
+    QComboBox* Combo1 = nullptr;
+    QPlainTextEdit* List1 = nullptr;
+    QLabel* Image1 = nullptr;
+
     QString FileIni;
 };
 

@@ -18,13 +18,8 @@
 #include "core/testo/testo_poema.h"
 #include "views/testo_poema_viste.h"
 
-#include <QComboBox>
 #include <QDesktopServices>
-#include <QItemSelectionModel>
-#include <QLineEdit>
-#include <QListView>
-#include <QListWidget>
-#include <QRadioButton>
+#include <QModelIndexList>
 #include <QUrl>
 
 #include <algorithm>
@@ -146,20 +141,20 @@ void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&lettore, PercorsoPoema()))
         return;
-    const std::string libro = S(lettore.Libro->currentText());
-    const int canto = lettore.Canti->currentText().toInt();
+    const std::string libro = S(lettore.CanticaMostrata());
+    const int canto = lettore.CantoMostrato();
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
     Stampe::Richiesta richiesta;
     richiesta.libro = libro;
     richiesta.canto = canto;
-    for (int i = 0; i < lettore.List1->count(); ++i)
-        richiesta.versi.push_back(S(lettore.List1->item(i)->text()));
-    if (lettore.Option1->isChecked()) {
+    for (const QString& verso : lettore.VersiMostrati())
+        richiesta.versi.push_back(S(verso));
+    if (lettore.CantoIntero()) {
         if (Domanda(&lettore, QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
             Esegui(&lettore, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
         return;
     }
-    const auto [primo, ultimo] = PrimoEUltimo(lettore.List1->selectionModel()->selectedRows());
+    const auto [primo, ultimo] = PrimoEUltimo(lettore.RigheSelezionate());
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
         return;
@@ -178,8 +173,8 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&ricerca, PercorsoPoema()))
         return;
-    const std::string libro = S(ricerca.Label10->text());
-    const int canto = ricerca.Label11->text().toInt();
+    const std::string libro = S(ricerca.CanticaColpo());
+    const int canto = ricerca.CantoColpo();
     const int l = core::LibroDaNome(libro);
     const std::vector<core::VoceOpera>& voci = ricerca.Modello().Voci();
     if (l < 0 || canto < 1 || canto > core::Cantiche[static_cast<std::size_t>(l)].canti || voci.empty())
@@ -189,7 +184,7 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
     richiesta.libro = libro;
     richiesta.canto = canto;
     richiesta.versi = core::LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
-    const auto [primo, ultimo] = PrimoEUltimo(ricerca.List1->selectionModel()->selectedRows());
+    const auto [primo, ultimo] = PrimoEUltimo(ricerca.RigheSelezionate());
     const int vPrimo = core::NumeroVersoOpera(voci, static_cast<std::size_t>(primo));
     const int vUltimo = NumeroVersoOpera(voci, static_cast<std::size_t>(ultimo));
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
@@ -233,7 +228,7 @@ void StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
     if (!Domanda(&vorlano, QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
         return;
     Stampe::Richiesta richiesta;
-    richiesta.sezione = std::max(0, vorlano.Combo1->currentIndex());
+    richiesta.sezione = std::max(0, vorlano.SezioneScelta());
     Esegui(&vorlano, Stampe::Voce("biografia"), std::move(richiesta), impostazioni);
 }
 

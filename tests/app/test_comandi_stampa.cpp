@@ -15,6 +15,7 @@
 #include "core/testo/cantiche.h"
 #include "core/sistema/cartella_temp.h"
 #include "views/comandi_stampa.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "core/sistema/impostazioni.h"
 #include "views/modello_opera.h"
@@ -34,6 +35,7 @@
 #include <memory>
 
 namespace fs = std::filesystem;
+using orvanta::test::Controllo;
 using orvanta::core::Vista;
 using orvanta::views::Icona;
 using orvanta::views::Pulsanti;
@@ -88,20 +90,22 @@ class TestComandiStampa : public QObject {
 
     void SelezionaRighe(orvanta::views::Orvanta& lettore, int primo, int ultimo)
     {
-        lettore.Option2->setChecked(true);
-        lettore.List1->clearSelection();
+        Controllo<QRadioButton>(lettore, "Option2")->setChecked(true);
+        auto* List1 = Controllo<QListWidget>(lettore, "List1");
+        List1->clearSelection();
         for (int i = primo; i <= ultimo; ++i)
-            lettore.List1->item(i)->setSelected(true);
+            List1->item(i)->setSelected(true);
     }
 
     // The search view on row `primo` to `ultimo` of its list, with the hit fields on a canto.
     void SelezionaRighe(orvanta::views::Ricerca& ricerca, const char* libro, int canto, int primo, int ultimo)
     {
-        ricerca.Label10->setText(QString::fromUtf8(libro));
-        ricerca.Label11->setText(QString::number(canto));
-        const QAbstractItemModel* m = ricerca.List1->model();
-        ricerca.List1->selectionModel()->select(QItemSelection(m->index(primo, 0), m->index(ultimo, 0)),
-                                                QItemSelectionModel::ClearAndSelect);
+        auto* List1 = Controllo<QListView>(ricerca, "List1");
+        Controllo<QLineEdit>(ricerca, "Label10")->setText(QString::fromUtf8(libro));
+        Controllo<QLineEdit>(ricerca, "Label11")->setText(QString::number(canto));
+        const QAbstractItemModel* m = List1->model();
+        List1->selectionModel()->select(QItemSelection(m->index(primo, 0), m->index(ultimo, 0)),
+                                        QItemSelectionModel::ClearAndSelect);
     }
 
     // Row of verse v of canto g in the search view's list.
@@ -174,10 +178,12 @@ private slots:
     void lettoreSelezioneESessantaVersi()
     {
         orvanta::views::Orvanta lettore(stato_);
-        lettore.Canti->setCurrentIndex(25);
-        lettore.Canti->activated(25);
-        QCOMPARE(lettore.Canti->currentText(), QStringLiteral("26"));
-        QVERIFY(lettore.List1->count() > 70);
+        auto* Canti = Controllo<QComboBox>(lettore, "Canti");
+        auto* List1 = Controllo<QListWidget>(lettore, "List1");
+        Canti->setCurrentIndex(25);
+        Canti->activated(25);
+        QCOMPARE(Canti->currentText(), QStringLiteral("26"));
+        QVERIFY(List1->count() > 70);
 
         SelezionaRighe(lettore, 9, 69);
         orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
@@ -193,12 +199,12 @@ private slots:
         QCOMPARE(aperti_, QStringList{File("Inferno_26.pdf")});
         const QString testo = TestoPdf(aperti_.first());
         QVERIFY(testo.contains(QStringLiteral("Versi 10 - 69")));
-        QVERIFY(testo.contains(lettore.List1->item(9)->text().simplified()));
-        QVERIFY(!testo.contains(lettore.List1->item(8)->text().simplified()));
+        QVERIFY(testo.contains(List1->item(9)->text().simplified()));
+        QVERIFY(!testo.contains(List1->item(8)->text().simplified()));
 
         // Nothing selected: verse 1 alone.
         dialoghi_->messaggi.clear();
-        lettore.List1->clearSelection();
+        List1->clearSelection();
         dialoghi_->risposte = {Risposta::Si};
         orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.first().testo,
@@ -320,11 +326,12 @@ private slots:
     void biografiaDellaSezioneScelta()
     {
         orvanta::views::Vorlano vorlano;
-        vorlano.Combo1->setCurrentIndex(8);
+        auto* Combo1 = Controllo<QComboBox>(vorlano, "Combo1");
+        Combo1->setCurrentIndex(8);
         dialoghi_->risposte = {Risposta::Si};
         orvanta::views::ComandoStampa(Vista::Biografia, &vorlano, impostazioni_);
         QCOMPARE(PaginePdf(File("vorlano.pdf")), 1);
-        QVERIFY(TestoPdf(File("vorlano.pdf")).contains(vorlano.Combo1->currentText() + " "));
+        QVERIFY(TestoPdf(File("vorlano.pdf")).contains(Combo1->currentText() + " "));
     }
 
     // A viewer that still holds the last print: the message, no job, the file unchanged.

@@ -15,6 +15,7 @@
 #include "support/ambiente_temporaneo.h"
 #include "core/sistema/cartella_temp.h"
 #include "widgets/clsCoolbar.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "core/sistema/impostazioni.h"
 #include "app/main_programma.h"
@@ -28,12 +29,14 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <memory>
 
 namespace fs = std::filesystem;
 using orvanta::core::Vista;
+using orvanta::test::Controllo;
 
 // Notes, at the splash's first paint, whether the main window was already built.
 class OsservaPrimoDisegno : public QObject {
@@ -83,16 +86,18 @@ private slots:
     void titoloDimensioniEBarre()
     {
         orvanta::app::Principale finestra(stato_, impostazioni_);
+        auto* picCoolBar = Controllo<orvanta::widgets::clsCoolbar>(finestra, "picCoolBar");
+        auto* Timer1 = Controllo<QTimer>(finestra, "Timer1");
         QCOMPARE(finestra.windowTitle(), QStringLiteral("Ostrana Orvanta - Versione 4.0"));
         QCOMPARE(finestra.size(), QSize(725, 510));
         QVERIFY(!(finestra.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(finestra.picCoolBar->ButtonCount(), 11);
+        QCOMPARE(picCoolBar->ButtonCount(), 11);
         // With Arial's metrics every caption fits the toolbar's 60-pixel buttons.
         const QList<int> attese{12, 72, 138, 198, 258, 324, 384, 444, 510, 570, 630};
         for (int i = 1; i <= 11; ++i)
-            QCOMPARE(finestra.picCoolBar->ButtonRect(i).left(), attese[i - 1]);
-        QCOMPARE(finestra.Timer1.interval(), 1000);
-        QVERIFY(finestra.Timer1.isActive());
+            QCOMPARE(picCoolBar->ButtonRect(i).left(), attese[i - 1]);
+        QCOMPARE(Timer1->interval(), 1000);
+        QVERIFY(Timer1->isActive());
         QCOMPARE(stato_.VistaCorrente, Vista::Nessuna);
     }
 
@@ -100,7 +105,8 @@ private slots:
     {
         orvanta::app::Principale finestra(stato_, impostazioni_);
         finestra.show();
-        const QString riga0 = finestra.StatBar->DrawTextPic(0, QString(10, ' ') + "Vorlano Belmurri - La Ostrana Orvanta");
+        auto* StatBar = Controllo<orvanta::widgets::CStatusBar32x>(finestra, "StatBar");
+        const QString riga0 = StatBar->DrawTextPic(0, QString(10, ' ') + "Vorlano Belmurri - La Ostrana Orvanta");
         QVERIFY(riga0.endsWith("La Ostrana Orvanta"));
         finestra.UpDateStat(); // repaints both panes without complaint
     }
@@ -128,15 +134,16 @@ private slots:
         QFETCH(QString, classe);
         QFETCH(QString, titolo);
         orvanta::app::Principale finestra(stato_, impostazioni_);
+        auto* area = Controllo<QMdiArea>(finestra, "area");
         finestra.show();
         finestra.Esegui(1);
         finestra.Esegui(pulsante);
         QCOMPARE(stato_.VistaCorrente, vista);
-        QCOMPARE(finestra.area->subWindowList().size(), 1); // the view before is gone
+        QCOMPARE(area->subWindowList().size(), 1); // the view before is gone
         QWidget* mostrata = finestra.VistaMostrata();
         QVERIFY(mostrata);
         QCOMPARE(QString(mostrata->metaObject()->className()), classe);
-        QVERIFY(finestra.area->subWindowList().front()->isMaximized());
+        QVERIFY(area->subWindowList().front()->isMaximized());
         if (!titolo.isEmpty())
             QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [" + titolo + "]");
     }
@@ -150,13 +157,14 @@ private slots:
         finestra.Esegui(3);
         auto* vorlano = qobject_cast<orvanta::views::Vorlano*>(finestra.VistaMostrata());
         QVERIFY(vorlano);
+        auto* Combo1 = Controllo<QComboBox>(*vorlano, "Combo1");
         QCOMPARE(finestra.windowTitle(),
                  QStringLiteral("Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - (tutte le sezioni)]"));
         for (const int indice : {1, 8, 0}) {
-            vorlano->Combo1->setCurrentIndex(indice);
-            emit vorlano->Combo1->activated(indice);
+            Combo1->setCurrentIndex(indice);
+            emit Combo1->activated(indice);
             QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - " +
-                                                 vorlano->Combo1->itemText(indice) + "]");
+                                                 Combo1->itemText(indice) + "]");
         }
         // A view that is gone changes the caption no more.
         finestra.Esegui(5);
@@ -197,9 +205,9 @@ private slots:
         QVERIFY(finestra.isVisible());
         auto* lettore = qobject_cast<orvanta::views::Orvanta*>(finestra.VistaMostrata());
         QVERIFY(lettore);
-        QCOMPARE(lettore->Libro->currentText(), QStringLiteral("Purgatorio"));
-        QCOMPARE(lettore->Canti->currentText(), QStringLiteral("7"));
-        QVERIFY(lettore->List1->item(21)->isSelected());
+        QCOMPARE(Controllo<QComboBox>(*lettore, "Libro")->currentText(), QStringLiteral("Purgatorio"));
+        QCOMPARE(Controllo<QComboBox>(*lettore, "Canti")->currentText(), QStringLiteral("7"));
+        QVERIFY(Controllo<QListWidget>(*lettore, "List1")->item(21)->isSelected());
     }
 
     void esciPulisceETerminaSenzaChiudereLaTerzina()
@@ -216,8 +224,9 @@ private slots:
         auto finestra = std::make_unique<orvanta::app::Principale>(stato_, impostazioni_);
         finestra->show();
         finestra->Esegui(4);
-        QVERIFY(finestra->FinestraTerzina()->Check1->isChecked());
-        finestra->FinestraTerzina()->Check1->setChecked(false);
+        auto* Check1 = Controllo<QCheckBox>(*finestra->FinestraTerzina(), "Check1");
+        QVERIFY(Check1->isChecked());
+        Check1->setChecked(false);
         bool terminato = false;
         finestra->terminaSubito = [&] { terminato = true; };
         finestra->Esegui(11);
@@ -239,19 +248,20 @@ private slots:
         QVERIFY(fs::exists(cartella / "orvanta.plq"));
         finestra.close();
         QVERIFY(!fs::exists(cartella / "orvanta.plq"));
-        QVERIFY(finestra.area->subWindowList().isEmpty());
+        QVERIFY(Controllo<QMdiArea>(finestra, "area")->subWindowList().isEmpty());
     }
 
     void rilascioFuoriDaiPulsantiNessunComando()
     {
         orvanta::app::Principale finestra(stato_, impostazioni_);
+        auto* picCoolBar = Controllo<orvanta::widgets::clsCoolbar>(finestra, "picCoolBar");
         finestra.show();
-        QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(700, 5));
+        QTest::mouseRelease(picCoolBar, Qt::LeftButton, {}, QPoint(700, 5));
         QCOMPARE(stato_.VistaCorrente, Vista::Nessuna);
         QVERIFY(!finestra.VistaMostrata());
         // A release on "Numeri" (x 258 to 318) runs its command.
-        QTest::mousePress(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
-        QTest::mouseRelease(finestra.picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
+        QTest::mousePress(picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
+        QTest::mouseRelease(picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
         QCOMPARE(stato_.VistaCorrente, Vista::Numeri);
     }
 

@@ -2,10 +2,14 @@
 #include "app/About.h"
 #include "app/Splash.h"
 #include "core/sistema/impostazioni.h"
+#include "support/gui/controlli.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+
+using orvanta::test::Controlli;
+using orvanta::test::Controllo;
 
 class TestSplashAbout : public QObject {
     Q_OBJECT
@@ -17,13 +21,14 @@ private slots:
         impostazioni.prefissoCreditiSplash = "Prefisso ";
         impostazioni.anniNotaLegale = "2001-2026";
         orvanta::app::Splash splash(impostazioni);
-        QCOMPARE(splash.Label4->text(), QStringLiteral("Versione 4.0.0"));
-        QCOMPARE(splash.Label5->text(), QStringLiteral("Prefisso 2001-2026"));
-        QCOMPARE(splash.Label1[1]->text(), QStringLiteral("Ostrana Orvanta"));
-        QCOMPARE(splash.Label1[2]->text(), QStringLiteral("Ostrana Orvanta"));
+        const auto Label1 = Controlli<QLabel, 3>(splash, "Label1");
+        QCOMPARE(Controllo<QLabel>(splash, "Label4")->text(), QStringLiteral("Versione 4.0.0"));
+        QCOMPARE(Controllo<QLabel>(splash, "Label5")->text(), QStringLiteral("Prefisso 2001-2026"));
+        QCOMPARE(Label1[1]->text(), QStringLiteral("Ostrana Orvanta"));
+        QCOMPARE(Label1[2]->text(), QStringLiteral("Ostrana Orvanta"));
         // The shadow sits 15 twips left of and 30 twips below the title: one and two pixels.
-        QCOMPARE(splash.Label1[2]->pos() - splash.Label1[1]->pos(), QPoint(-1, 2));
-        QCOMPARE(splash.Label1[1]->palette().color(QPalette::WindowText), QColor(204, 51, 51));
+        QCOMPARE(Label1[2]->pos() - Label1[1]->pos(), QPoint(-1, 2));
+        QCOMPARE(Label1[1]->palette().color(QPalette::WindowText), QColor(204, 51, 51));
         QCOMPARE(splash.palette().color(QPalette::Window), QColor(255, 255, 240));
         QCOMPARE(splash.size(), QSize(362, 179));
     }
@@ -31,23 +36,24 @@ private slots:
     void aboutTestiEFunzionalita()
     {
         orvanta::app::About about{orvanta::core::Impostazioni{}};
+        const auto Label2 = Controlli<QLabel, 8>(about, "Label2");
         QCOMPARE(about.windowTitle(), QStringLiteral("Informazioni sul programma"));
-        QCOMPARE(about.Label2[4]->text(), QStringLiteral("Versione 4.0.0"));
-        QVERIFY(about.Label2[0]->text().contains(QChar(0xA9)));
-        const QStringList righe = about.Label3->text().split('\n');
+        QCOMPARE(Label2[4]->text(), QStringLiteral("Versione 4.0.0"));
+        QVERIFY(Label2[0]->text().contains(QChar(0xA9)));
+        const QStringList righe = Controllo<QLabel>(about, "Label3")->text().split('\n');
         QCOMPARE(righe.size(), 8);
         QCOMPARE(righe.count(QString()), 2);
         QVERIFY(righe[3].isEmpty());
         QVERIFY(righe[6].isEmpty());
         QCOMPARE(righe[7], QStringLiteral("Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));
         // True wherever it runs: no desktop named, log-on as the desktop calls it.
-        QCOMPARE(about.Label2[1]->text(), QStringLiteral("Programma freeware"));
+        QCOMPARE(Label2[1]->text(), QStringLiteral("Programma freeware"));
         QCOMPARE(righe[5], QStringLiteral("E' possibile lanciare questa schemata all'accesso spuntando l'apposita opzione."));
         for (const QLabel* l : about.findChildren<QLabel*>())
             QVERIFY2(!l->text().contains(QStringLiteral("Windows")), qPrintable(l->text()));
-        QCOMPARE(about.Label2[5]->toolTip(), QStringLiteral("Email all'autore"));
-        QVERIFY(about.Label2[5]->font().underline());
-        QCOMPARE(about.Label2[6]->cursor().hotSpot(), QPoint(13, 9));
+        QCOMPARE(Label2[5]->toolTip(), QStringLiteral("Email all'autore"));
+        QVERIFY(Label2[5]->font().underline());
+        QCOMPARE(Label2[6]->cursor().hotSpot(), QPoint(13, 9));
     }
 
     void soloIDueCollegamentiApronoQualcosa()
@@ -62,8 +68,8 @@ private slots:
             return false; // the desktop could not open it: nothing is reported
         };
         about.show();
-        for (int i = 0; i < 8; ++i)
-            QTest::mouseClick(about.Label2[static_cast<std::size_t>(i)], Qt::LeftButton);
+        for (QLabel* etichetta : Controlli<QLabel, 8>(about, "Label2"))
+            QTest::mouseClick(etichetta, Qt::LeftButton);
         QCOMPARE(aperti, (QList<QUrl>{QUrl("mailto:autore@esempio.it"), QUrl("https://esempio.it/orvanta")}));
     }
 };

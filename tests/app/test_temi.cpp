@@ -10,6 +10,7 @@
 #include "support/ambiente_temporaneo.h"
 #include "core/sistema/cartella_temp.h"
 #include "views/diagramma.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/risorse.h"
@@ -176,7 +177,7 @@ private slots:
         QTest::qWait(50);
         QMap<const QLabel*, const QLabel*> ombre;
         if (auto* about = qobject_cast<orvanta::app::About*>(finestra.VistaMostrata()))
-            ombre.insert(about->Label1[2], about->Label1[1]);
+            ombre.insert(Controllo<QLabel>(*about, "Label1", 2), Controllo<QLabel>(*about, "Label1", 1));
         const QImage immagine = finestra.grab().toImage().convertToFormat(QImage::Format_RGB32);
         SalvaSchermata(immagine, tema + "-" + nome);
         Leggibili(immagine, Scritte(&finestra, ombre));
@@ -217,7 +218,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
         const QImage immagine = splash.grab().toImage().convertToFormat(QImage::Format_RGB32);
         SalvaSchermata(immagine, tema + "-splash");
-        Leggibili(immagine, Scritte(&splash, {{splash.Label1[1], splash.Label1[2]}}));
+        const auto Label1 = Controlli<QLabel, 3>(splash, "Label1");
+        Leggibili(immagine, Scritte(&splash, {{Label1[1], Label1[2]}}));
         // The thin border runs round the whole window, in the splash's own black.
         for (const QPoint p : {QPoint(0, 0), QPoint(splash.width() - 1, splash.height() / 2),
                                QPoint(splash.width() / 2, splash.height() - 1), QPoint(0, splash.height() / 2)})
@@ -231,11 +233,13 @@ private slots:
         for (const QString tema : {"chiaro", "scuro"}) {
             QApplication::setPalette(Tavolozza(tema));
             orvanta::app::About about(impostazioni_);
-            for (const QLabel* l : {about.Label1[0], about.Label2[5], about.Label2[6]})
+            for (const QLabel* l : {Controllo<QLabel>(about, "Label1", 0), Controllo<QLabel>(about, "Label2", 5),
+                                    Controllo<QLabel>(about, "Label2", 6)})
                 QCOMPARE(Tinta(l->palette().color(QPalette::WindowText)), 240);
             orvanta::app::Splash splash(impostazioni_);
-            QCOMPARE(splash.Label1[1]->palette().color(QPalette::WindowText), QColor(204, 51, 51));
-            QCOMPARE(Tinta(splash.Label1[0]->palette().color(QPalette::WindowText)), -1);
+            const auto Label1 = Controlli<QLabel, 3>(splash, "Label1");
+            QCOMPARE(Label1[1]->palette().color(QPalette::WindowText), QColor(204, 51, 51));
+            QCOMPARE(Tinta(Label1[0]->palette().color(QPalette::WindowText)), -1);
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "views/Orvanta.h"
 
 #include "core/note/archivio_note.h"
+#include "support/gui/controlli.h"
 #include "support/gui/schermate.h"
 #include "support/gui/viste_lettura.h"
 
@@ -19,6 +20,7 @@
 
 using namespace orvanta::core;
 using namespace orvanta::views;
+using orvanta::test::Controllo;
 
 namespace {
 
@@ -40,8 +42,9 @@ private:
 
     static void Riga(Orvanta& v, int riga)
     {
-        v.List1->clearSelection();
-        v.List1->setCurrentRow(riga, QItemSelectionModel::Select);
+        auto* List1 = Controllo<QListWidget>(v, "List1");
+        List1->clearSelection();
+        List1->setCurrentRow(riga, QItemSelectionModel::Select);
     }
 
 private slots:
@@ -56,62 +59,68 @@ private slots:
     void menuSegniESuggerimenti()
     {
         Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        auto* AggiungiNota = Controllo<QAction>(vista, "AggiungiNota");
+        auto* ModificaNota = Controllo<QAction>(vista, "ModificaNota");
+        auto* EliminaNota = Controllo<QAction>(vista, "EliminaNota");
+        auto* Segnalibro = Controllo<QAction>(vista, "Segnalibro");
+        auto* Canti = Controllo<QComboBox>(vista, "Canti");
         vista.resize(vista.sizeHint());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
         QVERIFY(vista.Note());
         QVERIFY(banco_.dialoghi->messaggi.isEmpty());
-        const QImage senza = vista.List1->item(1)->icon().pixmap(vista.List1->iconSize()).toImage();
+        const QImage senza = List1->item(1)->icon().pixmap(List1->iconSize()).toImage();
 
         Riga(vista, 1);
-        QVERIFY(vista.AggiungiNota->isVisible() && vista.AggiungiNota->isEnabled());
-        QVERIFY(!vista.ModificaNota->isVisible() && !vista.EliminaNota->isVisible());
+        QVERIFY(AggiungiNota->isVisible() && AggiungiNota->isEnabled());
+        QVERIFY(!ModificaNota->isVisible() && !EliminaNota->isVisible());
         banco_.dialoghi->testi = {"prima nota\nsu due righe"};
-        vista.AggiungiNota->trigger();
+        AggiungiNota->trigger();
         const auto nota = vista.Note()->Cerca(Genere::Nota, {0, 1, 2});
         QVERIFY(nota);
         QCOMPARE(QString::fromStdString(nota->testo), QString("prima nota\nsu due righe"));
-        QCOMPARE(QString::fromStdString(nota->testoVerso), vista.List1->item(1)->text());
-        QVERIFY(vista.List1->item(1)->toolTip().startsWith("Nota: prima nota\nsu due righe"));
-        QVERIFY(vista.List1->item(1)->icon().pixmap(vista.List1->iconSize()).toImage() != senza);
-        QVERIFY(vista.ModificaNota->isVisible() && vista.EliminaNota->isVisible() && !vista.AggiungiNota->isVisible());
+        QCOMPARE(QString::fromStdString(nota->testoVerso), List1->item(1)->text());
+        QVERIFY(List1->item(1)->toolTip().startsWith("Nota: prima nota\nsu due righe"));
+        QVERIFY(List1->item(1)->icon().pixmap(List1->iconSize()).toImage() != senza);
+        QVERIFY(ModificaNota->isVisible() && EliminaNota->isVisible() && !AggiungiNota->isVisible());
 
         // Changing it starts from its text; cancelling changes nothing.
         banco_.dialoghi->testi = {"nota cambiata"};
-        vista.ModificaNota->trigger();
+        ModificaNota->trigger();
         QVERIFY(banco_.dialoghi->richieste.last().endsWith("|prima nota\nsu due righe"));
-        vista.ModificaNota->trigger();
+        ModificaNota->trigger();
         QCOMPARE(QString::fromStdString(vista.Note()->Cerca(Genere::Nota, {0, 1, 2})->testo), QString("nota cambiata"));
 
         Riga(vista, 4);
-        vista.Segnalibro->trigger();
-        QVERIFY(vista.Segnalibro->isChecked());
+        Segnalibro->trigger();
+        QVERIFY(Segnalibro->isChecked());
         QVERIFY(vista.Note()->Cerca(Genere::Segnalibro, {0, 1, 5}));
-        QVERIFY(vista.List1->item(4)->toolTip().startsWith("Segnalibro"));
+        QVERIFY(List1->item(4)->toolTip().startsWith("Segnalibro"));
         Riga(vista, 7);
         banco_.dialoghi->testi = {"nota e segnalibro"};
-        vista.AggiungiNota->trigger();
-        vista.Segnalibro->trigger();
+        AggiungiNota->trigger();
+        Segnalibro->trigger();
         // The marks stay after the canto is left and loaded again.
-        vista.Canti->setCurrentIndex(1);
-        QVERIFY(vista.List1->item(1)->toolTip().isEmpty() || !vista.List1->item(1)->toolTip().startsWith("Nota"));
-        vista.Canti->setCurrentIndex(0);
-        QVERIFY(vista.List1->item(1)->toolTip().startsWith("Nota: nota cambiata"));
-        QVERIFY(vista.List1->item(7)->toolTip().startsWith("Nota: nota e segnalibro\nSegnalibro"));
+        Canti->setCurrentIndex(1);
+        QVERIFY(List1->item(1)->toolTip().isEmpty() || !List1->item(1)->toolTip().startsWith("Nota"));
+        Canti->setCurrentIndex(0);
+        QVERIFY(List1->item(1)->toolTip().startsWith("Nota: nota cambiata"));
+        QVERIFY(List1->item(7)->toolTip().startsWith("Nota: nota e segnalibro\nSegnalibro"));
         orvanta::test::Salva(vista, "schermata_note_segni.png");
-        const QRect verso = vista.List1->visualItemRect(vista.List1->item(1));
-        orvanta::test::SalvaConSuggerimento(vista, vista.List1->viewport(), verso.center(),
-                                            vista.List1->item(1)->toolTip(), "schermata_note_suggerimento.png");
+        const QRect verso = List1->visualItemRect(List1->item(1));
+        orvanta::test::SalvaConSuggerimento(vista, List1->viewport(), verso.center(),
+                                            List1->item(1)->toolTip(), "schermata_note_suggerimento.png");
 
         // Removing asks first; "No" keeps the note.
         Riga(vista, 1);
         banco_.dialoghi->risposte = {Risposta::No, Risposta::Si};
-        vista.EliminaNota->trigger();
+        EliminaNota->trigger();
         QVERIFY(vista.Note()->Cerca(Genere::Nota, {0, 1, 2}));
-        vista.EliminaNota->trigger();
+        EliminaNota->trigger();
         QVERIFY(!vista.Note()->Cerca(Genere::Nota, {0, 1, 2}));
-        QVERIFY(!vista.List1->item(1)->toolTip().startsWith("Nota"));
-        QCOMPARE(vista.List1->item(1)->icon().pixmap(vista.List1->iconSize()).toImage(), senza);
+        QVERIFY(!List1->item(1)->toolTip().startsWith("Nota"));
+        QCOMPARE(List1->item(1)->icon().pixmap(List1->iconSize()).toImage(), senza);
     }
 
     void finestraFiltroEApertura()
@@ -124,42 +133,45 @@ private slots:
             a.archivio->AggiungiSegnalibro({2, 3, 5}, "");
         }
         Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
         vista.resize(vista.sizeHint());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
         vista.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&vista));
-        vista.List1->setFocus();
-        QTest::keyClick(vista.List1, Qt::Key_B, Qt::ControlModifier);
+        List1->setFocus();
+        QTest::keyClick(List1, Qt::Key_B, Qt::ControlModifier);
         NoteSegnalibri* finestra = vista.FinestraNote();
         QVERIFY(finestra && finestra->isVisible());
+        auto* Elenco = Controllo<QTreeWidget>(*finestra, "Elenco");
+        auto* Filtro = Controllo<QLineEdit>(*finestra, "Filtro");
         QCOMPARE(finestra->windowTitle(), QString("Note e segnalibri"));
-        QCOMPARE(finestra->Elenco->topLevelItemCount(), 3);
-        QCOMPARE(finestra->Elenco->topLevelItem(0)->text(0), QString("Inf. 1 3"));
-        QVERIFY(finestra->Elenco->topLevelItem(0)->text(2).endsWith("(il verso \u00E8 cambiato)"));
-        QCOMPARE(finestra->Elenco->topLevelItem(2)->text(1), QString("Segnalibro"));
+        QCOMPARE(Elenco->topLevelItemCount(), 3);
+        QCOMPARE(Elenco->topLevelItem(0)->text(0), QString("Inf. 1 3"));
+        QVERIFY(Elenco->topLevelItem(0)->text(2).endsWith("(il verso \u00E8 cambiato)"));
+        QCOMPARE(Elenco->topLevelItem(2)->text(1), QString("Segnalibro"));
         QVERIFY(QTest::qWaitForWindowExposed(finestra));
         orvanta::test::Salva(*finestra, "schermata_note_finestra.png");
 
-        QTest::keyClicks(finestra->Filtro, "seconda");
-        QCOMPARE(Visibili(finestra->Elenco), 1);
-        finestra->Filtro->clear();
-        QTest::keyClicks(finestra->Filtro, "par.");
-        QCOMPARE(Visibili(finestra->Elenco), 1);
+        QTest::keyClicks(Filtro, "seconda");
+        QCOMPARE(Visibili(Elenco), 1);
+        Filtro->clear();
+        QTest::keyClicks(Filtro, "par.");
+        QCOMPARE(Visibili(Elenco), 1);
         // Enter on the shown entry opens its verse in the reader.
-        finestra->Elenco->setFocus();
-        QTest::keyClick(finestra->Elenco, Qt::Key_Return);
-        QCOMPARE(vista.Libro->currentIndex(), 2);
-        QCOMPARE(vista.Canti->currentText(), QString("3"));
-        QCOMPARE(vista.List1->currentRow(), 4);
-        QCOMPARE(orvanta::test::Selezionate(vista.List1), QSet<int>{4});
+        Elenco->setFocus();
+        QTest::keyClick(Elenco, Qt::Key_Return);
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentIndex(), 2);
+        QCOMPARE(Controllo<QComboBox>(vista, "Canti")->currentText(), QString("3"));
+        QCOMPARE(List1->currentRow(), 4);
+        QCOMPARE(orvanta::test::Selezionate(List1), QSet<int>{4});
 
         // A note written in the reader shows in the open window.
         Riga(vista, 0);
         banco_.dialoghi->testi = {"dal lettore"};
-        vista.AggiungiNota->trigger();
-        finestra->Filtro->clear();
-        QCOMPARE(finestra->Elenco->topLevelItemCount(), 4);
+        Controllo<QAction>(vista, "AggiungiNota")->trigger();
+        Filtro->clear();
+        QCOMPARE(Elenco->topLevelItemCount(), 4);
     }
 
     void fileDanneggiato_data()
@@ -182,9 +194,9 @@ private slots:
         QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("come note.sqlite.danneggiato-20"));
         QCOMPARE(banco_.dialoghi->messaggi.first().pulsanti, Pulsanti::SiNo);
         QCOMPARE(vista.Note() != nullptr, sposta);
-        QCOMPARE(vista.MostraNote->isEnabled(), sposta);
-        QCOMPARE(vista.AggiungiNota->isEnabled(), sposta);
-        QCOMPARE(vista.List1->count() > 0, true);
+        QCOMPARE(Controllo<QAction>(vista, "MostraNote")->isEnabled(), sposta);
+        QCOMPARE(Controllo<QAction>(vista, "AggiungiNota")->isEnabled(), sposta);
+        QCOMPARE(Controllo<QListWidget>(vista, "List1")->count() > 0, true);
         const auto accanto = std::filesystem::directory_iterator(std::filesystem::path(percorso).parent_path());
         int daParte = 0;
         for (const auto& f : accanto)

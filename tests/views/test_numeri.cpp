@@ -4,6 +4,7 @@
 #include "support/ambiente_temporaneo.h"
 #include "core/sistema/cartella_temp.h"
 #include "support/conta_testo.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "widgets/schermo.h"
 
@@ -71,16 +72,17 @@ private slots:
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Installa(file);
         orvanta::views::Numeri vista;
+        const auto Cifre = Controlli<QLabel, 5>(vista, "Cifre");
         QCOMPARE(vista.windowTitle(), QStringLiteral("I numeri"));
         const CifreDelTesto c = ContaIlFile(file);
         QCOMPARE(c.canti, std::int64_t{100});
         QCOMPARE(c.terzine, std::int64_t{4711});
-        QCOMPARE(vista.Cifre[0]->text(), QStringLiteral("3"));
-        QCOMPARE(vista.Cifre[1]->text(), Numero(c.canti));
-        QCOMPARE(vista.Cifre[2]->text(), Numero(c.terzine));
-        QCOMPARE(vista.Cifre[3]->text(), Numero(c.versi));
-        QCOMPARE(vista.Cifre[4]->text(), Numero(c.caratteri));
-        QCOMPARE(vista.Date[1]->text(), QStringLiteral("1316"));
+        QCOMPARE(Cifre[0]->text(), QStringLiteral("3"));
+        QCOMPARE(Cifre[1]->text(), Numero(c.canti));
+        QCOMPARE(Cifre[2]->text(), Numero(c.terzine));
+        QCOMPARE(Cifre[3]->text(), Numero(c.versi));
+        QCOMPARE(Cifre[4]->text(), Numero(c.caratteri));
+        QCOMPARE(Controllo<QLabel>(vista, "Date", 1)->text(), QStringLiteral("1316"));
         QVERIFY(dialoghi_->messaggi.isEmpty());
     }
 
@@ -99,16 +101,18 @@ private slots:
         Installa(file);
         {
             orvanta::views::Numeri vista;
-            QCOMPARE(vista.Cifre[1]->text(), QStringLiteral("100"));
-            QCOMPARE(vista.Cifre[2]->text(), QStringLiteral("200"));
-            QCOMPARE(vista.Cifre[3]->text(), QStringLiteral("700"));
-            QCOMPARE(vista.Cifre[4]->text(), QStringLiteral("4.200"));
+            const auto Cifre = Controlli<QLabel, 5>(vista, "Cifre");
+            QCOMPARE(Cifre[1]->text(), QStringLiteral("100"));
+            QCOMPARE(Cifre[2]->text(), QStringLiteral("200"));
+            QCOMPARE(Cifre[3]->text(), QStringLiteral("700"));
+            QCOMPARE(Cifre[4]->text(), QStringLiteral("4.200"));
         }
         std::filesystem::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
         orvanta::views::Numeri vista;
-        for (std::size_t i = 1; i < vista.Cifre.size(); ++i)
-            QVERIFY(vista.Cifre[i]->text().isEmpty());
-        QCOMPARE(vista.Cifre[0]->text(), QStringLiteral("3"));
+        const auto Cifre = Controlli<QLabel, 5>(vista, "Cifre");
+        for (std::size_t i = 1; i < Cifre.size(); ++i)
+            QVERIFY(Cifre[i]->text().isEmpty());
+        QCOMPARE(Cifre[0]->text(), QStringLiteral("3"));
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         QCOMPARE(dialoghi_->messaggi[0].testo, QStringLiteral("Impossibile trovare il file\n") +
                                                    QString::fromStdString(orvanta::core::CartellaTemp() + "orvanta.plq"));
@@ -117,9 +121,11 @@ private slots:
     void corniciEColonna()
     {
         orvanta::views::Numeri vista;
-        QCOMPARE(vista.Frame1[0]->geometry(), orvanta::widgets::RettangoloTwips(2160, 1185, 6825, 2190));
-        QCOMPARE(vista.Frame1[1]->geometry(), orvanta::widgets::RettangoloTwips(4020, 3405, 4965, 2130));
-        for (const auto& colonna : {vista.Cifre, vista.Date}) {
+        const auto Frame1 = Controlli<QFrame, 2>(vista, "Frame1");
+        auto* Image1 = Controllo<QLabel>(vista, "Image1");
+        QCOMPARE(Frame1[0]->geometry(), orvanta::widgets::RettangoloTwips(2160, 1185, 6825, 2190));
+        QCOMPARE(Frame1[1]->geometry(), orvanta::widgets::RettangoloTwips(4020, 3405, 4965, 2130));
+        for (const auto& colonna : {Controlli<QLabel, 5>(vista, "Cifre"), Controlli<QLabel, 5>(vista, "Date")}) {
             for (const QLabel* l : colonna) {
                 QVERIFY(l->alignment() & Qt::AlignRight);
                 QCOMPARE(l->geometry().right(), colonna[0]->geometry().right());
@@ -127,8 +133,8 @@ private slots:
         }
         QCOMPARE(vista.palette().color(QPalette::Window), vista.palette().color(QPalette::Button));
         // The picture at the lower left: left of the second frame, down to its bottom.
-        QVERIFY(vista.Image1->geometry().right() < vista.Frame1[1]->geometry().left());
-        QCOMPARE(vista.Image1->geometry().bottom(), vista.Frame1[1]->geometry().bottom());
+        QVERIFY(Image1->geometry().right() < Frame1[1]->geometry().left());
+        QCOMPARE(Image1->geometry().bottom(), Frame1[1]->geometry().bottom());
     }
 
     // With the desktop's fonts every label still has room for its whole text.

@@ -10,6 +10,7 @@
 #include "core/sistema/risorse.h"
 #include "core/studio/stato.h"
 #include "core/testo/testo_poema.h"
+#include "support/gui/controlli.h"
 #include "support/gui/viste_lettura.h"
 
 #include <QAction>
@@ -30,6 +31,8 @@
 
 using namespace orvanta::core;
 using namespace orvanta::views;
+using orvanta::test::Controlli;
+using orvanta::test::Controllo;
 using orvanta::test::DialoghiFinti;
 using orvanta::test::Occorrenze;
 using orvanta::test::Selezionate;
@@ -55,10 +58,10 @@ private:
         return LeggiCanto(CartellaTemp() + "orvanta.plq", g).value();
     }
 
-    static void VaiA(Orvanta& vista, int libro, int canto)
+    static void ApriCanto(Orvanta& vista, int libro, int canto)
     {
-        vista.Libro->setCurrentIndex(libro);
-        vista.Canti->setCurrentIndex(canto - 1);
+        Controllo<QComboBox>(vista, "Libro")->setCurrentIndex(libro);
+        Controllo<QComboBox>(vista, "Canti")->setCurrentIndex(canto - 1);
     }
 
 private slots:
@@ -73,44 +76,51 @@ private slots:
         if (!PreparaTesto())
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Orvanta vista(stato_);
+        auto* Libro = Controllo<QComboBox>(vista, "Libro");
+        auto* Canti = Controllo<QComboBox>(vista, "Canti");
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        const auto Navigator = Controlli<QPushButton, 4>(vista, "Navigator");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
+        auto* Option1 = Controllo<QRadioButton>(vista, "Option1");
         QCOMPARE(vista.windowTitle(), "Le cantiche");
         QCOMPARE(stato_.VistaCorrente, orvanta::core::Vista::Lettore);
         QVERIFY(dialoghi_->messaggi.isEmpty());
-        QCOMPARE(vista.Libro->count(), 3);
-        QCOMPARE(vista.Libro->itemText(1), "Purgatorio");
-        QCOMPARE(vista.Libro->currentText(), "Inferno");
-        QCOMPARE(vista.Canti->count(), 34);
-        QCOMPARE(vista.Canti->itemText(33), "34");
-        QCOMPARE(vista.Canti->itemData(33).toInt(), 34);
+        QCOMPARE(Libro->count(), 3);
+        QCOMPARE(Libro->itemText(1), "Purgatorio");
+        QCOMPARE(Libro->currentText(), "Inferno");
+        QCOMPARE(Canti->count(), 34);
+        QCOMPARE(Canti->itemText(33), "34");
+        QCOMPARE(Canti->itemData(33).toInt(), 34);
         const auto versi = Canto(1);
-        QCOMPARE(vista.List1->count(), static_cast<int>(versi.size()));
+        QCOMPARE(List1->count(), static_cast<int>(versi.size()));
         int caratteri = 0;
-        for (int i = 0; i < vista.List1->count(); ++i) {
-            QCOMPARE(vista.List1->item(i)->text(), QString::fromStdString(versi[i]));
+        for (int i = 0; i < List1->count(); ++i) {
+            QCOMPARE(List1->item(i)->text(), QString::fromStdString(versi[i]));
             caratteri += static_cast<int>(QString::fromStdString(versi[i]).size());
         }
-        QCOMPARE(vista.Label1->text(), QString::number(versi.size()));
-        QCOMPARE(vista.Label2->text(), "1");
-        QCOMPARE(vista.Label3->text(), QStringLiteral("%1.%2").arg(caratteri / 1000).arg(caratteri % 1000, 3, 10, QChar('0')));
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
-        QCOMPARE(vista.HScroll1->maximum(), vista.List1->count() - 1);
-        QCOMPARE(vista.List1->font().pointSizeF(), 9.75);
-        QCOMPARE(vista.List1->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(Controllo<QLabel>(vista, "Label1")->text(), QString::number(versi.size()));
+        QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), "1");
+        QCOMPARE(Controllo<QLabel>(vista, "Label3")->text(),
+                 QStringLiteral("%1.%2").arg(caratteri / 1000).arg(caratteri % 1000, 3, 10, QChar('0')));
+        QCOMPARE(Selezionate(List1), QSet<int>{0});
+        QCOMPARE(Controllo<QScrollBar>(vista, "HScroll1")->maximum(), List1->count() - 1);
+        QCOMPARE(List1->font().pointSizeF(), 9.75);
+        QCOMPARE(List1->selectionMode(), QAbstractItemView::ExtendedSelection);
         const bool abilitati[] = {false, false, true, true};
         const char* suggerimenti[] = {"Cantica precedente", "Canto precedente", "Canto successivo", "Cantica successiva"};
         const char* testi[] = {"<<", "<", ">", ">>"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(vista.Navigator[i]->isEnabled(), abilitati[i]);
-            QCOMPARE(vista.Navigator[i]->toolTip(), suggerimenti[i]);
-            QCOMPARE(vista.Navigator[i]->text(), testi[i]);
+            QCOMPARE(Navigator[i]->isEnabled(), abilitati[i]);
+            QCOMPARE(Navigator[i]->toolTip(), suggerimenti[i]);
+            QCOMPARE(Navigator[i]->text(), testi[i]);
         }
-        QCOMPARE(vista.btnFind[0]->text(), "&Cerca");
-        QCOMPARE(vista.btnFind[1]->text(), "&Successivo");
-        QVERIFY(!vista.btnFind[1]->isEnabled());
-        QVERIFY(vista.Option1->isChecked());
-        QCOMPARE(vista.Option1->text(), "C&anto");
-        QCOMPARE(vista.Option2->text(), "S&elezione");
-        QCOMPARE(vista.btnPrint->text(), "C&opia negli appunti");
+        QCOMPARE(btnFind[0]->text(), "&Cerca");
+        QCOMPARE(btnFind[1]->text(), "&Successivo");
+        QVERIFY(!btnFind[1]->isEnabled());
+        QVERIFY(Option1->isChecked());
+        QCOMPARE(Option1->text(), "C&anto");
+        QCOMPARE(Controllo<QRadioButton>(vista, "Option2")->text(), "S&elezione");
+        QCOMPARE(Controllo<QPushButton>(vista, "btnPrint")->text(), "C&opia negli appunti");
     }
 
     void navigatoriAiCapiDeiLibri_data()
@@ -132,9 +142,9 @@ private slots:
         QFETCH(QList<bool>, abilitati);
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
         Orvanta vista(stato_);
-        VaiA(vista, libro, canto);
+        ApriCanto(vista, libro, canto);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(vista.Navigator[i]->isEnabled(), abilitati[i]);
+            QCOMPARE(Controllo<QPushButton>(vista, "Navigator", i)->isEnabled(), abilitati[i]);
     }
 
     void navigatoriCambianoCanto_data()
@@ -159,21 +169,24 @@ private slots:
         QFETCH(int, cantoAtteso);
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
         Orvanta vista(stato_);
-        VaiA(vista, libro, canto);
-        vista.HScroll1->setValue(7);
-        QTest::mouseClick(vista.Navigator[navigatore], Qt::LeftButton);
-        QCOMPARE(vista.Libro->currentIndex(), libroAtteso);
-        QCOMPARE(vista.Canti->currentText(), QString::number(cantoAtteso));
+        auto* HScroll1 = Controllo<QScrollBar>(vista, "HScroll1");
+        auto* Canti = Controllo<QComboBox>(vista, "Canti");
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        ApriCanto(vista, libro, canto);
+        HScroll1->setValue(7);
+        QTest::mouseClick(Controllo<QPushButton>(vista, "Navigator", navigatore), Qt::LeftButton);
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentIndex(), libroAtteso);
+        QCOMPARE(Canti->currentText(), QString::number(cantoAtteso));
         const int g = libroAtteso == 0 ? cantoAtteso : libroAtteso == 1 ? cantoAtteso + 34 : cantoAtteso + 67;
-        QCOMPARE(vista.Canti->currentData().toInt(), g);
+        QCOMPARE(Canti->currentData().toInt(), g);
         const auto versi = Canto(g);
-        QCOMPARE(vista.List1->count(), static_cast<int>(versi.size()));
-        QCOMPARE(vista.List1->item(0)->text(), QString::fromStdString(versi.front()));
-        QCOMPARE(vista.Label1->text(), QString::number(versi.size()));
-        QCOMPARE(vista.HScroll1->maximum(), static_cast<int>(versi.size()) - 1);
+        QCOMPARE(List1->count(), static_cast<int>(versi.size()));
+        QCOMPARE(List1->item(0)->text(), QString::fromStdString(versi.front()));
+        QCOMPARE(Controllo<QLabel>(vista, "Label1")->text(), QString::number(versi.size()));
+        QCOMPARE(HScroll1->maximum(), static_cast<int>(versi.size()) - 1);
         if (libroAtteso != libro || cantoAtteso != canto) {
-            QCOMPARE(vista.HScroll1->value(), 0);
-            QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+            QCOMPARE(HScroll1->value(), 0);
+            QCOMPARE(Selezionate(List1), QSet<int>{0});
         }
     }
 
@@ -182,18 +195,19 @@ private slots:
     {
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
         Orvanta vista(stato_);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
         vista.resize(vista.sizeHint());
         vista.show();
         vista.MostraVerso(1, 7, 40);
-        QCOMPARE(vista.Libro->currentText(), "Purgatorio");
-        QCOMPARE(vista.Canti->currentText(), "7");
-        QCOMPARE(vista.List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
-        QCOMPARE(vista.List1->currentRow(), 39);
-        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 39}));
-        QCOMPARE(vista.List1->indexAt(QPoint(1, 1)).row(), 39);
-        QCOMPARE(vista.Label2->text(), "40");
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentText(), "Purgatorio");
+        QCOMPARE(Controllo<QComboBox>(vista, "Canti")->currentText(), "7");
+        QCOMPARE(List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
+        QCOMPARE(List1->currentRow(), 39);
+        QCOMPARE(Selezionate(List1), (QSet<int>{0, 39}));
+        QCOMPARE(List1->indexAt(QPoint(1, 1)).row(), 39);
+        QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), "40");
         vista.MostraVerso(1, 7, 2); // the same canto: nothing reloads, the verse is added
-        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 1, 39}));
+        QCOMPARE(Selezionate(List1), (QSet<int>{0, 1, 39}));
     }
 
     // The scroll bar moves the current verse; other selected verses stay selected.
@@ -201,13 +215,15 @@ private slots:
     {
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
         Orvanta vista(stato_);
-        vista.HScroll1->setValue(5);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{5});
-        vista.List1->item(2)->setSelected(true);
-        vista.HScroll1->setValue(9);
-        QCOMPARE(Selezionate(vista.List1), (QSet<int>{2, 9}));
-        QCOMPARE(vista.List1->currentRow(), 9);
-        QCOMPARE(vista.Label2->text(), "10");
+        auto* HScroll1 = Controllo<QScrollBar>(vista, "HScroll1");
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        HScroll1->setValue(5);
+        QCOMPARE(Selezionate(List1), QSet<int>{5});
+        List1->item(2)->setSelected(true);
+        HScroll1->setValue(9);
+        QCOMPARE(Selezionate(List1), (QSet<int>{2, 9}));
+        QCOMPARE(List1->currentRow(), 9);
+        QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), "10");
     }
 
     void cercaNelPrimoVerso_data() { orvanta::test::TestiDaProvare(); }
@@ -216,14 +232,16 @@ private slots:
         if (!PreparaTesto())
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Orvanta vista(stato_);
-        const QString primo = vista.List1->item(0)->text().trimmed().section(' ', 0, 0);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
+        const QString primo = List1->item(0)->text().trimmed().section(' ', 0, 0);
         dialoghi_->testi = {primo.toLower()};
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QTest::mouseClick(btnFind[0], Qt::LeftButton);
         QCOMPARE(dialoghi_->richieste, QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
         QCOMPARE(QString::fromStdString(stato_.TestoCercato), primo.toUpper());
-        QCOMPARE(vista.List1->currentRow(), 0);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
-        QVERIFY(vista.btnFind[1]->isEnabled());
+        QCOMPARE(List1->currentRow(), 0);
+        QCOMPARE(Selezionate(List1), QSet<int>{0});
+        QVERIFY(btnFind[1]->isEnabled());
         QVERIFY(dialoghi_->messaggi.isEmpty());
     }
 
@@ -254,21 +272,23 @@ private slots:
         for (std::size_t i = 0; i < versi.size(); ++i)
             attese.insert(attese.end(), Occorrenze(versi[i], Maiuscole(parola)), static_cast<int>(i));
         Orvanta vista(stato_);
-        VaiA(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
-        vista.List1->item(static_cast<int>(versi.size()) - 1)->setSelected(true);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
+        ApriCanto(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
+        List1->item(static_cast<int>(versi.size()) - 1)->setSelected(true);
         dialoghi_->testi = {QString::fromStdString(parola).toUpper()};
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
-        std::vector<int> trovate{vista.List1->currentRow()};
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{attese.front()});
-        while (trovate.size() < attese.size() + 1 && vista.btnFind[1]->isEnabled()) {
-            QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
-            if (vista.btnFind[1]->isEnabled())
-                trovate.push_back(vista.List1->currentRow());
+        QTest::mouseClick(btnFind[0], Qt::LeftButton);
+        std::vector<int> trovate{List1->currentRow()};
+        QCOMPARE(Selezionate(List1), QSet<int>{attese.front()});
+        while (trovate.size() < attese.size() + 1 && btnFind[1]->isEnabled()) {
+            QTest::mouseClick(btnFind[1], Qt::LeftButton);
+            if (btnFind[1]->isEnabled())
+                trovate.push_back(List1->currentRow());
         }
         QCOMPARE(trovate, attese);
-        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QVERIFY(!btnFind[1]->isEnabled());
         for (const int riga : attese)
-            QVERIFY(vista.List1->item(riga)->isSelected());
+            QVERIFY(List1->item(riga)->isSelected());
         QVERIFY(dialoghi_->messaggi.isEmpty());
     }
 
@@ -283,36 +303,39 @@ private slots:
             g = Canto(c).size() > Canto(g).size() ? c : g;
         const auto versi = Canto(g);
         Orvanta vista(stato_);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
         vista.resize(vista.sizeHint());
         vista.show();
-        VaiA(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
+        ApriCanto(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
         dialoghi_->testi = {QString::fromStdString(versi.back())};
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QTest::mouseClick(Controllo<QPushButton>(vista, "btnFind", 0), Qt::LeftButton);
         const int ultima = static_cast<int>(versi.size()) - 1;
-        QCOMPARE(vista.List1->currentRow(), ultima);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{ultima});
-        QCOMPARE(vista.List1->verticalScrollBar()->value(), vista.List1->verticalScrollBar()->maximum());
-        QVERIFY(vista.List1->indexAt(QPoint(1, 1)).row() < ultima);
+        QCOMPARE(List1->currentRow(), ultima);
+        QCOMPARE(Selezionate(List1), QSet<int>{ultima});
+        QCOMPARE(List1->verticalScrollBar()->value(), List1->verticalScrollBar()->maximum());
+        QVERIFY(List1->indexAt(QPoint(1, 1)).row() < ultima);
     }
 
     void nessunColpoNelCanto()
     {
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
         Orvanta vista(stato_);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
         dialoghi_->testi = {QString(), QStringLiteral("zq\u00e8x")};
-        vista.List1->item(4)->setSelected(true);
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton); // cancelled: nothing changes
-        QCOMPARE(Selezionate(vista.List1), (QSet<int>{0, 4}));
+        List1->item(4)->setSelected(true);
+        QTest::mouseClick(btnFind[0], Qt::LeftButton); // cancelled: nothing changes
+        QCOMPARE(Selezionate(List1), (QSet<int>{0, 4}));
         QVERIFY(dialoghi_->messaggi.isEmpty());
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QTest::mouseClick(btnFind[0], Qt::LeftButton);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
         QCOMPARE(m.testo, QStringLiteral("ZQ\u00c8X non trovato nel canto!"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
-        QVERIFY(!vista.btnFind[1]->isEnabled());
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        QVERIFY(!btnFind[1]->isEnabled());
+        QCOMPARE(Selezionate(List1), QSet<int>{0});
     }
 
     // The clipboard text, byte for byte, in canto mode and in selection mode.
@@ -340,14 +363,15 @@ private slots:
         std::filesystem::create_directories(std::filesystem::path(PercorsoImpostazioni()).parent_path());
         std::ofstream(PercorsoImpostazioni()) << "riga_crediti = \"Crediti di prova \xC2\xA9 \"\n";
         Orvanta vista(stato_);
-        VaiA(vista, 0, 26);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        ApriCanto(vista, 0, 26);
         const auto canto = Canto(26);
         QString atteso;
         if (selezione) {
-            vista.Option2->setChecked(true);
-            vista.List1->clearSelection();
+            Controllo<QRadioButton>(vista, "Option2")->setChecked(true);
+            List1->clearSelection();
             for (const int v : versi) {
-                vista.List1->item(v - 1)->setSelected(true);
+                List1->item(v - 1)->setSelected(true);
                 atteso += QString::fromStdString(canto[v - 1]) + "\r\n";
             }
         } else {
@@ -356,14 +380,14 @@ private slots:
         }
         atteso += "\r\n\r\nOstrana Orvanta - Inferno" + riferimento + "\r\n\r\nCrediti di prova \u00a9 " +
                   QString::number(QDate::currentDate().year());
-        vista.List1->setCurrentRow(12, QItemSelectionModel::NoUpdate);
-        QTest::mouseClick(vista.btnPrint, Qt::LeftButton);
+        List1->setCurrentRow(12, QItemSelectionModel::NoUpdate);
+        QTest::mouseClick(Controllo<QPushButton>(vista, "btnPrint"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), atteso);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         QCOMPARE(dialoghi_->messaggi.front().testo, messaggio);
         QCOMPARE(dialoghi_->messaggi.front().icona, Icona::Informazione);
         QCOMPARE(dialoghi_->messaggi.front().titolo, "Ostrana Orvanta");
-        QCOMPARE(vista.List1->currentRow(), selezione ? 12 : 0);
+        QCOMPARE(List1->currentRow(), selezione ? 12 : 0);
     }
 
     // "Ignora accenti" and "Parola intera" reach the search in the canto: its hits are those
@@ -411,26 +435,30 @@ private slots:
         QCOMPARE(attese.empty(), !senzaAccenti);
 
         Orvanta vista(stato_);
-        QCOMPARE(vista.IgnoraAccenti->text(), "Ignora accenti");
-        QCOMPARE(vista.ParolaIntera->text(), "Parola intera");
-        QVERIFY(!vista.IgnoraAccenti->isChecked() && !vista.ParolaIntera->isChecked());
-        VaiA(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
-        vista.IgnoraAccenti->setChecked(senzaAccenti);
-        vista.ParolaIntera->setChecked(parolaIntera);
+        auto* IgnoraAccenti = Controllo<QCheckBox>(vista, "IgnoraAccenti");
+        auto* ParolaIntera = Controllo<QCheckBox>(vista, "ParolaIntera");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        QCOMPARE(IgnoraAccenti->text(), "Ignora accenti");
+        QCOMPARE(ParolaIntera->text(), "Parola intera");
+        QVERIFY(!IgnoraAccenti->isChecked() && !ParolaIntera->isChecked());
+        ApriCanto(vista, g > 67 ? 2 : g > 34 ? 1 : 0, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
+        IgnoraAccenti->setChecked(senzaAccenti);
+        ParolaIntera->setChecked(parolaIntera);
         dialoghi_->testi = {parola.toLower()};
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QTest::mouseClick(btnFind[0], Qt::LeftButton);
         if (attese.empty()) {
             QCOMPARE(dialoghi_->messaggi.size(), 1);
             QCOMPARE(dialoghi_->messaggi.front().testo, parola + " non trovato nel canto!");
             return;
         }
-        vista.IgnoraAccenti->setChecked(!senzaAccenti);
-        vista.ParolaIntera->setChecked(!parolaIntera);
-        std::vector<int> trovate{vista.List1->currentRow()};
-        while (vista.btnFind[1]->isEnabled() && trovate.size() <= attese.size()) {
-            QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
-            if (vista.btnFind[1]->isEnabled())
-                trovate.push_back(vista.List1->currentRow());
+        IgnoraAccenti->setChecked(!senzaAccenti);
+        ParolaIntera->setChecked(!parolaIntera);
+        std::vector<int> trovate{List1->currentRow()};
+        while (btnFind[1]->isEnabled() && trovate.size() <= attese.size()) {
+            QTest::mouseClick(btnFind[1], Qt::LeftButton);
+            if (btnFind[1]->isEnabled())
+                trovate.push_back(List1->currentRow());
         }
         QCOMPARE(trovate, attese);
         QVERIFY(dialoghi_->messaggi.isEmpty());
@@ -469,44 +497,49 @@ private slots:
         if (!PreparaTesto())
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Orvanta vista(stato_);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        auto* VaiA = Controllo<QLineEdit>(vista, "VaiA");
+        auto* ErroreVaiA = Controllo<QAction>(vista, "ErroreVaiA");
+        auto* Libro = Controllo<QComboBox>(vista, "Libro");
+        auto* Canti = Controllo<QComboBox>(vista, "Canti");
         vista.resize(vista.sizeHint());
         vista.show();
-        VaiA(vista, 1, 2);
-        vista.List1->item(3)->setSelected(true);
-        const QSet<int> prima = Selezionate(vista.List1);
-        QCOMPARE(vista.VaiA->placeholderText(), "Inf. V 100");
-        const QString suggerimento = vista.VaiA->toolTip();
-        QTest::keyClicks(vista.VaiA, citazione);
-        QTest::keyClick(vista.VaiA, Qt::Key_Return);
+        ApriCanto(vista, 1, 2);
+        List1->item(3)->setSelected(true);
+        const QSet<int> prima = Selezionate(List1);
+        QCOMPARE(VaiA->placeholderText(), "Inf. V 100");
+        const QString suggerimento = VaiA->toolTip();
+        QTest::keyClicks(VaiA, citazione);
+        QTest::keyClick(VaiA, Qt::Key_Return);
         QVERIFY(dialoghi_->messaggi.isEmpty());
         if (libro < 0) {
-            QVERIFY(vista.ErroreVaiA->isVisible());
-            QVERIFY2(vista.VaiA->toolTip().startsWith(motivo), qPrintable(vista.VaiA->toolTip()));
-            QCOMPARE(vista.ErroreVaiA->toolTip(), vista.VaiA->toolTip());
-            QCOMPARE(vista.VaiA->selectedText(), citazione);
-            QCOMPARE(vista.Libro->currentText(), "Purgatorio");
-            QCOMPARE(vista.Canti->currentText(), "2");
-            QCOMPARE(Selezionate(vista.List1), prima);
+            QVERIFY(ErroreVaiA->isVisible());
+            QVERIFY2(VaiA->toolTip().startsWith(motivo), qPrintable(VaiA->toolTip()));
+            QCOMPARE(ErroreVaiA->toolTip(), VaiA->toolTip());
+            QCOMPARE(VaiA->selectedText(), citazione);
+            QCOMPARE(Libro->currentText(), "Purgatorio");
+            QCOMPARE(Canti->currentText(), "2");
+            QCOMPARE(Selezionate(List1), prima);
             // Typing again takes the mark away.
-            QTest::keyClick(vista.VaiA, Qt::Key_Backspace);
-            QVERIFY(!vista.ErroreVaiA->isVisible());
-            QCOMPARE(vista.VaiA->toolTip(), suggerimento);
+            QTest::keyClick(VaiA, Qt::Key_Backspace);
+            QVERIFY(!ErroreVaiA->isVisible());
+            QCOMPARE(VaiA->toolTip(), suggerimento);
             return;
         }
-        QVERIFY(!vista.ErroreVaiA->isVisible());
-        QCOMPARE(vista.Libro->currentIndex(), libro);
-        QCOMPARE(vista.Canti->currentText(), QString::number(canto));
+        QVERIFY(!ErroreVaiA->isVisible());
+        QCOMPARE(Libro->currentIndex(), libro);
+        QCOMPARE(Canti->currentText(), QString::number(canto));
         const auto versi = Canto(orvanta::core::IndiceGlobale(libro, canto));
-        QCOMPARE(vista.List1->count(), static_cast<int>(versi.size()));
-        QCOMPARE(vista.List1->currentRow(), verso - 1);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{verso - 1});
-        QCOMPARE(vista.Label2->text(), QString::number(verso));
-        const QScrollBar* barra = vista.List1->verticalScrollBar();
+        QCOMPARE(List1->count(), static_cast<int>(versi.size()));
+        QCOMPARE(List1->currentRow(), verso - 1);
+        QCOMPARE(Selezionate(List1), QSet<int>{verso - 1});
+        QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), QString::number(verso));
+        const QScrollBar* barra = List1->verticalScrollBar();
         QCOMPARE(barra->value(), std::min(verso - 1, barra->maximum()));
         // The same citation again, from a canto already on show: still the verse alone.
-        vista.List1->item(0)->setSelected(true);
-        QTest::keyClick(vista.VaiA, Qt::Key_Return);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{verso - 1});
+        List1->item(0)->setSelected(true);
+        QTest::keyClick(VaiA, Qt::Key_Return);
+        QCOMPARE(Selezionate(List1), QSet<int>{verso - 1});
     }
 
     // A verse's tooltip names the verses of its rhyme group, by terza rima: 1 with 3, 2 with
@@ -517,7 +550,7 @@ private slots:
         if (!PreparaTesto())
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Orvanta vista(stato_);
-        VaiA(vista, 2, 5);
+        ApriCanto(vista, 2, 5);
         const auto versi = Canto(72);
         const int n = static_cast<int>(versi.size());
         const auto riga = [&](int v) { return QStringLiteral("verso %1: %2").arg(v).arg(QString::fromStdString(versi[v - 1])); };
@@ -535,7 +568,7 @@ private slots:
             QString atteso = rima(verso);
             for (const int c : compagni)
                 atteso += "\n" + riga(c);
-            QCOMPARE(vista.List1->item(verso - 1)->toolTip(), atteso);
+            QCOMPARE(Controllo<QListWidget>(vista, "List1")->item(verso - 1)->toolTip(), atteso);
         }
     }
 
@@ -549,8 +582,8 @@ private slots:
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
-        QCOMPARE(vista.List1->count(), 0);
-        QCOMPARE(vista.Libro->count(), 0);
+        QCOMPARE(Controllo<QListWidget>(vista, "List1")->count(), 0);
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->count(), 0);
         QGuiApplication::clipboard()->setText("prima");
         dialoghi_->testi = {"amore"};
         for (int i = 0; i < 4; ++i)

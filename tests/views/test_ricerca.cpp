@@ -7,6 +7,7 @@
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/testo_poema.h"
+#include "support/gui/controlli.h"
 #include "support/gui/viste_lettura.h"
 
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 
 using namespace orvanta::core;
 using namespace orvanta::views;
+using orvanta::test::Controlli;
+using orvanta::test::Controllo;
 using orvanta::test::DialoghiFinti;
 using orvanta::test::Occorrenze;
 using orvanta::test::PreparaTesto;
@@ -30,7 +33,10 @@ namespace {
 
 QStringList Campi(const Ricerca& vista)
 {
-    return {vista.Label10->text(), vista.Label11->text(), vista.Label12->text()};
+    QStringList campi;
+    for (const char* nome : {"Label10", "Label11", "Label12"})
+        campi.append(Controllo<QLineEdit>(vista, nome)->text());
+    return campi;
 }
 
 // Book, canto and verse of row i, worked out from its tag and the separators.
@@ -55,7 +61,7 @@ private:
     void Cerca(Ricerca& vista, const QString& testo)
     {
         dialoghi_->testi = {testo};
-        QTest::mouseClick(vista.btnFind[0], Qt::LeftButton);
+        QTest::mouseClick(Controllo<QPushButton>(vista, "btnFind", 0), Qt::LeftButton);
     }
 
 private slots:
@@ -71,13 +77,16 @@ private slots:
         if (!PreparaTesto(testo))
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         Ricerca vista(stato_);
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        auto* Label10 = Controllo<QLineEdit>(vista, "Label10");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
         QCOMPARE(vista.windowTitle(), "Ricerca");
         QVERIFY(dialoghi_->messaggi.isEmpty());
-        const auto* modello = vista.List1->model();
+        const auto* modello = List1->model();
         QCOMPARE(modello->rowCount(), 14335);
-        QVERIFY(vista.List1->uniformItemSizes());
-        QCOMPARE(vista.List1->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(vista.List1->font().pointSizeF(), 9.75);
+        QVERIFY(List1->uniformItemSizes());
+        QCOMPARE(List1->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(List1->font().pointSizeF(), 9.75);
         const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
         for (const int riga : {0, 135, 136, 137, 14331, 14332, 14333}) {
             QCOMPARE(modello->index(riga, 0).data().toString(), QString::fromStdString(lista[riga].testo));
@@ -86,15 +95,15 @@ private slots:
         // The NUL line at the very end shows as an empty row.
         QCOMPARE(modello->index(14334, 0).data().toString(), QString());
         QCOMPARE(modello->index(14334, 0).data(ModelloOpera::RuoloCanto).toInt(), 102);
-        QCOMPARE(vista.List1->currentIndex().row(), 0);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        QCOMPARE(List1->currentIndex().row(), 0);
+        QCOMPARE(Selezionate(List1), QSet<int>{0});
         QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
-        QVERIFY(vista.Label10->isReadOnly());
-        QCOMPARE(vista.Label10->alignment(), Qt::AlignCenter);
-        QCOMPARE(vista.Label4->text(), "0 sec.");
-        QCOMPARE(vista.btnFind[0]->text(), "&Cerca");
-        QCOMPARE(vista.btnFind[1]->text(), "&Successivo");
-        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QVERIFY(Label10->isReadOnly());
+        QCOMPARE(Label10->alignment(), Qt::AlignCenter);
+        QCOMPARE(Controllo<QLabel>(vista, "Label4")->text(), "0 sec.");
+        QCOMPARE(btnFind[0]->text(), "&Cerca");
+        QCOMPARE(btnFind[1]->text(), "&Successivo");
+        QVERIFY(!btnFind[1]->isEnabled());
     }
 
     // A whole verse searched: its first occurrence is that verse, shown with its reference.
@@ -124,16 +133,18 @@ private slots:
         while (lista[riga].canto != g || NumeroVersoOpera(lista, riga) != verso)
             ++riga;
         Ricerca vista(stato_);
+        auto* List1 = Controllo<QListView>(vista, "List1");
         vista.resize(vista.sizeHint());
         vista.show();
         Cerca(vista, QString::fromStdString(lista[riga].testo).toLower());
-        QCOMPARE(vista.List1->currentIndex().row(), riga);
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{riga});
+        QCOMPARE(List1->currentIndex().row(), riga);
+        QCOMPARE(Selezionate(List1), QSet<int>{riga});
         QCOMPARE(Campi(vista), campi);
-        QVERIFY(vista.btnFind[1]->isEnabled());
-        QVERIFY(QRegularExpression("^\\d{1,3}(\\.\\d{3})*,\\d\\d sec\\.$").match(vista.Label4->text()).hasMatch());
+        QVERIFY(Controllo<QPushButton>(vista, "btnFind", 1)->isEnabled());
+        const QString tempo = Controllo<QLabel>(vista, "Label4")->text();
+        QVERIFY(QRegularExpression("^\\d{1,3}(\\.\\d{3})*,\\d\\d sec\\.$").match(tempo).hasMatch());
         // Scrolled to the top row, as far as the list can scroll (the list scrolls by rows).
-        const QScrollBar* barra = vista.List1->verticalScrollBar();
+        const QScrollBar* barra = List1->verticalScrollBar();
         QCOMPARE(barra->value(), std::min(riga, barra->maximum()));
         QVERIFY(dialoghi_->messaggi.isEmpty());
     }
@@ -162,40 +173,45 @@ private slots:
             attese.insert(attese.end(), occorrenze(i, parola), static_cast<int>(i));
 
         Ricerca vista(stato_);
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
         Cerca(vista, QString::fromStdString(parola));
-        std::vector<int> trovate{vista.List1->currentIndex().row()};
+        std::vector<int> trovate{List1->currentIndex().row()};
         QCOMPARE(Campi(vista), CampiAttesi(lista, attese.front()));
-        while (vista.btnFind[1]->isEnabled() && trovate.size() <= attese.size()) {
+        while (btnFind[1]->isEnabled() && trovate.size() <= attese.size()) {
             const QStringList prima = Campi(vista);
-            QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
-            if (!vista.btnFind[1]->isEnabled()) {
+            QTest::mouseClick(btnFind[1], Qt::LeftButton);
+            if (!btnFind[1]->isEnabled()) {
                 QCOMPARE(Campi(vista), prima);
                 break;
             }
-            trovate.push_back(vista.List1->currentIndex().row());
+            trovate.push_back(List1->currentIndex().row());
             QCOMPARE(Campi(vista), CampiAttesi(lista, trovate.back()));
         }
         QCOMPARE(trovate, attese);
-        QVERIFY(!vista.btnFind[1]->isEnabled());
-        QCOMPARE(Selezionate(vista.List1), QSet<int>(attese.begin(), attese.end()));
+        QVERIFY(!btnFind[1]->isEnabled());
+        QCOMPARE(Selezionate(List1), QSet<int>(attese.begin(), attese.end()));
         QVERIFY(dialoghi_->messaggi.isEmpty());
 
         // A new search starts from a clear selection.
         Cerca(vista, QString::fromStdString(lista[0].testo));
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{0});
+        QCOMPARE(Selezionate(List1), QSet<int>{0});
     }
 
     void nessunColpo()
     {
         QVERIFY(PreparaTesto("incorporato"));
         Ricerca vista(stato_);
+        auto* Label4 = Controllo<QLabel>(vista, "Label4");
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
         const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
         Cerca(vista, QString::fromStdString(lista[4000].testo));
-        const QString tempo = vista.Label4->text();
+        const QString tempo = Label4->text();
         QVERIFY(Campi(vista) != (QStringList{"Inferno", "1", "1"}));
         Cerca(vista, QString()); // cancelled: nothing changes
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{4000});
-        QVERIFY(vista.btnFind[1]->isEnabled());
+        QCOMPARE(Selezionate(List1), QSet<int>{4000});
+        QVERIFY(btnFind[1]->isEnabled());
         Cerca(vista, QStringLiteral("zq \u00e0x"));
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
@@ -204,10 +220,10 @@ private slots:
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
         QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
-        QCOMPARE(vista.Label4->text(), tempo);
-        QCOMPARE(vista.List1->currentIndex().row(), 0);
-        QVERIFY(Selezionate(vista.List1).isEmpty());
-        QVERIFY(!vista.btnFind[1]->isEnabled());
+        QCOMPARE(Label4->text(), tempo);
+        QCOMPARE(List1->currentIndex().row(), 0);
+        QVERIFY(Selezionate(List1).isEmpty());
+        QVERIFY(!btnFind[1]->isEnabled());
         QCOMPARE(dialoghi_->richieste.size(), 3);
         QCOMPARE(dialoghi_->richieste.front(), "Ostrana Orvanta|Inserisci la parola o frase da ricercare:");
     }
@@ -224,20 +240,21 @@ private slots:
         const auto secondo = CercaSuccessivoOpera(altro, lista);
         QVERIFY(primo && secondo);
         Ricerca vista(stato_);
-        QTest::keyClick(vista.List1, Qt::Key_Escape);
-        QCOMPARE(vista.List1->currentIndex().row(), 0);
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        QTest::keyClick(List1, Qt::Key_Escape);
+        QCOMPARE(List1->currentIndex().row(), 0);
         Cerca(vista, parola);
-        QCOMPARE(vista.List1->currentIndex().row(), *primo);
-        QTest::keyClick(vista.List1, Qt::Key_Escape);
-        QCOMPARE(vista.List1->currentIndex().row(), *secondo);
-        QCOMPARE(Selezionate(vista.List1), (QSet<int>{*primo, *secondo}));
-        while (vista.btnFind[1]->isEnabled())
-            QTest::keyClick(vista.List1, Qt::Key_Escape);
-        const int ultimo = vista.List1->currentIndex().row();
-        const auto selezione = Selezionate(vista.List1);
-        QTest::keyClick(vista.List1, Qt::Key_Escape);
-        QCOMPARE(vista.List1->currentIndex().row(), ultimo);
-        QCOMPARE(Selezionate(vista.List1), selezione);
+        QCOMPARE(List1->currentIndex().row(), *primo);
+        QTest::keyClick(List1, Qt::Key_Escape);
+        QCOMPARE(List1->currentIndex().row(), *secondo);
+        QCOMPARE(Selezionate(List1), (QSet<int>{*primo, *secondo}));
+        while (Controllo<QPushButton>(vista, "btnFind", 1)->isEnabled())
+            QTest::keyClick(List1, Qt::Key_Escape);
+        const int ultimo = List1->currentIndex().row();
+        const auto selezione = Selezionate(List1);
+        QTest::keyClick(List1, Qt::Key_Escape);
+        QCOMPARE(List1->currentIndex().row(), ultimo);
+        QCOMPARE(Selezionate(List1), selezione);
     }
 
     // "Tutti": every hit selected at once, the first one shown with its fields, the count
@@ -269,38 +286,45 @@ private slots:
             ++perLibro[static_cast<std::size_t>(RiferimentoCanto(lista[static_cast<std::size_t>(r)].canto).libro)];
 
         Ricerca vista(stato_);
+        auto* Tutti = Controllo<QPushButton>(vista, "Tutti");
+        auto* IgnoraAccenti = Controllo<QCheckBox>(vista, "IgnoraAccenti");
+        auto* ParolaIntera = Controllo<QCheckBox>(vista, "ParolaIntera");
+        const auto Conteggi = Controlli<QLabel, 4>(vista, "Conteggi");
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
         vista.resize(vista.sizeHint());
         vista.show();
-        QCOMPARE(vista.Tutti->text(), "Tutti");
-        QVERIFY(!vista.IgnoraAccenti->isChecked() && !vista.ParolaIntera->isChecked());
-        vista.IgnoraAccenti->setChecked(senzaAccenti);
-        vista.ParolaIntera->setChecked(parolaIntera);
-        for (const QLabel* c : vista.Conteggi)
+        QCOMPARE(Tutti->text(), "Tutti");
+        QVERIFY(!IgnoraAccenti->isChecked() && !ParolaIntera->isChecked());
+        IgnoraAccenti->setChecked(senzaAccenti);
+        ParolaIntera->setChecked(parolaIntera);
+        for (const QLabel* c : Conteggi)
             QVERIFY(c->text().isEmpty());
         dialoghi_->testi = {parola};
-        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QTest::mouseClick(Tutti, Qt::LeftButton);
         QCOMPARE(dialoghi_->richieste, QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
-        QCOMPARE(Selezionate(vista.List1), QSet<int>(colpi.begin(), colpi.end()));
-        QCOMPARE(vista.List1->currentIndex().row(), colpi.front());
+        QCOMPARE(Selezionate(List1), QSet<int>(colpi.begin(), colpi.end()));
+        QCOMPARE(List1->currentIndex().row(), colpi.front());
         QCOMPARE(Campi(vista), CampiAttesi(lista, static_cast<std::size_t>(colpi.front())));
         const QLocale locale(QLocale::Italian, QLocale::Italy);
         for (std::size_t l = 0; l < 3; ++l)
-            QCOMPARE(vista.Conteggi[l]->text(), locale.toString(perLibro[l]));
-        QCOMPARE(vista.Conteggi[3]->text(), locale.toString(static_cast<int>(colpi.size())));
-        QVERIFY(QRegularExpression("^\\d{1,3}(\\.\\d{3})*,\\d\\d sec\\.$").match(vista.Label4->text()).hasMatch());
-        QVERIFY(vista.btnFind[1]->isEnabled());
-        QCOMPARE(vista.List1->verticalScrollBar()->value(),
-                 std::min(colpi.front(), vista.List1->verticalScrollBar()->maximum()));
-        QTest::mouseClick(vista.btnFind[1], Qt::LeftButton);
-        QCOMPARE(vista.List1->currentIndex().row(), colpi[1]);
+            QCOMPARE(Conteggi[l]->text(), locale.toString(perLibro[l]));
+        QCOMPARE(Conteggi[3]->text(), locale.toString(static_cast<int>(colpi.size())));
+        const QString tempo = Controllo<QLabel>(vista, "Label4")->text();
+        QVERIFY(QRegularExpression("^\\d{1,3}(\\.\\d{3})*,\\d\\d sec\\.$").match(tempo).hasMatch());
+        QVERIFY(btnFind[1]->isEnabled());
+        QCOMPARE(List1->verticalScrollBar()->value(),
+                 std::min(colpi.front(), List1->verticalScrollBar()->maximum()));
+        QTest::mouseClick(btnFind[1], Qt::LeftButton);
+        QCOMPARE(List1->currentIndex().row(), colpi[1]);
         QCOMPARE(Campi(vista), CampiAttesi(lista, static_cast<std::size_t>(colpi[1])));
-        QCOMPARE(Selezionate(vista.List1).size(), QSet<int>(colpi.begin(), colpi.end()).size());
+        QCOMPARE(Selezionate(List1).size(), QSet<int>(colpi.begin(), colpi.end()).size());
         QVERIFY(dialoghi_->messaggi.isEmpty());
 
         Cerca(vista, parola);
-        for (const QLabel* c : vista.Conteggi)
+        for (const QLabel* c : Conteggi)
             QVERIFY(c->text().isEmpty());
-        QCOMPARE(Selezionate(vista.List1), QSet<int>{colpi.front()});
+        QCOMPARE(Selezionate(List1), QSet<int>{colpi.front()});
     }
 
     // "Tutti" with nothing to find: the message of "&Cerca", nothing selected, no counts.
@@ -308,20 +332,22 @@ private slots:
     {
         QVERIFY(PreparaTesto("incorporato"));
         Ricerca vista(stato_);
+        auto* Tutti = Controllo<QPushButton>(vista, "Tutti");
+        const auto Conteggi = Controlli<QLabel, 4>(vista, "Conteggi");
         dialoghi_->testi = {"amore"};
-        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
-        QVERIFY(!vista.Conteggi[3]->text().isEmpty());
+        QTest::mouseClick(Tutti, Qt::LeftButton);
+        QVERIFY(!Conteggi[3]->text().isEmpty());
         dialoghi_->testi = {QStringLiteral("zq \u00e0x")};
-        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QTest::mouseClick(Tutti, Qt::LeftButton);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         QCOMPARE(dialoghi_->messaggi.front().testo, QStringLiteral("ZQ \u00c0X non trovato!"));
-        QVERIFY(Selezionate(vista.List1).isEmpty());
+        QVERIFY(Selezionate(Controllo<QListView>(vista, "List1")).isEmpty());
         QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
-        QVERIFY(!vista.btnFind[1]->isEnabled());
-        for (const QLabel* c : vista.Conteggi)
+        QVERIFY(!Controllo<QPushButton>(vista, "btnFind", 1)->isEnabled());
+        for (const QLabel* c : Conteggi)
             QVERIFY(c->text().isEmpty());
         dialoghi_->testi = {QString()}; // cancelled: nothing happens
-        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
+        QTest::mouseClick(Tutti, Qt::LeftButton);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
     }
 
@@ -339,18 +365,20 @@ private slots:
         StatoApplicazione prova;
         QCOMPARE(CercaPrimoOpera(prova, lista, senza.toStdString()), std::nullopt);
         Ricerca vista(stato_);
-        vista.IgnoraAccenti->setChecked(true);
+        auto* IgnoraAccenti = Controllo<QCheckBox>(vista, "IgnoraAccenti");
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        IgnoraAccenti->setChecked(true);
         Cerca(vista, senza);
-        QCOMPARE(vista.List1->currentIndex().row(), static_cast<int>(riga));
+        QCOMPARE(List1->currentIndex().row(), static_cast<int>(riga));
         QCOMPARE(stato_.UltimaPosizione, 1);
         QVERIFY(dialoghi_->messaggi.isEmpty());
 
-        vista.IgnoraAccenti->setChecked(false);
-        vista.ParolaIntera->setChecked(true);
+        IgnoraAccenti->setChecked(false);
+        Controllo<QCheckBox>(vista, "ParolaIntera")->setChecked(true);
         const QString parte = QString::fromStdString(lista[0].testo).section(' ', 0, 0).chopped(1);
         const auto attesa = CercaPrimoOpera(prova, lista, parte.toStdString(), {false, true});
         Cerca(vista, parte);
-        QCOMPARE(vista.List1->currentIndex().row(), attesa.value_or(0));
+        QCOMPARE(List1->currentIndex().row(), attesa.value_or(0));
         QCOMPARE(dialoghi_->messaggi.size(), attesa ? 0 : 1);
     }
 
@@ -363,7 +391,7 @@ private slots:
         QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
-        QCOMPARE(vista.List1->model()->rowCount(), 0);
+        QCOMPARE(Controllo<QListView>(vista, "List1")->model()->rowCount(), 0);
         dialoghi_->testi = {"amore"};
         vista.btnFind_Click(0);
         vista.btnFind_Click(1);

@@ -7,6 +7,7 @@
 #include "views/Ricerca.h"
 
 #include "views/impaginazione.h"
+#include "support/gui/controlli.h"
 #include "support/gui/schermate.h"
 #include "support/gui/viste_lettura.h"
 
@@ -24,20 +25,22 @@
 
 using namespace orvanta::core;
 using namespace orvanta::views;
+using orvanta::test::Controllo;
 using orvanta::test::Salva;
 using orvanta::test::SalvaConSuggerimento;
 
 namespace {
 
-// The view's layout needs no more than the view's fixed size, and each control has at
-// least the room it asks for, inside the view.
-void VerificaCheStiaNellaVista(QWidget& vista, const QList<QWidget*>& controlli)
+// The view's layout needs no more than the view's fixed size, and each control named has
+// at least the room it asks for, inside the view.
+void VerificaCheStiaNellaVista(QWidget& vista, const QStringList& nomi)
 {
     const QSize dimensione = DimensioneVista();
     const QSize minima = vista.layout()->minimumSize();
     QVERIFY2(minima.width() <= dimensione.width() && minima.height() <= dimensione.height(),
              qPrintable(QStringLiteral("needs %1 x %2").arg(minima.width()).arg(minima.height())));
-    for (QWidget* c : controlli) {
+    for (const QString& nome : nomi) {
+        const QWidget* c = Controllo<QWidget>(vista, nome);
         QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
         const QRect dove(c->mapTo(&vista, QPoint(0, 0)), c->size());
         QVERIFY2(vista.rect().contains(dove), qPrintable(c->objectName()));
@@ -69,16 +72,13 @@ private slots:
         vista.resize(vista.sizeHint());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
-        vista.IgnoraAccenti->setChecked(true);
-        vista.ParolaIntera->setChecked(true);
+        Controllo<QCheckBox>(vista, "IgnoraAccenti")->setChecked(true);
+        Controllo<QCheckBox>(vista, "ParolaIntera")->setChecked(true);
         banco_.dialoghi->testi = {"e"};
-        QTest::mouseClick(vista.Tutti, Qt::LeftButton);
-        QVERIFY(!vista.Conteggi[3]->text().isEmpty());
-        QList<QWidget*> controlli{vista.IgnoraAccenti, vista.ParolaIntera, vista.Tutti, vista.btnFind[0], vista.btnFind[1],
-                                  vista.Label10, vista.Label4};
-        for (QLabel* c : vista.Conteggi)
-            controlli.append(c);
-        VerificaCheStiaNellaVista(vista, controlli);
+        QTest::mouseClick(Controllo<QPushButton>(vista, "Tutti"), Qt::LeftButton);
+        QVERIFY(!Controllo<QLabel>(vista, "Conteggi", 3)->text().isEmpty());
+        VerificaCheStiaNellaVista(vista, {"IgnoraAccenti", "ParolaIntera", "Tutti", "btnFind0", "btnFind1", "Label10",
+                                          "Label4", "Conteggi0", "Conteggi1", "Conteggi2", "Conteggi3"});
         Salva(vista, "schermata_ricerca_tutti.png");
     }
 
@@ -88,21 +88,24 @@ private slots:
         vista.resize(vista.sizeHint());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
-        QTest::keyClicks(vista.VaiA, "Inferno 35, 7");
-        QTest::keyClick(vista.VaiA, Qt::Key_Return);
-        QVERIFY(vista.ErroreVaiA->isVisible());
-        VerificaCheStiaNellaVista(vista, QList<QWidget*>{vista.VaiA, vista.IgnoraAccenti, vista.ParolaIntera, vista.btnFind[0],
-                                                         vista.btnPrint, vista.Option2, vista.Navigator[3], vista.Label3});
+        auto* VaiA = Controllo<QLineEdit>(vista, "VaiA");
+        auto* ErroreVaiA = Controllo<QAction>(vista, "ErroreVaiA");
+        QTest::keyClicks(VaiA, "Inferno 35, 7");
+        QTest::keyClick(VaiA, Qt::Key_Return);
+        QVERIFY(ErroreVaiA->isVisible());
+        VerificaCheStiaNellaVista(vista, {"VaiA", "IgnoraAccenti", "ParolaIntera", "btnFind0", "btnPrint", "Option2",
+                                          "Navigator3", "Label3"});
         Salva(vista, "schermata_orvanta_vai_a.png");
-        SalvaConSuggerimento(vista, vista.VaiA, QPoint(10, vista.VaiA->height()), vista.VaiA->toolTip(),
+        SalvaConSuggerimento(vista, VaiA, QPoint(10, VaiA->height()), VaiA->toolTip(),
                              "schermata_orvanta_vai_a_suggerimento.png");
         // A good citation, and the rhyme partners of its verse in that verse's tooltip.
-        vista.VaiA->clear();
-        QTest::keyClicks(vista.VaiA, "Inf. V 100");
-        QTest::keyClick(vista.VaiA, Qt::Key_Return);
-        QVERIFY(!vista.ErroreVaiA->isVisible());
-        const QRect verso = vista.List1->visualItemRect(vista.List1->item(99));
-        SalvaConSuggerimento(vista, vista.List1->viewport(), verso.center(), vista.List1->item(99)->toolTip(),
+        VaiA->clear();
+        QTest::keyClicks(VaiA, "Inf. V 100");
+        QTest::keyClick(VaiA, Qt::Key_Return);
+        QVERIFY(!ErroreVaiA->isVisible());
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        const QRect verso = List1->visualItemRect(List1->item(99));
+        SalvaConSuggerimento(vista, List1->viewport(), verso.center(), List1->item(99)->toolTip(),
                              "schermata_orvanta_rime.png");
     }
 };

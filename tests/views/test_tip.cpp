@@ -4,6 +4,7 @@
 #include "support/ambiente_temporaneo.h"
 #include "core/sistema/avvio_automatico.h"
 #include "core/sistema/cartella_temp.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "views/navigazione.h"
 #include "core/sistema/risorse.h"
@@ -94,6 +95,7 @@ private slots:
         ScriviFile(poema_, PoemaDiProva());
         NavigazioneRegistrata nav;
         orvanta::views::Tip tip(nav, AlMinimo());
+        const auto Command1 = Controlli<QPushButton, 2>(tip, "Command1");
         QCOMPARE(tip.windowTitle(), QStringLiteral("Pillole di..."));
         QVERIFY(tip.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(tip.windowType(), Qt::Tool); // kept out of the taskbar
@@ -101,13 +103,13 @@ private slots:
         QVERIFY(!(tip.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(tip.minimumSize(), tip.maximumSize());
         QVERIFY(tip.isWindow());
-        QCOMPARE(tip.Label3->text(), QStringLiteral("Vorlano Belmurri Ostrana Orvanta"));
-        QCOMPARE(tip.Check1->text(), QStringLiteral("&Lancia all'avvio"));
-        QCOMPARE(tip.Va->text(), QStringLiteral("&Vai al verso"));
-        QCOMPARE(tip.Command1[0]->text(), QStringLiteral("&Successivo"));
-        QCOMPARE(tip.Command1[1]->text(), QStringLiteral("&Chiudi"));
-        QVERIFY(tip.Command1[1]->isDefault());
-        QVERIFY(tip.List1->isHidden());
+        QCOMPARE(Controllo<QLabel>(tip, "Label3")->text(), QStringLiteral("Vorlano Belmurri Ostrana Orvanta"));
+        QCOMPARE(Controllo<QCheckBox>(tip, "Check1")->text(), QStringLiteral("&Lancia all'avvio"));
+        QCOMPARE(Controllo<QPushButton>(tip, "Va")->text(), QStringLiteral("&Vai al verso"));
+        QCOMPARE(Command1[0]->text(), QStringLiteral("&Successivo"));
+        QCOMPARE(Command1[1]->text(), QStringLiteral("&Chiudi"));
+        QVERIFY(Command1[1]->isDefault());
+        QVERIFY(Controllo<QListWidget>(tip, "List1")->isHidden());
     }
 
     // The longest tercet of the built-in text (three verses that wrap) and every caption
@@ -119,13 +121,16 @@ private slots:
         int estrazione = 0;
         orvanta::views::Tip tip(nav, std::make_unique<GeneratoreDato>(
                                   [&estrazione](int, int) { return ++estrazione == 1 ? 50 : 31; }));
-        QCOMPARE(tip.Label4->text(), QStringLiteral("Purgatorio, Canto 16, versi 32-34"));
-        for (const QLabel* l : {tip.Label1, tip.Label3})
+        auto* Label4 = Controllo<QLabel>(tip, "Label4");
+        auto* Check1 = Controllo<QCheckBox>(tip, "Check1");
+        const auto Command1 = Controlli<QPushButton, 2>(tip, "Command1");
+        QCOMPARE(Label4->text(), QStringLiteral("Purgatorio, Canto 16, versi 32-34"));
+        for (const QLabel* l : {Controllo<QLabel>(tip, "Label1"), Controllo<QLabel>(tip, "Label3")})
             QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->text()));
-        QVERIFY(tip.Label4->sizeHint().width() <= tip.Label4->width());
-        QVERIFY(tip.Check1->sizeHint().width() <= tip.Check1->width());
+        QVERIFY(Label4->sizeHint().width() <= Label4->width());
+        QVERIFY(Check1->sizeHint().width() <= Check1->width());
         // Buttons: the caption and a margin each side (their size hint adds a minimum width).
-        for (const QPushButton* p : {tip.Va, tip.Command1[0], tip.Command1[1]}) {
+        for (const QPushButton* p : {Controllo<QPushButton>(tip, "Va"), Command1[0], Command1[1]}) {
             const int testo = p->fontMetrics().horizontalAdvance(QString(p->text()).remove(QLatin1Char('&')));
             QVERIFY2(testo + 12 <= p->width(), qPrintable(p->text()));
             QVERIFY(tip.rect().contains(p->geometry()));
@@ -155,14 +160,16 @@ private slots:
         ScriviFile(poema_, PoemaDiProva());
         NavigazioneRegistrata nav;
         orvanta::views::Tip tip(nav, alMassimo ? AlMassimo() : AlMinimo());
+        auto* List1 = Controllo<QListWidget>(tip, "List1");
         QCOMPARE(tip.TestoTerzina, testo);
-        QCOMPARE(tip.Label1->text(), QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        QCOMPARE(tip.Label4->text(), riferimento);
+        QCOMPARE(Controllo<QLabel>(tip, "Label1")->text(),
+                 QString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(Controllo<QLabel>(tip, "Label4")->text(), riferimento);
         QCOMPARE(tip.CantoCasuale, canto);
-        QCOMPARE(tip.List1->count(), 4);
-        QCOMPARE(tip.List1->currentRow(), 0);
-        for (int i = 0; i < tip.List1->count(); ++i)
-            QCOMPARE(tip.List1->item(i)->data(Qt::UserRole).toInt(), canto);
+        QCOMPARE(List1->count(), 4);
+        QCOMPARE(List1->currentRow(), 0);
+        for (int i = 0; i < List1->count(); ++i)
+            QCOMPARE(List1->item(i)->data(Qt::UserRole).toInt(), canto);
     }
 
     // Seeded draws on the built-in text: every canto comes up, verse 1 never opens, both
@@ -172,15 +179,19 @@ private slots:
         QVERIFY(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
         NavigazioneRegistrata nav;
         orvanta::views::Tip tip(nav, std::make_unique<orvanta::core::GeneratoreUniforme>(4321u));
+        auto* successivo = Controllo<QPushButton>(tip, "Command1", 0);
+        auto* List1 = Controllo<QListWidget>(tip, "List1");
+        auto* Label1 = Controllo<QLabel>(tip, "Label1");
+        auto* Label4 = Controllo<QLabel>(tip, "Label4");
         std::set<int> canti;
         bool unVerso = false, treVersi = false, purgatorioUno = false;
         for (int i = 0; i < 2000; ++i) {
-            tip.Command1[0]->click();
+            successivo->click();
             canti.insert(tip.CantoCasuale);
             QVERIFY(tip.VersoScelto >= 1);
-            QVERIFY(tip.VersoScelto < tip.List1->count());
-            QCOMPARE(tip.Label1->text().section(QLatin1Char('\n'), 0, 0),
-                     tip.List1->item(tip.VersoScelto)->text());
+            QVERIFY(tip.VersoScelto < List1->count());
+            QCOMPARE(Label1->text().section(QLatin1Char('\n'), 0, 0),
+                     List1->item(tip.VersoScelto)->text());
             const int g = tip.CantoCasuale;
             const QString libro = g > 67 ? QStringLiteral("Paradiso")
                                   : g > 34 ? QStringLiteral("Purgatorio")
@@ -188,10 +199,10 @@ private slots:
             QCOMPARE(tip.CanticaScelta, libro);
             QCOMPARE(tip.CantoScelto, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
             const QString inizio = libro + QStringLiteral(", Canto ") + QString::number(tip.CantoScelto);
-            QVERIFY(tip.Label4->text().startsWith(inizio));
-            purgatorioUno |= tip.Label4->text().startsWith(QStringLiteral("Purgatorio, Canto 1,"));
-            unVerso |= tip.Label4->text().contains(QStringLiteral(", verso "));
-            treVersi |= tip.Label4->text().contains(QStringLiteral(", versi "));
+            QVERIFY(Label4->text().startsWith(inizio));
+            purgatorioUno |= Label4->text().startsWith(QStringLiteral("Purgatorio, Canto 1,"));
+            unVerso |= Label4->text().contains(QStringLiteral(", verso "));
+            treVersi |= Label4->text().contains(QStringLiteral(", versi "));
         }
         QCOMPARE(static_cast<int>(canti.size()), 100);
         QCOMPARE(*canti.begin(), 1);
@@ -211,13 +222,13 @@ private slots:
                                                  QString::fromStdString(poema_));
         QCOMPARE(dialoghi.messaggi[0].icona, orvanta::views::Icona::Esclamazione);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Ostrana Orvanta"));
-        QVERIFY(tip.Label1->text().isEmpty());
-        QVERIFY(tip.Label4->text().isEmpty());
+        QVERIFY(Controllo<QLabel>(tip, "Label1")->text().isEmpty());
+        QVERIFY(Controllo<QLabel>(tip, "Label4")->text().isEmpty());
         QVERIFY(tip.CanticaScelta.isEmpty());
-        tip.Command1[0]->click();
+        Controllo<QPushButton>(tip, "Command1", 0)->click();
         QCOMPARE(dialoghi.messaggi.size(), 2);
         // With nothing on show the reader opens at its start.
-        tip.Va->click();
+        Controllo<QPushButton>(tip, "Va")->click();
         QCOMPARE(nav.salti.size(), std::size_t{1});
         QCOMPARE(nav.salti[0].libro, 0);
         QCOMPARE(nav.salti[0].canto, 1);
@@ -244,8 +255,8 @@ private slots:
         NavigazioneRegistrata nav;
         orvanta::views::Tip tip(nav, alMassimo ? AlMassimo() : AlMinimo());
         tip.show();
-        tip.Check1->setChecked(true);
-        tip.Va->click();
+        Controllo<QCheckBox>(tip, "Check1")->setChecked(true);
+        Controllo<QPushButton>(tip, "Va")->click();
         QCOMPARE(nav.salti.size(), std::size_t{1});
         QCOMPARE(nav.salti[0].libro, libro);
         QCOMPARE(nav.salti[0].canto, canto);
@@ -263,10 +274,11 @@ private slots:
         NavigazioneRegistrata nav;
         {
             orvanta::views::Tip tip(nav, AlMinimo());
-            QVERIFY(!tip.Check1->isChecked());
+            auto* Check1 = Controllo<QCheckBox>(tip, "Check1");
+            QVERIFY(!Check1->isChecked());
             tip.show();
-            tip.Check1->setChecked(true);
-            tip.Command1[1]->click();
+            Check1->setChecked(true);
+            Controllo<QPushButton>(tip, "Command1", 1)->click();
             QVERIFY(!tip.isVisible());
         }
         QCOMPARE(orvanta::core::LeggiValoreRegistro(orvanta::core::CartellaAvvioAutomatico(), orvanta::core::VoceAvvio),
@@ -274,9 +286,10 @@ private slots:
         ScriviFile(voce_, "[Desktop Entry]\nExec=altro\n");
         {
             orvanta::views::Tip tip(nav, AlMinimo());
-            QVERIFY(tip.Check1->isChecked());
+            auto* Check1 = Controllo<QCheckBox>(tip, "Check1");
+            QVERIFY(Check1->isChecked());
             tip.show();
-            tip.Check1->setChecked(false);
+            Check1->setChecked(false);
             tip.close(); // the close box, or the main window closing the views
         }
         QVERIFY(!fs::exists(voce_));
@@ -290,7 +303,7 @@ private slots:
         {
             orvanta::views::Tip tip(nav, AlMinimo());
             tip.show();
-            tip.Check1->setChecked(true);
+            Controllo<QCheckBox>(tip, "Check1")->setChecked(true);
         }
         QVERIFY(!fs::exists(voce_));
     }
@@ -301,16 +314,17 @@ private slots:
         NavigazioneRegistrata nav;
         int estrazioni = 0;
         orvanta::views::Tip tip(nav, AlMinimo(&estrazioni));
+        auto* Check1 = Controllo<QCheckBox>(tip, "Check1");
         tip.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tip));
         QCOMPARE(estrazioni, 2);
-        tip.Command1[0]->setFocus();
+        Controllo<QPushButton>(tip, "Command1", 0)->setFocus();
         QTest::keyClick(&tip, Qt::Key_Return);
         QCOMPARE(estrazioni, 4);
         QVERIFY(tip.isVisible());
         // Elsewhere Enter presses the default button, "&Chiudi".
-        tip.Check1->setChecked(true);
-        tip.Check1->setFocus();
+        Check1->setChecked(true);
+        Check1->setFocus();
         QTest::keyClick(&tip, Qt::Key_Return);
         QVERIFY(!tip.isVisible());
         QVERIFY(fs::exists(voce_));

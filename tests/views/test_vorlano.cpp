@@ -4,6 +4,7 @@
 #include "support/ambiente_temporaneo.h"
 #include "core/testo/biografia.h"
 #include "core/sistema/cartella_temp.h"
+#include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "core/sistema/risorse.h"
 
@@ -27,8 +28,9 @@ QString Visto(const std::string& testo)
 // Chooses item `indice` as a user does, so that the view hears of it.
 void Scegli(orvanta::views::Vorlano& vista, int indice)
 {
-    vista.Combo1->setCurrentIndex(indice);
-    emit vista.Combo1->activated(indice);
+    auto* Combo1 = Controllo<QComboBox>(vista, "Combo1");
+    Combo1->setCurrentIndex(indice);
+    emit Combo1->activated(indice);
 }
 
 } // namespace
@@ -49,53 +51,58 @@ private slots:
         QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
         DialoghiFinti dialoghi;
         orvanta::views::Vorlano vista;
+        auto* Combo1 = Controllo<QComboBox>(vista, "Combo1");
+        auto* List1 = Controllo<QPlainTextEdit>(vista, "List1");
         QVERIFY(dialoghi.messaggi.isEmpty());
         QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - (tutte le sezioni)"));
         const std::string testo = *orvanta::core::LeggiTestoIni(file_);
         const std::vector<std::string> sezioni = orvanta::core::SezioniIni(testo);
-        QCOMPARE(vista.Combo1->count(), 9);
-        QCOMPARE(vista.Combo1->itemText(0), tutte);
-        QCOMPARE(vista.Combo1->currentIndex(), 0);
+        QCOMPARE(Combo1->count(), 9);
+        QCOMPARE(Combo1->itemText(0), tutte);
+        QCOMPARE(Combo1->currentIndex(), 0);
         for (std::size_t i = 0; i < sezioni.size(); ++i)
-            QCOMPARE(vista.Combo1->itemText(static_cast<int>(i) + 1), QString::fromStdString(sezioni[i]));
-        QCOMPARE(vista.Combo1->itemText(1), QStringLiteral("La vita"));
-        QCOMPARE(vista.Combo1->itemText(8), QStringLiteral("Bibliografia"));
-        const QString intero = vista.List1->toPlainText();
+            QCOMPARE(Combo1->itemText(static_cast<int>(i) + 1), QString::fromStdString(sezioni[i]));
+        QCOMPARE(Combo1->itemText(1), QStringLiteral("La vita"));
+        QCOMPARE(Combo1->itemText(8), QStringLiteral("Bibliografia"));
+        const QString intero = List1->toPlainText();
         QVERIFY(intero.startsWith(QStringLiteral("[La vita]\n")));
         QVERIFY(intero.contains(QStringLiteral("\n[Bibliografia]\n")));
         QVERIFY(!intero.contains(QChar(0)));
-        QVERIFY(vista.List1->isReadOnly());
+        QVERIFY(List1->isReadOnly());
     }
 
     void ogniSezioneMostraIlSuoParagrafo()
     {
         QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
         orvanta::views::Vorlano vista;
+        auto* Combo1 = Controllo<QComboBox>(vista, "Combo1");
+        auto* List1 = Controllo<QPlainTextEdit>(vista, "List1");
         const std::string testo = *orvanta::core::LeggiTestoIni(file_);
-        for (int i = 1; i < vista.Combo1->count(); ++i) {
+        for (int i = 1; i < Combo1->count(); ++i) {
             Scegli(vista, i);
-            const QString nome = vista.Combo1->itemText(i);
+            const QString nome = Combo1->itemText(i);
             QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - ") + nome);
-            QCOMPARE(vista.List1->toPlainText(),
+            QCOMPARE(List1->toPlainText(),
                      Visto(*orvanta::core::TestoSezioneIni(testo, nome.toStdString())));
-            QVERIFY(!vista.List1->toPlainText().contains(QLatin1Char('[')));
+            QVERIFY(!List1->toPlainText().contains(QLatin1Char('[')));
         }
         // The last section is the list of entries, although NUL characters follow it.
-        QVERIFY(vista.List1->toPlainText().count(QLatin1Char(';')) >= 5);
+        QVERIFY(List1->toPlainText().count(QLatin1Char(';')) >= 5);
         Scegli(vista, 0);
         QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - (tutte le sezioni)"));
-        QVERIFY(vista.List1->toPlainText().startsWith(QStringLiteral("[La vita]")));
+        QVERIFY(List1->toPlainText().startsWith(QStringLiteral("[La vita]")));
     }
 
     void sceltaDaTastiera()
     {
         QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
         orvanta::views::Vorlano vista;
+        auto* List1 = Controllo<QPlainTextEdit>(vista, "List1");
         vista.show();
-        QTest::keyClick(vista.Combo1, Qt::Key_Down);
+        QTest::keyClick(Controllo<QComboBox>(vista, "Combo1"), Qt::Key_Down);
         QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - La vita"));
-        QVERIFY(!vista.List1->toPlainText().isEmpty());
-        QVERIFY(!vista.List1->toPlainText().startsWith(QLatin1Char('[')));
+        QVERIFY(!List1->toPlainText().isEmpty());
+        QVERIFY(!List1->toPlainText().startsWith(QLatin1Char('[')));
     }
 
     void fileMancante()
@@ -109,8 +116,8 @@ private slots:
         QCOMPARE(m.icona, orvanta::views::Icona::Esclamazione);
         QCOMPARE(m.pulsanti, orvanta::views::Pulsanti::Ok);
         QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
-        QCOMPARE(vista.Combo1->count(), 0);
-        QVERIFY(vista.List1->toPlainText().isEmpty());
+        QCOMPARE(Controllo<QComboBox>(vista, "Combo1")->count(), 0);
+        QVERIFY(Controllo<QPlainTextEdit>(vista, "List1")->toPlainText().isEmpty());
     }
 
     // A bracketed line that is not a header, and a section the file loses after the list
@@ -119,15 +126,17 @@ private slots:
     {
         ScriviFile(file_, "[Premessa\r\nuno\r\n\r\n[A]\r\ntesto di A\r\n\r\n[B]\r\ntesto di B\r\n");
         orvanta::views::Vorlano vista;
-        QCOMPARE(vista.Combo1->count(), 3);
-        QCOMPARE(vista.Combo1->itemText(1), QStringLiteral("A"));
-        QCOMPARE(vista.Combo1->itemText(2), QStringLiteral("B"));
-        QVERIFY(vista.List1->toPlainText().startsWith(QStringLiteral("[Premessa\nuno\n")));
+        auto* Combo1 = Controllo<QComboBox>(vista, "Combo1");
+        auto* List1 = Controllo<QPlainTextEdit>(vista, "List1");
+        QCOMPARE(Combo1->count(), 3);
+        QCOMPARE(Combo1->itemText(1), QStringLiteral("A"));
+        QCOMPARE(Combo1->itemText(2), QStringLiteral("B"));
+        QVERIFY(List1->toPlainText().startsWith(QStringLiteral("[Premessa\nuno\n")));
         Scegli(vista, 2);
-        QCOMPARE(vista.List1->toPlainText(), QStringLiteral("testo di B"));
+        QCOMPARE(List1->toPlainText(), QStringLiteral("testo di B"));
         ScriviFile(file_, "[A]\r\ntesto di A\r\n");
         Scegli(vista, 2);
-        QVERIFY(vista.List1->toPlainText().isEmpty());
+        QVERIFY(List1->toPlainText().isEmpty());
         QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - B"));
     }
 
@@ -137,11 +146,12 @@ private slots:
     {
         ScriviFile(file_, "[La Vita]\r\nnacque\r\n");
         orvanta::views::Vorlano vista;
+        auto* List1 = Controllo<QPlainTextEdit>(vista, "List1");
         const QString percorso = QString::fromStdString(file_);
-        vista.AddItemFromSection(*vista.List1, percorso, QStringLiteral("la vITA"));
-        QCOMPARE(vista.List1->toPlainText(), QStringLiteral("nacque"));
-        vista.AddItemFromSection(*vista.List1, percorso, QStringLiteral("Le opere"));
-        QCOMPARE(vista.List1->toPlainText(), QStringLiteral("nacque"));
+        vista.AddItemFromSection(*List1, percorso, QStringLiteral("la vITA"));
+        QCOMPARE(List1->toPlainText(), QStringLiteral("nacque"));
+        vista.AddItemFromSection(*List1, percorso, QStringLiteral("Le opere"));
+        QCOMPARE(List1->toPlainText(), QStringLiteral("nacque"));
     }
 
 private:
