@@ -11,7 +11,8 @@
 
 namespace orvanta::cli {
 
-std::optional<Argomenti> LeggiArgomenti(int argc, char** argv, std::initializer_list<std::string_view> interruttori,
+std::optional<Argomenti> LeggiArgomenti(int argc, char** argv,
+                                        std::initializer_list<std::string_view> interruttori,
                                         std::initializer_list<std::string_view> conValore)
 {
     Argomenti a;
@@ -33,7 +34,8 @@ std::optional<Argomenti> LeggiArgomenti(int argc, char** argv, std::initializer_
     return a;
 }
 
-std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso, int& uscita)
+std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso,
+                                             int& uscita)
 {
     const auto a = LeggiArgomenti(argc, argv, {"--senza-accenti", "--parola"});
     uscita = 2;
@@ -45,7 +47,8 @@ std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_
     auto file = TestoDelPoema();
     if (!file)
         return std::nullopt;
-    return ComandoRicerca{a->parole[0], {a->Ha("--senza-accenti"), a->Ha("--parola")}, std::move(*file)};
+    return ComandoRicerca{
+        a->parole[0], {a->Ha("--senza-accenti"), a->Ha("--parola")}, std::move(*file)};
 }
 
 void Scrivi(std::string& uscita, bool tutto)
@@ -60,7 +63,8 @@ std::optional<core::LettoreRighe> TestoDelPoema()
 {
     auto file = core::ApriTestoInUso();
     if (!file)
-        std::cerr << "orvanta-cli: il testo del poema non c'\xC3\xA8: installalo con orvanta-cli importa FILE\n";
+        std::cerr << "orvanta-cli: il testo del poema non c'\xC3\xA8: installalo con orvanta-cli "
+                     "importa FILE\n";
     return file;
 }
 

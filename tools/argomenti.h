@@ -2,8 +2,8 @@
 // "--" options, and the poem text they read.
 #pragma once
 
-#include "core/testo/citazioni.h"
 #include "core/studio/piegatura.h"
+#include "core/testo/citazioni.h"
 #include "core/testo/righe_opera.h"
 
 #include <initializer_list>
@@ -25,7 +25,8 @@ struct Argomenti {
 // Reads argv[1..]: "--name" among `interruttori` (switches) or `conValore` (taking the next
 // argument as its value), in any place; "--" makes the rest plain words. No value for an
 // unknown option or one whose value is missing.
-std::optional<Argomenti> LeggiArgomenti(int argc, char** argv, std::initializer_list<std::string_view> interruttori,
+std::optional<Argomenti> LeggiArgomenti(int argc, char** argv,
+                                        std::initializer_list<std::string_view> interruttori,
                                         std::initializer_list<std::string_view> conValore = {});
 
 // What a search command needs: its one text and the options --senza-accenti and --parola
@@ -37,7 +38,8 @@ struct ComandoRicerca {
     core::OpzioniRicerca opzioni;
     core::LettoreRighe file;
 };
-std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso, int& uscita);
+std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso,
+                                             int& uscita);
 
 // Writes out what `uscita` collected and empties it: always with `tutto`, else once it
 // holds 64 KiB, so that a long listing never sits whole in memory.

@@ -1,10 +1,9 @@
 // orvanta-cli: the companion for the command line. Each command is one entry of the table.
 #include "comandi.h"
-
 #include "core/sistema/cartella_temp.h"
 
-#include <malloc.h>
 #include <iostream>
+#include <malloc.h>
 #include <string_view>
 
 namespace {
@@ -19,16 +18,27 @@ struct Comando {
 };
 
 const Comando comandi[] = {
-    {"importa", "importa FILE    installa il testo del poema dal FILE", orvanta::cli::ComandoImporta, true},
-    {"cerca", "cerca [--senza-accenti] [--parola] TESTO   cerca il TESTO in tutta l'opera", orvanta::cli::ComandoCerca},
-    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)", orvanta::cli::ComandoStampa, true},
-    {"concordanza", "concordanza PAROLA   ogni occorrenza nel suo contesto, con i conteggi per cantica", orvanta::cli::ComandoConcordanza},
-    {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza", orvanta::cli::ComandoFrequenze},
+    {"importa", "importa FILE    installa il testo del poema dal FILE",
+     orvanta::cli::ComandoImporta, true},
+    {"cerca", "cerca [--senza-accenti] [--parola] TESTO   cerca il TESTO in tutta l'opera",
+     orvanta::cli::ComandoCerca},
+    {"stampa", "stampa LAVORO   scrive la stampa in PDF (orvanta-cli stampa per l'elenco)",
+     orvanta::cli::ComandoStampa, true},
+    {"concordanza",
+     "concordanza PAROLA   ogni occorrenza nel suo contesto, con i conteggi per cantica",
+     orvanta::cli::ComandoConcordanza},
+    {"frequenze", "frequenze [--primi N]   le forme delle parole per frequenza",
+     orvanta::cli::ComandoFrequenze},
     {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
-    {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")", orvanta::cli::ComandoVerso},
-    {"note", "note AZIONE   le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli note per l'uso)",
+    {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")",
+     orvanta::cli::ComandoVerso},
+    {"note",
+     "note AZIONE   le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli "
+     "note per l'uso)",
      orvanta::cli::ComandoNote, true},
-    {"segnalibri", "segnalibri AZIONE   i segnalibri del lettore: elenca, aggiungi, elimina (orvanta-cli segnalibri per l'uso)",
+    {"segnalibri",
+     "segnalibri AZIONE   i segnalibri del lettore: elenca, aggiungi, elimina (orvanta-cli "
+     "segnalibri per l'uso)",
      orvanta::cli::ComandoSegnalibri, true},
 };
 

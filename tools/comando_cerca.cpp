@@ -1,13 +1,12 @@
 // orvanta-cli cerca [--senza-accenti] [--parola] TESTO: every hit of the whole-work search,
 // found as the search view finds them, one line each. The search runs over the poem's own
 // bytes; only the lines printed are converted to UTF-8.
-#include "comandi.h"
-
 #include "argomenti.h"
-#include "core/testo/cantiche.h"
-#include "core/testo/latin1.h"
+#include "comandi.h"
 #include "core/studio/ricerca_opera.h"
 #include "core/studio/ricerca_testo.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
 
 #include <string>
 
@@ -16,18 +15,23 @@ namespace orvanta::cli {
 int ComandoCerca(int argc, char** argv)
 {
     int stato = 0;
-    auto a = PreparaRicerca(argc, argv, "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n", stato);
+    auto a = PreparaRicerca(argc, argv,
+                            "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n", stato);
     if (!a)
         return stato;
     std::string uscita;
-    const int colpi = CercaOccorrenze(a->file, a->testo, a->opzioni, [&](const core::Occorrenza& colpo) {
-        const core::Riferimento r = core::RiferimentoCanto(colpo.riga.canto);
-        uscita.append(core::Cantiche[static_cast<std::size_t>(r.libro)].nome) += ' ';
-        uscita.append(std::to_string(r.canto)).append(" ").append(std::to_string(colpo.riga.verso)).append(": ");
-        core::AggiungiDaLatin1(uscita, colpo.testo);
-        uscita += '\n';
-        Scrivi(uscita);
-    });
+    const int colpi =
+        CercaOccorrenze(a->file, a->testo, a->opzioni, [&](const core::Occorrenza& colpo) {
+            const core::Riferimento r = core::RiferimentoCanto(colpo.riga.canto);
+            uscita.append(core::Cantiche[static_cast<std::size_t>(r.libro)].nome) += ' ';
+            uscita.append(std::to_string(r.canto))
+                .append(" ")
+                .append(std::to_string(colpo.riga.verso))
+                .append(": ");
+            core::AggiungiDaLatin1(uscita, colpo.testo);
+            uscita += '\n';
+            Scrivi(uscita);
+        });
     if (colpi == 0)
         uscita.append(core::Maiuscole(a->testo)).append(" non trovato!\n");
     uscita.append(std::to_string(colpi)).append(" risultati\n");

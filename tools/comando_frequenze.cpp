@@ -1,10 +1,9 @@
 // orvanta-cli frequenze [--primi N]: the word forms of the poem, the most frequent first,
 // with their counts in all and per book.
-#include "comandi.h"
-
 #include "argomenti.h"
-#include "core/testo/cantiche.h"
+#include "comandi.h"
 #include "core/studio/frequenze.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 
 #include <algorithm>
@@ -19,7 +18,8 @@ namespace {
 // Characters of a UTF-8 text: its bytes that do not continue a character.
 std::size_t Larghezza(std::string_view utf8)
 {
-    return static_cast<std::size_t>(std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(utf8, [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 void Colonna(std::string& riga, std::string_view testo, std::size_t larghezza, bool aDestra)
@@ -51,12 +51,14 @@ int ComandoFrequenze(int argc, char** argv)
     const auto& forme = frequenze.Forme();
     const std::size_t mostrate = std::min(primi, forme.size());
 
-    const std::string_view intestazione[] = {"forma", "totale", "Inferno", "Purgatorio", "Paradiso"};
+    const std::string_view intestazione[] = {"forma", "totale", "Inferno", "Purgatorio",
+                                             "Paradiso"};
     std::size_t larghezzaForma = intestazione[0].size();
     for (std::size_t i = 0; i < mostrate; ++i)
-        larghezzaForma = std::max(larghezzaForma, forme[i].forma.size()); // ISO 8859-1: a byte a character
+        larghezzaForma =
+            std::max(larghezzaForma, forme[i].forma.size()); // ISO 8859-1: a byte a character
     std::string uscita;
-    const auto riga = [&](std::string_view forma, const std::string_view (&numeri)[4]) {
+    const auto riga = [&](std::string_view forma, const std::string_view(&numeri)[4]) {
         Colonna(uscita, forma, larghezzaForma, false);
         for (std::size_t c = 0; c < 4; ++c) {
             uscita += "  ";
@@ -72,7 +74,10 @@ int ComandoFrequenze(int argc, char** argv)
         riga(core::DaLatin1(f.forma), {n[0], n[1], n[2], n[3]});
         Scrivi(uscita);
     }
-    uscita.append(std::to_string(forme.size())).append(" forme, ").append(std::to_string(frequenze.Parole())).append(" parole\n");
+    uscita.append(std::to_string(forme.size()))
+        .append(" forme, ")
+        .append(std::to_string(frequenze.Parole()))
+        .append(" parole\n");
     Scrivi(uscita, true);
     return 0;
 }

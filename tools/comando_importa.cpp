@@ -25,7 +25,8 @@ int ComandoImporta(int argc, char** argv)
     } catch (const core::ErroreImportazione& e) {
         std::cerr << argv[1] << ": " << e.what() << "; il testo non è stato installato.\n";
     } catch (const std::exception& e) {
-        std::cerr << "orvanta-cli: " << core::SpiegaErrore(e) << "; il testo non è stato installato.\n";
+        std::cerr << "orvanta-cli: " << core::SpiegaErrore(e)
+                  << "; il testo non è stato installato.\n";
     }
     return 1;
 }

@@ -1,16 +1,15 @@
 // orvanta-cli note … and segnalibri …: the reader's notes and bookmarks, the same store the
 // program writes, from the command line; and the notes printed as a PDF.
-#include "comandi.h"
-
-#include "core/note/archivio_note.h"
 #include "argomenti.h"
-#include "core/testo/cantiche.h"
+#include "comandi.h"
+#include "core/note/archivio_note.h"
 #include "core/sistema/cartella_temp.h"
-#include "print/file_in_uso.h"
 #include "core/sistema/impostazioni.h"
-#include "core/testo/latin1.h"
 #include "core/sistema/motivi_errore.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
+#include "print/file_in_uso.h"
 #include "print/stampe.h"
 
 #include <algorithm>
@@ -22,17 +21,15 @@ namespace orvanta::cli {
 
 namespace {
 
-const char* const usoNote =
-    "uso: orvanta-cli note elenca [--libro LIBRO]\n"
-    "     orvanta-cli note aggiungi [--sostituisci] RIFERIMENTO TESTO\n"
-    "     orvanta-cli note elimina RIFERIMENTO\n"
-    "     orvanta-cli note esporta [-o FILE]\n"
-    "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n";
-const char* const usoSegnalibri =
-    "uso: orvanta-cli segnalibri elenca [--libro LIBRO]\n"
-    "     orvanta-cli segnalibri aggiungi RIFERIMENTO\n"
-    "     orvanta-cli segnalibri elimina RIFERIMENTO\n"
-    "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n";
+const char* const usoNote = "uso: orvanta-cli note elenca [--libro LIBRO]\n"
+                            "     orvanta-cli note aggiungi [--sostituisci] RIFERIMENTO TESTO\n"
+                            "     orvanta-cli note elimina RIFERIMENTO\n"
+                            "     orvanta-cli note esporta [-o FILE]\n"
+                            "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n";
+const char* const usoSegnalibri = "uso: orvanta-cli segnalibri elenca [--libro LIBRO]\n"
+                                  "     orvanta-cli segnalibri aggiungi RIFERIMENTO\n"
+                                  "     orvanta-cli segnalibri elimina RIFERIMENTO\n"
+                                  "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n";
 
 // The store, or its reason on standard error.
 std::unique_ptr<core::ArchivioNote> Archivio()
@@ -58,13 +55,18 @@ public:
                     trovato->second.push_back(core::DaLatin1(verso));
     }
 
-    const std::vector<std::string>& Canto(int libro, int canto) { return canti_[core::IndiceGlobale(libro, canto)]; }
+    const std::vector<std::string>& Canto(int libro, int canto)
+    {
+        return canti_[core::IndiceGlobale(libro, canto)];
+    }
 
     // The verse as it reads now; empty when the text has no such verse.
     std::string Verso(const core::PostoVerso& p)
     {
         const auto& versi = Canto(p.libro, p.canto);
-        return p.verso <= static_cast<int>(versi.size()) ? versi[static_cast<std::size_t>(p.verso - 1)] : std::string();
+        return p.verso <= static_cast<int>(versi.size())
+                   ? versi[static_cast<std::size_t>(p.verso - 1)]
+                   : std::string();
     }
 
 private:
@@ -92,7 +94,8 @@ int Elenca(core::Genere genere, const Argomenti& a, const char* uso)
     if (a.Ha("--libro")) {
         libro = LibroDellOpzione(a.opzioni.at("--libro"));
         if (*libro < 0) {
-            std::cerr << "orvanta-cli: libro sconosciuto: " << a.opzioni.at("--libro") << '\n' << uso;
+            std::cerr << "orvanta-cli: libro sconosciuto: " << a.opzioni.at("--libro") << '\n'
+                      << uso;
             return 2;
         }
     }
@@ -110,7 +113,8 @@ int Elenca(core::Genere genere, const Argomenti& a, const char* uso)
             riga.insert(at + 1, "\t");
         uscita += Riferimento(voce.posto) + "\t" + riga + "\n";
         if (ora != voce.testoVerso)
-            uscita += "\t(" + std::string(core::VersoCambiato) + ": era \xC2\xAB" + voce.testoVerso + "\xC2\xBB)\n";
+            uscita += "\t(" + std::string(core::VersoCambiato) + ": era \xC2\xAB" +
+                      voce.testoVerso + "\xC2\xBB)\n";
         Scrivi(uscita);
     }
     Scrivi(uscita, true);
@@ -144,8 +148,9 @@ int Aggiungi(core::Genere genere, const Argomenti& a, const char* uso)
                            : archivio->AggiungiSegnalibro(posto, verso);
     if (!fatto) {
         std::cerr << "orvanta-cli: " << Riferimento(posto)
-                  << (genere == core::Genere::Nota ? " ha gi\xC3\xA0 una nota (--sostituisci per riscriverla)\n"
-                                             : " ha gi\xC3\xA0 un segnalibro\n");
+                  << (genere == core::Genere::Nota
+                          ? " ha gi\xC3\xA0 una nota (--sostituisci per riscriverla)\n"
+                          : " ha gi\xC3\xA0 un segnalibro\n");
         return 1;
     }
     return 0;
@@ -161,7 +166,9 @@ int Elimina(core::Genere genere, const Argomenti& a, const char* uso)
     const core::LetturaCitazione l = core::LeggiCitazione(a.parole[1]);
     if (l.esito != core::EsitoCitazione::Valida || !l.citazione.verso) {
         std::cerr << "orvanta-cli: "
-                  << (l.esito != core::EsitoCitazione::Valida ? l.motivo : "il riferimento deve nominare un verso: " + a.parole[1])
+                  << (l.esito != core::EsitoCitazione::Valida
+                          ? l.motivo
+                          : "il riferimento deve nominare un verso: " + a.parole[1])
                   << '\n';
         return l.esito == core::EsitoCitazione::NonEsiste ? 1 : 2;
     }
@@ -171,7 +178,8 @@ int Elimina(core::Genere genere, const Argomenti& a, const char* uso)
     const core::PostoVerso posto{l.citazione.libro, l.citazione.canto, *l.citazione.verso};
     if (!archivio->Elimina(genere, posto)) {
         std::cerr << "orvanta-cli: " << Riferimento(posto)
-                  << (genere == core::Genere::Nota ? " non ha una nota\n" : " non ha un segnalibro\n");
+                  << (genere == core::Genere::Nota ? " non ha una nota\n"
+                                                   : " non ha un segnalibro\n");
         return 1;
     }
     return 0;
@@ -202,8 +210,10 @@ int Esporta(const Argomenti& a, const char* uso)
         note.push_back({std::move(nota), primo, std::move(terzina)});
     }
     const std::string cartella = core::CartellaTemp();
-    const std::string uscita = conFile ? a.parole[2] : cartella + std::string(print::Stampe::FileNote);
-    if (print::FileInUso::VerificaFileInUso(uscita, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
+    const std::string uscita =
+        conFile ? a.parole[2] : cartella + std::string(print::Stampe::FileNote);
+    if (print::FileInUso::VerificaFileInUso(
+            uscita, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
         return 1;
     print::Stampe::StampaNote({uscita, cartella, core::LeggiImpostazioni(), {}}, note);
     std::cout << uscita << '\n';
@@ -230,7 +240,8 @@ int Esegui(core::Genere genere, int argc, char** argv, const char* uso)
         for (const Azione& azione : azioni)
             if (azione.nome == a->parole[0]) {
                 // --sostituisci belongs to "note aggiungi", --libro to elenca.
-                if ((a->Ha("--sostituisci") && (genere != core::Genere::Nota || azione.nome != "aggiungi")) ||
+                if ((a->Ha("--sostituisci") &&
+                     (genere != core::Genere::Nota || azione.nome != "aggiungi")) ||
                     (a->Ha("--libro") && azione.nome != "elenca"))
                     break;
                 return azione.esegui(genere, *a, uso);

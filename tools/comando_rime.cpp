@@ -1,12 +1,11 @@
 // orvanta-cli rime DESINENZA: every rhyme group whose rhyme ends so, with its words and
 // their verses; orvanta-cli rime --verso RIF: the verses that rhyme with one verse.
-#include "comandi.h"
-
 #include "argomenti.h"
+#include "comandi.h"
+#include "core/studio/rime.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/citazioni.h"
 #include "core/testo/latin1.h"
-#include "core/studio/rime.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -37,7 +36,8 @@ int RimeDelVerso(std::string_view testo)
     }
     const int g = core::IndiceGlobale(c.libro, c.canto);
     const auto verso = [&](int v) {
-        return core::RiferimentoBreve(g, v) + ": " + core::DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]) + '\n';
+        return core::RiferimentoBreve(g, v) + ": " +
+               core::DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]) + '\n';
     };
     std::string uscitaTesto = verso(*c.verso);
     const auto gruppi = core::RimeCanto(g, canto->versi);
@@ -55,9 +55,11 @@ int RimeDelVerso(std::string_view testo)
 
 int RimeInDesinenza(std::string_view desinenza)
 {
-    const auto chiave = core::PiegaDesinenza(desinenza.starts_with('-') ? desinenza.substr(1) : desinenza);
+    const auto chiave =
+        core::PiegaDesinenza(desinenza.starts_with('-') ? desinenza.substr(1) : desinenza);
     if (!chiave || chiave->empty()) {
-        std::cerr << "orvanta-cli: la desinenza va scritta in lettere, per esempio \"ura\"\n" << uso;
+        std::cerr << "orvanta-cli: la desinenza va scritta in lettere, per esempio \"ura\"\n"
+                  << uso;
         return 2;
     }
     auto file = TestoDelPoema();
@@ -71,7 +73,8 @@ int RimeInDesinenza(std::string_view desinenza)
         ++gruppi;
         uscita += "-" + gruppo.rima + ":";
         for (std::size_t i = 0; i < gruppo.versi.size(); ++i)
-            uscita += (i == 0 ? " " : ", ") + gruppo.parole[i] + " (" + core::RiferimentoBreve(gruppo.canto, gruppo.versi[i]) + ")";
+            uscita += (i == 0 ? " " : ", ") + gruppo.parole[i] + " (" +
+                      core::RiferimentoBreve(gruppo.canto, gruppo.versi[i]) + ")";
         uscita += '\n';
     });
     if (gruppi == 0)
@@ -88,7 +91,8 @@ int ComandoRime(int argc, char** argv)
         std::cerr << uso;
         return 2;
     }
-    return a->Ha("--verso") ? RimeDelVerso(a->opzioni.at("--verso")) : RimeInDesinenza(a->parole[0]);
+    return a->Ha("--verso") ? RimeDelVerso(a->opzioni.at("--verso"))
+                            : RimeInDesinenza(a->parole[0]);
 }
 
 } // namespace orvanta::cli

@@ -2,17 +2,16 @@
 // to the temporary folder under the job's own name unless -o names another; the viewer
 // opens only with --apri.
 #include "comandi.h"
-
-#include "core/testo/cantiche.h"
 #include "core/sistema/cartella_temp.h"
-#include "print/file_in_uso.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
-#include "print/catalogo_stampe.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/testo_in_uso.h"
 #include "core/testo/testo_poema.h"
+#include "print/catalogo_stampe.h"
+#include "print/file_in_uso.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,8 +48,8 @@ int Numero(const std::string& testo, int minimo, int massimo, const char* cosa)
     int n = 0;
     const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), n);
     if (errore != std::errc() || fine != testo.data() + testo.size() || n < minimo || n > massimo)
-        throw ErroreUso(std::string(cosa) + " deve essere un numero da " + std::to_string(minimo) + " a " +
-                        std::to_string(massimo) + ": " + testo);
+        throw ErroreUso(std::string(cosa) + " deve essere un numero da " + std::to_string(minimo) +
+                        " a " + std::to_string(massimo) + ": " + testo);
     return n;
 }
 
@@ -129,13 +128,15 @@ void LeggiTesto(Stampe::Testo testo, Stampe::Richiesta& r)
         r.opera = core::TabellaRighe(righe);
     } else if (testo == Stampe::Testo::Biografia) {
         const auto dati = core::DatiRisorsa(core::RisorsaBiografia);
-        core::LettoreRighe righe(std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
+        core::LettoreRighe righe(
+            std::string_view(reinterpret_cast<const char*>(dati.data()), dati.size()));
         r.biografia = Stampe::CaricaBiografia(righe);
     }
 }
 
 // The job's request from its arguments, with its pictures written and its text read.
-Stampe::Richiesta Prepara(const Stampe::VoceCatalogo& voce, const std::vector<std::string>& argomenti)
+Stampe::Richiesta Prepara(const Stampe::VoceCatalogo& voce,
+                          const std::vector<std::string>& argomenti)
 {
     Stampe::Richiesta r;
     for (std::size_t i = 0; i < argomenti.size(); ++i)

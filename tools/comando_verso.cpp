@@ -1,13 +1,12 @@
 // orvanta-cli verso [--terzina] RIF: the verse a citation names (or its tercet, or with no
 // verse the whole canto) with the reference line, as the reader's copy command writes them.
-#include "comandi.h"
-
-#include "core/testo/appunti.h"
 #include "argomenti.h"
-#include "core/testo/cantiche.h"
-#include "print/cornice.h"
+#include "comandi.h"
 #include "core/sistema/impostazioni.h"
+#include "core/testo/appunti.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
+#include "print/cornice.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,7 +18,8 @@ int ComandoVerso(int argc, char** argv)
 {
     const auto a = LeggiArgomenti(argc, argv, {"--terzina"});
     if (!a || a->parole.size() != 1) {
-        std::cerr << "uso: orvanta-cli verso [--terzina] RIFERIMENTO   (per esempio \"Inf. V 100\")\n";
+        std::cerr
+            << "uso: orvanta-cli verso [--terzina] RIFERIMENTO   (per esempio \"Inf. V 100\")\n";
         return 2;
     }
     int uscita = 0;
@@ -40,7 +40,9 @@ int ComandoVerso(int argc, char** argv)
     for (int v = primo; v <= ultimo; ++v)
         versi.push_back(core::DaLatin1(canto->versi[static_cast<std::size_t>(v - 1)]));
     const std::string testo =
-        core::TestoAppunti(versi, riferimento, print::Stampe::Crediti(core::LeggiImpostazioni()), "\n") + "\n";
+        core::TestoAppunti(versi, riferimento, print::Stampe::Crediti(core::LeggiImpostazioni()),
+                           "\n") +
+        "\n";
     std::fwrite(testo.data(), 1, testo.size(), stdout);
     return 0;
 }

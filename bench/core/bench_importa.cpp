@@ -1,11 +1,10 @@
 // Importing the whole poem from each layout an edition may have: the conversion of the
 // edition's bytes into the program's format (CPU time is the figure to watch), and one
 // whole import from a file with its installation.
-#include "support/edizioni/edizioni_di_prova.h"
 #include "core/importa/importa.h"
+#include "support/edizioni/edizioni_di_prova.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,16 +24,18 @@ std::string Leggi(const fs::path& p)
 // The real text when it is beside the project, else the built-in stand-in.
 const std::string& Formato()
 {
-    static const std::string formato = Leggi(fs::exists(ORVANTA_REFERENCE_POEM)
-                                                 ? fs::path(ORVANTA_REFERENCE_POEM)
-                                                 : fs::path(ORVANTA_SOURCE_DIR) / "resources" / "orvanta.plq");
+    static const std::string formato =
+        Leggi(fs::exists(ORVANTA_REFERENCE_POEM)
+                  ? fs::path(ORVANTA_REFERENCE_POEM)
+                  : fs::path(ORVANTA_SOURCE_DIR) / "resources" / "orvanta.plq");
     return formato;
 }
 
 const fs::path& Cartella()
 {
     static const fs::path cartella = [] {
-        const fs::path c = fs::temp_directory_path() / ("orvanta-bench-importa-" + std::to_string(::getpid()));
+        const fs::path c =
+            fs::temp_directory_path() / ("orvanta-bench-importa-" + std::to_string(::getpid()));
         fs::create_directories(c);
         return c;
     }();
@@ -61,18 +62,37 @@ void Converti(benchmark::State& stato, const std::string& edizione)
     stato.SetBytesProcessed(static_cast<std::int64_t>(stato.iterations() * edizione.size()));
 }
 
-void FormatoDelProgramma(benchmark::State& s) { Converti(s, Formato()); }
-void TestoConIntestazioni(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), Semplice())); }
-void TestoMisto(benchmark::State& s) { Converti(s, Edizione(LeggiOpera(Formato()), ImpaginazioneMista())); }
-void PaginaWebAParagrafi(benchmark::State& s) { Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Paragrafi)); }
-void PaginaWebATabelle(benchmark::State& s) { Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Tabella)); }
-void EbookEpub(benchmark::State& s) { Converti(s, Epub(LeggiOpera(Formato()), Cartella())); }
+void FormatoDelProgramma(benchmark::State& s)
+{
+    Converti(s, Formato());
+}
+void TestoConIntestazioni(benchmark::State& s)
+{
+    Converti(s, Edizione(LeggiOpera(Formato()), Semplice()));
+}
+void TestoMisto(benchmark::State& s)
+{
+    Converti(s, Edizione(LeggiOpera(Formato()), ImpaginazioneMista()));
+}
+void PaginaWebAParagrafi(benchmark::State& s)
+{
+    Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Paragrafi));
+}
+void PaginaWebATabelle(benchmark::State& s)
+{
+    Converti(s, PaginaHtml(LeggiOpera(Formato()), FormaHtml::Tabella));
+}
+void EbookEpub(benchmark::State& s)
+{
+    Converti(s, Epub(LeggiOpera(Formato()), Cartella()));
+}
 
 // Reading the file, converting and installing it, as `orvanta-cli importa` does.
 void ImportaDaFile(benchmark::State& stato)
 {
     const fs::path sorgente = Cartella() / "misto.txt";
-    std::ofstream(sorgente, std::ios::binary) << Edizione(LeggiOpera(Formato()), ImpaginazioneMista());
+    std::ofstream(sorgente, std::ios::binary)
+        << Edizione(LeggiOpera(Formato()), ImpaginazioneMista());
     ::setenv("XDG_DATA_HOME", (Cartella() / "dati").c_str(), 1);
     for (auto _ : stato) {
         auto importazione = orvanta::core::ImportaTesto(sorgente.string());

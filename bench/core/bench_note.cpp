@@ -4,7 +4,6 @@
 #include "core/note/archivio_note.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,14 +23,14 @@ struct Cartella {
     ~Cartella() { std::filesystem::remove_all(percorso); }
 };
 
-
 void AggiungiNota(benchmark::State& stato)
 {
     Cartella c;
     auto a = ApriNote((c.percorso / "note.sqlite").string()).archivio;
     int i = 0;
     for (auto _ : stato) {
-        a->ScriviNota({i % 3, 1 + i / 3 % 33, 1 + i / 99 % 100}, std::string(45, 'v'), std::string(80, 'n'));
+        a->ScriviNota({i % 3, 1 + i / 3 % 33, 1 + i / 99 % 100}, std::string(45, 'v'),
+                      std::string(80, 'n'));
         ++i;
     }
 }
@@ -60,7 +59,8 @@ void ElencaDiecimila(benchmark::State& stato)
     // Written in one go through SQLite's own shell would be faster; the store's own calls
     // keep the rows as the program writes them.
     for (int i = 0; i < 10000; ++i)
-        a->ScriviNota({i % 3, 1 + i / 3 % 33, 1 + i / 99}, std::string(45, 'v'), std::string(80, 'n'));
+        a->ScriviNota({i % 3, 1 + i / 3 % 33, 1 + i / 99}, std::string(45, 'v'),
+                      std::string(80, 'n'));
     for (auto _ : stato)
         benchmark::DoNotOptimize(a->Elenco(Genere::Nota));
 }

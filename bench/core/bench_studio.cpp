@@ -2,14 +2,13 @@
 // the whole-work search and the concordance (the lines printed included), the frequency
 // table and the rhyme index. The reference text when it is
 // beside the project, else the built-in stand-in.
+#include "core/sistema/risorse.h"
 #include "core/studio/concordanza.h"
 #include "core/studio/frequenze.h"
 #include "core/studio/ricerca_opera.h"
 #include "core/studio/rime.h"
-#include "core/sistema/risorse.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -34,12 +33,14 @@ void Cerca(benchmark::State& stato, const char* parola, OpzioniRicerca opzioni)
     int colpi = 0;
     for (auto _ : stato) {
         LettoreRighe file{std::string_view(Testo())};
-        colpi = CercaOccorrenze(file, parola, opzioni, [](const Occorrenza& o) { benchmark::DoNotOptimize(o); });
+        colpi = CercaOccorrenze(file, parola, opzioni,
+                                [](const Occorrenza& o) { benchmark::DoNotOptimize(o); });
     }
     stato.counters["colpi"] = colpi;
 }
 BENCHMARK_CAPTURE(Cerca, amor, "amor", OpzioniRicerca{})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Cerca, amor_senza_accenti_parola, "amor", OpzioniRicerca{true, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Cerca, amor_senza_accenti_parola, "amor", OpzioniRicerca{true, true})
+    ->Unit(benchmark::kMillisecond);
 
 void ConcordanzaDi(benchmark::State& stato, const char* parola, OpzioniRicerca opzioni)
 {
@@ -59,7 +60,8 @@ void ConcordanzaDi(benchmark::State& stato, const char* parola, OpzioniRicerca o
 }
 BENCHMARK_CAPTURE(ConcordanzaDi, amor, "amor", OpzioniRicerca{})->Unit(benchmark::kMillisecond);
 // A word of the commonest: thousands of lines to lay out.
-BENCHMARK_CAPTURE(ConcordanzaDi, e_parola_intera, "e", OpzioniRicerca{false, true})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ConcordanzaDi, e_parola_intera, "e", OpzioniRicerca{false, true})
+    ->Unit(benchmark::kMillisecond);
 
 void TabellaFrequenze(benchmark::State& stato)
 {

@@ -4,7 +4,6 @@
 #include "core/testo/testo_poema.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 
 namespace {

@@ -1,15 +1,13 @@
 // The whole-work print of the reference text against libharu and cairo writing the same
 // 103-page document, and the canto print. Each benchmark reports the size of its file.
-#include "opera_pari.h"
-
-#include "core/testo/cantiche.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/risorse.h"
-#include "print/stampe.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/testo_poema.h"
+#include "opera_pari.h"
+#include "print/stampe.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -38,9 +36,11 @@ struct Banco {
                                        {"fregio.gif", orvanta::core::RisorsaFregio}}) {
             const auto dati = orvanta::core::DatiRisorsa(id);
             std::ofstream(cartella / nome, std::ios::binary)
-                .write(reinterpret_cast<const char*>(dati.data()), static_cast<std::streamsize>(dati.size()));
+                .write(reinterpret_cast<const char*>(dati.data()),
+                       static_cast<std::streamsize>(dati.size()));
         }
-        righe = orvanta::core::TabellaOpera(ORVANTA_REFERENCE_POEM).value_or(orvanta::core::TabellaRighe{});
+        righe = orvanta::core::TabellaOpera(ORVANTA_REFERENCE_POEM)
+                    .value_or(orvanta::core::TabellaRighe{});
         immagini = ::orvanta::bench::DecodificaImmagini();
         const std::time_t adesso = std::time(nullptr);
         std::tm t{};
@@ -51,7 +51,8 @@ struct Banco {
 
     orvanta::print::Stampe::Lavoro Lavoro(const char* nome) const
     {
-        return {(cartella / nome).string(), cartella.string() + "/", orvanta::core::Impostazioni{}, {}};
+        return {
+            (cartella / nome).string(), cartella.string() + "/", orvanta::core::Impostazioni{}, {}};
     }
 };
 
@@ -114,7 +115,8 @@ void BM_StampaCanto(benchmark::State& state)
         return;
     std::vector<std::string> lungo;
     for (int g = 1; g <= orvanta::core::NumeroCanti; ++g)
-        if (auto versi = orvanta::core::LeggiCanto(ORVANTA_REFERENCE_POEM, g); versi && versi->size() > lungo.size())
+        if (auto versi = orvanta::core::LeggiCanto(ORVANTA_REFERENCE_POEM, g);
+            versi && versi->size() > lungo.size())
             lungo = std::move(*versi);
     const orvanta::print::Stampe::Lavoro lavoro = Dati().Lavoro("canto.pdf");
     for (auto _ : state)

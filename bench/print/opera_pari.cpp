@@ -2,19 +2,18 @@
 // implement: the cover and title pages, the canto pages with their numbers and footers.
 #include "opera_pari.h"
 
+#include "core/sistema/risorse.h"
 #include "core/testo/cantiche.h"
-#include "pdf/image_readers.h"
 #include "core/testo/latin1.h"
 #include "core/testo/numero_romano.h"
-#include "core/sistema/risorse.h"
+#include "pdf/image_readers.h"
 #include "print/stampe.h"
 
+#include <algorithm>
 #include <cairo-pdf.h>
 #include <cairo.h>
-#include <hpdf.h>
-
-#include <algorithm>
 #include <cmath>
+#include <hpdf.h>
 #include <span>
 #include <stdexcept>
 
@@ -36,7 +35,8 @@ public:
     virtual void FinePagina() = 0;
     virtual void Font(Carattere c, double punti) = 0;
     virtual void Testo(double x, double y, const std::string& testo, Allinea a) = 0;
-    virtual void Disegna(const Immagine& i, double x, double y, double w, double h, double angolo) = 0;
+    virtual void Disegna(const Immagine& i, double x, double y, double w, double h,
+                         double angolo) = 0;
 };
 
 void Frontespizio(Tela& t, const Immagini& im, const std::string& libro, const std::string& crediti)
@@ -75,7 +75,8 @@ void Versi(Tela& t, std::span<const std::string_view> versi)
     }
 }
 
-void Opera(Tela& t, const orvanta::core::TabellaRighe& righe, const Immagini& im, const std::string& crediti)
+void Opera(Tela& t, const orvanta::core::TabellaRighe& righe, const Immagini& im,
+           const std::string& crediti)
 {
     t.NuovaPagina();
     Frontespizio(t, im, "Inferno", crediti);
@@ -83,7 +84,8 @@ void Opera(Tela& t, const orvanta::core::TabellaRighe& righe, const Immagini& im
     const auto canti = orvanta::print::Stampe::CantiOpera(righe);
     int pagina = 1;
     for (std::size_t k = 0; k < canti.size(); ++k) {
-        const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(static_cast<int>(k) + 1);
+        const orvanta::core::Riferimento r =
+            orvanta::core::RiferimentoCanto(static_cast<int>(k) + 1);
         const std::string libro(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome);
         if (r.canto == 1 && r.libro > 0) {
             t.NuovaPagina();
@@ -98,7 +100,8 @@ void Opera(Tela& t, const orvanta::core::TabellaRighe& righe, const Immagini& im
         t.Testo(2, 28, crediti, Allinea::Sinistra);
         t.Testo(19, 28, "di 103", Allinea::Destra);
         t.Font(Carattere::SansGrassettoCorsivo, 14);
-        t.Testo(10.5, 2, libro + " - Canto " + orvanta::core::NumeroRomano(r.canto), Allinea::Centro);
+        t.Testo(10.5, 2, libro + " - Canto " + orvanta::core::NumeroRomano(r.canto),
+                Allinea::Centro);
         t.Font(Carattere::Times, 8);
         Versi(t, canti[k]);
         t.FinePagina();
@@ -116,8 +119,9 @@ public:
         font_[1] = HPDF_GetFont(pdf_, "Times-Italic", "WinAnsiEncoding");
         font_[2] = HPDF_GetFont(pdf_, "Helvetica-BoldOblique", "WinAnsiEncoding");
         for (const Immagine* i : {&im.curva, &im.fregio, &im.ritratto})
-            immagini_.push_back(HPDF_LoadRawImageFromMem(pdf_, i->rgb.data(), static_cast<HPDF_UINT>(i->larghezza),
-                                                        static_cast<HPDF_UINT>(i->altezza), HPDF_CS_DEVICE_RGB, 8));
+            immagini_.push_back(HPDF_LoadRawImageFromMem(
+                pdf_, i->rgb.data(), static_cast<HPDF_UINT>(i->larghezza),
+                static_cast<HPDF_UINT>(i->altezza), HPDF_CS_DEVICE_RGB, 8));
         sorgenti_ = {&im.curva, &im.fregio, &im.ritratto};
     }
     ~TelaHaru() override { HPDF_Free(pdf_); }
@@ -145,8 +149,8 @@ public:
             const double w = HPDF_Page_TextWidth(pagina_, latin1.c_str());
             px -= a == Allinea::Destra ? w : w / 2;
         }
-        HPDF_Page_TextOut(pagina_, static_cast<HPDF_REAL>(px), static_cast<HPDF_REAL>(AltezzaPagina - y * PuntiCm),
-                          latin1.c_str());
+        HPDF_Page_TextOut(pagina_, static_cast<HPDF_REAL>(px),
+                          static_cast<HPDF_REAL>(AltezzaPagina - y * PuntiCm), latin1.c_str());
         HPDF_Page_EndText(pagina_);
     }
     void Disegna(const Immagine& i, double x, double y, double w, double h, double angolo) override
@@ -158,10 +162,12 @@ public:
         const double cx = (x + w / 2) * PuntiCm, cy = AltezzaPagina - (y + h / 2) * PuntiCm;
         const double a = angolo * M_PI / 180, c = std::cos(a), s = std::sin(a);
         HPDF_Page_GSave(pagina_);
-        HPDF_Page_Concat(pagina_, static_cast<HPDF_REAL>(c), static_cast<HPDF_REAL>(s), static_cast<HPDF_REAL>(-s),
-                         static_cast<HPDF_REAL>(c), static_cast<HPDF_REAL>(cx), static_cast<HPDF_REAL>(cy));
+        HPDF_Page_Concat(pagina_, static_cast<HPDF_REAL>(c), static_cast<HPDF_REAL>(s),
+                         static_cast<HPDF_REAL>(-s), static_cast<HPDF_REAL>(c),
+                         static_cast<HPDF_REAL>(cx), static_cast<HPDF_REAL>(cy));
         HPDF_Page_DrawImage(pagina_, immagine, static_cast<HPDF_REAL>(-w * PuntiCm / 2),
-                            static_cast<HPDF_REAL>(-h * PuntiCm / 2), static_cast<HPDF_REAL>(w * PuntiCm),
+                            static_cast<HPDF_REAL>(-h * PuntiCm / 2),
+                            static_cast<HPDF_REAL>(w * PuntiCm),
                             static_cast<HPDF_REAL>(h * PuntiCm));
         HPDF_Page_GRestore(pagina_);
     }
@@ -169,7 +175,8 @@ public:
 private:
     static void Errore(HPDF_STATUS errore, HPDF_STATUS dettaglio, void*)
     {
-        throw std::runtime_error("libharu: error " + std::to_string(errore) + "/" + std::to_string(dettaglio));
+        throw std::runtime_error("libharu: error " + std::to_string(errore) + "/" +
+                                 std::to_string(dettaglio));
     }
 
     HPDF_Doc pdf_;
@@ -184,18 +191,24 @@ private:
 class TelaCairo final : public Tela {
 public:
     TelaCairo(const std::string& file, const Immagini& im)
-        : superficie_(cairo_pdf_surface_create(file.c_str(), 596, AltezzaPagina)), cr_(cairo_create(superficie_))
+        : superficie_(cairo_pdf_surface_create(file.c_str(), 596, AltezzaPagina)),
+          cr_(cairo_create(superficie_))
     {
-        facce_[0] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        facce_[1] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
-        facce_[2] = cairo_toy_font_face_create("Verdana", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
+        facce_[0] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_NORMAL,
+                                               CAIRO_FONT_WEIGHT_NORMAL);
+        facce_[1] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_ITALIC,
+                                               CAIRO_FONT_WEIGHT_NORMAL);
+        facce_[2] =
+            cairo_toy_font_face_create("Verdana", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
         for (const Immagine* i : {&im.curva, &im.fregio, &im.ritratto}) {
-            cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, i->larghezza, i->altezza);
+            cairo_surface_t* s =
+                cairo_image_surface_create(CAIRO_FORMAT_RGB24, i->larghezza, i->altezza);
             unsigned char* dati = cairo_image_surface_get_data(s);
             const int passo = cairo_image_surface_get_stride(s);
             for (int r = 0; r < i->altezza; ++r)
                 for (int c = 0; c < i->larghezza; ++c) {
-                    const std::uint8_t* p = &i->rgb[static_cast<std::size_t>((r * i->larghezza + c) * 3)];
+                    const std::uint8_t* p =
+                        &i->rgb[static_cast<std::size_t>((r * i->larghezza + c) * 3)];
                     auto* q = reinterpret_cast<std::uint32_t*>(dati + r * passo) + c;
                     *q = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
                 }
@@ -281,19 +294,20 @@ Immagine Decodifica(int id)
 
 Immagini DecodificaImmagini()
 {
-    return {Decodifica(orvanta::core::RisorsaCurva), Decodifica(orvanta::core::RisorsaFregio), Decodifica(orvanta::core::RisorsaRitratto)};
+    return {Decodifica(orvanta::core::RisorsaCurva), Decodifica(orvanta::core::RisorsaFregio),
+            Decodifica(orvanta::core::RisorsaRitratto)};
 }
 
-void OperaLibharu(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
-                  const std::string& crediti)
+void OperaLibharu(const std::string& file, const orvanta::core::TabellaRighe& righe,
+                  const Immagini& immagini, const std::string& crediti)
 {
     TelaHaru tela(immagini);
     Opera(tela, righe, immagini, crediti);
     tela.Salva(file);
 }
 
-void OperaCairo(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
-                const std::string& crediti)
+void OperaCairo(const std::string& file, const orvanta::core::TabellaRighe& righe,
+                const Immagini& immagini, const std::string& crediti)
 {
     TelaCairo tela(file, immagini);
     Opera(tela, righe, immagini, crediti);

@@ -23,9 +23,9 @@ struct Immagini {
 Immagini DecodificaImmagini();
 
 // The lines of the poem text as the print reads them, the credit line with its year.
-void OperaLibharu(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
-                  const std::string& crediti);
-void OperaCairo(const std::string& file, const orvanta::core::TabellaRighe& righe, const Immagini& immagini,
-                const std::string& crediti);
+void OperaLibharu(const std::string& file, const orvanta::core::TabellaRighe& righe,
+                  const Immagini& immagini, const std::string& crediti);
+void OperaCairo(const std::string& file, const orvanta::core::TabellaRighe& righe,
+                const Immagini& immagini, const std::string& crediti);
 
 } // namespace orvanta::bench

@@ -43,7 +43,8 @@ int main(int argc, char** argv)
         return 1;
     }
     clock_gettime(CLOCK_MONOTONIC, &fine);
-    const long long ns = (fine.tv_sec - inizio.tv_sec) * 1000000000LL + (fine.tv_nsec - inizio.tv_nsec);
+    const long long ns =
+        (fine.tv_sec - inizio.tv_sec) * 1000000000LL + (fine.tv_nsec - inizio.tv_nsec);
     printf("%lld %ld %ld %ld %d\n", ns, uso.ru_utime.tv_sec * 1000000L + uso.ru_utime.tv_usec,
            uso.ru_stime.tv_sec * 1000000L + uso.ru_stime.tv_usec, uso.ru_maxrss,
            WIFEXITED(stato) ? WEXITSTATUS(stato) : 128 + WTERMSIG(stato));

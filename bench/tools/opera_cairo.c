@@ -16,7 +16,10 @@ struct pittore {
     cairo_surface_t* immagini[3];
 };
 
-static void nuova_pagina(struct tela* t) { (void)t; }
+static void nuova_pagina(struct tela* t)
+{
+    (void)t;
+}
 
 static void fine_pagina(struct tela* t)
 {
@@ -55,11 +58,13 @@ static void testo(struct tela* t, double x, double y, const char* s, enum alline
     cairo_show_text(p->cr, utf8);
 }
 
-static void disegna(struct tela* t, enum figura f, double x, double y, double w, double h, double angolo)
+static void disegna(struct tela* t, enum figura f, double x, double y, double w, double h,
+                    double angolo)
 {
     struct pittore* p = t->dati;
     cairo_surface_t* s = p->immagini[f];
-    const int larghezza = cairo_image_surface_get_width(s), altezza = cairo_image_surface_get_height(s);
+    const int larghezza = cairo_image_surface_get_width(s),
+              altezza = cairo_image_surface_get_height(s);
     cairo_save(p->cr);
     cairo_translate(p->cr, (x + w / 2) * PUNTI_CM, (y + h / 2) * PUNTI_CM);
     cairo_rotate(p->cr, -angolo * M_PI / 180);
@@ -77,7 +82,8 @@ static cairo_surface_t* superficie(const struct immagine* i)
     for (int r = 0; r < i->altezza; ++r)
         for (int c = 0; c < i->larghezza; ++c) {
             const unsigned char* q = i->rgb + ((size_t)r * (size_t)i->larghezza + (size_t)c) * 3;
-            ((uint32_t*)(dati + (size_t)r * (size_t)passo))[c] = ((uint32_t)q[0] << 16) | ((uint32_t)q[1] << 8) | q[2];
+            ((uint32_t*)(dati + (size_t)r * (size_t)passo))[c] =
+                ((uint32_t)q[0] << 16) | ((uint32_t)q[1] << 8) | q[2];
         }
     cairo_surface_mark_dirty(s);
     return s;
@@ -93,9 +99,12 @@ int main(int argc, char** argv)
     leggi_immagini(argv[2], immagini);
     cairo_surface_t* pdf = cairo_pdf_surface_create(argv[3], LARGHEZZA_PAGINA, ALTEZZA_PAGINA);
     struct pittore p = {cairo_create(pdf), {NULL}, {NULL}};
-    p.facce[TIMES] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    p.facce[TIMES_CORSIVO] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL);
-    p.facce[SANS_GRASSETTO_CORSIVO] = cairo_toy_font_face_create("Verdana", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
+    p.facce[TIMES] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_NORMAL,
+                                                CAIRO_FONT_WEIGHT_NORMAL);
+    p.facce[TIMES_CORSIVO] = cairo_toy_font_face_create("Times New Roman", CAIRO_FONT_SLANT_ITALIC,
+                                                        CAIRO_FONT_WEIGHT_NORMAL);
+    p.facce[SANS_GRASSETTO_CORSIVO] =
+        cairo_toy_font_face_create("Verdana", CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_BOLD);
     for (int k = 0; k < 3; ++k)
         p.immagini[k] = superficie(&immagini[k]);
     struct tela t = {&p, nuova_pagina, fine_pagina, font, testo, disegna};

@@ -32,7 +32,10 @@ static void nuova_pagina(struct tela* t)
     HPDF_Page_SetHeight(h->pagina, ALTEZZA_PAGINA);
 }
 
-static void fine_pagina(struct tela* t) { (void)t; }
+static void fine_pagina(struct tela* t)
+{
+    (void)t;
+}
 
 static void font(struct tela* t, enum carattere c, double punti)
 {
@@ -55,15 +58,18 @@ static void testo(struct tela* t, double x, double y, const char* s, enum alline
     HPDF_Page_EndText(h->pagina);
 }
 
-static void disegna(struct tela* t, enum figura f, double x, double y, double w, double hh, double angolo)
+static void disegna(struct tela* t, enum figura f, double x, double y, double w, double hh,
+                    double angolo)
 {
     struct haru* h = t->dati;
     const double cx = (x + w / 2) * PUNTI_CM, cy = ALTEZZA_PAGINA - (y + hh / 2) * PUNTI_CM;
     const double r = angolo * M_PI / 180, c = cos(r), s = sin(r);
     HPDF_Page_GSave(h->pagina);
-    HPDF_Page_Concat(h->pagina, (HPDF_REAL)c, (HPDF_REAL)s, (HPDF_REAL)-s, (HPDF_REAL)c, (HPDF_REAL)cx, (HPDF_REAL)cy);
-    HPDF_Page_DrawImage(h->pagina, h->immagini[f], (HPDF_REAL)(-w * PUNTI_CM / 2), (HPDF_REAL)(-hh * PUNTI_CM / 2),
-                        (HPDF_REAL)(w * PUNTI_CM), (HPDF_REAL)(hh * PUNTI_CM));
+    HPDF_Page_Concat(h->pagina, (HPDF_REAL)c, (HPDF_REAL)s, (HPDF_REAL)-s, (HPDF_REAL)c,
+                     (HPDF_REAL)cx, (HPDF_REAL)cy);
+    HPDF_Page_DrawImage(h->pagina, h->immagini[f], (HPDF_REAL)(-w * PUNTI_CM / 2),
+                        (HPDF_REAL)(-hh * PUNTI_CM / 2), (HPDF_REAL)(w * PUNTI_CM),
+                        (HPDF_REAL)(hh * PUNTI_CM));
     HPDF_Page_GRestore(h->pagina);
 }
 
@@ -82,10 +88,12 @@ int main(int argc, char** argv)
     HPDF_SetCompressionMode(h.pdf, HPDF_COMP_IMAGE);
     h.font[TIMES] = HPDF_GetFont(h.pdf, "Times-Roman", "WinAnsiEncoding");
     h.font[TIMES_CORSIVO] = HPDF_GetFont(h.pdf, "Times-Italic", "WinAnsiEncoding");
-    h.font[SANS_GRASSETTO_CORSIVO] = HPDF_GetFont(h.pdf, "Helvetica-BoldOblique", "WinAnsiEncoding");
+    h.font[SANS_GRASSETTO_CORSIVO] =
+        HPDF_GetFont(h.pdf, "Helvetica-BoldOblique", "WinAnsiEncoding");
     for (int k = 0; k < 3; ++k)
-        h.immagini[k] = HPDF_LoadRawImageFromMem(h.pdf, immagini[k].rgb, (HPDF_UINT)immagini[k].larghezza,
-                                                 (HPDF_UINT)immagini[k].altezza, HPDF_CS_DEVICE_RGB, 8);
+        h.immagini[k] =
+            HPDF_LoadRawImageFromMem(h.pdf, immagini[k].rgb, (HPDF_UINT)immagini[k].larghezza,
+                                     (HPDF_UINT)immagini[k].altezza, HPDF_CS_DEVICE_RGB, 8);
     struct tela t = {&h, nuova_pagina, fine_pagina, font, testo, disegna};
     disegna_opera(&t, argv[1]);
     HPDF_SaveToFile(h.pdf, argv[3]);

@@ -37,7 +37,8 @@ static void leggi_ppm(const char* percorso, struct immagine* i)
     size_t n = 0;
     unsigned char* dati = leggi_file(percorso, &n);
     int massimo = 0, letti = 0;
-    if (sscanf((const char*)dati, "P6 %d %d %d%n", &i->larghezza, &i->altezza, &massimo, &letti) != 3 ||
+    if (sscanf((const char*)dati, "P6 %d %d %d%n", &i->larghezza, &i->altezza, &massimo, &letti) !=
+            3 ||
         massimo != 255 || i->larghezza <= 0 || i->altezza <= 0 ||
         (size_t)letti + 1 + (size_t)i->larghezza * (size_t)i->altezza * 3 > n)
         muori("not an 8-bit binary PPM", percorso);
@@ -134,7 +135,8 @@ void disegna_opera(struct tela* t, const char* poema)
     const time_t adesso = time(NULL);
     struct tm locale;
     localtime_r(&adesso, &locale);
-    snprintf(crediti, sizeof crediti, "Ostrana Orvanta - Vorlano Belmurri - \xA9 %d", locale.tm_year + 1900);
+    snprintf(crediti, sizeof crediti, "Ostrana Orvanta - Vorlano Belmurri - \xA9 %d",
+             locale.tm_year + 1900);
 
     t->nuova_pagina(t);
     frontespizio(t, libri[0], crediti);

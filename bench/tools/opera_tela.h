@@ -22,7 +22,8 @@ struct tela {
     void (*fine_pagina)(struct tela* t);
     void (*font)(struct tela* t, enum carattere c, double punti);
     void (*testo)(struct tela* t, double x, double y, const char* testo, enum allinea a);
-    void (*disegna)(struct tela* t, enum figura f, double x, double y, double w, double h, double angolo);
+    void (*disegna)(struct tela* t, enum figura f, double x, double y, double w, double h,
+                    double angolo);
 };
 
 #define PUNTI_CM (72.0 / 2.54)

@@ -1,25 +1,23 @@
 // The reading views with the real text, off screen: opening the whole-work search, a
 // first search that ends near the end of the poem, and a change of canto in the reader,
 // without notes and with 100 notes and 100 bookmarks in each of the two cantos.
-#include "views/Orvanta.h"
-#include "views/Ricerca.h"
-
-#include "core/note/archivio_note.h"
-#include "core/sistema/cartella_temp.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "views/modello_opera.h"
-#include "core/sistema/risorse.h"
-#include "core/studio/stato.h"
-
 #include <QApplication>
 #include <QComboBox>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 
-#include <benchmark/benchmark.h>
+#include "core/note/archivio_note.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/stato.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/Orvanta.h"
+#include "views/Ricerca.h"
+#include "views/modello_opera.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -90,7 +88,11 @@ void PrimaRicercaVersoLaFine(benchmark::State& stato)
     if (List1->currentIndex().row() != static_cast<int>(voci.size()) - 10)
         stato.SkipWithError("the search did not land on the verse");
 }
-BENCHMARK(PrimaRicercaVersoLaFine)->Arg(0)->Arg(1)->ArgName("selezione_sparsa")->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimaRicercaVersoLaFine)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("selezione_sparsa")
+    ->Unit(benchmark::kMillisecond);
 
 // A new notes store with `quante` notes and as many bookmarks in each of the cantos.
 void PreparaNote(int quante, int libro, std::initializer_list<int> canti)

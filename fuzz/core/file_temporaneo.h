@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
 #include <unistd.h>
 
 // The file of this process, removed when the fuzzer ends.
 struct FileInput {
-    std::string percorso = (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
-                           "/orvanta-fuzz-" + std::to_string(getpid()) + ".plq";
+    std::string percorso =
+        (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm") : std::string("/tmp")) +
+        "/orvanta-fuzz-" + std::to_string(getpid()) + ".plq";
     ~FileInput() { unlink(percorso.c_str()); }
 };
 

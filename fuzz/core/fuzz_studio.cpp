@@ -2,13 +2,13 @@
 // chunks and from memory, walked line by line and in runs of lines, searched with every
 // option, cut into cantos, rhymes and word counts, and any citation read against it;
 // never a read past the data, a crash or a hang.
+#include "core/studio/concordanza.h"
+#include "core/studio/frequenze.h"
+#include "core/studio/rime.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/citazioni.h"
-#include "core/studio/concordanza.h"
-#include "file_temporaneo.h"
-#include "core/studio/frequenze.h"
 #include "core/testo/righe_opera.h"
-#include "core/studio/rime.h"
+#include "file_temporaneo.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n)
     using namespace orvanta::core;
     const std::string_view byte(reinterpret_cast<const char*>(dati), n);
     // The first line, up to 40 bytes, is also the searched text and the citation.
-    const std::string_view cercato = byte.substr(0, std::min(byte.find_first_of("\r\n"), std::size_t{40}));
+    const std::string_view cercato =
+        byte.substr(0, std::min(byte.find_first_of("\r\n"), std::size_t{40}));
     const std::string percorso = ScriviInput(dati, n);
     for (const bool senzaAccenti : {false, true})
         for (const bool parolaIntera : {false, true}) {
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n)
     if (lettura.esito == EsitoCitazione::Valida) {
         LettoreRighe canti(byte);
         const Citazione& c = lettura.citazione;
-        VerificaVerso(lettura, static_cast<int>(VersiDelCanto(canti, IndiceGlobale(c.libro, c.canto)).size()));
+        VerificaVerso(lettura, static_cast<int>(
+                                   VersiDelCanto(canti, IndiceGlobale(c.libro, c.canto)).size()));
     }
     PiegaDesinenza(cercato);
     return 0;

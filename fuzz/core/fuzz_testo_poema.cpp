@@ -1,7 +1,7 @@
 // Fuzz target of the poem text readers: any file gives cantos, lists and tables that hold
 // its lines, never a read past the data, a crash or a hang.
-#include "file_temporaneo.h"
 #include "core/testo/testo_poema.h"
+#include "file_temporaneo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n)
 {

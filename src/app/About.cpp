@@ -1,19 +1,19 @@
 // About: a child view of the main window, laid out in twips like every view.
 #include "app/About.h"
 
-#include "widgets/contrasto.h"
-#include "views/etichette.h"
-#include "views/nomi_controlli.h"
-#include "core/sistema/impostazioni.h"
-#include "core/sistema/risorse.h"
-#include "widgets/schermo.h"
-#include "core/sistema/versione.h"
-
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
 #include <QMouseEvent>
+
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "core/sistema/versione.h"
+#include "views/etichette.h"
+#include "views/nomi_controlli.h"
+#include "widgets/contrasto.h"
+#include "widgets/schermo.h"
 
 namespace orvanta::app {
 
@@ -28,8 +28,7 @@ QCursor Mano()
 } // namespace
 
 About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
-    : QWidget(genitore),
-      apriUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+    : QWidget(genitore), apriUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       email_(QString::fromStdString(impostazioni.email)),
       sito_(QString::fromStdString(impostazioni.sito))
 {
@@ -43,22 +42,32 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
 
     auto* ritratto = new QLabel(cornice);
     ritratto->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto)
-                            .scaled(widgets::Px(1260), widgets::Px(1372), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                            .scaled(widgets::Px(1260), widgets::Px(1372), Qt::KeepAspectRatio,
+                                    Qt::SmoothTransformation));
     ritratto->setGeometry(widgets::RettangoloTwips(240, 360, 1260, 1372));
 
-    Label1[0] = views::Etichetta(cornice, QStringLiteral("Vorlano Belmurri"), widgets::FontSans(14.25, true), 1740, 300, 4200, 375, blu);
+    Label1[0] = views::Etichetta(cornice, QStringLiteral("Vorlano Belmurri"),
+                                 widgets::FontSans(14.25, true), 1740, 300, 4200, 375, blu);
     // Dark grey behind, white in front, 15 twips apart both ways: a shadowed title.
-    Label1[1] = views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1755, 735, 4500, 480, QColor(64, 64, 64));
-    Label1[2] = views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true), 1740, 720, 4500, 480, QColor(Qt::white));
+    Label1[1] =
+        views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true),
+                         1755, 735, 4500, 480, QColor(64, 64, 64));
+    Label1[2] =
+        views::Etichetta(cornice, QStringLiteral("Ostrana Orvanta"), widgets::FontSans(18, true),
+                         1740, 720, 4500, 480, QColor(Qt::white));
     views::NominaFila(Label1, "Label1");
 
     const QFont normale = widgets::FontSans(8.25);
-    Label2[1] = views::Etichetta(cornice, QStringLiteral("Programma freeware"), normale, 1740, 1380, 4800, 255);
-    Label2[2] = views::Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale, 1740, 1680, 4800, 255);
-    Label2[3] = views::Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255);
+    Label2[1] = views::Etichetta(cornice, QStringLiteral("Programma freeware"), normale, 1740, 1380,
+                                 4800, 255);
+    Label2[2] = views::Etichetta(cornice, QString::fromStdString(impostazioni.autore), normale,
+                                 1740, 1680, 4800, 255);
+    Label2[3] =
+        views::Etichetta(cornice, QStringLiteral("Sito Internet:"), normale, 1740, 2100, 1500, 255);
     Label2[6] = views::Etichetta(cornice, sito_, normale, 3300, 2100, 3000, 255, blu);
     Label2[6]->setToolTip(QString::fromStdString(impostazioni.sitoSuggerimento));
-    Label2[7] = views::Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740, 2400, 1500, 255);
+    Label2[7] = views::Etichetta(cornice, QStringLiteral("E-mail dell'autore::"), normale, 1740,
+                                 2400, 1500, 255);
     Label2[5] = views::Etichetta(cornice, email_, normale, 3300, 2400, 3000, 255, blu);
     Label2[5]->setToolTip(QStringLiteral("Email all'autore"));
     for (const int i : {5, 6}) {
@@ -67,8 +76,12 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
         Label2[i]->setFont(sottolineato);
         Label2[i]->setCursor(Mano());
     }
-    Label2[4] = views::Etichetta(cornice, QString::fromStdString(core::TestoVersione()), normale, 1740, 2880, 4800, 255);
-    Label2[0] = views::Etichetta(cornice, QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale), normale, 1740, 3180, 4800, 255);
+    Label2[4] = views::Etichetta(cornice, QString::fromStdString(core::TestoVersione()), normale,
+                                 1740, 2880, 4800, 255);
+    Label2[0] = views::Etichetta(
+        cornice,
+        QString::fromStdString(impostazioni.prefissoCreditiInfo + impostazioni.anniNotaLegale),
+        normale, 1740, 3180, 4800, 255);
     views::NominaFila(Label2, "Label2");
     for (QLabel* l : Label2)
         l->installEventFilter(this);
@@ -80,7 +93,8 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ornamento = new QLabel(funzionalita);
-    ornamento->setPixmap(widgets::ImmagineRisorsa(core::RisorsaFregio).scaledToWidth(widgets::Px(3390), Qt::SmoothTransformation));
+    ornamento->setPixmap(widgets::ImmagineRisorsa(core::RisorsaFregio)
+                             .scaledToWidth(widgets::Px(3390), Qt::SmoothTransformation));
     ornamento->setGeometry(widgets::RettangoloTwips(150, 4200, 3390, 900));
     ornamento->setAlignment(Qt::AlignCenter);
 
@@ -92,9 +106,11 @@ void About::MostraFunzionalita()
     Label3->setText(QStringLiteral(
         "Lettura e ricerche sulla Ostrana Orvanta.\n"
         "Possibilità di stampare qualunque sezione o ricerca.\n"
-        "Tutte le stampe sono in formato PDF e visualizzate in anteprima, con possibilità di essere salvate.\n"
+        "Tutte le stampe sono in formato PDF e visualizzate in anteprima, con possibilità di "
+        "essere salvate.\n"
         "\n"
-        "Le PILLOLE o TIPS è una schermata che estrae in modo casuale una terzina sempre diversa dell'opera.\n"
+        "Le PILLOLE o TIPS è una schermata che estrae in modo casuale una terzina sempre diversa "
+        "dell'opera.\n"
         "E' possibile lanciare questa schemata all'accesso spuntando l'apposita opzione.\n"
         "\n"
         "Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));

@@ -1,8 +1,19 @@
 // Principale: the dispatch table of the toolbar, the view hosting and the clean-up.
 #include "app/Principale.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QVBoxLayout>
+
 #include "app/About.h"
-#include "widgets/CStatusBar32x.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/versione.h"
+#include "core/studio/stato.h"
 #include "views/Inferno.h"
 #include "views/Numeri.h"
 #include "views/Orvanta.h"
@@ -11,22 +22,11 @@
 #include "views/Ricerca.h"
 #include "views/Tip.h"
 #include "views/Vorlano.h"
-#include "core/sistema/cartella_temp.h"
-#include "widgets/clsCoolbar.h"
 #include "views/comandi_stampa.h"
-#include "core/sistema/impostazioni.h"
+#include "widgets/CStatusBar32x.h"
+#include "widgets/clsCoolbar.h"
 #include "widgets/modCloseBtn.h"
 #include "widgets/schermo.h"
-#include "core/studio/stato.h"
-#include "core/sistema/versione.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include <array>
 
@@ -78,21 +78,46 @@ struct ComandoVista {
 };
 
 const std::array<ComandoVista, 8> comandiVista{{
-    {PulsanteOrvanta, core::Vista::Lettore, [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Orvanta(s, g); }},
-    {PulsanteRicerca, core::Vista::Ricerca, [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Ricerca(s, g); }},
-    {PulsanteVorlano, core::Vista::Biografia, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Vorlano(g); }},
-    {PulsanteNumeri, core::Vista::Numeri, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Numeri(g); }},
-    {PulsanteInferno, core::Vista::Inferno, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Inferno(g); }},
-    {PulsantePurgatorio, core::Vista::Purgatorio, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Purgatorio(g); }},
-    {PulsanteParadiso, core::Vista::Paradiso, [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* { return new views::Paradiso(g); }},
-    {PulsanteInfo, core::Vista::Informazioni, [](core::StatoApplicazione&, const core::Impostazioni& i, QWidget* g) -> QWidget* { return new About(i, g); }},
+    {PulsanteOrvanta, core::Vista::Lettore,
+     [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Orvanta(s, g);
+     }},
+    {PulsanteRicerca, core::Vista::Ricerca,
+     [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Ricerca(s, g);
+     }},
+    {PulsanteVorlano, core::Vista::Biografia,
+     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Vorlano(g);
+     }},
+    {PulsanteNumeri, core::Vista::Numeri,
+     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Numeri(g);
+     }},
+    {PulsanteInferno, core::Vista::Inferno,
+     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Inferno(g);
+     }},
+    {PulsantePurgatorio, core::Vista::Purgatorio,
+     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Purgatorio(g);
+     }},
+    {PulsanteParadiso, core::Vista::Paradiso,
+     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
+         return new views::Paradiso(g);
+     }},
+    {PulsanteInfo, core::Vista::Informazioni,
+     [](core::StatoApplicazione&, const core::Impostazioni& i, QWidget* g) -> QWidget* {
+         return new About(i, g);
+     }},
 }};
 
-
-const QString testoStato0 = QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
+const QString testoStato0 =
+    QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
 const QString testoStato1 =
     QString(10, ' ') +
-    QStringLiteral("\"... fatti non foste a viver come bruti ma per seguir virtute e conoscenza.\"");
+    QStringLiteral(
+        "\"... fatti non foste a viver come bruti ma per seguir virtute e conoscenza.\"");
 
 } // namespace
 
@@ -107,13 +132,14 @@ void AllestisciBarra(widgets::clsCoolbar& barra)
     barra.Refresh();
 }
 
-Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni& impostazioni, QWidget* genitore)
-    : QMainWindow(genitore),
-      terminaSubito([] { QCoreApplication::exit(0); }),
-      stato_(stato),
+Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni& impostazioni,
+                       QWidget* genitore)
+    : QMainWindow(genitore), terminaSubito([] { QCoreApplication::exit(0); }), stato_(stato),
       impostazioni_(impostazioni)
 {
-    titolo_ = QStringLiteral("Ostrana Orvanta - Versione %1.%2").arg(core::VersioneMaggiore).arg(core::VersioneMinore);
+    titolo_ = QStringLiteral("Ostrana Orvanta - Versione %1.%2")
+                  .arg(core::VersioneMaggiore)
+                  .arg(core::VersioneMinore);
     setWindowTitle(titolo_);
     // No Size command and no usable maximise button: the window keeps its size.
     setFixedSize(widgets::Px(10875), widgets::Px(7650));
@@ -130,7 +156,9 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
     AllestisciBarra(*picCoolBar);
     connect(picCoolBar, &widgets::clsCoolbar::ButtonClicked, this, &Principale::Esegui);
-    comandoStampa = [this](core::Vista vista, QWidget* widget) { views::ComandoStampa(vista, widget, impostazioni_); };
+    comandoStampa = [this](core::Vista vista, QWidget* widget) {
+        views::ComandoStampa(vista, widget, impostazioni_);
+    };
 
     area = new QMdiArea(centro);
     area->setObjectName(QStringLiteral("area"));

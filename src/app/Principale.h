@@ -2,12 +2,12 @@
 // multiple-document area, the status bar, and the clean-up when it closes.
 #pragma once
 
-#include "core/studio/stato.h"
-#include "views/navigazione.h"
-
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+
+#include "core/studio/stato.h"
+#include "views/navigazione.h"
 
 #include <functional>
 
@@ -17,17 +17,17 @@ class QMdiSubWindow;
 namespace orvanta::core {
 struct Impostazioni;
 struct StatoApplicazione;
-}
+} // namespace orvanta::core
 
 namespace orvanta::views {
 class Orvanta;
 class Tip;
-}
+} // namespace orvanta::views
 
 namespace orvanta::widgets {
 class CStatusBar32x;
 class clsCoolbar;
-}
+} // namespace orvanta::widgets
 
 namespace orvanta::app {
 
@@ -38,7 +38,8 @@ void AllestisciBarra(widgets::clsCoolbar& barra);
 class Principale : public QMainWindow, public views::Navigazione {
     Q_OBJECT
 public:
-    Principale(core::StatoApplicazione& stato, const core::Impostazioni& impostazioni, QWidget* genitore = nullptr);
+    Principale(core::StatoApplicazione& stato, const core::Impostazioni& impostazioni,
+               QWidget* genitore = nullptr);
     ~Principale() override;
 
     // Unloads every view and the random tercet window (which updates its registration).

@@ -2,23 +2,23 @@
 // tercet window alone ("/t") or the splash and the main window.
 #include "app/main_programma.h"
 
-#include "views/Orvanta.h"
-#include "app/Principale.h"
-#include "app/Splash.h"
-#include "views/Tip.h"
-#include "core/sistema/avvio.h"
-#include "core/sistema/cartella_temp.h"
-#include "views/dialoghi.h"
-#include "core/sistema/istanza_unica.h"
-#include "core/sistema/motivi_errore.h"
-#include "core/sistema/risorse.h"
-#include "app/tempi_avvio.h"
-#include "app/traduzioni.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
+
+#include "app/Principale.h"
+#include "app/Splash.h"
+#include "app/tempi_avvio.h"
+#include "app/traduzioni.h"
+#include "core/sistema/avvio.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/istanza_unica.h"
+#include "core/sistema/motivi_errore.h"
+#include "core/sistema/risorse.h"
+#include "views/Orvanta.h"
+#include "views/Tip.h"
+#include "views/dialoghi.h"
 
 #include <algorithm>
 #include <memory>
@@ -36,13 +36,15 @@ QString DescriviErrore(const std::exception& errore)
     int numero = 0;
     if (const auto* sistema = dynamic_cast<const std::system_error*>(&errore))
         numero = sistema->code().value();
-    return QString::fromStdString(core::SpiegaErrore(errore)) + QStringLiteral(" - ") + QString::number(numero);
+    return QString::fromStdString(core::SpiegaErrore(errore)) + QStringLiteral(" - ") +
+           QString::number(numero);
 }
 
 void MostraErroreAvvio(const std::exception& errore)
 {
-    views::DialoghiCorrenti().Messaggio(nullptr, DescriviErrore(errore), views::Pulsanti::Ok, views::Icona::Esclamazione,
-                                 QStringLiteral("Errore durante il caricamento dell'applicazione"));
+    views::DialoghiCorrenti().Messaggio(
+        nullptr, DescriviErrore(errore), views::Pulsanti::Ok, views::Icona::Esclamazione,
+        QStringLiteral("Errore durante il caricamento dell'applicazione"));
 }
 
 // How long the main window waits for the splash's first paint before it is built anyway.

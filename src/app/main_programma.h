@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/sistema/impostazioni.h"
-#include "views/navigazione.h"
 #include "core/studio/stato.h"
+#include "views/navigazione.h"
 
 #include <memory>
 

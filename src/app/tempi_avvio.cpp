@@ -49,7 +49,8 @@ void SegnaMomento(const char* nome)
         return;
     timespec adesso{};
     clock_gettime(CLOCK_MONOTONIC, &adesso);
-    std::fprintf(stderr, "%s %lld\n", nome, static_cast<long long>(adesso.tv_sec) * 1000000000LL + adesso.tv_nsec);
+    std::fprintf(stderr, "%s %lld\n", nome,
+                 static_cast<long long>(adesso.tv_sec) * 1000000000LL + adesso.tv_nsec);
     std::fflush(stderr);
 }
 

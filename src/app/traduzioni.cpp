@@ -10,7 +10,8 @@ namespace orvanta::app {
 bool CaricaTraduzioniQt(QCoreApplication& applicazione)
 {
     auto* traduttore = new QTranslator(&applicazione);
-    if (!traduttore->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!traduttore->load(QStringLiteral("qtbase_it"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete traduttore;
         return false;
     }

@@ -2,6 +2,10 @@
 // The members are spread over one source file per concern (document, format, pages, ...).
 #pragma once
 
+#include "pdf/format_arg.h"
+#include "pdf/output_file.h"
+#include "pdf/writer_texts.h"
+
 #include <array>
 #include <cstdint>
 #include <ctime>
@@ -12,10 +16,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "pdf/format_arg.h"
-#include "pdf/output_file.h"
-#include "pdf/writer_texts.h"
 
 namespace orvanta::pdf {
 
@@ -79,7 +79,7 @@ inline constexpr std::int32_t BoldItalic = Bold | Italic;
 inline constexpr std::int32_t Underline = 4;
 inline constexpr std::int32_t Overline = 8;
 inline constexpr std::int32_t StrikeOut = 16;
-}  // namespace FontStyle
+} // namespace FontStyle
 
 // Alignments of DrawText (its low three bits), of a note box's text, and of DrawParagraph
 // and DrawTextBox. A paragraph set to none of Left, Right, Centre and Justified, or to more
@@ -91,8 +91,8 @@ inline constexpr std::int32_t Right = 2;
 inline constexpr std::int32_t Centre = 4;
 inline constexpr std::int32_t BoxBottom = 16;
 inline constexpr std::int32_t BoxMiddle = 32;
-inline constexpr std::int32_t Justified = 64;  // each line but a paragraph's last fills the width
-}  // namespace Alignment
+inline constexpr std::int32_t Justified = 64; // each line but a paragraph's last fills the width
+} // namespace Alignment
 
 // Options bits of the path-drawing calls: how the path is painted once drawn. KeepOpen
 // paints nothing and leaves the path open for the next segment; a fill ignores Close.
@@ -101,7 +101,7 @@ inline constexpr std::int32_t KeepOpen = 0;
 inline constexpr std::int32_t Stroke = 1;
 inline constexpr std::int32_t Close = 2;
 inline constexpr std::int32_t Fill = 4;
-}  // namespace PathPaint
+} // namespace PathPaint
 
 // FilterDecode bits: the encoders EndDoc passes the pictures' data through, in this order.
 // A JPEG file keeps its own compression and takes only the last two.
@@ -110,7 +110,7 @@ inline constexpr std::int32_t RunLength = 1;
 inline constexpr std::int32_t LZW = 2;
 inline constexpr std::int32_t ASCII85 = 4;
 inline constexpr std::int32_t ASCIIHex = 8;
-}  // namespace ImageFilter
+} // namespace ImageFilter
 
 class clsPDFCreator {
 public:
@@ -152,7 +152,8 @@ public:
     void SetFont(std::string_view FontFamily, float Size, std::int32_t Style);
     void SetFontSize(float Size);
     // Gives back the alias the font is selected by.
-    std::string AddFont(const std::string& TTFFile, std::string FontAlias = {}, bool Embedded = false);
+    std::string AddFont(const std::string& TTFFile, std::string FontAlias = {},
+                        bool Embedded = false);
 
     // Text (text.cpp, paragraphs.cpp). Spacings are in points, never scaled; positions in
     // user units; Align takes Alignment values. DrawText gives back the left edge it used.
@@ -162,36 +163,43 @@ public:
     void SetTextRenderingMode(std::int32_t W);
     float TextLength(std::string_view Phrase) const;
     float TextHeight() const { return text_.CurrentFontSize / layout_.ScaleFactor; }
-    float DrawText(float X, float Y, std::string_view Text, std::int32_t Align = Alignment::Left, float Rotate = 0);
+    float DrawText(float X, float Y, std::string_view Text, std::int32_t Align = Alignment::Left,
+                   float Rotate = 0);
     // Both give back the number of lines written; Text is given back with its blanks and
     // empty paragraphs normalised.
-    std::int32_t DrawParagraph(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
-                               float Indentation, std::int32_t Align, float Rotate);
-    std::int32_t DrawTextBox(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
-                             float Indentation, std::int32_t Align, float Rotate);
+    std::int32_t DrawParagraph(float X, float Y, float Width, float Height, std::string& Text,
+                               float LineSpacing, float Indentation, std::int32_t Align,
+                               float Rotate);
+    std::int32_t DrawTextBox(float X, float Y, float Width, float Height, std::string& Text,
+                             float LineSpacing, float Indentation, std::int32_t Align,
+                             float Rotate);
 
     // Transforms (graphics_transform.cpp)
     void MakeAxisRotation(float Angle);
 
     // Graphics (graphics.cpp, graphics_transform.cpp, colors.cpp). Options: PathPaint bits.
     // Coordinates and lengths in user units, angles in degrees.
-    void SetLineStyle(float Width, std::int32_t Cap, std::int32_t Join, float MiterLimit, float DashOn, float DashOff);
+    void SetLineStyle(float Width, std::int32_t Cap, std::int32_t Join, float MiterLimit,
+                      float DashOn, float DashOff);
     void MoveTo(float X, float Y);
     void DrawLineTo(float X, float Y, std::int32_t Options = PathPaint::KeepOpen);
     void DrawLine(float X1, float Y1, float X2, float Y2, std::int32_t Options = PathPaint::Stroke);
     void DrawCurveA(float X1, float Y1, float X2, float Y2, float X3, float Y3,
                     std::int32_t Options = PathPaint::KeepOpen);
-    void DrawCurveB(float X1, float Y1, float X2, float Y2, std::int32_t Options = PathPaint::KeepOpen);
-    void DrawCurveC(float X1, float Y1, float X2, float Y2, std::int32_t Options = PathPaint::KeepOpen);
+    void DrawCurveB(float X1, float Y1, float X2, float Y2,
+                    std::int32_t Options = PathPaint::KeepOpen);
+    void DrawCurveC(float X1, float Y1, float X2, float Y2,
+                    std::int32_t Options = PathPaint::KeepOpen);
     void DrawRect(float X, float Y, float XDim, float YDim, std::int32_t Options, float Ray = 0);
     void DrawEllipse(float X, float Y, float XRay, float YRay, std::int32_t Options);
     void DrawCircle(float X, float Y, float Ray, std::int32_t Options);
-    void DrawArc(float X, float Y, float Ray, float StartAngle, float EndAngle, float Ratio, bool Pie, float Rotate,
-                 std::int16_t Quality, std::int32_t Options);
+    void DrawArc(float X, float Y, float Ray, float StartAngle, float EndAngle, float Ratio,
+                 bool Pie, float Rotate, std::int16_t Quality, std::int32_t Options);
     void MakeAxisTranslation(float TranslateX, float TranslateY);
     void MakeAxisScaling(float ScalingX, float ScalingY);
     void MakeAxisSkewing(float AngleX, float AngleY);
-    void BeginGraphicSpace(float NewOriginX, float NewOriginY, float ScalingX, float ScalingY, float Rotation);
+    void BeginGraphicSpace(float NewOriginX, float NewOriginY, float ScalingX, float ScalingY,
+                           float Rotation);
     void EndGraphicSpace();
     // Colours: "#rrggbb", "%" and a grey percentage, a colour name, or a pattern's name.
     void SetColorFill(std::string_view Color, std::string_view PatternColor = {});
@@ -202,8 +210,9 @@ public:
 
     // Images (images.cpp, images_gif.cpp, images_bmp.cpp, images_jpeg.cpp). FilterDecode:
     // ImageFilter bits; the value at EndDoc applies.
-    void DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth, float ImgHeight,
-                   std::int16_t FrameNumber = 1, std::int32_t ColorSpace = 0, float Angle = 0);
+    void DrawImage(std::string_view Filename, float DestX, float DestY, float ImgWidth,
+                   float ImgHeight, std::int16_t FrameNumber = 1, std::int32_t ColorSpace = 0,
+                   float Angle = 0);
     void FilterDecode(std::int32_t value) { properties_.FilterDecodeBits = value; }
 
     // Encoders (encode_*.cpp); the other three are private.
@@ -214,18 +223,19 @@ public:
     // TextAlign is Alignment::Right or Alignment::Centre; any other value keeps it left.
     void AddNoteIcon(std::string_view Text, std::int32_t Icon, float X, float Y, bool Opened,
                      std::string_view IconColor, std::string_view NoteAuthor, std::int32_t Flag);
-    void AddNoteBox(std::string_view Text, float X, float Y, float Width, float Height, std::int32_t TextAlign,
-                    std::string_view BackColor, std::string_view ForeColor, std::int32_t Border,
-                    std::int16_t BorderWidth, float DashOn, float DashOff, std::string_view NoteAuthor,
-                    std::int32_t Flag);
-    void AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp, float X, float Y, float Width, float Height,
-                      std::string_view TitleBarColor, std::string_view NoteAuthor, std::int32_t Flag);
-    void AddWebLink(std::string_view URL, float X, float Y, float Width, float Height, std::int16_t BorderWidth,
-                    std::int32_t OnMouseDown);
+    void AddNoteBox(std::string_view Text, float X, float Y, float Width, float Height,
+                    std::int32_t TextAlign, std::string_view BackColor, std::string_view ForeColor,
+                    std::int32_t Border, std::int16_t BorderWidth, float DashOn, float DashOff,
+                    std::string_view NoteAuthor, std::int32_t Flag);
+    void AddNoteStamp(std::string_view Text, std::int32_t TypeOfStamp, float X, float Y,
+                      float Width, float Height, std::string_view TitleBarColor,
+                      std::string_view NoteAuthor, std::int32_t Flag);
+    void AddWebLink(std::string_view URL, float X, float Y, float Width, float Height,
+                    std::int16_t BorderWidth, std::int32_t OnMouseDown);
     // TypeOfBookmark: 0 fit the page, 1 fit its height at X, 2 its width at Y, 3 the
     // rectangle, 4 the point at Zoom percent; any other value gives no destination.
-    void AddBookmark(std::string_view Text, std::int32_t Level, std::int32_t TypeOfBookmark, float X = 0,
-                     float Y = 0, float Width = 0, float Height = 0, float Zoom = 0);
+    void AddBookmark(std::string_view Text, std::int32_t Level, std::int32_t TypeOfBookmark,
+                     float X = 0, float Y = 0, float Width = 0, float Height = 0, float Zoom = 0);
 
     // Tables and tiling patterns (tables.cpp, tiling.cpp). A table is drawn row by row
     // (BeginRow, then BeginColumn ... EndColumn per cell, EndRow) or column by column (the
@@ -243,29 +253,30 @@ public:
     void EndTable();
     // Records a pattern cell outside pages and templates; Style 0 keeps the colours drawn in
     // it, any other value paints it in the colour given with its name to SetColorFill/Line.
-    void BeginTiling(std::string_view Name, float xMin, float yMin, float xMax, float yMax, float xStep, float yStep,
-                     std::int32_t Style);
+    void BeginTiling(std::string_view Name, float xMin, float yMin, float xMax, float yMax,
+                     float xStep, float yStep, std::int32_t Style);
     void EndTiling();
 
     // Shadings and barcodes (shadings.cpp, barcodes.cpp). A shading becomes the current fill
     // from StartColor at the start point (circle) to EndColor at the end one; Extend* paint
     // on before the start and after the end.
-    void SetLinearFill(std::string_view StartColor, std::string_view EndColor, float XStart, float YStart, float XEnd,
-                       float YEnd, bool ExtendBefore, bool ExtendAfter);
-    void SetRadialFill(std::string_view StartColor, std::string_view EndColor, float XCStart, float YCStart,
-                       float RStart, float XCEnd, float YCEnd, float REnd, bool ExtendBefore, bool ExtendAfter);
+    void SetLinearFill(std::string_view StartColor, std::string_view EndColor, float XStart,
+                       float YStart, float XEnd, float YEnd, bool ExtendBefore, bool ExtendAfter);
+    void SetRadialFill(std::string_view StartColor, std::string_view EndColor, float XCStart,
+                       float YCStart, float RStart, float XCEnd, float YCEnd, float REnd,
+                       bool ExtendBefore, bool ExtendAfter);
     // Both give back the symbol's width in user units, quiet zones included; (X, Y) is the
     // top-left corner of the left quiet zone. Code holds the first twelve digits of an EAN-13
     // number (the check digit is computed), or an ASCII text for Code 39, which refuses any
     // other character. ZoomFactor is kept within 0.8 and 2; a Height of 0 takes the
     // standard's, and ShowCode writes the text under the bars.
-    float DrawEAN13(std::string_view Code, float X, float Y, bool ShowCode = true, float ZoomFactor = 1,
-                    float Height = 0);
-    float DrawCODE39(std::string_view Code, float X, float Y, bool ShowCode = true, bool AddCheck = false,
-                     float ZoomFactor = 1, float Height = 0);
+    float DrawEAN13(std::string_view Code, float X, float Y, bool ShowCode = true,
+                    float ZoomFactor = 1, float Height = 0);
+    float DrawCODE39(std::string_view Code, float X, float Y, bool ShowCode = true,
+                     bool AddCheck = false, float ZoomFactor = 1, float Height = 0);
 
 private:
-    friend struct clsPDFCreatorProbe;  // the tests' view of the private helpers
+    friend struct clsPDFCreatorProbe; // the tests' view of the private helpers
 
     enum class WriterState { Created, Open, InPage, InTemplate, Closed };
 
@@ -278,8 +289,8 @@ private:
         std::string Key;
         bool TrueType = false;
         std::string BaseName;
-        std::string Descriptor;  // TrueType only: the entries of its FontDescriptor
-        std::array<std::int32_t, 256> Widths{};  // thousandths of the size, by byte code
+        std::string Descriptor;                 // TrueType only: the entries of its FontDescriptor
+        std::array<std::int32_t, 256> Widths{}; // thousandths of the size, by byte code
         std::int32_t Descent = 0;
         std::uint64_t FileLength = 0;
         std::string FilePath;
@@ -344,7 +355,8 @@ private:
     static std::string FormatDateText(std::time_t when);
     void WriteFormatted(std::string_view pattern, std::initializer_list<FormatArg> args = {});
     // The line WriteFormatted writes, line end included, made in `line` instead.
-    static void FormatLine(std::string& line, std::string_view pattern, std::initializer_list<FormatArg> args);
+    static void FormatLine(std::string& line, std::string_view pattern,
+                           std::initializer_list<FormatArg> args);
     void WriteLine(std::string_view text) { WriteFormatted(text); }
     void WriteBytes(std::span<const std::uint8_t> bytes, bool wrap);
     static std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
@@ -377,8 +389,9 @@ private:
     static std::string TextMatrix(double x, double y, double angle);
     static void AppendTextMatrix(std::string& out, double x, double y, double angle);
     float FontDescentSize() const;
-    std::int32_t LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text, float LineSpacing,
-                                  float Indentation, std::int32_t Align, float Rotate, bool inBox);
+    std::int32_t LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text,
+                                  float LineSpacing, float Indentation, std::int32_t Align,
+                                  float Rotate, bool inBox);
 
     // Metadata (metadata.cpp)
     std::string BuildXmpPacket() const;
@@ -391,13 +404,14 @@ private:
     void SetCurrentPoint(float X, float Y);
     void PaintPath(std::int32_t Options);
     static std::string ResolveColor(std::string_view Color);
-    void SetColor(const char* call, std::string_view Color, std::string_view PatternColor, bool stroking);
+    void SetColor(const char* call, std::string_view Color, std::string_view PatternColor,
+                  bool stroking);
 
     // Images (images.cpp)
     enum class ImageType { Jpeg, Gif, Bmp, Other };
     // One distinct picture and frame; its resource name is "_IMG_" and its 1-based place.
     struct ImageEntry {
-        std::string Path;  // the path as given: what drawings are matched by, opened again by EndDoc
+        std::string Path; // the path as given: what drawings are matched by, opened again by EndDoc
         ImageType Type = ImageType::Other;
         std::int32_t Width = 0;
         std::int32_t Height = 0;
@@ -428,7 +442,8 @@ private:
         float BorderWidth = 0;
         std::string BorderColor;
     };
-    CellStyle TableCellStyle(std::string_view BackColor, float BorderWidth, std::string_view BorderColor) const;
+    CellStyle TableCellStyle(std::string_view BackColor, float BorderWidth,
+                             std::string_view BorderColor) const;
     void DrawTableCell(float Width, float Height, const CellStyle& Style);
     void RequireTableOrder(bool inOrder, const char* call, const char* need) const;
     // Refuses to end a page, template or pattern while a table, or a pattern, drawn in it
@@ -436,15 +451,16 @@ private:
     void RequireStreamEnd(bool tiling, const char* call) const;
 
     // Shadings and barcodes (shadings.cpp, barcodes.cpp)
-    void QueueShading(std::int32_t ShadingType, const std::string& Coords, std::string_view Exponent,
-                      std::string_view StartColor, std::string_view EndColor, bool ExtendBefore, bool ExtendAfter);
+    void QueueShading(std::int32_t ShadingType, const std::string& Coords,
+                      std::string_view Exponent, std::string_view StartColor,
+                      std::string_view EndColor, bool ExtendBefore, bool ExtendAfter);
     void WriteShadings();
     // Sizes of a barcode symbol in user units.
     struct BarcodeSizes {
         float Zoom, Module, TextBand, BarHeight;
     };
-    BarcodeSizes MeasureBarcode(float narrowPoints, float heightPoints, bool ShowCode, float ZoomFactor,
-                                float Height) const;
+    BarcodeSizes MeasureBarcode(float narrowPoints, float heightPoints, bool ShowCode,
+                                float ZoomFactor, float Height) const;
     // One piece of the human-readable text under a symbol.
     struct BarcodeText {
         float X;
@@ -452,7 +468,8 @@ private:
         std::int32_t Align;
     };
     // Writes the texts in Courier on one baseline and gives the caller's font back.
-    void DrawBarcodeTexts(const BarcodeSizes& sizes, float Y, std::initializer_list<BarcodeText> texts);
+    void DrawBarcodeTexts(const BarcodeSizes& sizes, float Y,
+                          std::initializer_list<BarcodeText> texts);
     // Draws one Code 39 character and its gap from x; gives back where the next one starts.
     float DrawCode39Character(std::size_t value, float x, float Y, const BarcodeSizes& sizes);
 
@@ -467,9 +484,9 @@ private:
         std::string Author{DefaultAuthor};
         std::string Creator{DefaultCreator};
         std::string Producer{CreditLine};
-        std::string CreationDate;  // "D:" and the time the writer was made, set by its constructor
-        std::int32_t PDFReaderValue = 0;    // the header says 1.(3 + this)
-        std::int32_t FilterDecodeBits = 0;  // ImageFilter bits, read when EndDoc writes the pictures
+        std::string CreationDate; // "D:" and the time the writer was made, set by its constructor
+        std::int32_t PDFReaderValue = 0;   // the header says 1.(3 + this)
+        std::int32_t FilterDecodeBits = 0; // ImageFilter bits, read when EndDoc writes the pictures
     };
     // Units and paper: points per user unit, and the pages' size and margin in points.
     struct PageLayout {
@@ -486,7 +503,7 @@ private:
         std::vector<std::uint64_t> ObjectOffsets;
         std::uint64_t StreamStart = 0;
         std::int32_t PageCount = 0;
-        std::int32_t PageObjectNumber = 0;  // the open page's, or the last one's
+        std::int32_t PageObjectNumber = 0; // the open page's, or the last one's
     };
     // What is collected for objects written later: everything EndDoc writes (fonts,
     // pictures, the resource lists of templates and patterns, shadings, the outline, the note
@@ -498,7 +515,7 @@ private:
         std::vector<TemplateEntry> Templates;
         // Templates painted by name, checked against Templates when the document ends.
         std::set<std::string, std::less<>> PlayedTemplates;
-        std::set<std::string, std::less<>> PatternNames;  // the tiling patterns'
+        std::set<std::string, std::less<>> PatternNames; // the tiling patterns'
         // Pattern dictionaries of the shadings.
         std::vector<std::string> Shadings;
         std::vector<BookmarkEntry> Bookmarks;
@@ -521,7 +538,7 @@ private:
         std::int32_t CurrentFontStyle = FontStyle::Regular;
         float CurrentFontSize = 0;
         std::string CurrentFontName;
-        std::int32_t CurrentFontIndex = 0;  // 1-based place in Fonts, 0 before the first SetFont
+        std::int32_t CurrentFontIndex = 0; // 1-based place in Fonts, 0 before the first SetFont
         bool Underline = false;
         bool Overline = false;
         bool StrikeOut = false;
@@ -536,15 +553,15 @@ private:
     };
     // The open table's grid, and whether a pattern cell is being drawn (BeginTiling).
     struct TableState {
-        float X = 0, Y = 0;  // the table's top-left corner, where EndTable leaves the current point
+        float X = 0, Y = 0; // the table's top-left corner, where EndTable leaves the current point
         float CellX = 0, CellY = 0;
         float RowStartX = 0, NextRowY = 0;
         float NextColumnX = 0, ColumnStartY = 0;
         float RowHeight = 0, ColumnWidth = 0;
         bool Open = false;
-        bool RowOpen = false;     // a row begun outside a column
-        bool ColumnOpen = false;  // a column begun outside a row
-        bool CellOpen = false;    // a cell's graphic space waits for its "Q"
+        bool RowOpen = false;    // a row begun outside a column
+        bool ColumnOpen = false; // a column begun outside a row
+        bool CellOpen = false;   // a cell's graphic space waits for its "Q"
         CellStyle Style, RowStyle, ColumnStyle;
         bool TilingOpen = false;
     };
@@ -554,7 +571,10 @@ private:
         std::string Line;
         std::string Name;
         float Size = 0;
-        bool For(const std::string& name, float size) const { return !Line.empty() && Name == name && Size == size; }
+        bool For(const std::string& name, float size) const
+        {
+            return !Line.empty() && Name == name && Size == size;
+        }
     };
     // Rooms kept between calls so that they are reused: the line WriteFormatted makes,
     // DrawText's text object, and its last two font lines.
@@ -578,4 +598,4 @@ private:
     ScratchBuffers scratch_;
 };
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -3,7 +3,8 @@
 
 namespace orvanta::pdf {
 
-std::vector<std::uint8_t> clsPDFCreator::ASCIIHexEncode(std::span<const std::uint8_t> InBuf) {
+std::vector<std::uint8_t> clsPDFCreator::ASCIIHexEncode(std::span<const std::uint8_t> InBuf)
+{
     static constexpr char Digits[] = "0123456789ABCDEF";
     std::vector<std::uint8_t> out;
     out.reserve(InBuf.size() * 2 + 1);
@@ -15,4 +16,4 @@ std::vector<std::uint8_t> clsPDFCreator::ASCIIHexEncode(std::span<const std::uin
     return out;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

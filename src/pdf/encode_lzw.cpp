@@ -1,8 +1,8 @@
 // LZW encoder in the form of the PDF LZWDecode filter with its default early change.
+#include "pdf/clsPDFCreator.h"
+
 #include <array>
 #include <memory>
-
-#include "pdf/clsPDFCreator.h"
 
 namespace orvanta::pdf {
 
@@ -19,7 +19,8 @@ constexpr int TableSlots = 5021;
 class BitWriter {
 public:
     explicit BitWriter(std::vector<std::uint8_t>& out) : Out(out) {}
-    void Put(int code, int width) {
+    void Put(int code, int width)
+    {
         Pending = Pending << width | static_cast<std::uint32_t>(code);
         PendingBits += width;
         while (PendingBits >= 8) {
@@ -28,8 +29,10 @@ public:
         }
         Pending &= (1u << PendingBits) - 1;
     }
-    void Finish() {
-        if (PendingBits > 0) Out.push_back(static_cast<std::uint8_t>(Pending << (8 - PendingBits)));
+    void Finish()
+    {
+        if (PendingBits > 0)
+            Out.push_back(static_cast<std::uint8_t>(Pending << (8 - PendingBits)));
     }
 
 private:
@@ -45,19 +48,23 @@ public:
     StringTable() { Clear(); }
     void Clear() { Keys.fill(-1); }
     // Slot of the pair: holding it, or the empty slot where it belongs.
-    int Find(int prefix, std::uint8_t byte) const {
+    int Find(int prefix, std::uint8_t byte) const
+    {
         const int key = prefix << 8 | byte;
         int slot = (byte << 4) ^ prefix;
         const int step = slot == 0 ? 1 : TableSlots - slot;
-        while (Keys[static_cast<std::size_t>(slot)] != -1 && Keys[static_cast<std::size_t>(slot)] != key) {
+        while (Keys[static_cast<std::size_t>(slot)] != -1 &&
+               Keys[static_cast<std::size_t>(slot)] != key) {
             slot -= step;
-            if (slot < 0) slot += TableSlots;
+            if (slot < 0)
+                slot += TableSlots;
         }
         return slot;
     }
     bool Holds(int slot) const { return Keys[static_cast<std::size_t>(slot)] != -1; }
     int Code(int slot) const { return Codes[static_cast<std::size_t>(slot)]; }
-    void Add(int slot, int prefix, std::uint8_t byte, int code) {
+    void Add(int slot, int prefix, std::uint8_t byte, int code)
+    {
         Keys[static_cast<std::size_t>(slot)] = prefix << 8 | byte;
         Codes[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(code);
     }
@@ -68,13 +75,15 @@ private:
 };
 
 // Width of the codes that follow the one that took code number `code`.
-int WidthAfter(int code, int width) {
+int WidthAfter(int code, int width)
+{
     return code == 511 || code == 1023 || code == 2047 ? width + 1 : width;
 }
 
-}  // namespace
+} // namespace
 
-std::vector<std::uint8_t> clsPDFCreator::LZWEncode(std::span<const std::uint8_t> InBuf) {
+std::vector<std::uint8_t> clsPDFCreator::LZWEncode(std::span<const std::uint8_t> InBuf)
+{
     std::vector<std::uint8_t> out;
     out.reserve(InBuf.size() * 3 / 2 + 8);
     BitWriter bits(out);
@@ -112,4 +121,4 @@ std::vector<std::uint8_t> clsPDFCreator::LZWEncode(std::span<const std::uint8_t>
     return out;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -6,9 +6,10 @@ namespace orvanta::pdf {
 namespace {
 constexpr std::size_t MaxRun = 128;
 constexpr std::uint8_t EndOfData = 128;
-}  // namespace
+} // namespace
 
-std::vector<std::uint8_t> clsPDFCreator::RunLengthEncode(std::span<const std::uint8_t> InBuf) {
+std::vector<std::uint8_t> clsPDFCreator::RunLengthEncode(std::span<const std::uint8_t> InBuf)
+{
     std::vector<std::uint8_t> out;
     out.reserve(InBuf.size() + InBuf.size() / MaxRun + 2);
     const std::size_t size = InBuf.size();
@@ -16,7 +17,8 @@ std::vector<std::uint8_t> clsPDFCreator::RunLengthEncode(std::span<const std::ui
     while (pos < size) {
         if (pos + 1 < size && InBuf[pos] == InBuf[pos + 1]) {
             std::size_t count = 2;
-            while (count < MaxRun && pos + count < size && InBuf[pos + count] == InBuf[pos]) ++count;
+            while (count < MaxRun && pos + count < size && InBuf[pos + count] == InBuf[pos])
+                ++count;
             out.push_back(static_cast<std::uint8_t>(257 - count));
             out.push_back(InBuf[pos]);
             pos += count;
@@ -37,4 +39,4 @@ std::vector<std::uint8_t> clsPDFCreator::RunLengthEncode(std::span<const std::ui
     return out;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

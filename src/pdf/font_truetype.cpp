@@ -1,12 +1,12 @@
 // AddFont: reads the metrics of a TrueType file (widths of the 256 Windows-1252 codes,
 // bounding box, descriptor values, family name) and registers it as a font.
+#include "pdf/clsPDFCreator.h"
+#include "pdf/winansi.h"
+
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <stdexcept>
-
-#include "pdf/clsPDFCreator.h"
-#include "pdf/winansi.h"
 
 namespace orvanta::pdf {
 
@@ -25,14 +25,18 @@ struct Table {
 // The font file with its table directory; every read stays inside the table it names.
 class TrueTypeFile {
 public:
-    TrueTypeFile(std::span<const std::uint8_t> bytes, std::int64_t (*read)(std::span<const std::uint8_t>, std::size_t, int, bool))
-        : Bytes(bytes), Read(read) {
+    TrueTypeFile(std::span<const std::uint8_t> bytes,
+                 std::int64_t (*read)(std::span<const std::uint8_t>, std::size_t, int, bool))
+        : Bytes(bytes), Read(read)
+    {
         const auto count = static_cast<std::size_t>(ReadAt(4, 2, true));
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t entry = 12 + 16 * i;
             std::string tag;
-            for (std::size_t c = 0; c < 4; ++c) tag.push_back(static_cast<char>(ReadAt(entry + c, 1, true)));
-            while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+            for (std::size_t c = 0; c < 4; ++c)
+                tag.push_back(static_cast<char>(ReadAt(entry + c, 1, true)));
+            while (!tag.empty() && tag.back() == ' ')
+                tag.pop_back();
             const auto offset = static_cast<std::size_t>(ReadAt(entry + 8, 4, true));
             const auto length = static_cast<std::size_t>(ReadAt(entry + 12, 4, true));
             if (offset > Bytes.size() || length > Bytes.size() - offset)
@@ -41,22 +45,35 @@ public:
         }
     }
 
-    const Table& Find(const std::string& tag) const {
+    const Table& Find(const std::string& tag) const
+    {
         const auto found = Tables.find(tag);
-        if (found == Tables.end()) throw BadFont("it has no \"" + tag + "\" table");
+        if (found == Tables.end())
+            throw BadFont("it has no \"" + tag + "\" table");
         return found->second;
     }
-    std::int64_t U16(const Table& table, std::size_t at) const { return Within(table, at, 2, true); }
-    std::int64_t S16(const Table& table, std::size_t at) const { return Within(table, at, 2, false); }
-    std::int64_t U32(const Table& table, std::size_t at) const { return Within(table, at, 4, true); }
+    std::int64_t U16(const Table& table, std::size_t at) const
+    {
+        return Within(table, at, 2, true);
+    }
+    std::int64_t S16(const Table& table, std::size_t at) const
+    {
+        return Within(table, at, 2, false);
+    }
+    std::int64_t U32(const Table& table, std::size_t at) const
+    {
+        return Within(table, at, 4, true);
+    }
 
 private:
-    std::int64_t ReadAt(std::size_t at, int size, bool isUnsigned) const {
+    std::int64_t ReadAt(std::size_t at, int size, bool isUnsigned) const
+    {
         if (at > Bytes.size() || Bytes.size() - at < static_cast<std::size_t>(size))
             throw BadFont("its table directory lies past the end of the file");
         return Read(Bytes, at, size, isUnsigned);
     }
-    std::int64_t Within(const Table& table, std::size_t at, int size, bool isUnsigned) const {
+    std::int64_t Within(const Table& table, std::size_t at, int size, bool isUnsigned) const
+    {
         if (at > table.Length || table.Length - at < static_cast<std::size_t>(size))
             throw BadFont("a value it refers to lies outside its table");
         return Read(Bytes, table.Offset + at, size, isUnsigned);
@@ -70,13 +87,16 @@ private:
 // The format 4 character map of the Windows platform: glyph numbers by character.
 class CharacterMap {
 public:
-    explicit CharacterMap(const TrueTypeFile& font) : Font(font), Cmap(font.Find("cmap")) {
+    explicit CharacterMap(const TrueTypeFile& font) : Font(font), Cmap(font.Find("cmap"))
+    {
         const auto records = static_cast<std::size_t>(font.U16(Cmap, 2));
         for (std::size_t i = 0; i < records; ++i) {
             const std::size_t record = 4 + 8 * i;
-            if (font.U16(Cmap, record) != 3) continue;
+            if (font.U16(Cmap, record) != 3)
+                continue;
             const auto subtable = static_cast<std::size_t>(font.U32(Cmap, record + 4));
-            if (font.U16(Cmap, subtable) != 4) continue;
+            if (font.U16(Cmap, subtable) != 4)
+                continue;
             Symbolic = font.U16(Cmap, record + 2) == 0;
             Subtable = subtable;
             SegmentCount = static_cast<std::size_t>(font.U16(Cmap, subtable + 6) / 2);
@@ -88,19 +108,25 @@ public:
     bool IsSymbolic() const { return Symbolic; }
 
     // Glyph of a character, 0 (the missing glyph) when the map has none.
-    std::int64_t Glyph(char32_t character) const {
-        if (!Found) return 0;
+    std::int64_t Glyph(char32_t character) const
+    {
+        if (!Found)
+            return 0;
         for (std::size_t j = 0; j < SegmentCount; ++j) {
             const std::int64_t end = Font.U16(Cmap, Subtable + 14 + 2 * j);
-            if (end < character) continue;
+            if (end < character)
+                continue;
             const std::int64_t start = Font.U16(Cmap, Subtable + 16 + 2 * SegmentCount + 2 * j);
-            if (start > character) return 0;
+            if (start > character)
+                return 0;
             const std::int64_t delta = Font.S16(Cmap, Subtable + 16 + 4 * SegmentCount + 2 * j);
             const std::size_t rangeAt = Subtable + 16 + 6 * SegmentCount + 2 * j;
             const std::int64_t range = Font.U16(Cmap, rangeAt);
-            if (range == 0) return (character + delta) & 0xFFFF;
+            if (range == 0)
+                return (character + delta) & 0xFFFF;
             const std::int64_t glyph =
-                Font.U16(Cmap, rangeAt + static_cast<std::size_t>(range) + 2 * static_cast<std::size_t>(character - start));
+                Font.U16(Cmap, rangeAt + static_cast<std::size_t>(range) +
+                                   2 * static_cast<std::size_t>(character - start));
             return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
         }
         return 0;
@@ -117,7 +143,8 @@ private:
 
 // The family name from the Windows name records, as one PDF name: blanks left out, and only
 // characters a name may hold unescaped.
-std::string FamilyName(const TrueTypeFile& font, bool symbolic) {
+std::string FamilyName(const TrueTypeFile& font, bool symbolic)
+{
     const Table& names = font.Find("name");
     const auto count = static_cast<std::size_t>(font.U16(names, 2));
     const auto storage = static_cast<std::size_t>(font.U16(names, 4));
@@ -131,18 +158,23 @@ std::string FamilyName(const TrueTypeFile& font, bool symbolic) {
         const std::size_t text = storage + static_cast<std::size_t>(font.U16(names, record + 10));
         for (std::size_t c = 0; c + 1 < length; c += 2) {
             const auto low = static_cast<char>(font.U16(names, text + c) & 0xFF);
-            if (low > ' ' && low < 127 && std::string_view("()<>[]{}/%#").find(low) == std::string_view::npos)
+            if (low > ' ' && low < 127 &&
+                std::string_view("()<>[]{}/%#").find(low) == std::string_view::npos)
                 family.push_back(low);
         }
     }
-    if (family.empty()) throw BadFont("it has no family name");
+    if (family.empty())
+        throw BadFont("it has no family name");
     return family;
 }
 
-}  // namespace
+} // namespace
 
-std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontAlias, bool Embedded) {
-    RequireState({WriterState::Created, WriterState::Open, WriterState::InPage, WriterState::InTemplate}, "AddFont");
+std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontAlias, bool Embedded)
+{
+    RequireState(
+        {WriterState::Created, WriterState::Open, WriterState::InPage, WriterState::InTemplate},
+        "AddFont");
     const std::vector<std::uint8_t> bytes = ReadFileBytes(TTFFile);
     FontEntry entry;
     try {
@@ -156,7 +188,8 @@ std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontA
         const Table& post = font.Find("post");
 
         const std::int64_t unitsPerEm = font.U16(head, 18);
-        if (unitsPerEm == 0) throw BadFont("its units per em are 0");
+        if (unitsPerEm == 0)
+            throw BadFont("its units per em are 0");
         const float scale = 1000.0f / static_cast<float>(unitsPerEm);
         const auto scaled = [scale](std::int64_t value) {
             return static_cast<std::int32_t>(std::nearbyint(static_cast<float>(value) * scale));
@@ -169,11 +202,15 @@ std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontA
         const std::int32_t maxWidth = scaled(font.U16(hhea, 10));
         const std::int32_t missingWidth = scaled(font.U16(hmtx, 0));
         const double italicAngle =
-            std::nearbyint((static_cast<double>(font.S16(post, 4)) + static_cast<double>(font.U16(post, 6)) / 65536.0) * 100.0) / 100.0;
+            std::nearbyint((static_cast<double>(font.S16(post, 4)) +
+                            static_cast<double>(font.U16(post, 6)) / 65536.0) *
+                           100.0) /
+            100.0;
         const bool fixedPitch = font.U32(post, 12) != 0;
         // Glyphs past the last full metric share its advance.
         const std::int64_t metricCount = font.U16(hhea, 34);
-        if (metricCount == 0) throw BadFont("it has no horizontal metrics");
+        if (metricCount == 0)
+            throw BadFont("it has no horizontal metrics");
 
         const CharacterMap characters(font);
         std::int64_t xMin = 0, yMin = 0, xMax = 0, yMax = 0;
@@ -182,19 +219,25 @@ std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontA
             std::int64_t glyph = 0;
             if (characters.IsSymbolic()) {
                 glyph = characters.Glyph(0xF000 + byte);
-                if (glyph == 0) glyph = characters.Glyph(byte);
+                if (glyph == 0)
+                    glyph = characters.Glyph(byte);
             } else if (const char32_t character = UnicodeOfWinAnsi(byte); character != 0) {
                 glyph = characters.Glyph(character);
             }
             const std::int64_t metric = std::min(glyph, metricCount - 1);
-            entry.Widths[static_cast<std::size_t>(code)] = scaled(font.U16(hmtx, 4 * static_cast<std::size_t>(metric)));
+            entry.Widths[static_cast<std::size_t>(code)] =
+                scaled(font.U16(hmtx, 4 * static_cast<std::size_t>(metric)));
             const auto g = static_cast<std::size_t>(glyph);
-            const std::int64_t start = shortLoca ? 2 * font.U16(loca, 2 * g) : font.U32(loca, 4 * g);
-            const std::int64_t end = shortLoca ? 2 * font.U16(loca, 2 * g + 2) : font.U32(loca, 4 * g + 4);
+            const std::int64_t start =
+                shortLoca ? 2 * font.U16(loca, 2 * g) : font.U32(loca, 4 * g);
+            const std::int64_t end =
+                shortLoca ? 2 * font.U16(loca, 2 * g + 2) : font.U32(loca, 4 * g + 4);
             // An empty glyph (a blank) has no outline, so nothing to widen the box with.
-            if (end <= start) continue;
+            if (end <= start)
+                continue;
             const auto at = static_cast<std::size_t>(start);
-            if (font.S16(glyf, at) < 0) continue;
+            if (font.S16(glyf, at) < 0)
+                continue;
             xMin = std::min(xMin, font.S16(glyf, at + 2));
             yMin = std::min(yMin, font.S16(glyf, at + 4));
             xMax = std::max(xMax, font.S16(glyf, at + 6));
@@ -202,20 +245,26 @@ std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontA
         }
 
         entry.BaseName = FamilyName(font, characters.IsSymbolic());
-        const int flags = (italicAngle != 0 ? 64 : 0) + (fixedPitch ? 1 : 0) + (characters.IsSymbolic() ? 4 : 32);
+        const int flags =
+            (italicAngle != 0 ? 64 : 0) + (fixedPitch ? 1 : 0) + (characters.IsSymbolic() ? 4 : 32);
         const auto whole = [](std::int64_t value) { return std::to_string(value); };
-        entry.Descriptor = "/Flags " + whole(flags) + " /FontBBox [ " + whole(scaled(xMin)) + " " + whole(scaled(yMin)) +
-                           " " + whole(scaled(xMax)) + " " + whole(scaled(yMax)) + " ] /MissingWidth " +
-                           whole(missingWidth) + " /StemV " + whole(weight < 501 ? 70 : 120) + " /ItalicAngle " +
-                           FormatNumber(italicAngle, 2) + " /CapHeight " + whole(ascent) + " /XHeight " +
-                           whole(ascent / 2) + " /Ascent " + whole(ascent) + " /Descent " + whole(descent) +
-                           " /MaxWidth " + whole(maxWidth) + " /AvgWidth " + whole(avgWidth);
+        entry.Descriptor = "/Flags " + whole(flags) + " /FontBBox [ " + whole(scaled(xMin)) + " " +
+                           whole(scaled(yMin)) + " " + whole(scaled(xMax)) + " " +
+                           whole(scaled(yMax)) + " ] /MissingWidth " + whole(missingWidth) +
+                           " /StemV " + whole(weight < 501 ? 70 : 120) + " /ItalicAngle " +
+                           FormatNumber(italicAngle, 2) + " /CapHeight " + whole(ascent) +
+                           " /XHeight " + whole(ascent / 2) + " /Ascent " + whole(ascent) +
+                           " /Descent " + whole(descent) + " /MaxWidth " + whole(maxWidth) +
+                           " /AvgWidth " + whole(avgWidth);
     } catch (const BadFont& error) {
-        throw std::runtime_error("\"" + TTFFile + "\" is not a usable TrueType font: " + error.what());
+        throw std::runtime_error("\"" + TTFFile +
+                                 "\" is not a usable TrueType font: " + error.what());
     }
-    if (FontAlias.empty()) FontAlias = entry.BaseName;
+    if (FontAlias.empty())
+        FontAlias = entry.BaseName;
     for (const char c : FontAlias)
-        if (c != ' ') entry.Key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (c != ' ')
+            entry.Key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     entry.TrueType = true;
     entry.Embed = Embedded;
     entry.FilePath = TTFFile;
@@ -224,4 +273,4 @@ std::string clsPDFCreator::AddFont(const std::string& TTFFile, std::string FontA
     return FontAlias;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -26,4 +26,4 @@ enum class StandardWidths {
 
 const WidthTable& StandardWidthTable(StandardWidths which);
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -1,10 +1,10 @@
 // The font registry: SetFont finds a registered font by its normalised family and style,
 // or registers a standard font for it; SetFontSize changes only the size.
-#include <algorithm>
-#include <cctype>
-
 #include "pdf/clsPDFCreator.h"
 #include "pdf/font_widths.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace orvanta::pdf {
 
@@ -24,11 +24,23 @@ using enum StandardWidths;
 
 // Arial comes last: every family not found before it is drawn as Arial.
 constexpr std::array<StandardFamily, 5> StandardFamilies = {{
-    {"TIMES", "TimesNewRoman", true, {TimesRoman, TimesBold, TimesItalic, TimesBoldItalic}, {0, 0, 0, 0}},
+    {"TIMES",
+     "TimesNewRoman",
+     true,
+     {TimesRoman, TimesBold, TimesItalic, TimesBoldItalic},
+     {0, 0, 0, 0}},
     {"COURIER", "CourierNew", true, {Courier, Courier, Courier, Courier}, {0, 0, 0, 0}},
     {"SYMBOL", "Symbol", true, {Symbol, Symbol, Symbol, Symbol}, {0, 0, 0, 0}},
-    {"ZAPFDINGBATS", "ZapfDingbats", false, {ZapfDingbats, ZapfDingbats, ZapfDingbats, ZapfDingbats}, {0, 0, 0, 0}},
-    {"ARIAL", "Arial", true, {Helvetica, HelveticaBold, HelveticaOblique, HelveticaBold}, {-221, -212, -212, -212}},
+    {"ZAPFDINGBATS",
+     "ZapfDingbats",
+     false,
+     {ZapfDingbats, ZapfDingbats, ZapfDingbats, ZapfDingbats},
+     {0, 0, 0, 0}},
+    {"ARIAL",
+     "Arial",
+     true,
+     {Helvetica, HelveticaBold, HelveticaOblique, HelveticaBold},
+     {-221, -212, -212, -212}},
 }};
 
 // Other names of the standard families.
@@ -44,27 +56,33 @@ constexpr std::array<FamilyAlias, 3> FamilyAliases = {{
 
 constexpr std::array<std::string_view, 4> StyleSuffixes = {"", ",Bold", ",Italic", ",BoldItalic"};
 
-std::string Normalise(std::string_view family) {
+std::string Normalise(std::string_view family)
+{
     std::string name;
     for (const char c : family)
-        if (c != ' ') name.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+        if (c != ' ')
+            name.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     for (const FamilyAlias& alias : FamilyAliases)
-        if (name == alias.Name) return std::string(alias.Family);
+        if (name == alias.Name)
+            return std::string(alias.Family);
     return name;
 }
 
-}  // namespace
+} // namespace
 
-void clsPDFCreator::SetFontSize(float Size) {
+void clsPDFCreator::SetFontSize(float Size)
+{
     RequireNumbers("SetFontSize", {{"Size", Size}});
     text_.CurrentFontSize = Size;
 }
 
-void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_t Style) {
+void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_t Style)
+{
     RequireNumbers("SetFont", {{"Size", Size}});
     text_.CurrentFontFamily = FontFamily;
     text_.CurrentFontStyle = Style;
-    if (Size != 0) text_.CurrentFontSize = Size;
+    if (Size != 0)
+        text_.CurrentFontSize = Size;
     text_.Underline = (Style & FontStyle::Underline) != 0;
     text_.Overline = (Style & FontStyle::Overline) != 0;
     text_.StrikeOut = (Style & FontStyle::StrikeOut) != 0;
@@ -76,21 +94,25 @@ void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_
     // take the style of the first one registered. Symbol fonts and the TrueType fonts of
     // AddFont are found by their name alone.
     std::vector<FontEntry>& fonts = resources_.Fonts;
-    const bool trueType = std::any_of(fonts.begin(), fonts.end(),
-                                      [&](const FontEntry& font) { return font.TrueType && font.Key == family; });
+    const bool trueType = std::any_of(fonts.begin(), fonts.end(), [&](const FontEntry& font) {
+        return font.TrueType && font.Key == family;
+    });
     std::string key = family;
     if (!trueType && family != "SYMBOL" && family != "ZAPFDINGBATS") {
         std::string suffix(StyleSuffixes[styleIndex]);
-        for (char& c : suffix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : suffix)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         key += suffix;
     }
 
     std::size_t index = 0;
-    while (index < fonts.size() && fonts[index].Key != key) ++index;
+    while (index < fonts.size() && fonts[index].Key != key)
+        ++index;
     if (index == fonts.size()) {
         const StandardFamily* standard = &StandardFamilies.back();
         for (const StandardFamily& candidate : StandardFamilies)
-            if (candidate.Name == family) standard = &candidate;
+            if (candidate.Name == family)
+                standard = &candidate;
         FontEntry entry;
         entry.Key = key;
         entry.BaseName = std::string(standard->BaseName) +
@@ -104,4 +126,4 @@ void clsPDFCreator::SetFont(std::string_view FontFamily, float Size, std::int32_
     text_.CurrentFontName = "_FNT_" + std::to_string(text_.CurrentFontIndex);
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -19,8 +19,10 @@ public:
     enum class Kind { Number, Text, Boolean, Date };
 
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>)
-    FormatArg(T value) : ArgKind(Kind::Number), Number(static_cast<double>(value)) {}
+    requires(std::is_arithmetic_v<T> && !std::same_as<T, bool>) FormatArg(T value)
+        : ArgKind(Kind::Number), Number(static_cast<double>(value))
+    {
+    }
     FormatArg(bool value) : ArgKind(Kind::Boolean), Number(value ? 1.0 : 0.0) {}
     FormatArg(std::string_view value) : ArgKind(Kind::Text), Text(value) {}
     FormatArg(const char* value) : ArgKind(Kind::Text), Text(value) {}
@@ -33,4 +35,4 @@ public:
     std::time_t Date = 0;
 };
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -61,33 +61,40 @@ class PictureBytes {
 public:
     explicit PictureBytes(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
     std::size_t Size() const { return Bytes.size(); }
-    std::uint8_t Byte(std::size_t at, const char* what) const {
+    std::uint8_t Byte(std::size_t at, const char* what) const
+    {
         Need(at, 1, what);
         return Bytes[at];
     }
-    std::uint32_t LittleEndian(std::size_t at, int size, const char* what) const {
+    std::uint32_t LittleEndian(std::size_t at, int size, const char* what) const
+    {
         Need(at, static_cast<std::size_t>(size), what);
         std::uint32_t value = 0;
-        for (int i = size - 1; i >= 0; --i) value = value << 8 | Bytes[at + static_cast<std::size_t>(i)];
+        for (int i = size - 1; i >= 0; --i)
+            value = value << 8 | Bytes[at + static_cast<std::size_t>(i)];
         return value;
     }
-    std::uint32_t BigEndian(std::size_t at, int size, const char* what) const {
+    std::uint32_t BigEndian(std::size_t at, int size, const char* what) const
+    {
         Need(at, static_cast<std::size_t>(size), what);
         std::uint32_t value = 0;
-        for (int i = 0; i < size; ++i) value = value << 8 | Bytes[at + static_cast<std::size_t>(i)];
+        for (int i = 0; i < size; ++i)
+            value = value << 8 | Bytes[at + static_cast<std::size_t>(i)];
         return value;
     }
-    std::span<const std::uint8_t> Slice(std::size_t at, std::size_t size, const char* what) const {
+    std::span<const std::uint8_t> Slice(std::size_t at, std::size_t size, const char* what) const
+    {
         Need(at, size, what);
         return Bytes.subspan(at, size);
     }
 
 private:
-    void Need(std::size_t at, std::size_t size, const char* what) const {
+    void Need(std::size_t at, std::size_t size, const char* what) const
+    {
         if (at > Bytes.size() || Bytes.size() - at < size)
             throw PictureError(std::string("the file ends inside ") + what);
     }
     std::span<const std::uint8_t> Bytes;
 };
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -1,12 +1,12 @@
 // The BMP reader: Windows bitmaps of 1, 4, 8, 16, 24 or 32 bits, uncompressed, with colour
 // masks (16 and 32 bits) or run-length encoded (4 and 8 bits), bottom-up or top-down, into
 // palette rows or RGB (or grey) rows, bottom row first.
+#include "pdf/image_readers.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
 #include <string>
-
-#include "pdf/image_readers.h"
 
 namespace orvanta::pdf {
 
@@ -38,9 +38,11 @@ constexpr std::array<CompressionName, 7> CompressionNames = {{
     {AlphaBitFields, "BI_ALPHABITFIELDS"},
 }};
 
-std::string NameOf(std::uint32_t compression) {
+std::string NameOf(std::uint32_t compression)
+{
     for (const CompressionName& named : CompressionNames)
-        if (named.Value == compression) return std::string(named.Name) + " (" + std::to_string(compression) + ")";
+        if (named.Value == compression)
+            return std::string(named.Name) + " (" + std::to_string(compression) + ")";
     return "compression " + std::to_string(compression);
 }
 
@@ -48,13 +50,15 @@ struct BmpHeader {
     std::uint32_t PixelOffset;
     std::uint32_t InfoSize;
     std::int32_t Width;
-    std::int32_t Height;  // negative for rows stored top row first
+    std::int32_t Height; // negative for rows stored top row first
     std::uint32_t BitCount;
     std::uint32_t Compression;
 };
 
-BmpHeader ReadHeader(const PictureBytes& in) {
-    if (in.Size() < 2 || in.Byte(0, "") != 'B' || in.Byte(1, "") != 'M') throw PictureError("it is not a BMP file");
+BmpHeader ReadHeader(const PictureBytes& in)
+{
+    if (in.Size() < 2 || in.Byte(0, "") != 'B' || in.Byte(1, "") != 'M')
+        throw PictureError("it is not a BMP file");
     return {in.LittleEndian(10, 4, "the file header"),
             in.LittleEndian(14, 4, "the info header"),
             static_cast<std::int32_t>(in.LittleEndian(18, 4, "the info header")),
@@ -70,44 +74,57 @@ struct Channel {
     int Shift;
     int Bits;
     explicit Channel(std::uint32_t mask)
-        : Mask(mask), Shift(mask == 0 ? 0 : std::countr_zero(mask)), Bits(std::popcount(mask)) {}
+        : Mask(mask), Shift(mask == 0 ? 0 : std::countr_zero(mask)), Bits(std::popcount(mask))
+    {
+    }
     // The channel's value widened to 8 bits by repeating its bits (5 bits 11111 give 255).
-    std::uint8_t Level(std::uint32_t pixel) const {
-        if (Bits == 0) return 0;
+    std::uint8_t Level(std::uint32_t pixel) const
+    {
+        if (Bits == 0)
+            return 0;
         const std::uint32_t value = (pixel & Mask) >> Shift;
-        if (Bits >= 8) return static_cast<std::uint8_t>(value >> (Bits - 8));
+        if (Bits >= 8)
+            return static_cast<std::uint8_t>(value >> (Bits - 8));
         std::uint32_t wide = 0;
-        for (int shift = 8 - Bits; shift > -Bits; shift -= Bits) wide |= shift >= 0 ? value << shift : value >> -shift;
+        for (int shift = 8 - Bits; shift > -Bits; shift -= Bits)
+            wide |= shift >= 0 ? value << shift : value >> -shift;
         return static_cast<std::uint8_t>(wide);
     }
 };
 
 // The masks of a 16- or 32-bit bitmap: from the file with colour masks, else the fixed
 // 5-5-5 and 8-8-8 layouts.
-std::array<Channel, 3> Channels(const PictureBytes& in, const BmpHeader& header) {
+std::array<Channel, 3> Channels(const PictureBytes& in, const BmpHeader& header)
+{
     if (header.Compression == BitFields || header.Compression == AlphaBitFields)
         return {Channel(in.LittleEndian(MasksOffset, 4, "the colour masks")),
                 Channel(in.LittleEndian(MasksOffset + 4, 4, "the colour masks")),
                 Channel(in.LittleEndian(MasksOffset + 8, 4, "the colour masks"))};
-    if (header.BitCount == 16) return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
+    if (header.BitCount == 16)
+        return {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
     return {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
 }
 
 // Decodes run-length data into rows of `rowBytes`, bottom row first as the file stores
 // them; pixels the data skips (or never reaches) keep index 0, and runs past the right edge
 // or the top row are dropped.
-std::vector<std::uint8_t> DecodeRunLength(const PictureBytes& in, std::size_t from, std::size_t width,
-                                          std::size_t height, std::uint32_t bits, std::size_t rowBytes) {
+std::vector<std::uint8_t> DecodeRunLength(const PictureBytes& in, std::size_t from,
+                                          std::size_t width, std::size_t height, std::uint32_t bits,
+                                          std::size_t rowBytes)
+{
     std::vector<std::uint8_t> rows(rowBytes * height, 0);
     const auto put = [&](std::size_t x, std::size_t y, std::uint8_t index) {
-        if (x >= width || y >= height) return;
+        if (x >= width || y >= height)
+            return;
         std::uint8_t& byte = rows[y * rowBytes + (bits == 8 ? x : x / 2)];
-        byte = bits == 8 ? index : x % 2 == 0 ? static_cast<std::uint8_t>((byte & 0x0F) | index << 4)
-                                              : static_cast<std::uint8_t>((byte & 0xF0) | index);
+        byte = bits == 8    ? index
+               : x % 2 == 0 ? static_cast<std::uint8_t>((byte & 0x0F) | index << 4)
+                            : static_cast<std::uint8_t>((byte & 0xF0) | index);
     };
     // The index of pixel i of a run: one byte, or a nibble, high one first.
     const auto nibbleOrByte = [&](std::uint8_t value, std::size_t i) {
-        return bits == 8 ? value : static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F);
+        return bits == 8 ? value
+                         : static_cast<std::uint8_t>(i % 2 == 0 ? value >> 4 : value & 0x0F);
     };
     std::size_t x = 0, y = 0;
     for (std::size_t at = from; at + 1 < in.Size() && y < height;) {
@@ -115,7 +132,8 @@ std::vector<std::uint8_t> DecodeRunLength(const PictureBytes& in, std::size_t fr
         const std::uint8_t value = in.Byte(at + 1, "the run-length data");
         at += 2;
         if (count > 0) {
-            for (std::size_t i = 0; i < count; ++i) put(x + i, y, nibbleOrByte(value, i));
+            for (std::size_t i = 0; i < count; ++i)
+                put(x + i, y, nibbleOrByte(value, i));
             x += count;
         } else if (value == 0) {
             x = 0;
@@ -130,7 +148,8 @@ std::vector<std::uint8_t> DecodeRunLength(const PictureBytes& in, std::size_t fr
             // Literal pixels, padded to a whole number of 16-bit words.
             const std::size_t bytes = bits == 8 ? value : (value + 1u) / 2;
             const auto literal = in.Slice(at, bytes, "the run-length data");
-            for (std::size_t i = 0; i < value; ++i) put(x + i, y, nibbleOrByte(literal[bits == 8 ? i : i / 2], i));
+            for (std::size_t i = 0; i < value; ++i)
+                put(x + i, y, nibbleOrByte(literal[bits == 8 ? i : i / 2], i));
             x += value;
             at += bytes + bytes % 2;
         }
@@ -138,15 +157,18 @@ std::vector<std::uint8_t> DecodeRunLength(const PictureBytes& in, std::size_t fr
     return rows;
 }
 
-}  // namespace
+} // namespace
 
-std::uint8_t GreyLevel(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+std::uint8_t GreyLevel(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
     const double level = std::nearbyint(0.33 * red + 0.59 * green + 0.11 * blue);
     return static_cast<std::uint8_t>(level > 255 ? 255 : level);
 }
 
-PictureSize BmpSize(std::span<const std::uint8_t> file) {
-    if (file.size() < 26) return {};
+PictureSize BmpSize(std::span<const std::uint8_t> file)
+{
+    if (file.size() < 26)
+        return {};
     const PictureBytes in(file);
     const auto width = static_cast<std::int32_t>(in.LittleEndian(18, 4, "the info header"));
     const auto height = static_cast<std::int32_t>(in.LittleEndian(22, 4, "the info header"));
@@ -154,11 +176,13 @@ PictureSize BmpSize(std::span<const std::uint8_t> file) {
     return {width, height < 0 && height != INT32_MIN ? -height : height};
 }
 
-PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
+PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey)
+{
     const PictureBytes in(file);
     const BmpHeader header = ReadHeader(in);
     if (header.InfoSize < SmallestInfoHeader)
-        throw PictureError("its info header of " + std::to_string(header.InfoSize) + " bytes is not a Windows one");
+        throw PictureError("its info header of " + std::to_string(header.InfoSize) +
+                           " bytes is not a Windows one");
     const std::uint32_t bits = header.BitCount;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         throw PictureError("its " + std::to_string(bits) + " bits per pixel are not read");
@@ -167,15 +191,19 @@ PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
     const bool masked = compression == BitFields || compression == AlphaBitFields;
     if (!runLength && !masked && compression != Rgb)
         throw PictureError("it is compressed with " + NameOf(compression) + ", which is not read");
-    if ((compression == Rle8 && bits != 8) || (compression == Rle4 && bits != 4) || (masked && bits != 16 && bits != 32))
-        throw PictureError("its " + NameOf(compression) + " does not go with " + std::to_string(bits) + " bits per pixel");
+    if ((compression == Rle8 && bits != 8) || (compression == Rle4 && bits != 4) ||
+        (masked && bits != 16 && bits != 32))
+        throw PictureError("its " + NameOf(compression) + " does not go with " +
+                           std::to_string(bits) + " bits per pixel");
     if (header.Width <= 0 || header.Height == 0 || header.Height == INT32_MIN)
-        throw PictureError("its size of " + std::to_string(header.Width) + " x " + std::to_string(header.Height) +
-                           " pixels is not a picture");
+        throw PictureError("its size of " + std::to_string(header.Width) + " x " +
+                           std::to_string(header.Height) + " pixels is not a picture");
     const auto width = static_cast<std::size_t>(header.Width);
     const bool topDown = header.Height < 0;
-    if (topDown && runLength) throw PictureError("its rows run top-down, which " + NameOf(compression) + " cannot");
-    const auto height = static_cast<std::size_t>(topDown ? -static_cast<std::int64_t>(header.Height) : header.Height);
+    if (topDown && runLength)
+        throw PictureError("its rows run top-down, which " + NameOf(compression) + " cannot");
+    const auto height = static_cast<std::size_t>(topDown ? -static_cast<std::int64_t>(header.Height)
+                                                         : header.Height);
     const std::size_t rowBytes = (width * bits + 7) / 8;
 
     // Rows as stored in the file, bottom row first unless the bitmap is top-down.
@@ -185,8 +213,9 @@ PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
     if (runLength) {
         const std::size_t data = in.Size() - std::min<std::size_t>(in.Size(), header.PixelOffset);
         if (rowBytes > data * MaxRunLengthGrowth / height)
-            throw PictureError("its size of " + std::to_string(width) + " x " + std::to_string(height) +
-                               " pixels is too large for its " + std::to_string(data) + " bytes of run-length data");
+            throw PictureError("its size of " + std::to_string(width) + " x " +
+                               std::to_string(height) + " pixels is too large for its " +
+                               std::to_string(data) + " bytes of run-length data");
         decoded = DecodeRunLength(in, header.PixelOffset, width, height, bits, rowBytes);
         rows = decoded;
         stride = rowBytes;
@@ -196,7 +225,11 @@ PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
         rows = in.Slice(header.PixelOffset, stride * height, "its pixel rows");
     }
 
-    PicturePixels pixels{header.Width, static_cast<std::int32_t>(height), static_cast<std::uint8_t>(bits <= 8 ? bits : 24), {}, {}};
+    PicturePixels pixels{header.Width,
+                         static_cast<std::int32_t>(height),
+                         static_cast<std::uint8_t>(bits <= 8 ? bits : 24),
+                         {},
+                         {}};
     const std::size_t channels = grey ? 1 : 3;
     if (bits <= 8) {
         // 2^bits entries of blue, green, red and a spare byte; any that would lie in the
@@ -221,7 +254,8 @@ PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
     for (std::size_t r = 0; r < height; ++r) {
         const auto row = rows.subspan((topDown ? height - 1 - r : r) * stride, stride);
         if (bits <= 8) {
-            pixels.Data.insert(pixels.Data.end(), row.begin(), row.begin() + static_cast<std::ptrdiff_t>(rowBytes));
+            pixels.Data.insert(pixels.Data.end(), row.begin(),
+                               row.begin() + static_cast<std::ptrdiff_t>(rowBytes));
             continue;
         }
         for (std::size_t x = 0; x < width; ++x) {
@@ -233,7 +267,8 @@ PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
             } else {
                 const std::size_t bytes = bits / 8;
                 std::uint32_t value = 0;
-                for (std::size_t i = bytes; i-- > 0;) value = value << 8 | row[bytes * x + i];
+                for (std::size_t i = bytes; i-- > 0;)
+                    value = value << 8 | row[bytes * x + i];
                 red = masks[0].Level(value);
                 green = masks[1].Level(value);
                 blue = masks[2].Level(value);
@@ -247,4 +282,4 @@ PicturePixels ReadBmp(std::span<const std::uint8_t> file, bool grey) {
     return pixels;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

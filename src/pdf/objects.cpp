@@ -1,13 +1,15 @@
 // Indirect objects, streams and the cross-reference table that indexes them.
+#include "pdf/clsPDFCreator.h"
+
 #include <algorithm>
 #include <charconv>
 
-#include "pdf/clsPDFCreator.h"
-
 namespace orvanta::pdf {
 
-std::int32_t clsPDFCreator::OpenIndirectObject(std::int32_t number) {
-    if (number == 0) number = counters_.LastObjectNumber + 1;
+std::int32_t clsPDFCreator::OpenIndirectObject(std::int32_t number)
+{
+    if (number == 0)
+        number = counters_.LastObjectNumber + 1;
     if (number > counters_.LastObjectNumber) {
         counters_.LastObjectNumber = number;
         counters_.ObjectOffsets.resize(static_cast<std::size_t>(counters_.LastObjectNumber));
@@ -18,16 +20,21 @@ std::int32_t clsPDFCreator::OpenIndirectObject(std::int32_t number) {
 }
 
 // Called right after the stream's dictionary, which names the next object as its /Length.
-void clsPDFCreator::BeginStream() {
+void clsPDFCreator::BeginStream()
+{
     WriteLine("stream");
     counters_.StreamStart = Output.Position();
 }
 
 // Closes the open stream and its object, then writes its length as the next object: the
 // bytes from the line after "stream" up to here, the data's line end included.
-void clsPDFCreator::EndStream() { EndStream(Output.Position() - counters_.StreamStart); }
+void clsPDFCreator::EndStream()
+{
+    EndStream(Output.Position() - counters_.StreamStart);
+}
 
-void clsPDFCreator::EndStream(std::uint64_t length) {
+void clsPDFCreator::EndStream(std::uint64_t length)
+{
     WriteLine("endstream");
     CloseIndirectObject();
     OpenIndirectObject();
@@ -35,7 +42,8 @@ void clsPDFCreator::EndStream(std::uint64_t length) {
     CloseIndirectObject();
 }
 
-void clsPDFCreator::WriteCrossReference() {
+void clsPDFCreator::WriteCrossReference()
+{
     const std::uint64_t start = Output.Position();
     WriteLine("xref");
     WriteFormatted("0 #i", {counters_.LastObjectNumber + 1});
@@ -51,9 +59,10 @@ void clsPDFCreator::WriteCrossReference() {
         Output.Write({entry, 20});
     }
     WriteLine("trailer");
-    WriteFormatted("<< /Size #i /Info #i 0 R /Root #i 0 R >>", {counters_.LastObjectNumber + 1, 1, 2});
+    WriteFormatted("<< /Size #i /Info #i 0 R /Root #i 0 R >>",
+                   {counters_.LastObjectNumber + 1, 1, 2});
     WriteFormatted("startxref\r#i", {start});
     WriteLine("%%EOF\r");
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

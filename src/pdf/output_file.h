@@ -52,4 +52,4 @@ private:
     std::uint64_t WrittenBack = 0;
 };
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

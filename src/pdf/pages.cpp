@@ -1,8 +1,8 @@
 // Pages: the page object, its content stream in top-down coordinates, its label range and
 // the annotation objects queued while it was open.
-#include <array>
-
 #include "pdf/clsPDFCreator.h"
+
+#include <array>
 
 namespace orvanta::pdf {
 
@@ -21,10 +21,11 @@ constexpr std::array<LabelStyle, 5> LabelStyleTable = {{
     {LabelLowerLetters, " /S /a"},
 }};
 
-}  // namespace
+} // namespace
 
 std::int32_t clsPDFCreator::BeginPage(std::int32_t Orientation, std::int32_t PageLabel,
-                                      std::string_view LabelPrefix, std::int32_t FirstValue) {
+                                      std::string_view LabelPrefix, std::int32_t FirstValue)
+{
     RequireState({WriterState::Open}, "BeginPage");
     ++counters_.PageCount;
     resources_.PageAnnots.clear();
@@ -39,11 +40,15 @@ std::int32_t clsPDFCreator::BeginPage(std::int32_t Orientation, std::int32_t Pag
 
     std::string label;
     for (const LabelStyle& style : LabelStyleTable)
-        if (style.Value == PageLabel) label = style.Entry;
-    if (!LabelPrefix.empty()) label += " /P (" + EscapeText(LabelPrefix) + ")";
-    if (FirstValue != -1) label += " /St " + std::to_string(FirstValue);
+        if (style.Value == PageLabel)
+            label = style.Entry;
+    if (!LabelPrefix.empty())
+        label += " /P (" + EscapeText(LabelPrefix) + ")";
+    if (FirstValue != -1)
+        label += " /St " + std::to_string(FirstValue);
     if (!label.empty())
-        resources_.PageLabelsList += FormatNumber(counters_.PageCount - 1, 3) + " << " + label + " >> ";
+        resources_.PageLabelsList +=
+            FormatNumber(counters_.PageCount - 1, 3) + " << " + label + " >> ";
 
     OpenIndirectObject(page + 1);
     WriteFormatted("<< /Length #i 0 R >>", {page + 2});
@@ -63,7 +68,8 @@ std::int32_t clsPDFCreator::BeginPage(std::int32_t Orientation, std::int32_t Pag
     return counters_.PageCount;
 }
 
-void clsPDFCreator::EndPage() {
+void clsPDFCreator::EndPage()
+{
     RequireState({WriterState::InPage}, "EndPage");
     RequireStreamEnd(false, "EndPage");
     PlayAutoTemplates(true);
@@ -72,7 +78,8 @@ void clsPDFCreator::EndPage() {
     std::vector<std::string>& pageAnnots = resources_.PageAnnots;
     std::string annots;
     for (std::size_t i = 0; i < pageAnnots.size(); ++i) {
-        const std::int32_t number = OpenIndirectObject(annotsObject + 1 + static_cast<std::int32_t>(i));
+        const std::int32_t number =
+            OpenIndirectObject(annotsObject + 1 + static_cast<std::int32_t>(i));
         WriteFormatted("#t", {pageAnnots[i]});
         CloseIndirectObject();
         annots += std::to_string(number) + " 0 R ";
@@ -84,4 +91,4 @@ void clsPDFCreator::EndPage() {
     State = WriterState::Open;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

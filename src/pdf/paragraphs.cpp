@@ -11,22 +11,27 @@ constexpr std::int32_t PlacementBits =
 
 // In one pass: every run of blanks becomes one blank, and an empty paragraph (a CR LF right
 // after another) keeps its place as a line holding one blank.
-std::string NormaliseBlanks(std::string_view text) {
+std::string NormaliseBlanks(std::string_view text)
+{
     std::string normal;
     normal.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
         const char c = text[at];
-        if (c == ' ' && !normal.empty() && normal.back() == ' ') continue;
-        if (c == '\r' && text.substr(at, 2) == "\r\n" && normal.ends_with("\r\n")) normal.push_back(' ');
+        if (c == ' ' && !normal.empty() && normal.back() == ' ')
+            continue;
+        if (c == '\r' && text.substr(at, 2) == "\r\n" && normal.ends_with("\r\n"))
+            normal.push_back(' ');
         normal.push_back(c);
     }
     return normal;
 }
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator)
+{
     std::vector<std::string_view> parts;
     std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
         parts.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }
@@ -34,26 +39,38 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
     return parts;
 }
 
-}  // namespace
+} // namespace
 
-std::int32_t clsPDFCreator::DrawParagraph(float X, float Y, float Width, float Height, std::string& Text,
-                                          float LineSpacing, float Indentation, std::int32_t Align, float Rotate) {
+std::int32_t clsPDFCreator::DrawParagraph(float X, float Y, float Width, float Height,
+                                          std::string& Text, float LineSpacing, float Indentation,
+                                          std::int32_t Align, float Rotate)
+{
     RequireTextState("DrawParagraph");
-    return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate, false);
+    return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate,
+                            false);
 }
 
-std::int32_t clsPDFCreator::DrawTextBox(float X, float Y, float Width, float Height, std::string& Text,
-                                        float LineSpacing, float Indentation, std::int32_t Align, float Rotate) {
+std::int32_t clsPDFCreator::DrawTextBox(float X, float Y, float Width, float Height,
+                                        std::string& Text, float LineSpacing, float Indentation,
+                                        std::int32_t Align, float Rotate)
+{
     RequireTextState("DrawTextBox");
-    return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate, true);
+    return LayOutParagraphs(X, Y, Width, Height, Text, LineSpacing, Indentation, Align, Rotate,
+                            true);
 }
 
-std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, float Height, std::string& Text,
-                                             float LineSpacing, float Indentation, std::int32_t Align, float Rotate,
-                                             bool inBox) {
-    RequireNumbers(inBox ? "DrawTextBox" : "DrawParagraph",
-                   {{"X", X}, {"Y", Y}, {"Width", Width}, {"Height", Height}, {"LineSpacing", LineSpacing},
-                    {"Indentation", Indentation}, {"Rotate", Rotate}});
+std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, float Height,
+                                             std::string& Text, float LineSpacing,
+                                             float Indentation, std::int32_t Align, float Rotate,
+                                             bool inBox)
+{
+    RequireNumbers(inBox ? "DrawTextBox" : "DrawParagraph", {{"X", X},
+                                                             {"Y", Y},
+                                                             {"Width", Width},
+                                                             {"Height", Height},
+                                                             {"LineSpacing", LineSpacing},
+                                                             {"Indentation", Indentation},
+                                                             {"Rotate", Rotate}});
     const float space = TextLength(" ");
     Text = NormaliseBlanks(Text);
     const std::int32_t placement = Align & PlacementBits;
@@ -63,16 +80,19 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
     std::int32_t lines = 0;
     bool boxFull = false;
     for (const std::string_view paragraph : Split(Text, "\r\n")) {
-        if (paragraph.empty()) continue;
+        if (paragraph.empty())
+            continue;
         const std::vector<std::string_view> words = Split(paragraph, " ");
         std::vector<float> lengths;
-        for (const std::string_view word : words) lengths.push_back(TextLength(word));
+        for (const std::string_view word : words)
+            lengths.push_back(TextLength(word));
         for (std::size_t first = 0; first < words.size() && !boxFull;) {
             const bool paragraphStart = first == 0;
             float width = lengths[first] + (paragraphStart ? Indentation : 0);
             std::size_t next = first + 1;
             int gaps = 0;
-            while (next < words.size() && !(width + space * static_cast<float>(gaps + 1) + lengths[next] > Width)) {
+            while (next < words.size() &&
+                   !(width + space * static_cast<float>(gaps + 1) + lengths[next] > Width)) {
                 width += lengths[next];
                 ++gaps;
                 ++next;
@@ -82,7 +102,8 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
             std::string after;
             if (placement == Alignment::Left || placement == Alignment::Justified) {
                 if (placement == Alignment::Justified && gaps > 0 && next < words.size()) {
-                    before = FormatNumber((Width - lineWidth) * f / static_cast<float>(gaps), 3) + " Tw ";
+                    before = FormatNumber((Width - lineWidth) * f / static_cast<float>(gaps), 3) +
+                             " Tw ";
                     after = FormatNumber(text_.WordSpacing, 3) + " Tw ";
                 }
                 if (Indentation != 0 && paragraphStart) {
@@ -91,27 +112,33 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
                 }
             } else if (placement == Alignment::Right || placement == Alignment::Centre) {
                 float shift = Width - lineWidth;
-                if (placement == Alignment::Centre) shift /= 2;
-                if (Indentation != 0 && paragraphStart) shift += Indentation;
+                if (placement == Alignment::Centre)
+                    shift /= 2;
+                if (Indentation != 0 && paragraphStart)
+                    shift += Indentation;
                 before = FormatNumber(shift * f, 3) + " 0 Td ";
                 after = FormatNumber(-shift * f, 3) + " 0 Td ";
             }
-            const std::string_view line =
-                paragraph.substr(static_cast<std::size_t>(words[first].data() - paragraph.data()),
-                                 static_cast<std::size_t>(words[next - 1].data() + words[next - 1].size() - words[first].data()));
+            const std::string_view line = paragraph.substr(
+                static_cast<std::size_t>(words[first].data() - paragraph.data()),
+                static_cast<std::size_t>(words[next - 1].data() + words[next - 1].size() -
+                                         words[first].data()));
             output += before + "(" + EscapeText(line) + ") Tj " + after + "T*\r";
             ++lines;
             first = next;
-            if (Height <= 0) continue;
+            if (Height <= 0)
+                continue;
             // The paragraph's limit counts lines times the spacing factor alone, the box's
             // counts whole leadings: both against the height in points.
             if (inBox) {
-                boxFull = static_cast<float>(lines) * LineSpacing * text_.CurrentFontSize > heightLimit;
+                boxFull =
+                    static_cast<float>(lines) * LineSpacing * text_.CurrentFontSize > heightLimit;
             } else if (static_cast<float>(lines) * LineSpacing > heightLimit) {
                 break;
             }
         }
-        if (boxFull) break;
+        if (boxFull)
+            break;
     }
 
     const float leading = LineSpacing * text_.CurrentFontSize;
@@ -136,4 +163,4 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
     return lines;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

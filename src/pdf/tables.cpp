@@ -1,39 +1,47 @@
 // Tables: a grid of cells laid out by rows and columns, each cell drawn with its
 // background and border in a graphic space whose origin is the cell's top-left corner.
-#include <stdexcept>
-
 #include "pdf/clsPDFCreator.h"
+
+#include <stdexcept>
 
 namespace orvanta::pdf {
 
-void clsPDFCreator::RequireTableOrder(bool inOrder, const char* call, const char* need) const {
-    if (!inOrder) throw std::logic_error(std::string("clsPDFCreator::") + call + " needs " + need);
+void clsPDFCreator::RequireTableOrder(bool inOrder, const char* call, const char* need) const
+{
+    if (!inOrder)
+        throw std::logic_error(std::string("clsPDFCreator::") + call + " needs " + need);
 }
 
-void clsPDFCreator::RequireStreamEnd(bool tiling, const char* call) const {
+void clsPDFCreator::RequireStreamEnd(bool tiling, const char* call) const
+{
     RequireTableOrder(!table_.Open, call, "the open table ended first (EndTable)");
-    RequireTableOrder(table_.TilingOpen == tiling, call, tiling ? "an open pattern (BeginTiling)" : "EndTiling first");
+    RequireTableOrder(table_.TilingOpen == tiling, call,
+                      tiling ? "an open pattern (BeginTiling)" : "EndTiling first");
 }
 
 // The style of a row or column: what it leaves empty, or -1, comes from the table.
-clsPDFCreator::CellStyle clsPDFCreator::TableCellStyle(std::string_view BackColor, float BorderWidth,
-                                                       std::string_view BorderColor) const {
+clsPDFCreator::CellStyle clsPDFCreator::TableCellStyle(std::string_view BackColor,
+                                                       float BorderWidth,
+                                                       std::string_view BorderColor) const
+{
     return {BackColor.empty() ? table_.Style.BackColor : std::string(BackColor),
             BorderWidth == -1 ? table_.Style.BorderWidth : BorderWidth,
             BorderColor.empty() ? table_.Style.BorderColor : std::string(BorderColor)};
 }
 
 void clsPDFCreator::BeginTable(float X, float Y, std::string_view BackColor, float BorderWidth,
-                               std::string_view BorderColor) {
+                               std::string_view BorderColor)
+{
     TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginTable");
     RequireTableOrder(!table.Open, "BeginTable", "the previous table ended first (EndTable)");
     RequireNumbers("BeginTable", {{"X", X}, {"Y", Y}, {"BorderWidth", BorderWidth}});
     RequireColor("BeginTable", BackColor, true);
     RequireColor("BeginTable", BorderColor, true);
-    table.Style = {ResolveColor(BackColor.empty() ? std::string_view(graphics_.FillColor) : BackColor),
-                   BorderWidth == -1 ? graphics_.LineWidth : BorderWidth,
-                   ResolveColor(BorderColor.empty() ? std::string_view(graphics_.LineColor) : BorderColor)};
+    table.Style = {
+        ResolveColor(BackColor.empty() ? std::string_view(graphics_.FillColor) : BackColor),
+        BorderWidth == -1 ? graphics_.LineWidth : BorderWidth,
+        ResolveColor(BorderColor.empty() ? std::string_view(graphics_.LineColor) : BorderColor)};
     table.X = table.RowStartX = table.NextColumnX = table.CellX = X;
     table.Y = table.NextRowY = table.ColumnStartY = table.CellY = Y;
     SetCurrentPoint(X, Y);
@@ -45,11 +53,13 @@ void clsPDFCreator::BeginTable(float X, float Y, std::string_view BackColor, flo
 
 // Inside a column this is a cell below the previous one; otherwise a new row.
 void clsPDFCreator::BeginRow(float Height, std::string_view BackColor, float BorderWidth,
-                             std::string_view BorderColor) {
+                             std::string_view BorderColor)
+{
     TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginRow");
     RequireTableOrder(table.Open, "BeginRow", "an open table (BeginTable)");
-    RequireTableOrder(!table.RowOpen && !table.CellOpen, "BeginRow", "the open row or cell ended first");
+    RequireTableOrder(!table.RowOpen && !table.CellOpen, "BeginRow",
+                      "the open row or cell ended first");
     RequireNumbers("BeginRow", {{"Height", Height}, {"BorderWidth", BorderWidth}});
     RequireColor("BeginRow", BackColor, true);
     RequireColor("BeginRow", BorderColor, true);
@@ -66,7 +76,8 @@ void clsPDFCreator::BeginRow(float Height, std::string_view BackColor, float Bor
     }
 }
 
-void clsPDFCreator::EndRow() {
+void clsPDFCreator::EndRow()
+{
     TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "EndRow");
     RequireTableOrder(table.Open, "EndRow", "an open table (BeginTable)");
@@ -85,11 +96,13 @@ void clsPDFCreator::EndRow() {
 
 // Inside a row this is a cell right of the previous one; otherwise a new column.
 void clsPDFCreator::BeginColumn(float Width, std::string_view BackColor, float BorderWidth,
-                                std::string_view BorderColor) {
+                                std::string_view BorderColor)
+{
     TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "BeginColumn");
     RequireTableOrder(table.Open, "BeginColumn", "an open table (BeginTable)");
-    RequireTableOrder(!table.ColumnOpen && !table.CellOpen, "BeginColumn", "the open column or cell ended first");
+    RequireTableOrder(!table.ColumnOpen && !table.CellOpen, "BeginColumn",
+                      "the open column or cell ended first");
     RequireNumbers("BeginColumn", {{"Width", Width}, {"BorderWidth", BorderWidth}});
     RequireColor("BeginColumn", BackColor, true);
     RequireColor("BeginColumn", BorderColor, true);
@@ -106,7 +119,8 @@ void clsPDFCreator::BeginColumn(float Width, std::string_view BackColor, float B
     }
 }
 
-void clsPDFCreator::EndColumn() {
+void clsPDFCreator::EndColumn()
+{
     TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "EndColumn");
     RequireTableOrder(table.Open, "EndColumn", "an open table (BeginTable)");
@@ -123,7 +137,8 @@ void clsPDFCreator::EndColumn() {
     table.ColumnOpen = false;
 }
 
-void clsPDFCreator::EndTable() {
+void clsPDFCreator::EndTable()
+{
     TableState& table = table_;
     RequireState({WriterState::InPage, WriterState::InTemplate}, "EndTable");
     RequireTableOrder(table.Open, "EndTable", "an open table (BeginTable)");
@@ -136,7 +151,8 @@ void clsPDFCreator::EndTable() {
 
 // The background is inset by half the border so that the border, drawn on the cell's edge,
 // covers it exactly; the graphic space stays open for the cell's contents.
-void clsPDFCreator::DrawTableCell(float Width, float Height, const CellStyle& Style) {
+void clsPDFCreator::DrawTableCell(float Width, float Height, const CellStyle& Style)
+{
     const OwnCalls own(*this);
     BeginGraphicSpace(table_.CellX, table_.CellY, 1, 1, 0);
     table_.CellOpen = true;
@@ -159,4 +175,4 @@ void clsPDFCreator::DrawTableCell(float Width, float Height, const CellStyle& St
     SetCurrentPoint(0, 0);
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -1,13 +1,14 @@
 // Templates: form XObjects drawn once and painted on any page, on request or by their
 // option bits at the start or end of chosen pages.
+#include "pdf/clsPDFCreator.h"
+
 #include <algorithm>
 #include <stdexcept>
 
-#include "pdf/clsPDFCreator.h"
-
 namespace orvanta::pdf {
 
-void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options) {
+void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options)
+{
     RequireState({WriterState::Open}, "BeginObject");
     RequireName("BeginObject", Name);
     // A second template of a name, or one named as a picture, would name two resources alike.
@@ -15,7 +16,8 @@ void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options) {
     const bool taken = std::any_of(templates.begin(), templates.end(),
                                    [&](const TemplateEntry& entry) { return entry.Name == Name; });
     if (taken || IsImageName(Name))
-        throw std::invalid_argument("clsPDFCreator::BeginObject: a template named \"" + std::string(Name) +
+        throw std::invalid_argument("clsPDFCreator::BeginObject: a template named \"" +
+                                    std::string(Name) +
                                     "\" already exists or the name is kept for a picture");
     const PageLayout& page = layout_;
     const std::int32_t number = OpenIndirectObject();
@@ -32,7 +34,8 @@ void clsPDFCreator::BeginObject(std::string_view Name, std::int32_t Options) {
     templates.push_back({std::string(Name), Options});
 }
 
-void clsPDFCreator::EndObject() {
+void clsPDFCreator::EndObject()
+{
     RequireState({WriterState::InTemplate}, "EndObject");
     RequireStreamEnd(false, "EndObject");
     WriteLine("Q");
@@ -40,26 +43,31 @@ void clsPDFCreator::EndObject() {
     State = WriterState::Open;
 }
 
-void clsPDFCreator::PlayObject(std::string_view Name) {
+void clsPDFCreator::PlayObject(std::string_view Name)
+{
     RequireState({WriterState::InPage, WriterState::InTemplate}, "PlayObject");
     RequireName("PlayObject", Name);
     // The template may still be undefined: resources are written only by EndDoc.
     std::set<std::string, std::less<>>& played = resources_.PlayedTemplates;
-    if (played.find(Name) == played.end()) played.emplace(Name);
+    if (played.find(Name) == played.end())
+        played.emplace(Name);
     WriteFormatted("/#t Do", {PdfName(Name)});
 }
 
-void clsPDFCreator::PlayAutoTemplates(bool atPageEnd) {
+void clsPDFCreator::PlayAutoTemplates(bool atPageEnd)
+{
     const std::int32_t page = counters_.PageCount;
     for (const TemplateEntry& entry : resources_.Templates) {
         const std::int32_t options = entry.Options;
-        if (((options & TemplateAtPageEnd) != 0) != atPageEnd) continue;
+        if (((options & TemplateAtPageEnd) != 0) != atPageEnd)
+            continue;
         const bool everyPage = (options & TemplateEveryPage) == TemplateEveryPage;
         const bool even = page % 2 == 0 && (options & TemplateEvenPages) != 0;
         const bool odd = page % 2 == 1 && (options & TemplateOddPages) != 0 &&
                          !((options & TemplateNotFirstPage) != 0 && page == 1);
-        if (everyPage || even || odd) WriteFormatted("/#t Do", {PdfName(entry.Name)});
+        if (everyPage || even || odd)
+            WriteFormatted("/#t Do", {PdfName(entry.Name)});
     }
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

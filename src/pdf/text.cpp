@@ -1,12 +1,12 @@
 // Single lines of text: measuring, the text-state operators, and DrawText with its
 // alignment, rotation and line decorations.
+#include "pdf/clsPDFCreator.h"
+#include "pdf/winansi.h"
+
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <stdexcept>
-
-#include "pdf/clsPDFCreator.h"
-#include "pdf/winansi.h"
 
 namespace orvanta::pdf {
 
@@ -15,36 +15,42 @@ namespace {
 constexpr float UnderlineOffset = 1.0f / 8;
 constexpr float OverlineOffset = -0.8f;
 constexpr float StrikeOutOffset = -0.3f;
-}  // namespace
+} // namespace
 
-void clsPDFCreator::SetCharSpacing(float W) {
+void clsPDFCreator::SetCharSpacing(float W)
+{
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetCharSpacing");
     RequireNumbers("SetCharSpacing", {{"W", W}});
     text_.CharSpacing = W;
     WriteFormatted("#s Tc", {W});
 }
 
-void clsPDFCreator::SetWordSpacing(float W) {
+void clsPDFCreator::SetWordSpacing(float W)
+{
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetWordSpacing");
     RequireNumbers("SetWordSpacing", {{"W", W}});
     text_.WordSpacing = W;
     WriteFormatted("#s Tw", {W});
 }
 
-void clsPDFCreator::SetTextHorizontalScaling(float W) {
+void clsPDFCreator::SetTextHorizontalScaling(float W)
+{
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetTextHorizontalScaling");
     RequireNumbers("SetTextHorizontalScaling", {{"W", W}});
     text_.HorizScaling = W;
     WriteFormatted("#s Tz", {W});
 }
 
-void clsPDFCreator::SetTextRenderingMode(std::int32_t W) {
+void clsPDFCreator::SetTextRenderingMode(std::int32_t W)
+{
     RequireState({WriterState::InPage, WriterState::InTemplate}, "SetTextRenderingMode");
     WriteFormatted("#i Tr", {W});
 }
 
-float clsPDFCreator::TextLength(std::string_view Phrase) const {
-    if (text_.CurrentFontIndex == 0) return 0;
+float clsPDFCreator::TextLength(std::string_view Phrase) const
+{
+    if (text_.CurrentFontIndex == 0)
+        return 0;
     const FontEntry& font = resources_.Fonts[static_cast<std::size_t>(text_.CurrentFontIndex - 1)];
     // Whole thousandths, summed exactly as whole numbers, in one pass over the text: ASCII
     // is its own Windows-1252 byte, eight bytes at a time while no byte has its high bit
@@ -55,38 +61,45 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const {
     for (std::size_t pos = 0; pos < Phrase.size(); ++bytes) {
         for (std::uint64_t word; pos + 8 <= Phrase.size(); pos += 8, bytes += 8) {
             std::memcpy(&word, Phrase.data() + pos, 8);
-            if ((word & Highs) != 0) break;
+            if ((word & Highs) != 0)
+                break;
             const auto& w = font.Widths;
-            widths += w[word & 0xFF] + w[(word >> 8) & 0xFF] + w[(word >> 16) & 0xFF] + w[(word >> 24) & 0xFF] +
-                      w[(word >> 32) & 0xFF] + w[(word >> 40) & 0xFF] + w[(word >> 48) & 0xFF] + w[word >> 56];
+            widths += w[word & 0xFF] + w[(word >> 8) & 0xFF] + w[(word >> 16) & 0xFF] +
+                      w[(word >> 24) & 0xFF] + w[(word >> 32) & 0xFF] + w[(word >> 40) & 0xFF] +
+                      w[(word >> 48) & 0xFF] + w[word >> 56];
             // A blank is a zero byte of the word xor'ed with blanks: exactly those bytes
             // keep their high bit clear below, counted by the multiplication.
             const std::uint64_t other = word ^ (0x0101010101010101u * ' ');
             const std::uint64_t blanks = ~(((other & Lows) + Lows) | other) & Highs;
             spaces += ((blanks >> 7) * 0x0101010101010101u) >> 56;
         }
-        if (pos == Phrase.size()) break;
+        if (pos == Phrase.size())
+            break;
         const auto c = static_cast<unsigned char>(NextWinAnsi(Phrase, pos));
         widths += font.Widths[c];
         spaces += c == ' ';
     }
     const TextState& t = text_;
     return static_cast<float>(t.HorizScaling / 100.0 *
-                              (static_cast<double>(bytes) * t.CharSpacing + static_cast<double>(widths) * t.CurrentFontSize / 1000.0 +
+                              (static_cast<double>(bytes) * t.CharSpacing +
+                               static_cast<double>(widths) * t.CurrentFontSize / 1000.0 +
                                t.WordSpacing * static_cast<double>(spaces)) /
                               layout_.ScaleFactor);
 }
 
-float clsPDFCreator::FontDescentSize() const {
-    if (text_.CurrentFontIndex == 0) return 0;
+float clsPDFCreator::FontDescentSize() const
+{
+    if (text_.CurrentFontIndex == 0)
+        return 0;
     const FontEntry& font = resources_.Fonts[static_cast<std::size_t>(text_.CurrentFontIndex - 1)];
-    return static_cast<float>(font.Descent * text_.CurrentFontSize / 1000.0 * text_.HorizScaling / 100.0 /
-                              layout_.ScaleFactor);
+    return static_cast<float>(font.Descent * text_.CurrentFontSize / 1000.0 * text_.HorizScaling /
+                              100.0 / layout_.ScaleFactor);
 }
 
 // The text matrix that puts a line at (x, y) points, turned by angle degrees
 // counter-clockwise on the page; its flipped second row keeps the glyphs upright.
-void clsPDFCreator::AppendTextMatrix(std::string& out, double x, double y, double angle) {
+void clsPDFCreator::AppendTextMatrix(std::string& out, double x, double y, double angle)
+{
     if (IsWholeTurn(angle)) {
         out.append("1 0 0 -1 ");
     } else {
@@ -104,25 +117,32 @@ void clsPDFCreator::AppendTextMatrix(std::string& out, double x, double y, doubl
     out.append(" Tm");
 }
 
-std::string clsPDFCreator::TextMatrix(double x, double y, double angle) {
+std::string clsPDFCreator::TextMatrix(double x, double y, double angle)
+{
     std::string matrix;
     AppendTextMatrix(matrix, x, y, angle);
     return matrix;
 }
 
 // Text needs an open stream and a font: without one the font operator would name nothing.
-void clsPDFCreator::RequireTextState(const char* call) const {
+void clsPDFCreator::RequireTextState(const char* call) const
+{
     RequireState({WriterState::InPage, WriterState::InTemplate}, call);
     if (text_.CurrentFontIndex == 0)
-        throw std::logic_error(std::string("clsPDFCreator::") + call + " needs a font: call SetFont first");
+        throw std::logic_error(std::string("clsPDFCreator::") + call +
+                               " needs a font: call SetFont first");
 }
 
-float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int32_t Align, float Rotate) {
+float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int32_t Align,
+                              float Rotate)
+{
     RequireTextState("DrawText");
     RequireNumbers("DrawText", {{"X", X}, {"Y", Y}, {"Rotate", Rotate}});
     const std::int32_t alignment = Align & 7;
-    if (alignment == Alignment::Right) X -= TextLength(Text);
-    if (alignment == Alignment::Centre) X -= TextLength(Text) / 2;
+    if (alignment == Alignment::Right)
+        X -= TextLength(Text);
+    if (alignment == Alignment::Centre)
+        X -= TextLength(Text) / 2;
     const std::string& fontName = text_.CurrentFontName;
     const float size = text_.CurrentFontSize;
     const float baseline = Y * layout_.ScaleFactor;
@@ -152,19 +172,23 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     // Only the text needed converting: the operators, the numbers and the font's resource
     // name ("_FNT_" and its number) are ASCII.
     Output.Write(object);
-    if (!text_.Underline && !text_.Overline && !text_.StrikeOut) return X;
+    if (!text_.Underline && !text_.Overline && !text_.StrikeOut)
+        return X;
 
     const float width = TextLength(Text) * layout_.ScaleFactor;
     WriteLine("q");
     WriteFormatted("#s w ", {size / 16});
     WriteFormatted("1 0 0 1 #s #s cm", {graphics_.CurrentX, baseline});
-    if (Rotate != 0) MakeAxisRotation(-Rotate);
-    const std::pair<bool, float> decorations[] = {
-        {text_.Underline, UnderlineOffset}, {text_.Overline, OverlineOffset}, {text_.StrikeOut, StrikeOutOffset}};
+    if (Rotate != 0)
+        MakeAxisRotation(-Rotate);
+    const std::pair<bool, float> decorations[] = {{text_.Underline, UnderlineOffset},
+                                                  {text_.Overline, OverlineOffset},
+                                                  {text_.StrikeOut, StrikeOutOffset}};
     for (const auto& [drawn, offset] : decorations)
-        if (drawn) WriteFormatted("0 #s m #s #s l S", {offset * size, width, offset * size});
+        if (drawn)
+            WriteFormatted("0 #s m #s #s l S", {offset * size, width, offset * size});
     WriteLine("Q");
     return X;
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -1,17 +1,18 @@
 // OpenDoc: hands the finished file to the desktop's default PDF viewer.
+#include "pdf/clsPDFCreator.h"
+
 #include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
 
-#include "pdf/clsPDFCreator.h"
-
 extern char** environ;
 
 namespace orvanta::pdf {
 
-void clsPDFCreator::OpenDoc() const {
+void clsPDFCreator::OpenDoc() const
+{
     RequireState({WriterState::Closed}, "OpenDoc");
     // The path goes to the opener as one argument, never through a shell; made absolute so
     // that a name beginning with "-" cannot pass for an option.
@@ -30,4 +31,4 @@ void clsPDFCreator::OpenDoc() const {
     }).detach();
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -29,12 +29,14 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code);
 // unassigned.
 char32_t UnicodeOfWinAnsi(unsigned char code);
 
-inline char NextWinAnsi(std::string_view utf8, std::size_t& pos) {
-    if (static_cast<unsigned char>(utf8[pos]) < 0x80) return utf8[pos++];
+inline char NextWinAnsi(std::string_view utf8, std::size_t& pos)
+{
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80)
+        return utf8[pos++];
     char32_t code = 0;
     const std::size_t length = DecodeUtf8(utf8, pos, code);
     pos += length == 0 ? 1 : length;
     return length == 0 ? '?' : WinAnsiByte(code);
 }
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

@@ -11,4 +11,4 @@ inline constexpr std::string_view DefaultAuthor = "Ostrana Orvanta";
 inline constexpr std::string_view DefaultCreator = "GNU C++ (C++20)";
 inline constexpr std::string_view CreditLine = "Orvanta PDF writer";
 
-}  // namespace orvanta::pdf
+} // namespace orvanta::pdf

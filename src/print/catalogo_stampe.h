@@ -80,29 +80,73 @@ inline constexpr Figura Curva{"curva.gif", orvanta::core::RisorsaCurva};
 inline constexpr Figura Fregio{"fregio.gif", orvanta::core::RisorsaFregio};
 
 inline constexpr Argomento ArgomentiCanto[]{Argomento::Libro, Argomento::Canto};
-inline constexpr Argomento ArgomentiVersi[]{Argomento::Libro, Argomento::Canto, Argomento::PrimoVerso,
-                                            Argomento::UltimoVerso};
+inline constexpr Argomento ArgomentiVersi[]{Argomento::Libro, Argomento::Canto,
+                                            Argomento::PrimoVerso, Argomento::UltimoVerso};
 inline constexpr Argomento ArgomentiBiografia[]{Argomento::Sezione};
 
 inline constexpr Figura FigureNumeri[]{Ritratto};
 inline constexpr Figura FigureOpera[]{Ritratto, Curva, Fregio};
 
 inline constexpr VoceCatalogo Catalogo[]{
-    {"canto", ArgomentiCanto, 2, FileDelCanto, {}, Testo::Nessuno,
+    {"canto",
+     ArgomentiCanto,
+     2,
+     FileDelCanto,
+     {},
+     Testo::Nessuno,
      [](const Lavoro& l, const Richiesta& r) { StampaCanto(l, r.libro, r.canto, r.versi); }},
-    {"versi", ArgomentiVersi, 4, FileDelCanto, {}, Testo::Nessuno,
-     [](const Lavoro& l, const Richiesta& r) { StampaVersi(l, r.libro, r.canto, r.primo, r.ultimo, r.versi); }},
-    {"opera", {}, 0, FileFisso<FileOpera>, FigureOpera, Testo::Poema,
+    {"versi",
+     ArgomentiVersi,
+     4,
+     FileDelCanto,
+     {},
+     Testo::Nessuno,
+     [](const Lavoro& l, const Richiesta& r) {
+         StampaVersi(l, r.libro, r.canto, r.primo, r.ultimo, r.versi);
+     }},
+    {"opera",
+     {},
+     0,
+     FileFisso<FileOpera>,
+     FigureOpera,
+     Testo::Poema,
      [](const Lavoro& l, const Richiesta& r) { StampaOpera(l, r.opera); }},
-    {"biografia", ArgomentiBiografia, 0, FileFisso<FileBiografia>, {}, Testo::Biografia,
+    {"biografia",
+     ArgomentiBiografia,
+     0,
+     FileFisso<FileBiografia>,
+     {},
+     Testo::Biografia,
      [](const Lavoro& l, const Richiesta& r) { StampaBiografia(l, r.biografia, r.sezione); }},
-    {"numeri", {}, 0, FileFisso<FileNumeri>, FigureNumeri, Testo::Poema,
-     [](const Lavoro& l, const Richiesta& r) { StampaNumeri(l, orvanta::core::ContaCifre(r.opera)); }},
-    {"inferno", {}, 0, FileFisso<FileInferno>, {}, Testo::Nessuno,
+    {"numeri",
+     {},
+     0,
+     FileFisso<FileNumeri>,
+     FigureNumeri,
+     Testo::Poema,
+     [](const Lavoro& l, const Richiesta& r) {
+         StampaNumeri(l, orvanta::core::ContaCifre(r.opera));
+     }},
+    {"inferno",
+     {},
+     0,
+     FileFisso<FileInferno>,
+     {},
+     Testo::Nessuno,
      [](const Lavoro& l, const Richiesta&) { StampaInferno(l); }},
-    {"purgatorio", {}, 0, FileFisso<FilePurgatorio>, {}, Testo::Nessuno,
+    {"purgatorio",
+     {},
+     0,
+     FileFisso<FilePurgatorio>,
+     {},
+     Testo::Nessuno,
      [](const Lavoro& l, const Richiesta&) { StampaPurgatorio(l); }},
-    {"paradiso", {}, 0, FileFisso<FileParadiso>, {}, Testo::Nessuno,
+    {"paradiso",
+     {},
+     0,
+     FileFisso<FileParadiso>,
+     {},
+     Testo::Nessuno,
      [](const Lavoro& l, const Richiesta&) { StampaParadiso(l); }},
 };
 

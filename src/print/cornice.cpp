@@ -24,7 +24,8 @@ int AnnoCorrente()
 void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
 {
     const orvanta::core::Impostazioni& i = lavoro.impostazioni;
-    pdf.SetDocProperty("Ostrana Orvanta", "Orvanta", "Vorlano Belmurri", i.creatore, i.produttore, "");
+    pdf.SetDocProperty("Ostrana Orvanta", "Orvanta", "Vorlano Belmurri", i.creatore, i.produttore,
+                       "");
     pdf.SetScale(orvanta::pdf::ScaleCentimetre, 1.0f);
     pdf.SetPaperSize(orvanta::pdf::PaperA4, 0, 0);
     pdf.Margin(0);
@@ -75,7 +76,8 @@ void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view 
     pdf.BeginObject(Piede, opzioni);
     pdf.SetFont("Times New Roman", 6, FontStyle::Regular);
     pdf.DrawText(2, YPiede, Crediti(lavoro.impostazioni), Alignment::Left);
-    pdf.DrawText(19, YPiede, destra.empty() ? "di " + std::to_string(pdf.Pages()) : std::string(destra),
+    pdf.DrawText(19, YPiede,
+                 destra.empty() ? "di " + std::to_string(pdf.Pages()) : std::string(destra),
                  Alignment::Right);
     pdf.EndObject();
     pdf.EndDoc();

@@ -7,14 +7,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <system_error>
-#include <vector>
-
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace orvanta::print::FileInUso {
 
@@ -44,7 +43,8 @@ std::vector<fs::path> Voci(const fs::path& cartella)
 {
     std::vector<fs::path> voci;
     std::error_code errore;
-    for (fs::directory_iterator it(cartella, errore), fine; !errore && it != fine; it.increment(errore))
+    for (fs::directory_iterator it(cartella, errore), fine; !errore && it != fine;
+         it.increment(errore))
         voci.push_back(it->path());
     return voci;
 }
@@ -122,7 +122,8 @@ std::int32_t FileBloccato(const std::string& percorso)
     struct stat s {};
     // A FIFO or a device is never opened: opening one may wait, or do something.
     if (stat(percorso.c_str(), &s) != 0 || S_ISREG(s.st_mode)) {
-        const Descrittore file(open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+        const Descrittore file(
+            open(percorso.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
         if (file.fd() < 0 || fstat(file.fd(), &s) != 0)
             return Vero;
         if (const auto risposta = ProvaLease(file.fd()))
@@ -133,7 +134,8 @@ std::int32_t FileBloccato(const std::string& percorso)
     return ApertoInProc(s.st_dev, s.st_ino) ? Vero : Falso;
 }
 
-bool VerificaFileInUso(const std::string& percorso, const std::function<void(std::string_view)>& avvisa)
+bool VerificaFileInUso(const std::string& percorso,
+                       const std::function<void(std::string_view)>& avvisa)
 {
     if (FileBloccato(percorso) != Vero)
         return false;

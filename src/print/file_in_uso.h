@@ -26,6 +26,7 @@ std::int32_t FileBloccato(const std::string& percorso);
 
 // True, after telling the user through `avvisa`, when the file is in use; a missing file
 // counts as free.
-bool VerificaFileInUso(const std::string& percorso, const std::function<void(std::string_view)>& avvisa);
+bool VerificaFileInUso(const std::string& percorso,
+                       const std::function<void(std::string_view)>& avvisa);
 
 } // namespace orvanta::print::FileInUso

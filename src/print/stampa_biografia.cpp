@@ -1,9 +1,8 @@
 // The biography print: one section on a page, or every section, each on a page of its own.
-#include "print/cornice.h"
-
 #include "core/testo/biografia.h"
 #include "core/testo/latin1.h"
 #include "core/testo/tronca_al_nul.h"
+#include "print/cornice.h"
 
 namespace orvanta::print::Stampe {
 
@@ -22,8 +21,9 @@ std::string_view Riga(const std::vector<std::string>& righe, std::size_t k)
 // opens its page.
 void Titolo(clsPDFCreator& pdf, std::string_view intestazione, float y)
 {
-    const std::string_view nome =
-        intestazione.size() < 2 ? std::string_view() : intestazione.substr(1, intestazione.size() - 2);
+    const std::string_view nome = intestazione.size() < 2
+                                      ? std::string_view()
+                                      : intestazione.substr(1, intestazione.size() - 2);
     pdf.DrawText(MezzaPagina, y, nome, Alignment::Centre);
     pdf.AddBookmark(nome, 0, 0);
 }
@@ -72,7 +72,8 @@ std::vector<std::string> CaricaBiografia(orvanta::core::LettoreRighe& file)
     return righe;
 }
 
-void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& RigheBiografia, int selezione)
+void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& RigheBiografia,
+                     int selezione)
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);

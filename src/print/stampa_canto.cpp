@@ -1,9 +1,8 @@
 // The canto print (three columns of 60 verses) and the print of a selection of verses.
-#include "print/cornice.h"
-
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/numero_romano.h"
+#include "print/cornice.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -94,7 +93,8 @@ void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string_view> versiL
     });
 }
 
-void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto, const std::vector<std::string>& versi)
+void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto,
+                 const std::vector<std::string>& versi)
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);
@@ -108,15 +108,17 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
                  const std::vector<std::string>& versi)
 {
     if (primo < 0 || ultimo < primo || static_cast<std::size_t>(ultimo) >= versi.size())
-        throw std::out_of_range("versi " + std::to_string(primo + 1) + " - " + std::to_string(ultimo + 1) +
-                                " fuori dal canto di " + std::to_string(versi.size()) + " versi");
+        throw std::out_of_range("versi " + std::to_string(primo + 1) + " - " +
+                                std::to_string(ultimo + 1) + " fuori dal canto di " +
+                                std::to_string(versi.size()) + " versi");
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);
     Intestazione(pdf, libro, canto);
     pdf.SetFontSize(10);
     pdf.DrawText(MezzaPagina, 3.3f,
-                 primo == ultimo ? "Verso " + std::to_string(primo + 1)
-                                 : "Versi " + std::to_string(primo + 1) + " - " + std::to_string(ultimo + 1),
+                 primo == ultimo
+                     ? "Verso " + std::to_string(primo + 1)
+                     : "Versi " + std::to_string(primo + 1) + " - " + std::to_string(ultimo + 1),
                  Alignment::Centre);
     pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
     // Empty rows follow the tercets of the canto, not of the selection.

@@ -1,9 +1,8 @@
 // The reader's notes as a PDF: each note under its tercet, in the order of the poem, with
 // a heading and an outline entry for each book and each canto that has notes.
-#include "print/cornice.h"
-
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
+#include "print/cornice.h"
 
 namespace orvanta::print::Stampe {
 
@@ -33,7 +32,8 @@ std::vector<std::string> Righe(clsPDFCreator& pdf, std::string_view testo)
             p = spazio + 1;
             if (parola.empty())
                 continue;
-            const std::string con = riga.empty() ? std::string(parola) : riga + " " + std::string(parola);
+            const std::string con =
+                riga.empty() ? std::string(parola) : riga + " " + std::string(parola);
             if (!riga.empty() && pdf.TextLength(con) > LarghezzaTesto) {
                 righe.push_back(riga);
                 riga = parola;
@@ -88,8 +88,9 @@ public:
         pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
         std::vector<std::string> righe = Righe(pdf_, a.testo);
         if (cambiato) {
-            const auto era = Righe(pdf_, "(" + std::string(orvanta::core::VersoCambiato) + ": la nota fu scritta per \xC2\xAB" +
-                                             a.testoVerso + "\xC2\xBB)");
+            const auto era =
+                Righe(pdf_, "(" + std::string(orvanta::core::VersoCambiato) +
+                                ": la nota fu scritta per \xC2\xAB" + a.testoVerso + "\xC2\xBB)");
             righe.insert(righe.begin(), era.begin(), era.end());
         }
         Spazio(static_cast<int>(n.terzina.size() + righe.size()));
@@ -97,7 +98,8 @@ public:
             const int verso = n.primo + static_cast<int>(i);
             pdf_.SetFont("Times New Roman", 7, FontStyle::Regular);
             pdf_.DrawText(XNumero, y_, std::to_string(verso), Alignment::Right);
-            pdf_.SetFont("Times New Roman", 10, verso == a.posto.verso ? FontStyle::Bold : FontStyle::Regular);
+            pdf_.SetFont("Times New Roman", 10,
+                         verso == a.posto.verso ? FontStyle::Bold : FontStyle::Regular);
             pdf_.DrawText(XTesto, y_, n.terzina[i], Alignment::Left);
             y_ += AltezzaRiga;
         }
@@ -132,7 +134,9 @@ void StampaNote(const Lavoro& lavoro, const std::vector<NotaConTerzina>& note)
         const orvanta::core::PostoVerso& p = n.nota.posto;
         const int righe = static_cast<int>(n.terzina.size()) + 1;
         if (p.libro != ultimo.libro)
-            pagina.Titolo(std::string(orvanta::core::Cantiche[static_cast<std::size_t>(p.libro)].nome), 0, 2 + righe);
+            pagina.Titolo(
+                std::string(orvanta::core::Cantiche[static_cast<std::size_t>(p.libro)].nome), 0,
+                2 + righe);
         if (p.libro != ultimo.libro || p.canto != ultimo.canto)
             pagina.Titolo("Canto " + orvanta::core::NumeroRomano(p.canto), 1, righe);
         pagina.Nota(n);

@@ -32,10 +32,28 @@ constexpr std::array<Riquadro, 2> riquadri{{{4, 5, 13, 5}, {4, 11, 13, 5}}};
 constexpr std::array<std::array<RigaNumeri, 5>, 2> righe{{
     {{
         {6, "Cantiche:", "3", nullptr, 9, Alignment::Right, "(Inferno, Purgatorio, Paradiso)"},
-        {6.8f, "Canti:", {}, &CifreOpera::canti, 9, Alignment::Right, "(1 prologo e 33 canti per cantica)"},
-        {7.6f, "Terzine:", {}, &CifreOpera::terzine, 9, Alignment::Right, "(endecasillabi in terza rima)"},
+        {6.8f,
+         "Canti:",
+         {},
+         &CifreOpera::canti,
+         9,
+         Alignment::Right,
+         "(1 prologo e 33 canti per cantica)"},
+        {7.6f,
+         "Terzine:",
+         {},
+         &CifreOpera::terzine,
+         9,
+         Alignment::Right,
+         "(endecasillabi in terza rima)"},
         {8.4f, "Versi:", {}, &CifreOpera::versi, 9, Alignment::Right, "(righe totali dell'opera)"},
-        {9.2f, "Caratteri:", {}, &CifreOpera::caratteri, 9, Alignment::Right, "(totale dei caratteri dell'opera)"},
+        {9.2f,
+         "Caratteri:",
+         {},
+         &CifreOpera::caratteri,
+         9,
+         Alignment::Right,
+         "(totale dei caratteri dell'opera)"},
     }},
     {{
         {12, "Nascita di Vorlano Belmurri:", "1265", nullptr, 13, Alignment::Left, {}},
@@ -60,8 +78,9 @@ void StampaNumeri(const Lavoro& lavoro, const CifreOpera& cifre)
         pdf.DrawRect(r.x, r.y, r.larghezza, r.altezza, PathPaint::Stroke, 0.2f);
         for (const RigaNumeri& riga : righe[b]) {
             pdf.DrawText(5, riga.y, riga.etichetta, Alignment::Left);
-            const std::string valore =
-                riga.contata ? orvanta::core::ConMigliaia(cifre.*riga.contata) : std::string(riga.valore);
+            const std::string valore = riga.contata
+                                           ? orvanta::core::ConMigliaia(cifre.*riga.contata)
+                                           : std::string(riga.valore);
             pdf.DrawText(riga.xValore, riga.y, valore, riga.allineamento);
             if (!riga.nota.empty())
                 pdf.DrawText(11, riga.y, riga.nota, Alignment::Left);

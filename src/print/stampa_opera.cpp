@@ -1,10 +1,9 @@
 // The whole-work print: a cover, one page per canto laid out as the canto print, and a
 // title page before the first canto of each later book.
-#include "print/cornice.h"
-
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
+#include "print/cornice.h"
 
 namespace orvanta::print::Stampe {
 
@@ -43,8 +42,8 @@ void PaginaCanto(clsPDFCreator& pdf, int c)
     RichiamaPiede(pdf);
     pdf.SetFont("Verdana", 14, FontStyle::BoldItalic);
     pdf.DrawText(MezzaPagina, 2,
-                 std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
-                     orvanta::core::NumeroRomano(r.canto),
+                 std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) +
+                     " - Canto " + orvanta::core::NumeroRomano(r.canto),
                  Alignment::Centre);
     pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
 }
@@ -68,7 +67,8 @@ void StampaOpera(const Lavoro& lavoro, const orvanta::core::TabellaRighe& RigheO
         const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(c);
         if (r.canto == 1 && r.libro > 0) {
             NuovaPagina(pdf);
-            Frontespizio(pdf, lavoro, orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome);
+            Frontespizio(pdf, lavoro,
+                         orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome);
             pdf.EndPage();
         }
         PaginaCanto(pdf, c);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/note/archivio_note.h"
-#include "core/testo/cifre_opera.h"
-#include "pdf/clsPDFCreator.h"
 #include "core/sistema/impostazioni.h"
+#include "core/testo/cifre_opera.h"
 #include "core/testo/testo_poema.h"
+#include "pdf/clsPDFCreator.h"
 
 #include <functional>
 #include <optional>
@@ -61,9 +61,13 @@ std::optional<std::vector<std::string>> CaricaBiografia(const std::string& carte
 // The same lines from a reader of the biography text.
 std::vector<std::string> CaricaBiografia(orvanta::core::LettoreRighe& file);
 // Line of the header of biography section `selezione` (1 to 8).
-constexpr int RigaSezione(int selezione) { return 3 * (selezione - 1); }
+constexpr int RigaSezione(int selezione)
+{
+    return 3 * (selezione - 1);
+}
 // Section `selezione` (1 to 8) on one page, or with 0 every section, each on a page.
-void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& RigheBiografia, int selezione);
+void StampaBiografia(const Lavoro& lavoro, const std::vector<std::string>& RigheBiografia,
+                     int selezione);
 
 // The numbers page with the figures of the installed text, and the portrait cartella +
 // "vorlano.gif".

@@ -83,7 +83,9 @@ Disegno DisegnoInferno()
         // The number has the room up to its box.
         d.etichette.push_back({{s.sinistraNumero, s.scatola.alto,
                                 s.scatola.sinistra - s.sinistraNumero - 30, s.scatola.altezza},
-                               s.numero, false, Qt::AlignLeft | Qt::AlignVCenter});
+                               s.numero,
+                               false,
+                               Qt::AlignLeft | Qt::AlignVCenter});
     }
     AggiungiScritte(d, luoghi, false);
     return d;

@@ -1,16 +1,16 @@
 // The window of the notes and bookmarks.
 #include "views/NoteSegnalibri.h"
 
-#include "core/note/archivio_note.h"
-#include "core/testo/cantiche.h"
-#include "views/note_viste.h"
-#include "core/testo/testo_poema.h"
-
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include "core/note/archivio_note.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/testo_poema.h"
+#include "views/note_viste.h"
 
 #include <map>
 #include <tuple>
@@ -26,7 +26,8 @@ constexpr int RuoloPosto = Qt::UserRole;
 
 NoteSegnalibri::NoteSegnalibri(const core::ArchivioNote& archivio, std::string percorsoPoema,
                                std::function<void(const core::PostoVerso&)> apri, QWidget* genitore)
-    : QDialog(genitore), archivio_(archivio), percorsoPoema_(std::move(percorsoPoema)), apri_(std::move(apri))
+    : QDialog(genitore), archivio_(archivio), percorsoPoema_(std::move(percorsoPoema)),
+      apri_(std::move(apri))
 {
     setWindowTitle(QStringLiteral("Note e segnalibri"));
     auto* colonna = new QVBoxLayout(this);
@@ -45,7 +46,8 @@ NoteSegnalibri::NoteSegnalibri(const core::ArchivioNote& archivio, std::string p
     Elenco->setObjectName(QStringLiteral("Elenco"));
     Elenco->setRootIsDecorated(false);
     Elenco->setAlternatingRowColors(true);
-    Elenco->setHeaderLabels({QStringLiteral("Riferimento"), QStringLiteral("Tipo"), QStringLiteral("Testo")});
+    Elenco->setHeaderLabels(
+        {QStringLiteral("Riferimento"), QStringLiteral("Tipo"), QStringLiteral("Testo")});
     Elenco->header()->setStretchLastSection(true);
     colonna->addWidget(Elenco, 1);
 
@@ -78,24 +80,28 @@ void NoteSegnalibri::Aggiorna()
             canti[g] = core::LeggiCanto(percorsoPoema_, g).value_or(std::vector<std::string>{});
         const auto& versi = canti[g];
         const bool esiste = p.verso <= static_cast<int>(versi.size());
-        const std::string ora = esiste ? versi[static_cast<std::size_t>(p.verso - 1)] : std::string();
+        const std::string ora =
+            esiste ? versi[static_cast<std::size_t>(p.verso - 1)] : std::string();
         const bool cambiato = !esiste || ora != voce.testoVerso;
         // A bookmark shows its verse as it reads now, the words it was set on when it has gone.
-        const QString testo =
-            QString::fromStdString(genere == core::Genere::Nota ? voce.testo : esiste ? ora : voce.testoVerso);
+        const QString testo = QString::fromStdString(genere == core::Genere::Nota ? voce.testo
+                                                     : esiste                     ? ora
+                                                              : voce.testoVerso);
         const QString segno = QStringLiteral("(%1)").arg(VersoCambiatoQt());
         auto* riga = new QTreeWidgetItem(Elenco);
         riga->setText(ColonnaRiferimento, RiferimentoVerso(p));
         riga->setData(ColonnaRiferimento, RuoloPosto, QList<QVariant>{p.libro, p.canto, p.verso});
-        riga->setText(ColonnaGenere, genere == core::Genere::Nota ? QStringLiteral("Nota") : QStringLiteral("Segnalibro"));
+        riga->setText(ColonnaGenere, genere == core::Genere::Nota ? QStringLiteral("Nota")
+                                                                  : QStringLiteral("Segnalibro"));
         QStringList colonna{QString(testo).replace(QLatin1Char('\n'), QLatin1Char(' '))};
         if (cambiato)
             colonna.append(segno);
         colonna.removeAll(QString());
         riga->setText(ColonnaTesto, colonna.join(QLatin1Char(' ')));
-        riga->setToolTip(ColonnaTesto, testo + (cambiato ? QStringLiteral("\n\nIl verso era: ") +
-                                                               QString::fromStdString(voce.testoVerso)
-                                                         : QString()));
+        riga->setToolTip(ColonnaTesto,
+                         testo + (cambiato ? QStringLiteral("\n\nIl verso era: ") +
+                                                 QString::fromStdString(voce.testoVerso)
+                                           : QString()));
     }
     Elenco->resizeColumnToContents(ColonnaRiferimento);
     Elenco->resizeColumnToContents(ColonnaGenere);
@@ -107,7 +113,8 @@ void NoteSegnalibri::Filtra()
     const QString cercato = Filtro->text().trimmed();
     for (int i = 0; i < Elenco->topLevelItemCount(); ++i) {
         QTreeWidgetItem* voce = Elenco->topLevelItem(i);
-        const bool mostra = cercato.isEmpty() || voce->text(ColonnaRiferimento).contains(cercato, Qt::CaseInsensitive) ||
+        const bool mostra = cercato.isEmpty() ||
+                            voce->text(ColonnaRiferimento).contains(cercato, Qt::CaseInsensitive) ||
                             voce->text(ColonnaTesto).contains(cercato, Qt::CaseInsensitive);
         voce->setHidden(!mostra);
     }

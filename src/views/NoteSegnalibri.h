@@ -13,7 +13,7 @@ class QTreeWidget;
 namespace orvanta::core {
 class ArchivioNote;
 struct PostoVerso;
-}
+} // namespace orvanta::core
 
 namespace orvanta::views {
 

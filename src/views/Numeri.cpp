@@ -2,19 +2,19 @@
 // text, by the same count as the numbers print; the dates are history.
 #include "views/Numeri.h"
 
+#include <QFrame>
+#include <QLabel>
+
+#include "core/sistema/risorse.h"
 #include "core/testo/cifre_opera.h"
-#include "widgets/contrasto.h"
+#include "core/testo/testo_poema.h"
 #include "views/etichette.h"
 #include "views/impaginazione.h"
 #include "views/nomi_controlli.h"
-#include "core/sistema/risorse.h"
-#include "widgets/schermo.h"
-#include "core/testo/testo_poema.h"
 #include "views/testo_poema_viste.h"
 #include "views/titolo_ombreggiato.h"
-
-#include <QFrame>
-#include <QLabel>
+#include "widgets/contrasto.h"
+#include "widgets/schermo.h"
 
 namespace orvanta::views {
 
@@ -83,9 +83,10 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
     for (std::size_t i = 0; i < cifre.size(); ++i) {
         const int y = primaRiga + static_cast<int>(i) * passoRiga;
         const RigaCifra& riga = cifre[i];
-        const QString cifra = !riga.contata ? QString::fromUtf8(riga.cifra)
-                              : contate     ? QString::fromStdString(core::ConMigliaia((*contate).*riga.contata))
-                                            : QString();
+        const QString cifra =
+            !riga.contata ? QString::fromUtf8(riga.cifra)
+            : contate     ? QString::fromStdString(core::ConMigliaia((*contate).*riga.contata))
+                          : QString();
         Etichetta(Frame1[0], QString::fromUtf8(riga.didascalia), font, 240, y, 1440, altezzaRiga);
         Cifre[i] = Etichetta(Frame1[0], cifra, font, 1680, y, 900, altezzaRiga);
         Cifre[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -97,9 +98,10 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
     NominaFila(Frame1, "Frame1");
     for (std::size_t i = 0; i < date.size(); ++i) {
         const int y = primaRiga + static_cast<int>(i) * passoRiga;
-        Etichetta(Frame1[1], QString::fromUtf8(date[i].didascalia), font, 150, y, 4020, altezzaRiga);
-        Date[i] = Etichetta(Frame1[1], QString::fromUtf8(date[i].data), font, 4140, y, 660,
-                            altezzaRiga);
+        Etichetta(Frame1[1], QString::fromUtf8(date[i].didascalia), font, 150, y, 4020,
+                  altezzaRiga);
+        Date[i] =
+            Etichetta(Frame1[1], QString::fromUtf8(date[i].data), font, 4140, y, 660, altezzaRiga);
         Date[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     NominaFila(Date, "Date");

@@ -1,23 +1,6 @@
 // The canto reader.
 #include "views/Orvanta.h"
 
-#include "views/NoteSegnalibri.h"
-#include "views/note_viste.h"
-#include "core/testo/appunti.h"
-#include "core/testo/cantiche.h"
-#include "core/testo/citazioni.h"
-#include "views/dialoghi.h"
-#include "views/impaginazione.h"
-#include "core/sistema/impostazioni.h"
-#include "core/testo/latin1.h"
-#include "views/opzioni_ricerca.h"
-#include "core/studio/ricerca_testo.h"
-#include "core/studio/rime.h"
-#include "widgets/schermo.h"
-#include "core/studio/stato.h"
-#include "core/testo/testo_poema.h"
-#include "views/testo_poema_viste.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -37,6 +20,23 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "core/sistema/impostazioni.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/rime.h"
+#include "core/studio/stato.h"
+#include "core/testo/appunti.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/citazioni.h"
+#include "core/testo/latin1.h"
+#include "core/testo/testo_poema.h"
+#include "views/NoteSegnalibri.h"
+#include "views/dialoghi.h"
+#include "views/impaginazione.h"
+#include "views/note_viste.h"
+#include "views/opzioni_ricerca.h"
+#include "views/testo_poema_viste.h"
+#include "widgets/schermo.h"
+
 namespace orvanta::views {
 
 namespace {
@@ -55,8 +55,8 @@ constexpr std::array<Navigatore, 4> navigatori{{
 
 const QString titolo = QStringLiteral("Ostrana Orvanta");
 
-const QString suggerimentoVaiA =
-    QStringLiteral("Un riferimento, come \u00ABInf. V 100\u00BB o \u00ABPd 33.145\u00BB, poi Invio");
+const QString suggerimentoVaiA = QStringLiteral(
+    "Un riferimento, come \u00ABInf. V 100\u00BB o \u00ABPd 33.145\u00BB, poi Invio");
 
 // A read-only value beside its caption, in a sunken frame so that it reads as a value
 // and not as a caption.
@@ -72,7 +72,8 @@ QLabel* Valore(QWidget* genitore, const char* nome)
 
 } // namespace
 
-Orvanta::Orvanta(core::StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
+Orvanta::Orvanta(core::StatoApplicazione& stato, QWidget* genitore)
+    : QWidget(genitore), stato_(stato)
 {
     setWindowTitle(QStringLiteral("Le cantiche"));
     CostruisciControlli();
@@ -139,7 +140,8 @@ void Orvanta::CostruisciControlli()
     VaiA->setPlaceholderText(QStringLiteral("Inf. V 100"));
     VaiA->setToolTip(suggerimentoVaiA);
     VaiA->setClearButtonEnabled(true);
-    ErroreVaiA = VaiA->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), QLineEdit::TrailingPosition);
+    ErroreVaiA = VaiA->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                 QLineEdit::TrailingPosition);
     ErroreVaiA->setObjectName(QStringLiteral("ErroreVaiA"));
     ErroreVaiA->setVisible(false);
     grigliaRif->addWidget(new QLabel(QStringLiteral("Vai a:"), riferimenti), 2, 0);
@@ -152,8 +154,8 @@ void Orvanta::CostruisciControlli()
     Label1 = Valore(this, "Label1");
     Label2 = Valore(this, "Label2");
     Label3 = Valore(this, "Label3");
-    const std::array<std::pair<const char*, QLabel*>, 3> righeValori{{
-        {"Versi totali:", Label1}, {"Verso:", Label2}, {"Caratteri:", Label3}}};
+    const std::array<std::pair<const char*, QLabel*>, 3> righeValori{
+        {{"Versi totali:", Label1}, {"Verso:", Label2}, {"Caratteri:", Label3}}};
     for (int r = 0; r < 3; ++r) {
         valori->addWidget(new QLabel(QString::fromLatin1(righeValori[r].first), this), r, 0);
         valori->addWidget(righeValori[r].second, r, 1);
@@ -167,7 +169,8 @@ void Orvanta::CostruisciControlli()
         Navigator[i]->setToolTip(QString::fromLatin1(navigatori[i].suggerimento));
         Navigator[i]->setMinimumWidth(widgets::Px(450));
         rigaNavigatori->addWidget(Navigator[i]);
-        connect(Navigator[i], &QPushButton::clicked, this, [this, i] { Navigator_Click(static_cast<int>(i)); });
+        connect(Navigator[i], &QPushButton::clicked, this,
+                [this, i] { Navigator_Click(static_cast<int>(i)); });
     }
     destra->addLayout(rigaNavigatori);
 
@@ -180,7 +183,8 @@ void Orvanta::CostruisciControlli()
         btnFind[i] = new QPushButton(QString::fromLatin1(testiRicerca[i]), ricerca);
         btnFind[i]->setObjectName(QStringLiteral("btnFind%1").arg(i));
         rigaRicerca->addWidget(btnFind[i]);
-        connect(btnFind[i], &QPushButton::clicked, this, [this, i] { btnFind_Click(static_cast<int>(i)); });
+        connect(btnFind[i], &QPushButton::clicked, this,
+                [this, i] { btnFind_Click(static_cast<int>(i)); });
     }
     btnFind[1]->setEnabled(false);
     const CaselleOpzioni opzioni = AggiungiCaselleOpzioni(ricerca, colonnaRicerca);
@@ -227,7 +231,8 @@ void Orvanta::CostruisciMenuNote()
     EliminaNota = azione("EliminaNota", QStringLiteral("&Elimina nota"), &Orvanta::TogliNota);
     Segnalibro = azione("Segnalibro", QStringLiteral("&Segnalibro"), &Orvanta::CambiaSegnalibro);
     Segnalibro->setCheckable(true);
-    MostraNote = azione("MostraNote", QStringLiteral("&Note e segnalibri…"), &Orvanta::ApriNoteSegnalibri);
+    MostraNote =
+        azione("MostraNote", QStringLiteral("&Note e segnalibri…"), &Orvanta::ApriNoteSegnalibri);
     MostraNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     MostraNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(MostraNote);
@@ -281,7 +286,8 @@ QIcon Segno(bool nota, bool segnalibro, QSize dimensione)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal w = dimensione.width(), h = dimensione.height();
     if (segnalibro) {
-        const QPointF nastro[] = {{w * 0.05, 0}, {w * 0.35, 0}, {w * 0.35, h}, {w * 0.2, h * 0.72}, {w * 0.05, h}};
+        const QPointF nastro[] = {
+            {w * 0.05, 0}, {w * 0.35, 0}, {w * 0.35, h}, {w * 0.2, h * 0.72}, {w * 0.05, h}};
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xC0, 0x39, 0x2B));
         p.drawPolygon(nastro, 5);
@@ -312,8 +318,9 @@ void Orvanta::AggiornaSegni()
     const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
     const auto note = note_->Elenco(core::Genere::Nota, libro, canto);
     const auto segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
-    const std::array<QIcon, 4> segni{Segno(false, false, List1->iconSize()), Segno(true, false, List1->iconSize()),
-                                     Segno(false, true, List1->iconSize()), Segno(true, true, List1->iconSize())};
+    const std::array<QIcon, 4> segni{
+        Segno(false, false, List1->iconSize()), Segno(true, false, List1->iconSize()),
+        Segno(false, true, List1->iconSize()), Segno(true, true, List1->iconSize())};
     std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
     std::vector<QString> suggerimenti(stato.size());
     for (const core::Annotazione& n : note) {
@@ -323,19 +330,23 @@ void Orvanta::AggiornaSegni()
         stato[i] |= 1;
         suggerimenti[i] = QStringLiteral("Nota: ") + QString::fromStdString(n.testo);
         if (versi_[i] != n.testoVerso)
-            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)").arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
+            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)")
+                                   .arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
     }
     for (const core::Annotazione& s : segnalibri)
         if (s.posto.verso <= List1->count()) {
             const auto i = static_cast<std::size_t>(s.posto.verso - 1);
             stato[i] |= 2;
-            suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) + QStringLiteral("Segnalibro");
+            suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) +
+                               QStringLiteral("Segnalibro");
         }
     for (std::size_t i = 0; i < stato.size(); ++i) {
         QListWidgetItem* voce = List1->item(static_cast<int>(i));
         voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
         if (!suggerimenti[i].isEmpty())
-            voce->setToolTip(voce->toolTip().isEmpty() ? suggerimenti[i] : suggerimenti[i] + "\n\n" + voce->toolTip());
+            voce->setToolTip(voce->toolTip().isEmpty()
+                                 ? suggerimenti[i]
+                                 : suggerimenti[i] + "\n\n" + voce->toolTip());
     }
 }
 
@@ -344,7 +355,8 @@ void Orvanta::Modifica(const std::function<void()>& cambia)
     try {
         cambia();
     } catch (const core::ErroreNote& e) {
-        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok, Icona::Esclamazione, titolo);
+        DialoghiCorrenti().Messaggio(this, QString::fromUtf8(e.what()), Pulsanti::Ok,
+                                     Icona::Esclamazione, titolo);
     }
     AggiornaSegni();
     AggiornaAzioniNote();
@@ -361,12 +373,16 @@ void Orvanta::ScriviNota()
     const auto nota = note_->Cerca(core::Genere::Nota, *posto);
     const QString riferimento = RiferimentoVerso(*posto);
     const auto testo = DialoghiCorrenti().TestoLungo(
-        this, QStringLiteral("Nota al verso %1:\n%2").arg(riferimento, List1->currentItem()->text()),
+        this,
+        QStringLiteral("Nota al verso %1:\n%2").arg(riferimento, List1->currentItem()->text()),
         nota ? QStringLiteral("Modifica nota") : QStringLiteral("Aggiungi nota"),
         nota ? QString::fromStdString(nota->testo) : QString());
     if (!testo || testo->trimmed().isEmpty())
         return;
-    Modifica([&] { note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)], testo->toStdString()); });
+    Modifica([&] {
+        note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)],
+                          testo->toStdString());
+    });
 }
 
 void Orvanta::TogliNota()
@@ -374,8 +390,9 @@ void Orvanta::TogliNota()
     const auto posto = PostoCorrente();
     if (!posto || !note_)
         return;
-    if (DialoghiCorrenti().Messaggio(this, QStringLiteral("Eliminare la nota al verso %1?").arg(RiferimentoVerso(*posto)),
-                                     Pulsanti::SiNo, Icona::Domanda, titolo) != Risposta::Si)
+    if (DialoghiCorrenti().Messaggio(
+            this, QStringLiteral("Eliminare la nota al verso %1?").arg(RiferimentoVerso(*posto)),
+            Pulsanti::SiNo, Icona::Domanda, titolo) != Risposta::Si)
         return;
     Modifica([&] { note_->Elimina(core::Genere::Nota, *posto); });
 }
@@ -396,12 +413,15 @@ void Orvanta::ApriNoteSegnalibri()
     if (!note_)
         return;
     if (!finestraNote_) {
-        finestraNote_ = new NoteSegnalibri(*note_, percorso_, [this](const core::PostoVerso& p) {
-            MostraVerso(p.libro, p.canto, p.verso);
-            List1->clearSelection();
-            List1->setCurrentRow(p.verso - 1, QItemSelectionModel::Select);
-            List1->setFocus();
-        }, this);
+        finestraNote_ = new NoteSegnalibri(
+            *note_, percorso_,
+            [this](const core::PostoVerso& p) {
+                MostraVerso(p.libro, p.canto, p.verso);
+                List1->clearSelection();
+                List1->setCurrentRow(p.verso - 1, QItemSelectionModel::Select);
+                List1->setFocus();
+            },
+            this);
         finestraNote_->setWindowFlag(Qt::Window);
         finestraNote_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -464,11 +484,20 @@ void Orvanta::Navigator_Click(int indice)
     if (!caricato_)
         return;
     switch (indice) {
-    case 0: Libro->setCurrentIndex(std::max(0, Libro->currentIndex() - 1)); break;
-    case 1: Canti->setCurrentIndex(std::max(0, Canti->currentIndex() - 1)); break;
-    case 2: Canti->setCurrentIndex(std::min(Canti->count() - 1, Canti->currentIndex() + 1)); break;
-    case 3: Libro->setCurrentIndex(std::min(Libro->count() - 1, Libro->currentIndex() + 1)); break;
-    default: return;
+    case 0:
+        Libro->setCurrentIndex(std::max(0, Libro->currentIndex() - 1));
+        break;
+    case 1:
+        Canti->setCurrentIndex(std::max(0, Canti->currentIndex() - 1));
+        break;
+    case 2:
+        Canti->setCurrentIndex(std::min(Canti->count() - 1, Canti->currentIndex() + 1));
+        break;
+    case 3:
+        Libro->setCurrentIndex(std::min(Libro->count() - 1, Libro->currentIndex() + 1));
+        break;
+    default:
+        return;
     }
     HScroll1->setValue(0);
 }
@@ -519,14 +548,16 @@ void Orvanta::btnFind_Click(int indice)
             return;
         List1->clearSelection();
         List1->setCurrentRow(0, QItemSelectionModel::NoUpdate);
-        if (const auto colpo = CercaPrimoCanto(stato_, versi_, testo.toStdString(),
-                                               CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni())) {
+        if (const auto colpo =
+                CercaPrimoCanto(stato_, versi_, testo.toStdString(),
+                                CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni())) {
             btnFind[1]->setEnabled(true);
             MostraColpo(*colpo);
             return;
         }
-        DialoghiCorrenti().Messaggio(this, QString::fromStdString(stato_.TestoCercato) +
-                                               QStringLiteral(" non trovato nel canto!"),
+        DialoghiCorrenti().Messaggio(this,
+                                     QString::fromStdString(stato_.TestoCercato) +
+                                         QStringLiteral(" non trovato nel canto!"),
                                      Pulsanti::Ok, Icona::Esclamazione, titolo);
         btnFind[1]->setEnabled(false);
         List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
@@ -560,7 +591,8 @@ QString Orvanta::TestoDaCopiare() const
         }
         riferimento = core::RigaRiferimento(libro, canto, primo, ultimo);
     }
-    const std::string crediti = core::LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
+    const std::string crediti =
+        core::LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
     return QString::fromStdString(core::TestoAppunti(versi, riferimento, crediti, "\r\n"));
 }
 
@@ -573,11 +605,15 @@ void Orvanta::SuggerimentiRime(int g)
         latin1.push_back(core::ALatin1(verso).value_or(std::string()));
     for (const core::GruppoRima& gruppo : core::RimeCanto(g, latin1))
         for (const int verso : gruppo.versi) {
-            QString testo = gruppo.rima.empty() ? QStringLiteral("Rima con:")
-                                                : QStringLiteral("Rima in -%1 con:").arg(QString::fromStdString(gruppo.rima));
+            QString testo =
+                gruppo.rima.empty()
+                    ? QStringLiteral("Rima con:")
+                    : QStringLiteral("Rima in -%1 con:").arg(QString::fromStdString(gruppo.rima));
             for (const int compagno : gruppo.versi)
                 if (compagno != verso)
-                    testo += QStringLiteral("\nverso %1: %2").arg(compagno).arg(List1->item(compagno - 1)->text());
+                    testo += QStringLiteral("\nverso %1: %2")
+                                 .arg(compagno)
+                                 .arg(List1->item(compagno - 1)->text());
             List1->item(verso - 1)->setToolTip(testo);
         }
 }

@@ -28,7 +28,7 @@ namespace orvanta::core {
 class ArchivioNote;
 struct PostoVerso;
 struct StatoApplicazione;
-}
+} // namespace orvanta::core
 
 namespace orvanta::views {
 

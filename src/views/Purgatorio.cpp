@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::array<Fascia, 11> ripiani{{
     {{2265, 4815, 6435, 345}, "Negligenti scomunicati", "1° Schiera"},
-    {{2520, 4485, 6000, 345}, "Negligenti che attesero a convertirsi in punto di morte", "2° Schiera"},
+    {{2520, 4485, 6000, 345},
+     "Negligenti che attesero a convertirsi in punto di morte",
+     "2° Schiera"},
     {{2730, 4155, 5610, 345}, "Negligenti morti di morte violenta", "3° Schiera"},
     {{2925, 3825, 5235, 345}, "Principi negligenti", "4° Schiera"},
     {{3090, 2910, 4950, 345}, "Superbi", "1° Cornice"},
@@ -50,7 +52,8 @@ Disegno DisegnoPurgatorio()
     AggiungiFasce(d, ripiani, QColor(0, 255, 0));
     AggiungiScritte(d, luoghi, false);
     AggiungiScritte(d, purgatorio, true);
-    d.etichette.push_back({{8520, 4110, 1440, 420}, "ANTI PURGATORIO", true, Qt::AlignCenter | Qt::TextWordWrap});
+    d.etichette.push_back(
+        {{8520, 4110, 1440, 420}, "ANTI PURGATORIO", true, Qt::AlignCenter | Qt::TextWordWrap});
     return d;
 }
 

@@ -1,17 +1,6 @@
 // The whole-work search.
 #include "views/Ricerca.h"
 
-#include "core/testo/cantiche.h"
-#include "views/dialoghi.h"
-#include "views/impaginazione.h"
-#include "views/modello_opera.h"
-#include "views/opzioni_ricerca.h"
-#include "core/studio/ricerca_testo.h"
-#include "core/sistema/risorse.h"
-#include "widgets/schermo.h"
-#include "core/studio/stato.h"
-#include "views/testo_poema_viste.h"
-
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGridLayout>
@@ -23,6 +12,17 @@
 #include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "core/sistema/risorse.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/stato.h"
+#include "core/testo/cantiche.h"
+#include "views/dialoghi.h"
+#include "views/impaginazione.h"
+#include "views/modello_opera.h"
+#include "views/opzioni_ricerca.h"
+#include "views/testo_poema_viste.h"
+#include "widgets/schermo.h"
 
 namespace orvanta::views {
 
@@ -49,7 +49,8 @@ public:
 
 } // namespace
 
-Ricerca::Ricerca(core::StatoApplicazione& stato, QWidget* genitore) : QWidget(genitore), stato_(stato)
+Ricerca::Ricerca(core::StatoApplicazione& stato, QWidget* genitore)
+    : QWidget(genitore), stato_(stato)
 {
     setWindowTitle(QStringLiteral("Ricerca"));
     CostruisciControlli();
@@ -94,8 +95,8 @@ void Ricerca::CostruisciControlli()
     Label10 = Campo(riferimento, "Label10");
     Label11 = Campo(riferimento, "Label11");
     Label12 = Campo(riferimento, "Label12");
-    const std::array<std::pair<const char*, QLineEdit*>, 3> campi{{
-        {"Cantica:", Label10}, {"Canto:", Label11}, {"Verso:", Label12}}};
+    const std::array<std::pair<const char*, QLineEdit*>, 3> campi{
+        {{"Cantica:", Label10}, {"Canto:", Label11}, {"Verso:", Label12}}};
     for (int r = 0; r < 3; ++r) {
         griglia->addWidget(new QLabel(QString::fromLatin1(campi[r].first), riferimento), r, 0);
         griglia->addWidget(campi[r].second, r, 1);
@@ -119,7 +120,8 @@ void Ricerca::CostruisciControlli()
         btnFind[i] = new QPushButton(QString::fromLatin1(testi[i]), ricerca);
         btnFind[i]->setObjectName(QStringLiteral("btnFind%1").arg(i));
         rigaRicerca->addWidget(btnFind[i]);
-        connect(btnFind[i], &QPushButton::clicked, this, [this, i] { btnFind_Click(static_cast<int>(i)); });
+        connect(btnFind[i], &QPushButton::clicked, this,
+                [this, i] { btnFind_Click(static_cast<int>(i)); });
     }
     btnFind[1]->setEnabled(false);
     Tutti = new QPushButton(QStringLiteral("Tutti"), ricerca);
@@ -138,7 +140,8 @@ void Ricerca::CostruisciControlli()
         Conteggi[i]->setObjectName(QStringLiteral("Conteggi%1").arg(i));
         Conteggi[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const int riga = static_cast<int>(i / 2), colonna = static_cast<int>(i % 2) * 2;
-        grigliaConteggi->addWidget(new QLabel(QString::fromLatin1(voci[i]), ricerca), riga, colonna);
+        grigliaConteggi->addWidget(new QLabel(QString::fromLatin1(voci[i]), ricerca), riga,
+                                   colonna);
         grigliaConteggi->addWidget(Conteggi[i], riga, colonna + 1);
     }
     colonnaRicerca->addLayout(grigliaConteggi);
@@ -146,7 +149,8 @@ void Ricerca::CostruisciControlli()
 
     // Decoration only: it gives way to the controls when the window is short.
     auto* decorazione = new QLabel(this);
-    decorazione->setPixmap(widgets::ImmagineRisorsa(core::RisorsaCurva).scaledToHeight(widgets::Px(1440), Qt::SmoothTransformation));
+    decorazione->setPixmap(widgets::ImmagineRisorsa(core::RisorsaCurva)
+                               .scaledToHeight(widgets::Px(1440), Qt::SmoothTransformation));
     decorazione->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     decorazione->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     destra->addWidget(decorazione, 1);
@@ -163,13 +167,15 @@ void Ricerca::MostraColpo(int riga, const QElapsedTimer& cronometro)
 {
     const QModelIndex colpo = modello_->index(riga);
     List1->selectionModel()->setCurrentIndex(colpo, QItemSelectionModel::Select);
-    const core::Riferimento r = core::RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto);
+    const core::Riferimento r =
+        core::RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto);
     const std::string_view libro = core::Cantiche[static_cast<std::size_t>(r.libro)].nome;
     Label10->setText(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())));
     Label11->setText(QString::number(r.canto));
     Label12->setText(QString::number(riga - stato_.RigaInizioCanto));
-    Label4->setText(LocaleConMigliaia().toString(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 'f', 2) +
-                    QStringLiteral(" sec."));
+    Label4->setText(
+        LocaleConMigliaia().toString(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 'f', 2) +
+        QStringLiteral(" sec."));
 }
 
 void Ricerca::btnFind_Click(int indice)
@@ -190,7 +196,8 @@ void Ricerca::btnFind_Click(int indice)
         const Clessidra clessidra;
         if (indice == 0) {
             List1->clearSelection();
-            List1->selectionModel()->setCurrentIndex(modello_->index(0), QItemSelectionModel::NoUpdate);
+            List1->selectionModel()->setCurrentIndex(modello_->index(0),
+                                                     QItemSelectionModel::NoUpdate);
             // The counts belong to the last "Tutti" only.
             for (QLabel* conteggio : Conteggi)
                 conteggio->clear();
@@ -214,8 +221,9 @@ void Ricerca::btnFind_Click(int indice)
 
 void Ricerca::NonTrovato()
 {
-    DialoghiCorrenti().Messaggio(this, QString::fromStdString(stato_.TestoCercato) + QStringLiteral(" non trovato!"),
-                                 Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
+    DialoghiCorrenti().Messaggio(
+        this, QString::fromStdString(stato_.TestoCercato) + QStringLiteral(" non trovato!"),
+        Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
     List1->selectionModel()->setCurrentIndex(modello_->index(0), QItemSelectionModel::NoUpdate);
     RiferimentoIniziale();
 }
@@ -246,7 +254,8 @@ void Ricerca::Tutti_Click()
         };
         for (const int riga : colpi) {
             ++perLibro[static_cast<std::size_t>(
-                core::RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto).libro)];
+                core::RiferimentoCanto(modello_->Voci()[static_cast<std::size_t>(riga)].canto)
+                    .libro)];
             if (inizio >= 0 && riga <= fine + 1) {
                 fine = std::max(fine, riga);
                 continue;
@@ -276,7 +285,8 @@ void Ricerca::Tutti_Click()
 
 void Ricerca::keyPressEvent(QKeyEvent* evento)
 {
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier && btnFind[1]->isEnabled()) {
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier &&
+        btnFind[1]->isEnabled()) {
         btnFind[1]->click();
         return;
     }

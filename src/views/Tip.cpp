@@ -2,16 +2,6 @@
 // the controls, the registration and the jump to the reader.
 #include "views/Tip.h"
 
-#include "core/sistema/avvio_automatico.h"
-#include "core/testo/cantiche.h"
-#include "widgets/contrasto.h"
-#include "views/etichette.h"
-#include "views/navigazione.h"
-#include "views/nomi_controlli.h"
-#include "core/sistema/risorse.h"
-#include "widgets/schermo.h"
-#include "views/testo_poema_viste.h"
-
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -22,6 +12,16 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+
+#include "core/sistema/avvio_automatico.h"
+#include "core/sistema/risorse.h"
+#include "core/testo/cantiche.h"
+#include "views/etichette.h"
+#include "views/navigazione.h"
+#include "views/nomi_controlli.h"
+#include "views/testo_poema_viste.h"
+#include "widgets/contrasto.h"
+#include "widgets/schermo.h"
 
 namespace orvanta::views {
 
@@ -36,9 +36,10 @@ QFrame* Cornice(QWidget* genitore, const QColor& colore, int spessore, int sinis
 {
     auto* cornice = new QFrame(genitore);
     cornice->setGeometry(widgets::RettangoloTwips(sinistra, alto, larghezza, altezza));
-    cornice->setStyleSheet(QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
-                               .arg(spessore)
-                               .arg(colore.name()));
+    cornice->setStyleSheet(
+        QStringLiteral("QFrame { border: %1px solid %2; background: transparent; }")
+            .arg(spessore)
+            .arg(colore.name()));
     return cornice;
 }
 
@@ -53,7 +54,8 @@ QPushButton* Pulsante(QWidget* genitore, const QString& testo, int sinistra, int
 
 } // namespace
 
-Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> generatore, QWidget* genitore)
+Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> generatore,
+         QWidget* genitore)
     : QWidget(genitore, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                             Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::MSWindowsFixedSizeDialogHint),
@@ -67,13 +69,14 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
     Image1->setGeometry(widgets::RettangoloTwips(120, 90, 840, 915));
-    Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"), widgets::FontSans(12, true),
-                       1080, 90, 3000, 600);
+    Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"),
+                       widgets::FontSans(12, true), 1080, 90, 3000, 600);
     Label3->setObjectName(QStringLiteral("Label3"));
     // Two lines, the poet over the poem, whatever the width of the desktop's font.
     const QFontMetrics misure(Label3->font());
     Label3->setFixedWidth(qMax(misure.horizontalAdvance(QStringLiteral("Vorlano Belmurri")),
-                               misure.horizontalAdvance(QStringLiteral("Ostrana Orvanta"))) + 4);
+                               misure.horizontalAdvance(QStringLiteral("Ostrana Orvanta"))) +
+                          4);
     Label3->setWordWrap(true);
     Label4 = Etichetta(this, QString(), widgets::FontSans(9.75), 1080, 720, 3930, 270);
     Label4->setObjectName(QStringLiteral("Label4"));

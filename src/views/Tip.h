@@ -2,9 +2,9 @@
 // to the verse in the reader, and the log-on registration.
 #pragma once
 
-#include "core/testo/terzina_casuale.h"
-
 #include <QWidget>
+
+#include "core/testo/terzina_casuale.h"
 
 #include <array>
 #include <memory>
@@ -29,7 +29,8 @@ public:
     // Loads the window: on top, centred, the check box from the registration, a first
     // tercet. `generatore` draws the canto and the verse.
     explicit Tip(Navigazione& navigazione,
-                 std::unique_ptr<core::GeneratoreCasuale> generatore = std::make_unique<core::GeneratoreUniforme>(),
+                 std::unique_ptr<core::GeneratoreCasuale> generatore =
+                     std::make_unique<core::GeneratoreUniforme>(),
                  QWidget* genitore = nullptr);
     ~Tip() override;
 

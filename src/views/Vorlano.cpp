@@ -2,16 +2,16 @@
 // more than the path.
 #include "views/Vorlano.h"
 
-#include "core/testo/biografia.h"
-#include "core/sistema/cartella_temp.h"
-#include "views/impaginazione.h"
-#include "core/sistema/risorse.h"
-#include "views/testo_poema_viste.h"
-
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/risorse.h"
+#include "core/testo/biografia.h"
+#include "views/impaginazione.h"
+#include "views/testo_poema_viste.h"
 
 namespace orvanta::views {
 

@@ -2,25 +2,25 @@
 // test, job, viewer. The jobs themselves know nothing of windows.
 #include "views/comandi_stampa.h"
 
-#include "views/Orvanta.h"
-#include "views/Ricerca.h"
-#include "views/Vorlano.h"
-#include "core/testo/cantiche.h"
-#include "core/sistema/cartella_temp.h"
-#include "views/dialoghi.h"
-#include "print/file_in_uso.h"
-#include "core/sistema/impostazioni.h"
-#include "views/modello_opera.h"
-#include "core/sistema/motivi_errore.h"
-#include "core/testo/numero_romano.h"
-#include "core/sistema/risorse.h"
-#include "print/catalogo_stampe.h"
-#include "core/testo/testo_poema.h"
-#include "views/testo_poema_viste.h"
-
 #include <QDesktopServices>
 #include <QModelIndexList>
 #include <QUrl>
+
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/motivi_errore.h"
+#include "core/sistema/risorse.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
+#include "core/testo/testo_poema.h"
+#include "print/catalogo_stampe.h"
+#include "print/file_in_uso.h"
+#include "views/Orvanta.h"
+#include "views/Ricerca.h"
+#include "views/Vorlano.h"
+#include "views/dialoghi.h"
+#include "views/modello_opera.h"
+#include "views/testo_poema_viste.h"
 
 #include <algorithm>
 #include <array>
@@ -60,7 +60,8 @@ std::string S(const QString& testo)
 
 bool Domanda(QWidget* genitore, const QString& testo)
 {
-    return DialoghiCorrenti().Messaggio(genitore, testo, Pulsanti::SiNo, Icona::Domanda, titolo) == Risposta::Si;
+    return DialoghiCorrenti().Messaggio(genitore, testo, Pulsanti::SiNo, Icona::Domanda, titolo) ==
+           Risposta::Si;
 }
 
 void Avviso(QWidget* genitore, const QString& testo, const QString& titoloAvviso = titolo)
@@ -70,7 +71,8 @@ void Avviso(QWidget* genitore, const QString& testo, const QString& titoloAvviso
 
 void TroppiVersi(QWidget* genitore)
 {
-    Avviso(genitore, QStringLiteral("Non puoi selezionare più di 60 versi!"), QStringLiteral("Ostrana orvanta"));
+    Avviso(genitore, QStringLiteral("Non puoi selezionare più di 60 versi!"),
+           QStringLiteral("Ostrana orvanta"));
 }
 
 // Every line of the installed text, which the whole-work print and the numbers page read.
@@ -109,7 +111,8 @@ void Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richies
     try {
         const std::string cartella = core::CartellaTemp();
         percorso = cartella + nome;
-        if (orvanta::print::FileInUso::VerificaFileInUso(percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
+        if (orvanta::print::FileInUso::VerificaFileInUso(
+                percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
             return;
         const Stampe::Lavoro lavoro{percorso, cartella, impostazioni, {}};
         LeggiTesto(voce.testo, lavoro, richiesta);
@@ -119,8 +122,8 @@ void Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richies
     } catch (const std::exception& errore) {
         DialoghiCorrenti().Messaggio(genitore,
                                      QStringLiteral("Impossibile stampare il file\n") +
-                                         Q(percorso.empty() ? nome : percorso) + QStringLiteral("\n\n") +
-                                         Q(core::SpiegaErrore(errore)),
+                                         Q(percorso.empty() ? nome : percorso) +
+                                         QStringLiteral("\n\n") + Q(core::SpiegaErrore(errore)),
                                      Pulsanti::Ok, Icona::Esclamazione, titolo);
         return;
     }
@@ -132,8 +135,9 @@ std::pair<int, int> PrimoEUltimo(const QModelIndexList& selezionate)
 {
     if (selezionate.isEmpty())
         return {0, 0};
-    const auto [min, max] = std::minmax_element(selezionate.begin(), selezionate.end(),
-                                                [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    const auto [min, max] = std::minmax_element(
+        selezionate.begin(), selezionate.end(),
+        [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     return {min->row(), max->row()};
 }
 
@@ -150,7 +154,8 @@ void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
     for (const QString& verso : lettore.VersiMostrati())
         richiesta.versi.push_back(S(verso));
     if (lettore.CantoIntero()) {
-        if (Domanda(&lettore, QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
+        if (Domanda(&lettore,
+                    QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
             Esegui(&lettore, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
         return;
     }
@@ -159,10 +164,11 @@ void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
         TroppiVersi(&lettore);
         return;
     }
-    if (Domanda(&lettore, QStringLiteral("Vuoi stampare i versi selezionati?\r\n(%1 - Versi %2 - %3)")
-                              .arg(riferimento)
-                              .arg(primo + 1)
-                              .arg(ultimo + 1))) {
+    if (Domanda(&lettore,
+                QStringLiteral("Vuoi stampare i versi selezionati?\r\n(%1 - Versi %2 - %3)")
+                    .arg(riferimento)
+                    .arg(primo + 1)
+                    .arg(ultimo + 1))) {
         richiesta.primo = primo;
         richiesta.ultimo = ultimo;
         Esegui(&lettore, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
@@ -177,7 +183,8 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
     const int canto = ricerca.CantoColpo();
     const int l = core::LibroDaNome(libro);
     const std::vector<core::VoceOpera>& voci = ricerca.Modello().Voci();
-    if (l < 0 || canto < 1 || canto > core::Cantiche[static_cast<std::size_t>(l)].canti || voci.empty())
+    if (l < 0 || canto < 1 || canto > core::Cantiche[static_cast<std::size_t>(l)].canti ||
+        voci.empty())
         return;
     const int g = core::IndiceGlobale(l, canto);
     Stampe::Richiesta richiesta;
@@ -190,7 +197,8 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
     const Risposta risposta = DialoghiCorrenti().Messaggio(
         &ricerca,
-        QStringLiteral("Vuoi stampare il canto selezionato?\r\n(%1)\r\n\r\noppure i versi %2 - %3 del canto?\r\n\r\n"
+        QStringLiteral("Vuoi stampare il canto selezionato?\r\n(%1)\r\n\r\noppure i versi %2 - %3 "
+                       "del canto?\r\n\r\n"
                        "(Scegli SI per il Canto, NO per i Versi, oppure Annulla)")
             .arg(riferimento)
             .arg(vPrimo)
@@ -212,8 +220,11 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
         const core::VoceOpera& v = voci[static_cast<std::size_t>(riga)];
         return v.canto == g && !v.testo.empty();
     };
-    if (!delCanto(primo) || !delCanto(ultimo) || static_cast<std::size_t>(vUltimo) > richiesta.versi.size()) {
-        Avviso(&ricerca, QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(%1).").arg(riferimento));
+    if (!delCanto(primo) || !delCanto(ultimo) ||
+        static_cast<std::size_t>(vUltimo) > richiesta.versi.size()) {
+        Avviso(&ricerca,
+               QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(%1).")
+                   .arg(riferimento));
         return;
     }
     richiesta.primo = vPrimo - 1;
@@ -225,7 +236,9 @@ void StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&vorlano, core::CartellaTemp() + "vorlano.plq"))
         return;
-    if (!Domanda(&vorlano, QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
+    if (!Domanda(
+            &vorlano,
+            QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
         return;
     Stampe::Richiesta richiesta;
     richiesta.sezione = std::max(0, vorlano.SezioneScelta());
@@ -241,13 +254,18 @@ struct ComandoFisso {
 
 const std::array<ComandoFisso, 5> comandiFissi{{
     {core::Vista::Numeri, Stampe::Voce("numeri"), "Vuoi stampare i numeri della Ostrana Orvanta?"},
-    {core::Vista::Inferno, Stampe::Voce("inferno"), "Vuoi stampare la struttura dell'Inferno vorlanesco?"},
-    {core::Vista::Purgatorio, Stampe::Voce("purgatorio"), "Vuoi stampare la struttura del Purgatorio vorlanesco?"},
-    {core::Vista::Paradiso, Stampe::Voce("paradiso"), "Vuoi stampare la struttura del Paradiso vorlanesco?"},
-    {core::Vista::Informazioni, Stampe::Voce("opera"), "Vuoi visualizzare l'intera Ostrana Orvanta?"},
+    {core::Vista::Inferno, Stampe::Voce("inferno"),
+     "Vuoi stampare la struttura dell'Inferno vorlanesco?"},
+    {core::Vista::Purgatorio, Stampe::Voce("purgatorio"),
+     "Vuoi stampare la struttura del Purgatorio vorlanesco?"},
+    {core::Vista::Paradiso, Stampe::Voce("paradiso"),
+     "Vuoi stampare la struttura del Paradiso vorlanesco?"},
+    {core::Vista::Informazioni, Stampe::Voce("opera"),
+     "Vuoi visualizzare l'intera Ostrana Orvanta?"},
 }};
 
-void StampaFissa(const ComandoFisso& comando, QWidget* vista, const core::Impostazioni& impostazioni)
+void StampaFissa(const ComandoFisso& comando, QWidget* vista,
+                 const core::Impostazioni& impostazioni)
 {
     // The pictures are written whatever the answer will be.
     for (const Stampe::Figura& figura : comando.lavoro.figure)
@@ -265,22 +283,26 @@ void ImpostaVisualizzatore(Visualizzatore visualizzatore)
     VisualizzatoreCorrente() = std::move(visualizzatore);
 }
 
-void ComandoStampa(core::Vista vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni)
+void ComandoStampa(core::Vista vistaCorrente, QWidget* vista,
+                   const core::Impostazioni& impostazioni)
 {
     try {
-        if (auto* lettore = qobject_cast<Orvanta*>(vista); lettore && vistaCorrente == core::Vista::Lettore)
+        if (auto* lettore = qobject_cast<Orvanta*>(vista);
+            lettore && vistaCorrente == core::Vista::Lettore)
             StampaLettore(*lettore, impostazioni);
-        else if (auto* ricerca = qobject_cast<Ricerca*>(vista); ricerca && vistaCorrente == core::Vista::Ricerca)
+        else if (auto* ricerca = qobject_cast<Ricerca*>(vista);
+                 ricerca && vistaCorrente == core::Vista::Ricerca)
             StampaRicerca(*ricerca, impostazioni);
-        else if (auto* vorlano = qobject_cast<Vorlano*>(vista); vorlano && vistaCorrente == core::Vista::Biografia)
+        else if (auto* vorlano = qobject_cast<Vorlano*>(vista);
+                 vorlano && vistaCorrente == core::Vista::Biografia)
             StampaVorlano(*vorlano, impostazioni);
         for (const ComandoFisso& comando : comandiFissi)
             if (comando.vista == vistaCorrente)
                 StampaFissa(comando, vista, impostazioni);
     } catch (const std::runtime_error& errore) {
         // Only the temporary folder can fail this early: it is not safe to use.
-        DialoghiCorrenti().Messaggio(vista, Q(core::SpiegaErrore(errore)), Pulsanti::Ok, Icona::Esclamazione,
-                                     titolo);
+        DialoghiCorrenti().Messaggio(vista, Q(core::SpiegaErrore(errore)), Pulsanti::Ok,
+                                     Icona::Esclamazione, titolo);
     }
 }
 

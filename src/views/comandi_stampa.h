@@ -2,9 +2,9 @@
 // test, the print job and the hand-over of the file to the desktop's PDF viewer.
 #pragma once
 
-#include "core/studio/stato.h"
-
 #include <QString>
+
+#include "core/studio/stato.h"
 
 #include <functional>
 
@@ -25,6 +25,7 @@ void ImpostaVisualizzatore(Visualizzatore visualizzatore);
 
 // Runs the Print command of the view `vistaCorrente`, whose widget is `vista`; no view
 // (Vista::Nessuna) does nothing. A failed job is reported and launches nothing.
-void ComandoStampa(core::Vista vistaCorrente, QWidget* vista, const core::Impostazioni& impostazioni);
+void ComandoStampa(core::Vista vistaCorrente, QWidget* vista,
+                   const core::Impostazioni& impostazioni);
 
 } // namespace orvanta::views

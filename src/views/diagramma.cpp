@@ -2,12 +2,12 @@
 // when the window changes, as the views are drawings and not layouts.
 #include "views/diagramma.h"
 
-#include "widgets/contrasto.h"
-#include "views/impaginazione.h"
-#include "widgets/schermo.h"
-
 #include <QFontMetrics>
 #include <QPainter>
+
+#include "views/impaginazione.h"
+#include "widgets/contrasto.h"
+#include "widgets/schermo.h"
 
 #include <utility>
 
@@ -55,7 +55,11 @@ std::vector<TestoDisegnato> Impagina(const Disegno& disegno)
 {
     std::vector<TestoDisegnato> testi;
     for (const EtichettaDiagramma& e : disegno.etichette) {
-        TestoDisegnato t{QString::fromUtf8(e.testo), widgets::FontSans(8.25, e.grassetto), {}, e.allineamento, {}};
+        TestoDisegnato t{QString::fromUtf8(e.testo),
+                         widgets::FontSans(8.25, e.grassetto),
+                         {},
+                         e.allineamento,
+                         {}};
         if (e.spazio.larghezza == 0) {
             t.rettangolo = QRect(QPoint(widgets::Px(e.spazio.sinistra), widgets::Px(e.spazio.alto)),
                                  QFontMetrics(t.font).size(Qt::TextSingleLine, t.testo));
@@ -82,7 +86,9 @@ void AggiungiFasce(Disegno& disegno, std::span<const Fascia> fasce, const QColor
         // The room just left of the band, the text 4 pixels off its edge.
         if (f.aSinistra)
             disegno.etichette.push_back({{f.r.sinistra - 1860, f.r.alto, 1800, f.r.altezza},
-                                         f.aSinistra, false, Qt::AlignRight | Qt::AlignVCenter});
+                                         f.aSinistra,
+                                         false,
+                                         Qt::AlignRight | Qt::AlignVCenter});
     }
 }
 

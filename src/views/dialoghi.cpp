@@ -18,7 +18,8 @@ namespace {
 // the user is working in.
 QWidget* Proprietaria(QWidget* genitore)
 {
-    if (QWidget* finestra = genitore ? genitore->window() : nullptr; finestra && finestra->isVisible())
+    if (QWidget* finestra = genitore ? genitore->window() : nullptr;
+        finestra && finestra->isVisible())
         return finestra;
     QWidget* attiva = QApplication::activeWindow();
     return attiva && attiva->isVisible() ? attiva : nullptr;
@@ -97,8 +98,8 @@ public:
         return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
     }
 
-    std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta, const QString& titolo,
-                                      const QString& iniziale) override
+    std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta,
+                                      const QString& titolo, const QString& iniziale) override
     {
         Centrato<QInputDialog> dialogo(Proprietaria(genitore));
         dialogo.setWindowTitle(titolo);

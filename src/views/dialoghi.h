@@ -22,8 +22,8 @@ public:
     // The text typed, empty when cancelled.
     virtual QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo) = 0;
     // A text of several lines, starting from `iniziale`; no value when cancelled.
-    virtual std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta, const QString& titolo,
-                                              const QString& iniziale) = 0;
+    virtual std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta,
+                                              const QString& titolo, const QString& iniziale) = 0;
 };
 
 // The dialogs in use: the real message boxes unless a test put its own in place.

@@ -1,9 +1,9 @@
 // Labels placed in twips.
 #include "views/etichette.h"
 
-#include "widgets/schermo.h"
-
 #include <QLabel>
+
+#include "widgets/schermo.h"
 
 namespace orvanta::views {
 

@@ -1,10 +1,10 @@
 // The common frame of the reading views.
 #include "views/impaginazione.h"
 
-#include "views/titolo_ombreggiato.h"
-
 #include <QBoxLayout>
 #include <QWidget>
+
+#include "views/titolo_ombreggiato.h"
 
 namespace orvanta::views {
 

@@ -3,10 +3,10 @@
 // leave short, hence the tight margins.
 #pragma once
 
-#include "widgets/schermo.h"
-
 #include <QLayout>
 #include <QSize>
+
+#include "widgets/schermo.h"
 
 class QHBoxLayout;
 class QWidget;

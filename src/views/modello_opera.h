@@ -2,9 +2,9 @@
 // so that the list view asks only for the rows it shows.
 #pragma once
 
-#include "core/testo/testo_poema.h"
-
 #include <QAbstractListModel>
+
+#include "core/testo/testo_poema.h"
 
 #include <vector>
 

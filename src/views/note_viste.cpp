@@ -20,13 +20,16 @@ const QString titolo = QStringLiteral("Note e segnalibri");
 std::unique_ptr<core::ArchivioNote> ApriNoteLettore(QWidget* genitore)
 {
     core::Apertura a = core::ApriNote();
-    if (a.esito == core::EsitoApertura::Danneggiato || a.esito == core::EsitoApertura::VersioneFutura) {
+    if (a.esito == core::EsitoApertura::Danneggiato ||
+        a.esito == core::EsitoApertura::VersioneFutura) {
         const QString domanda =
             QString::fromStdString(a.messaggio) +
-            QStringLiteral("\n\nSpostarlo da parte, intatto, come %1 e cominciare un nuovo file di note?")
-                .arg(QString::fromStdString(fs::path(core::NomeDaParte(core::PercorsoNote())).filename().string()));
-        if (DialoghiCorrenti().Messaggio(genitore, domanda, Pulsanti::SiNo, Icona::Esclamazione, titolo) !=
-            Risposta::Si)
+            QStringLiteral(
+                "\n\nSpostarlo da parte, intatto, come %1 e cominciare un nuovo file di note?")
+                .arg(QString::fromStdString(
+                    fs::path(core::NomeDaParte(core::PercorsoNote())).filename().string()));
+        if (DialoghiCorrenti().Messaggio(genitore, domanda, Pulsanti::SiNo, Icona::Esclamazione,
+                                         titolo) != Risposta::Si)
             return nullptr;
         try {
             core::MettiDaParte(core::PercorsoNote());
@@ -37,18 +40,21 @@ std::unique_ptr<core::ArchivioNote> ApriNoteLettore(QWidget* genitore)
     }
     if (!a.messaggio.empty())
         DialoghiCorrenti().Messaggio(genitore, QString::fromStdString(a.messaggio), Pulsanti::Ok,
-                                     a.archivio ? Icona::Informazione : Icona::Esclamazione, titolo);
+                                     a.archivio ? Icona::Informazione : Icona::Esclamazione,
+                                     titolo);
     return std::move(a.archivio);
 }
 
 QString VersoCambiatoQt()
 {
-    return QString::fromUtf8(core::VersoCambiato.data(), static_cast<qsizetype>(core::VersoCambiato.size()));
+    return QString::fromUtf8(core::VersoCambiato.data(),
+                             static_cast<qsizetype>(core::VersoCambiato.size()));
 }
 
 QString RiferimentoVerso(const core::PostoVerso& posto)
 {
-    return QString::fromStdString(core::RiferimentoBreve(core::IndiceGlobale(posto.libro, posto.canto), posto.verso));
+    return QString::fromStdString(
+        core::RiferimentoBreve(core::IndiceGlobale(posto.libro, posto.canto), posto.verso));
 }
 
 } // namespace orvanta::views

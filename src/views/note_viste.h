@@ -2,9 +2,9 @@
 // one message, and moved aside only when the user agrees.
 #pragma once
 
-#include "core/note/archivio_note.h"
-
 #include <QString>
+
+#include "core/note/archivio_note.h"
 
 #include <memory>
 

@@ -16,9 +16,11 @@ CaselleOpzioni AggiungiCaselleOpzioni(QWidget* genitore, QBoxLayout* colonna)
     CaselleOpzioni caselle{new QCheckBox(QStringLiteral("Ignora accenti"), genitore),
                            new QCheckBox(QStringLiteral("Parola intera"), genitore)};
     caselle.ignoraAccenti->setObjectName(QStringLiteral("IgnoraAccenti"));
-    caselle.ignoraAccenti->setToolTip(QStringLiteral("Le lettere accentate valgono come le loro lettere semplici"));
+    caselle.ignoraAccenti->setToolTip(
+        QStringLiteral("Le lettere accentate valgono come le loro lettere semplici"));
     caselle.parolaIntera->setObjectName(QStringLiteral("ParolaIntera"));
-    caselle.parolaIntera->setToolTip(QStringLiteral("Solo dove il testo non è parte di una parola più lunga"));
+    caselle.parolaIntera->setToolTip(
+        QStringLiteral("Solo dove il testo non è parte di una parola più lunga"));
     auto* riga = new QHBoxLayout;
     riga->addWidget(caselle.ignoraAccenti);
     riga->addWidget(caselle.parolaIntera);

@@ -1,10 +1,10 @@
 // The poem text as the reading views reach it.
 #include "views/testo_poema_viste.h"
 
+#include <QLocale>
+
 #include "core/sistema/cartella_temp.h"
 #include "views/dialoghi.h"
-
-#include <QLocale>
 
 namespace orvanta::views {
 
@@ -18,15 +18,17 @@ bool TestoDisponibile(QWidget* genitore, const std::string& percorso)
     if (core::EsisteFile(percorso))
         return true;
     // The path as it is: in capitals it would name another file here.
-    DialoghiCorrenti().Messaggio(genitore,
-                                 QStringLiteral("Impossibile trovare il file\n") + QString::fromStdString(percorso),
-                                 Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
+    DialoghiCorrenti().Messaggio(
+        genitore,
+        QStringLiteral("Impossibile trovare il file\n") + QString::fromStdString(percorso),
+        Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
     return false;
 }
 
 QString ChiediTestoDaCercare(QWidget* genitore)
 {
-    return DialoghiCorrenti().Input(genitore, QStringLiteral("Inserisci la parola o frase da ricercare:"),
+    return DialoghiCorrenti().Input(genitore,
+                                    QStringLiteral("Inserisci la parola o frase da ricercare:"),
                                     QStringLiteral("Ostrana Orvanta"));
 }
 

@@ -1,9 +1,9 @@
 // The shadowed heading of the reading views.
 #include "views/titolo_ombreggiato.h"
 
-#include "widgets/schermo.h"
-
 #include <QPainter>
+
+#include "widgets/schermo.h"
 
 namespace orvanta::views {
 

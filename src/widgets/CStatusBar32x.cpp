@@ -106,7 +106,8 @@ QString CStatusBar32x::TestoVisibile(int Pane, const QString& testo) const
     const QFontMetrics misure(CaratterePannello());
     QString visibile = testo;
     if (icone[static_cast<std::size_t>(Pane)].isNull())
-        while (visibile.startsWith(QLatin1Char(' ')) && misure.horizontalAdvance(visibile) > larghezza)
+        while (visibile.startsWith(QLatin1Char(' ')) &&
+               misure.horizontalAdvance(visibile) > larghezza)
             visibile.remove(0, 1);
     return misure.elidedText(visibile, Qt::ElideMiddle, larghezza);
 }
@@ -139,17 +140,22 @@ void CStatusBar32x::paintEvent(QPaintEvent*)
         if (pannello.width() <= 0)
             continue;
         // A sunken frame: shadow at the top and left, highlight at the bottom and right.
-        pittore.fillRect(pannello.left(), pannello.top(), pannello.width(), 1, colori.color(QPalette::Dark));
-        pittore.fillRect(pannello.left(), pannello.top(), 1, pannello.height(), colori.color(QPalette::Dark));
-        pittore.fillRect(pannello.left(), pannello.bottom(), pannello.width(), 1, colori.color(QPalette::Light));
-        pittore.fillRect(pannello.right(), pannello.top(), 1, pannello.height(), colori.color(QPalette::Light));
+        pittore.fillRect(pannello.left(), pannello.top(), pannello.width(), 1,
+                         colori.color(QPalette::Dark));
+        pittore.fillRect(pannello.left(), pannello.top(), 1, pannello.height(),
+                         colori.color(QPalette::Dark));
+        pittore.fillRect(pannello.left(), pannello.bottom(), pannello.width(), 1,
+                         colori.color(QPalette::Light));
+        pittore.fillRect(pannello.right(), pannello.top(), 1, pannello.height(),
+                         colori.color(QPalette::Light));
 
         const Pannello& contenuto = pannelli[i];
         const QRect areaTesto = pannello.adjusted(0, 0, -2, 0);
         if (!contenuto.disegnatoDalProgramma) {
             pittore.setPen(colori.color(QPalette::ButtonText));
             pittore.setFont(font());
-            pittore.drawText(areaTesto.adjusted(Bordo, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            pittore.drawText(areaTesto.adjusted(Bordo, 0, 0, 0),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                              contenuto.testo);
             continue;
         }

@@ -1,13 +1,13 @@
 // The main window's flat toolbar.
 #include "widgets/clsCoolbar.h"
 
-#include "widgets/frmToolTip.h"
-
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "widgets/frmToolTip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +34,8 @@ struct LineaBordo {
     bool shadow;
 };
 constexpr LineaBordo BordiBarra[] = {
-    {1, 0, false, true}, {1, 1, false, false}, {1, 2, true, true}, {1, 1, true, false},
-    {2, 0, false, false}, {2, 1, true, true},
-    {3, 0, false, true}, {3, 1, true, false},
+    {1, 0, false, true},  {1, 1, false, false}, {1, 2, true, true},  {1, 1, true, false},
+    {2, 0, false, false}, {2, 1, true, true},   {3, 0, false, true}, {3, 1, true, false},
 };
 
 // The mouse-button and key masks the bar's event methods take.
@@ -85,7 +84,8 @@ void TransparentBlit(QImage& dest, const QImage& src, QRgb trasparente)
 // it covers exactly its pixels.
 void Linea(QPainter& pittore, int x1, int y1, int x2, int y2, const QColor& colore)
 {
-    pittore.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+    pittore.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                           QPoint(std::max(x1, x2), std::max(y1, y2))),
                      colore);
 }
 
@@ -363,7 +363,8 @@ int clsCoolbar::DrawButtons(int Button, float X, float Y)
     if (X <= width()) {
         for (int i = 1; i <= ButtonCount(); ++i) {
             const QRect r = ButtonRect(i);
-            if (X >= r.left() && X <= r.left() + r.width() && Y >= r.top() && Y <= r.top() + r.height())
+            if (X >= r.left() && X <= r.left() + r.width() && Y >= r.top() &&
+                Y <= r.top() + r.height())
                 colpito = i;
         }
     }
@@ -488,7 +489,7 @@ void clsCoolbar::DisegnaPulsante(QPainter& pittore, int i) const
     pittore.fillRect(r.adjusted(0, 0, 1, 1), colori.face);
 
     const bool sotto = i == disegnatoColpito;
-    const QPoint spostamento = !sotto ? QPoint()
+    const QPoint spostamento = !sotto                ? QPoint()
                                : disegnatoTasto == 1 ? spostamentoAbbassato
                                                      : spostamentoSollevato;
     const QPoint posto(r.left() + Centra(r.width() - bitmap.width()) + spostamento.x(),
@@ -503,9 +504,10 @@ void clsCoolbar::DisegnaPulsante(QPainter& pittore, int i) const
     if (!mostraTesto)
         return;
     const QFontMetrics metriche(font());
-    const QPoint didascalia(
-        r.left() + Centra(r.width() - metriche.horizontalAdvance(pulsante.caption)) + spostamento.x(),
-        posto.y() + bitmap.height() + SpazioDidascalia + metriche.ascent());
+    const QPoint didascalia(r.left() +
+                                Centra(r.width() - metriche.horizontalAdvance(pulsante.caption)) +
+                                spostamento.x(),
+                            posto.y() + bitmap.height() + SpazioDidascalia + metriche.ascent());
     pittore.setFont(font());
     if (pulsante.enabled) {
         pittore.setPen(colori.text);
@@ -574,8 +576,9 @@ void clsCoolbar::mousePressEvent(QMouseEvent* event)
 void clsCoolbar::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
-    const int numero = MouseUpEvent(MascheraTasti(event->button()), MascheraModificatori(event->modifiers()),
-                                    static_cast<float>(p.x()), static_cast<float>(p.y()));
+    const int numero =
+        MouseUpEvent(MascheraTasti(event->button()), MascheraModificatori(event->modifiers()),
+                     static_cast<float>(p.x()), static_cast<float>(p.y()));
     if (numero != 0)
         emit ButtonClicked(numero);
 }

@@ -18,7 +18,8 @@ double Lineare(double c)
 double Luminanza(const QColor& colore)
 {
     const QColor rgb = colore.toRgb();
-    return 0.2126 * Lineare(rgb.redF()) + 0.7152 * Lineare(rgb.greenF()) + 0.0722 * Lineare(rgb.blueF());
+    return 0.2126 * Lineare(rgb.redF()) + 0.7152 * Lineare(rgb.greenF()) +
+           0.0722 * Lineare(rgb.blueF());
 }
 
 } // namespace
@@ -35,7 +36,8 @@ QColor LeggibileSu(const QColor& testo, const QColor& sfondo)
     if (RapportoContrasto(testo, sfondo) >= ContrastoMinimo)
         return testo;
     const QColor hsl = testo.toHsl();
-    const bool scurire = RapportoContrasto(Qt::black, sfondo) >= RapportoContrasto(Qt::white, sfondo);
+    const bool scurire =
+        RapportoContrasto(Qt::black, sfondo) >= RapportoContrasto(Qt::white, sfondo);
     for (int passo = 1; passo <= 100; ++passo) {
         const double luce = scurire ? hsl.lightnessF() * (1 - passo / 100.0)
                                     : hsl.lightnessF() + (1 - hsl.lightnessF()) * passo / 100.0;
@@ -48,8 +50,9 @@ QColor LeggibileSu(const QColor& testo, const QColor& sfondo)
 
 QColor NeroOBianco(const QColor& sfondo)
 {
-    return RapportoContrasto(Qt::black, sfondo) >= RapportoContrasto(Qt::white, sfondo) ? QColor(Qt::black)
-                                                                                         : QColor(Qt::white);
+    return RapportoContrasto(Qt::black, sfondo) >= RapportoContrasto(Qt::white, sfondo)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
 }
 
 void FacciaPulsante(QWidget& finestra)

@@ -1,9 +1,9 @@
 // Fonts and pictures shared by the windows.
 #include "widgets/schermo.h"
 
-#include "core/sistema/risorse.h"
-
 #include <QFontDatabase>
+
+#include "core/sistema/risorse.h"
 
 namespace orvanta::widgets {
 
@@ -13,8 +13,8 @@ QFont FontSans(double punti, bool grassetto)
     font.setStyleHint(QFont::SansSerif);
     // Arial's metrics (fontconfig gives Liberation Sans for it) are the text widths the
     // fixed layouts and the toolbar's button sizes were made for.
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("sans-serif")});
+    font.setFamilies(
+        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("sans-serif")});
     font.setPointSizeF(punti);
     font.setBold(grassetto);
     return font;

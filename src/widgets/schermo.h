@@ -9,7 +9,10 @@
 namespace orvanta::widgets {
 
 // Logical pixels for a length in twips (1/1,440 inch at 96 dpi: 15 twips a pixel).
-constexpr int Px(int twips) { return (twips + 7) / 15; }
+constexpr int Px(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 inline QRect RettangoloTwips(int sinistra, int alto, int larghezza, int altezza)
 {

@@ -1,28 +1,6 @@
 // The Print command of each view: questions, the 60-verse limit, the search view's three
 // answers, the file-in-use message, a failing job and a missing text; the files it prints
 // and what it hands to the viewer.
-#include "app/About.h"
-#include "views/Inferno.h"
-#include "views/Numeri.h"
-#include "views/Orvanta.h"
-#include "views/Paradiso.h"
-#include "app/Principale.h"
-#include "views/Purgatorio.h"
-#include "views/Ricerca.h"
-#include "views/Tip.h"
-#include "views/Vorlano.h"
-#include "support/ambiente_temporaneo.h"
-#include "core/testo/cantiche.h"
-#include "core/sistema/cartella_temp.h"
-#include "views/comandi_stampa.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "core/sistema/impostazioni.h"
-#include "views/modello_opera.h"
-#include "core/sistema/risorse.h"
-#include "core/sistema/scrittura_atomica.h"
-#include "core/studio/stato.h"
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
@@ -31,12 +9,34 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/About.h"
+#include "app/Principale.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "core/sistema/scrittura_atomica.h"
+#include "core/studio/stato.h"
+#include "core/testo/cantiche.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/Inferno.h"
+#include "views/Numeri.h"
+#include "views/Orvanta.h"
+#include "views/Paradiso.h"
+#include "views/Purgatorio.h"
+#include "views/Ricerca.h"
+#include "views/Tip.h"
+#include "views/Vorlano.h"
+#include "views/comandi_stampa.h"
+#include "views/modello_opera.h"
+
 #include <filesystem>
 #include <memory>
 
 namespace fs = std::filesystem;
-using orvanta::test::Controllo;
 using orvanta::core::Vista;
+using orvanta::test::Controllo;
 using orvanta::views::Icona;
 using orvanta::views::Pulsanti;
 using orvanta::views::Risposta;
@@ -98,7 +98,8 @@ class TestComandiStampa : public QObject {
     }
 
     // The search view on row `primo` to `ultimo` of its list, with the hit fields on a canto.
-    void SelezionaRighe(orvanta::views::Ricerca& ricerca, const char* libro, int canto, int primo, int ultimo)
+    void SelezionaRighe(orvanta::views::Ricerca& ricerca, const char* libro, int canto, int primo,
+                        int ultimo)
     {
         auto* List1 = Controllo<QListView>(ricerca, "List1");
         Controllo<QLineEdit>(ricerca, "Label10")->setText(QString::fromUtf8(libro));
@@ -113,7 +114,8 @@ class TestComandiStampa : public QObject {
     {
         const auto& voci = ricerca.Modello().Voci();
         for (std::size_t i = 0; i < voci.size(); ++i)
-            if (voci[i].canto == g && !voci[i].testo.empty() && orvanta::core::NumeroVersoOpera(voci, i) == v)
+            if (voci[i].canto == g && !voci[i].testo.empty() &&
+                orvanta::core::NumeroVersoOpera(voci, i) == v)
                 return static_cast<int>(i);
         return -1;
     }
@@ -125,7 +127,8 @@ private slots:
         dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
         stato_ = {};
         aperti_.clear();
-        orvanta::views::ImpostaVisualizzatore([this](const QString& percorso) { aperti_.append(percorso); });
+        orvanta::views::ImpostaVisualizzatore(
+            [this](const QString& percorso) { aperti_.append(percorso); });
         orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
         orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia);
         cartella_ = QString::fromStdString(orvanta::core::CartellaTemp());
@@ -146,8 +149,8 @@ private slots:
         finestra.Esegui(1);
         dialoghi_->risposte = {Risposta::No};
         finestra.Esegui(9);
-        UnMessaggio(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)"), Pulsanti::SiNo,
-                    Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
+        UnMessaggio(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)"),
+                    Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(!QFile::exists(File("Inferno_1.pdf")));
         QVERIFY(aperti_.isEmpty());
 
@@ -171,7 +174,8 @@ private slots:
         finestra.Esegui(9);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         QCOMPARE(dialoghi_->messaggi.first().pulsanti, Pulsanti::SiNoAnnulla);
-        QVERIFY(dialoghi_->messaggi.first().testo.startsWith(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)")));
+        QVERIFY(dialoghi_->messaggi.first().testo.startsWith(
+            QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)")));
         QVERIFY(aperti_.isEmpty());
     }
 
@@ -187,15 +191,17 @@ private slots:
 
         SelezionaRighe(lettore, 9, 69);
         orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
-        UnMessaggio(QStringLiteral("Non puoi selezionare più di 60 versi!"), Pulsanti::Ok, Icona::Informazione,
-                    QStringLiteral("Ostrana orvanta"));
+        UnMessaggio(QStringLiteral("Non puoi selezionare più di 60 versi!"), Pulsanti::Ok,
+                    Icona::Informazione, QStringLiteral("Ostrana orvanta"));
 
         dialoghi_->messaggi.clear();
         SelezionaRighe(lettore, 9, 68);
         dialoghi_->risposte = {Risposta::Si};
         orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
-        UnMessaggio(QStringLiteral("Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 10 - 69)"),
-                    Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
+        UnMessaggio(
+            QStringLiteral(
+                "Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 10 - 69)"),
+            Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
         QCOMPARE(aperti_, QStringList{File("Inferno_26.pdf")});
         const QString testo = TestoPdf(aperti_.first());
         QVERIFY(testo.contains(QStringLiteral("Versi 10 - 69")));
@@ -208,7 +214,8 @@ private slots:
         dialoghi_->risposte = {Risposta::Si};
         orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.first().testo,
-                 QStringLiteral("Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 1 - 1)"));
+                 QStringLiteral(
+                     "Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 1 - 1)"));
         QVERIFY(TestoPdf(File("Inferno_26.pdf")).contains(QStringLiteral("Verso 1 ")));
     }
 
@@ -218,15 +225,17 @@ private slots:
         const int g = orvanta::core::IndiceGlobale(1, 3);
         const int riga = Riga(ricerca, g, 5);
         QVERIFY(riga > 0);
-        const QString domanda = QStringLiteral(
-            "Vuoi stampare il canto selezionato?\r\n(Purgatorio canto III)\r\n\r\noppure i versi 5 - 5 del canto?"
-            "\r\n\r\n(Scegli SI per il Canto, NO per i Versi, oppure Annulla)");
+        const QString domanda =
+            QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Purgatorio canto "
+                           "III)\r\n\r\noppure i versi 5 - 5 del canto?"
+                           "\r\n\r\n(Scegli SI per il Canto, NO per i Versi, oppure Annulla)");
         const std::string verso5 = ricerca.Modello().Voci()[static_cast<std::size_t>(riga)].testo;
 
         SelezionaRighe(ricerca, "Purgatorio", 3, riga, riga);
         dialoghi_->risposte = {Risposta::Annulla};
         orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
-        UnMessaggio(domanda, Pulsanti::SiNoAnnulla, Icona::Informazione, QStringLiteral("Ostrana Orvanta"));
+        UnMessaggio(domanda, Pulsanti::SiNoAnnulla, Icona::Informazione,
+                    QStringLiteral("Ostrana Orvanta"));
         QVERIFY(aperti_.isEmpty());
 
         dialoghi_->risposte = {Risposta::No};
@@ -241,7 +250,8 @@ private slots:
         QCOMPARE(aperti_.size(), 2);
         testo = TestoPdf(aperti_.last());
         QVERIFY(!testo.contains(QStringLiteral("Verso 5")));
-        const auto versi = orvanta::core::LeggiCanto(orvanta::core::CartellaTemp() + "orvanta.plq", g);
+        const auto versi =
+            orvanta::core::LeggiCanto(orvanta::core::CartellaTemp() + "orvanta.plq", g);
         QVERIFY(testo.contains(QString::fromStdString(versi->back()).simplified()));
         QCOMPARE(dialoghi_->messaggi.size(), 3);
     }
@@ -255,7 +265,8 @@ private slots:
         dialoghi_->risposte = {Risposta::No};
         orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
-        QCOMPARE(dialoghi_->messaggi.last().testo, QStringLiteral("Non puoi selezionare più di 60 versi!"));
+        QCOMPARE(dialoghi_->messaggi.last().testo,
+                 QStringLiteral("Non puoi selezionare più di 60 versi!"));
         QCOMPARE(dialoghi_->messaggi.last().titolo, QStringLiteral("Ostrana orvanta"));
 
         // A selection that runs into the next canto would print other verses: refused.
@@ -266,7 +277,8 @@ private slots:
         orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         QCOMPARE(dialoghi_->messaggi.last().testo,
-                 QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(Inferno canto I)."));
+                 QStringLiteral(
+                     "I versi selezionati non sono tutti del canto scelto\r\n(Inferno canto I)."));
         QVERIFY(aperti_.isEmpty());
     }
 
@@ -277,19 +289,25 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("immagini");
         QTest::addColumn<int>("pagine");
-        QTest::newRow("biografia") << Vista::Biografia
-                                   << "Vuoi stampare le informazioni su Vorlano della sezione selezionata?"
-                                   << "vorlano.pdf" << QStringList{} << 8;
+        QTest::newRow("biografia")
+            << Vista::Biografia
+            << "Vuoi stampare le informazioni su Vorlano della sezione selezionata?"
+            << "vorlano.pdf" << QStringList{} << 8;
         QTest::newRow("numeri") << Vista::Numeri << "Vuoi stampare i numeri della Ostrana Orvanta?"
                                 << "numeri.pdf" << QStringList{"vorlano.gif"} << 1;
-        QTest::newRow("inferno") << Vista::Inferno << "Vuoi stampare la struttura dell'Inferno vorlanesco?"
+        QTest::newRow("inferno") << Vista::Inferno
+                                 << "Vuoi stampare la struttura dell'Inferno vorlanesco?"
                                  << "inferno.pdf" << QStringList{} << 1;
-        QTest::newRow("purgatorio") << Vista::Purgatorio << "Vuoi stampare la struttura del Purgatorio vorlanesco?"
-                                    << "purgatorio.pdf" << QStringList{} << 1;
-        QTest::newRow("paradiso") << Vista::Paradiso << "Vuoi stampare la struttura del Paradiso vorlanesco?"
+        QTest::newRow("purgatorio")
+            << Vista::Purgatorio << "Vuoi stampare la struttura del Purgatorio vorlanesco?"
+            << "purgatorio.pdf" << QStringList{} << 1;
+        QTest::newRow("paradiso") << Vista::Paradiso
+                                  << "Vuoi stampare la struttura del Paradiso vorlanesco?"
                                   << "paradiso.pdf" << QStringList{} << 1;
-        QTest::newRow("opera") << Vista::Informazioni << "Vuoi visualizzare l'intera Ostrana Orvanta?"
-                               << "orvanta.pdf" << QStringList{"vorlano.gif", "curva.gif", "fregio.gif"} << 103;
+        QTest::newRow("opera") << Vista::Informazioni
+                               << "Vuoi visualizzare l'intera Ostrana Orvanta?"
+                               << "orvanta.pdf"
+                               << QStringList{"vorlano.gif", "curva.gif", "fregio.gif"} << 103;
     }
 
     // The pictures are written before the question even when the answer is No; Yes prints
@@ -303,12 +321,24 @@ private slots:
         QFETCH(int, pagine);
         std::unique_ptr<QWidget> widget;
         switch (vista) {
-        case Vista::Biografia: widget = std::make_unique<orvanta::views::Vorlano>(); break;
-        case Vista::Numeri: widget = std::make_unique<orvanta::views::Numeri>(); break;
-        case Vista::Inferno: widget = std::make_unique<orvanta::views::Inferno>(); break;
-        case Vista::Purgatorio: widget = std::make_unique<orvanta::views::Purgatorio>(); break;
-        case Vista::Paradiso: widget = std::make_unique<orvanta::views::Paradiso>(); break;
-        default: widget = std::make_unique<orvanta::app::About>(impostazioni_); break;
+        case Vista::Biografia:
+            widget = std::make_unique<orvanta::views::Vorlano>();
+            break;
+        case Vista::Numeri:
+            widget = std::make_unique<orvanta::views::Numeri>();
+            break;
+        case Vista::Inferno:
+            widget = std::make_unique<orvanta::views::Inferno>();
+            break;
+        case Vista::Purgatorio:
+            widget = std::make_unique<orvanta::views::Purgatorio>();
+            break;
+        case Vista::Paradiso:
+            widget = std::make_unique<orvanta::views::Paradiso>();
+            break;
+        default:
+            widget = std::make_unique<orvanta::app::About>(impostazioni_);
+            break;
         }
         dialoghi_->risposte = {Risposta::No};
         orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
@@ -345,13 +375,18 @@ private slots:
             f.write("vecchio");
         }
         QProcess viewer;
-        viewer.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec 3<\"$0\"; echo pronto; exec sleep 30"), file});
+        viewer.start(QStringLiteral("sh"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("exec 3<\"$0\"; echo pronto; exec sleep 30"), file});
         QVERIFY(viewer.waitForReadyRead());
         dialoghi_->risposte = {Risposta::Si};
         orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
         QCOMPARE(dialoghi_->messaggi.size(), 2);
         const auto& m = dialoghi_->messaggi.last();
-        QCOMPARE(m.testo, QStringLiteral("Il file è già aperto e in uso.\rChiudere il file aperto e rilanciare la stampa."));
+        QCOMPARE(
+            m.testo,
+            QStringLiteral(
+                "Il file è già aperto e in uso.\rChiudere il file aperto e rilanciare la stampa."));
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.icona, Icona::Informazione);
         QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));
@@ -378,8 +413,9 @@ private slots:
         orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
         QCOMPARE(aperti_, (QStringList{File("inferno.pdf"), File("paradiso.pdf")}));
         const std::string compagno = "del compagno";
-        orvanta::core::ScriviFileAtomico(File("paradiso.pdf").toStdString(),
-                                         {reinterpret_cast<const unsigned char*>(compagno.data()), compagno.size()});
+        orvanta::core::ScriviFileAtomico(
+            File("paradiso.pdf").toStdString(),
+            {reinterpret_cast<const unsigned char*>(compagno.data()), compagno.size()});
         orvanta::core::CancellaPdf();
         QVERIFY(!QFile::exists(File("inferno.pdf")));
         QCOMPARE(orvanta::test::LeggiFile(File("paradiso.pdf").toStdString()), compagno);

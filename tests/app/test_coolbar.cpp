@@ -1,13 +1,13 @@
 // The toolbar: layout of the buttons, hit results, drawing of the button states on the
 // grabbed image, recolouring of the picture strip and the delayed tooltip.
-#include "app/Principale.h"
-#include "widgets/clsCoolbar.h"
-#include "widgets/frmToolTip.h"
-#include "support/gui/pixel.h"
-
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "app/Principale.h"
+#include "support/gui/pixel.h"
+#include "widgets/clsCoolbar.h"
+#include "widgets/frmToolTip.h"
 
 #include <memory>
 
@@ -44,7 +44,9 @@ QImage StripSintetico()
     QImage strip(NumeroPulsanti * LatoBitmap - 2, 3 * LatoBitmap, QImage::Format_RGB32);
     for (int riga = 0; riga < 3; ++riga)
         for (int i = 1; i <= NumeroPulsanti; ++i) {
-            const QRect cella = QRect((i - 1) * LatoBitmap, riga * LatoBitmap, LatoBitmap, LatoBitmap) & strip.rect();
+            const QRect cella =
+                QRect((i - 1) * LatoBitmap, riga * LatoBitmap, LatoBitmap, LatoBitmap) &
+                strip.rect();
             for (int y = cella.top(); y <= cella.bottom(); ++y)
                 for (int x = cella.left(); x <= cella.right(); ++x)
                     strip.setPixel(x, y, ColoreCella(i, riga));
@@ -66,7 +68,8 @@ QFont CarattereStretto()
 }
 
 // The toolbar as the main window sets it up, on a palette of distinct colours.
-std::unique_ptr<clsCoolbar> BarraPrincipale(const QImage& strip, const QFont& carattere = CarattereStretto())
+std::unique_ptr<clsCoolbar> BarraPrincipale(const QImage& strip,
+                                            const QFont& carattere = CarattereStretto())
 {
     auto barra = std::make_unique<clsCoolbar>();
     orvanta::test::TavolozzaPulsanti(*barra, Faccia, Luce, Ombra, Testo);
@@ -296,7 +299,9 @@ private slots:
     {
         const auto barra = BarraPrincipale(StripSintetico());
         const QRect r = barra->ButtonRect(5);
-        const auto bordo = [&] { return barra->grab().toImage().pixelColor(r.left() + 5, r.top()); };
+        const auto bordo = [&] {
+            return barra->grab().toImage().pixelColor(r.left() + 5, r.top());
+        };
         const auto passa = [&] {
             QCOMPARE(barra->MouseMoveEvent(0, 0, Centro(*barra, 5).x(), Centro(*barra, 5).y()), 5);
             QCOMPARE(bordo(), Luce);
@@ -492,7 +497,9 @@ private slots:
         const int fondoPulsanti = 4 + barra->ButtonRect(1).height();
         const char* attesi = "lfolfo"; // x = 3 to 8
         for (int x = 3; x <= 8; ++x) {
-            const QColor colore = attesi[x - 3] == 'l' ? Luce : attesi[x - 3] == 'o' ? Ombra : Faccia;
+            const QColor colore = attesi[x - 3] == 'l'   ? Luce
+                                  : attesi[x - 3] == 'o' ? Ombra
+                                                         : Faccia;
             QCOMPARE(immagine.pixelColor(x, 20), colore);
         }
         QCOMPARE(immagine.pixelColor(4, 4), Luce);

@@ -1,9 +1,6 @@
 // The real message and input boxes: Qt's own buttons in Italian once the program has
 // loaded Qt's translations, and every box centred on the window it belongs to, also when
 // the view that asks is still being built.
-#include "views/dialoghi.h"
-#include "app/traduzioni.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +10,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include "app/traduzioni.h"
+#include "views/dialoghi.h"
 
 #include <functional>
 
@@ -67,17 +67,20 @@ private slots:
             testi = TestiDeiPulsanti(d);
             static_cast<QMessageBox&>(d).button(QMessageBox::Cancel)->click();
         });
-        QCOMPARE(DialoghiCorrenti().Messaggio(nullptr, QStringLiteral("Stampare?"), Pulsanti::SiNoAnnulla,
-                                              Icona::Domanda, QStringLiteral("Ostrana Orvanta")),
+        QCOMPARE(DialoghiCorrenti().Messaggio(nullptr, QStringLiteral("Stampare?"),
+                                              Pulsanti::SiNoAnnulla, Icona::Domanda,
+                                              QStringLiteral("Ostrana Orvanta")),
                  Risposta::Annulla);
-        QCOMPARE(testi, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sì"), QStringLiteral("Annulla")}));
+        QCOMPARE(testi, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sì"),
+                                     QStringLiteral("Annulla")}));
 
         AllaComparsa([&](QDialog& d) {
             testi = TestiDeiPulsanti(d);
             static_cast<QInputDialog&>(d).setTextValue(QStringLiteral("stelle"));
             d.accept();
         });
-        QCOMPARE(DialoghiCorrenti().Input(nullptr, QStringLiteral("Parola:"), QStringLiteral("Ostrana Orvanta")),
+        QCOMPARE(DialoghiCorrenti().Input(nullptr, QStringLiteral("Parola:"),
+                                          QStringLiteral("Ostrana Orvanta")),
                  QStringLiteral("stelle"));
         QCOMPARE(testi, (QStringList{QStringLiteral("Annulla"), QStringLiteral("OK")}));
     }
@@ -104,8 +107,9 @@ private slots:
                 centroBox = d.frameGeometry().center();
                 d.reject();
             });
-            DialoghiCorrenti().Messaggio(genitore, QStringLiteral("Impossibile trovare il file\n/percorso/lungo/del/file"),
-                                         Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
+            DialoghiCorrenti().Messaggio(
+                genitore, QStringLiteral("Impossibile trovare il file\n/percorso/lungo/del/file"),
+                Pulsanti::Ok, Icona::Esclamazione, QStringLiteral("Ostrana Orvanta"));
             return centroBox;
         };
         // Within a pixel or two: halves round, and a frame not yet drawn is estimated.
@@ -116,12 +120,15 @@ private slots:
             finestra.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&finestra));
             const QPoint scarto = centro(genitore) - finestra.frameGeometry().center();
-            QVERIFY2(vicino(scarto), qPrintable(QStringLiteral("%1, %2").arg(scarto.x()).arg(scarto.y())));
+            QVERIFY2(vicino(scarto),
+                     qPrintable(QStringLiteral("%1, %2").arg(scarto.x()).arg(scarto.y())));
         }
         finestra.hide();
         QTRY_VERIFY(QApplication::activeWindow() == nullptr);
-        const QPoint scarto = centro(nullptr) - QGuiApplication::primaryScreen()->availableGeometry().center();
-        QVERIFY2(vicino(scarto), qPrintable(QStringLiteral("%1, %2").arg(scarto.x()).arg(scarto.y())));
+        const QPoint scarto =
+            centro(nullptr) - QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2(vicino(scarto),
+                 qPrintable(QStringLiteral("%1, %2").arg(scarto.x()).arg(scarto.y())));
     }
 };
 

@@ -1,27 +1,4 @@
 // The main window: caption, toolbar, dispatch of the eleven buttons, status bar, clean-up.
-#include "app/Principale.h"
-
-#include "app/About.h"
-#include "widgets/CStatusBar32x.h"
-#include "views/Inferno.h"
-#include "views/Numeri.h"
-#include "views/Orvanta.h"
-#include "views/Paradiso.h"
-#include "views/Purgatorio.h"
-#include "views/Ricerca.h"
-#include "app/Splash.h"
-#include "views/Tip.h"
-#include "views/Vorlano.h"
-#include "support/ambiente_temporaneo.h"
-#include "core/sistema/cartella_temp.h"
-#include "widgets/clsCoolbar.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "core/sistema/impostazioni.h"
-#include "app/main_programma.h"
-#include "core/sistema/risorse.h"
-#include "core/studio/stato.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -30,6 +7,28 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include "app/About.h"
+#include "app/Principale.h"
+#include "app/Splash.h"
+#include "app/main_programma.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/stato.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/Inferno.h"
+#include "views/Numeri.h"
+#include "views/Orvanta.h"
+#include "views/Paradiso.h"
+#include "views/Purgatorio.h"
+#include "views/Ricerca.h"
+#include "views/Tip.h"
+#include "views/Vorlano.h"
+#include "widgets/CStatusBar32x.h"
+#include "widgets/clsCoolbar.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,14 +40,18 @@ using orvanta::test::Controllo;
 // Notes, at the splash's first paint, whether the main window was already built.
 class OsservaPrimoDisegno : public QObject {
 public:
-    explicit OsservaPrimoDisegno(const orvanta::app::Applicazione& applicazione) : applicazione_(applicazione) {}
+    explicit OsservaPrimoDisegno(const orvanta::app::Applicazione& applicazione)
+        : applicazione_(applicazione)
+    {
+    }
     bool dipinto = false;
     bool principaleGiaCostruita = false;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (!dipinto && evento->type() == QEvent::Paint && qobject_cast<orvanta::app::Splash*>(oggetto)) {
+        if (!dipinto && evento->type() == QEvent::Paint &&
+            qobject_cast<orvanta::app::Splash*>(oggetto)) {
             dipinto = true;
             principaleGiaCostruita = applicazione_.FinestraPrincipale() != nullptr;
         }
@@ -106,7 +109,8 @@ private slots:
         orvanta::app::Principale finestra(stato_, impostazioni_);
         finestra.show();
         auto* StatBar = Controllo<orvanta::widgets::CStatusBar32x>(finestra, "StatBar");
-        const QString riga0 = StatBar->DrawTextPic(0, QString(10, ' ') + "Vorlano Belmurri - La Ostrana Orvanta");
+        const QString riga0 =
+            StatBar->DrawTextPic(0, QString(10, ' ') + "Vorlano Belmurri - La Ostrana Orvanta");
         QVERIFY(riga0.endsWith("La Ostrana Orvanta"));
         finestra.UpDateStat(); // repaints both panes without complaint
     }
@@ -117,14 +121,22 @@ private slots:
         QTest::addColumn<Vista>("vista");
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("titolo");
-        QTest::newRow("1") << 1 << Vista::Lettore << "orvanta::views::Orvanta" << "Le cantiche";
-        QTest::newRow("2") << 2 << Vista::Ricerca << "orvanta::views::Ricerca" << "Ricerca";
-        QTest::newRow("3") << 3 << Vista::Biografia << "orvanta::views::Vorlano" << "";
-        QTest::newRow("5") << 5 << Vista::Numeri << "orvanta::views::Numeri" << "I numeri";
-        QTest::newRow("6") << 6 << Vista::Inferno << "orvanta::views::Inferno" << "Struttura Inferno";
-        QTest::newRow("7") << 7 << Vista::Purgatorio << "orvanta::views::Purgatorio" << "";
-        QTest::newRow("8") << 8 << Vista::Paradiso << "orvanta::views::Paradiso" << "";
-        QTest::newRow("10") << 10 << Vista::Informazioni << "orvanta::app::About" << "Informazioni sul programma";
+        QTest::newRow("1") << 1 << Vista::Lettore << "orvanta::views::Orvanta"
+                           << "Le cantiche";
+        QTest::newRow("2") << 2 << Vista::Ricerca << "orvanta::views::Ricerca"
+                           << "Ricerca";
+        QTest::newRow("3") << 3 << Vista::Biografia << "orvanta::views::Vorlano"
+                           << "";
+        QTest::newRow("5") << 5 << Vista::Numeri << "orvanta::views::Numeri"
+                           << "I numeri";
+        QTest::newRow("6") << 6 << Vista::Inferno << "orvanta::views::Inferno"
+                           << "Struttura Inferno";
+        QTest::newRow("7") << 7 << Vista::Purgatorio << "orvanta::views::Purgatorio"
+                           << "";
+        QTest::newRow("8") << 8 << Vista::Paradiso << "orvanta::views::Paradiso"
+                           << "";
+        QTest::newRow("10") << 10 << Vista::Informazioni << "orvanta::app::About"
+                            << "Informazioni sul programma";
     }
 
     void ogniPulsanteMostraLaSuaVista()
@@ -159,16 +171,19 @@ private slots:
         QVERIFY(vorlano);
         auto* Combo1 = Controllo<QComboBox>(*vorlano, "Combo1");
         QCOMPARE(finestra.windowTitle(),
-                 QStringLiteral("Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - (tutte le sezioni)]"));
+                 QStringLiteral(
+                     "Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - (tutte le sezioni)]"));
         for (const int indice : {1, 8, 0}) {
             Combo1->setCurrentIndex(indice);
             emit Combo1->activated(indice);
-            QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - " +
-                                                 Combo1->itemText(indice) + "]");
+            QCOMPARE(finestra.windowTitle(),
+                     "Ostrana Orvanta - Versione 4.0 - [Vorlano Belmurri - " +
+                         Combo1->itemText(indice) + "]");
         }
         // A view that is gone changes the caption no more.
         finestra.Esegui(5);
-        QCOMPARE(finestra.windowTitle(), QStringLiteral("Ostrana Orvanta - Versione 4.0 - [I numeri]"));
+        QCOMPARE(finestra.windowTitle(),
+                 QStringLiteral("Ostrana Orvanta - Versione 4.0 - [I numeri]"));
     }
 
     void numeriConLaTerzinaApertaLaChiude()
@@ -205,7 +220,8 @@ private slots:
         QVERIFY(finestra.isVisible());
         auto* lettore = qobject_cast<orvanta::views::Orvanta*>(finestra.VistaMostrata());
         QVERIFY(lettore);
-        QCOMPARE(Controllo<QComboBox>(*lettore, "Libro")->currentText(), QStringLiteral("Purgatorio"));
+        QCOMPARE(Controllo<QComboBox>(*lettore, "Libro")->currentText(),
+                 QStringLiteral("Purgatorio"));
         QCOMPARE(Controllo<QComboBox>(*lettore, "Canti")->currentText(), QStringLiteral("7"));
         QVERIFY(Controllo<QListWidget>(*lettore, "List1")->item(21)->isSelected());
     }
@@ -220,7 +236,8 @@ private slots:
         // Registered for log-on; the open tercet window would remove it if it were closed.
         const fs::path autoavvio = ambiente_->Radice() / "config" / "autostart" / "orvanta.desktop";
         fs::create_directories(autoavvio.parent_path());
-        orvanta::test::ScriviFile(autoavvio, "[Desktop Entry]\nType=Application\nExec=/usr/bin/orvanta /t\n");
+        orvanta::test::ScriviFile(autoavvio,
+                                  "[Desktop Entry]\nType=Application\nExec=/usr/bin/orvanta /t\n");
         auto finestra = std::make_unique<orvanta::app::Principale>(stato_, impostazioni_);
         finestra->show();
         finestra->Esegui(4);

@@ -1,12 +1,12 @@
 // The splash window and the information view: texts, version, links.
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
 #include "app/About.h"
 #include "app/Splash.h"
 #include "core/sistema/impostazioni.h"
 #include "support/gui/controlli.h"
-
-#include <QLabel>
-#include <QMouseEvent>
-#include <QTest>
 
 using orvanta::test::Controlli;
 using orvanta::test::Controllo;
@@ -45,10 +45,15 @@ private slots:
         QCOMPARE(righe.count(QString()), 2);
         QVERIFY(righe[3].isEmpty());
         QVERIFY(righe[6].isEmpty());
-        QCOMPARE(righe[7], QStringLiteral("Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));
+        QCOMPARE(righe[7],
+                 QStringLiteral(
+                     "Da questa schermata, premendo Stampa, è possibile stampare l'intera opera."));
         // True wherever it runs: no desktop named, log-on as the desktop calls it.
         QCOMPARE(Label2[1]->text(), QStringLiteral("Programma freeware"));
-        QCOMPARE(righe[5], QStringLiteral("E' possibile lanciare questa schemata all'accesso spuntando l'apposita opzione."));
+        QCOMPARE(
+            righe[5],
+            QStringLiteral(
+                "E' possibile lanciare questa schemata all'accesso spuntando l'apposita opzione."));
         for (const QLabel* l : about.findChildren<QLabel*>())
             QVERIFY2(!l->text().contains(QStringLiteral("Windows")), qPrintable(l->text()));
         QCOMPARE(Label2[5]->toolTip(), QStringLiteral("Email all'autore"));
@@ -70,7 +75,8 @@ private slots:
         about.show();
         for (QLabel* etichetta : Controlli<QLabel, 8>(about, "Label2"))
             QTest::mouseClick(etichetta, Qt::LeftButton);
-        QCOMPARE(aperti, (QList<QUrl>{QUrl("mailto:autore@esempio.it"), QUrl("https://esempio.it/orvanta")}));
+        QCOMPARE(aperti, (QList<QUrl>{QUrl("mailto:autore@esempio.it"),
+                                      QUrl("https://esempio.it/orvanta")}));
     }
 };
 

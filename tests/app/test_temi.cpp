@@ -2,27 +2,27 @@
 // colour drawn behind it, keeps a contrast of at least 4.5 : 1, and is really drawn in the
 // colour it claims; coloured meanings keep their hue. A screenshot of each window under
 // each theme is saved for a person to look at.
-#include "app/About.h"
-#include "widgets/CStatusBar32x.h"
-#include "app/Principale.h"
-#include "app/Splash.h"
-#include "views/Tip.h"
-#include "support/ambiente_temporaneo.h"
-#include "core/sistema/cartella_temp.h"
-#include "views/diagramma.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "core/sistema/impostazioni.h"
-#include "core/sistema/risorse.h"
-#include "core/studio/stato.h"
-#include "support/gui/tavolozze.h"
-#include "views/titolo_ombreggiato.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
+
+#include "app/About.h"
+#include "app/Principale.h"
+#include "app/Splash.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/stato.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "support/gui/tavolozze.h"
+#include "views/Tip.h"
+#include "views/diagramma.h"
+#include "views/titolo_ombreggiato.h"
+#include "widgets/CStatusBar32x.h"
 
 #include <memory>
 
@@ -48,7 +48,8 @@ QRect AreaIn(const QWidget* finestra, const QWidget* w)
 
 // Every text the window shows: its labels, its shadowed titles, its diagram's labels and
 // its status panes. `ombre` are the labels that are the shadow of the label they map to.
-QList<Scritta> Scritte(const QWidget* finestra, const QMap<const QLabel*, const QLabel*>& ombre = {})
+QList<Scritta> Scritte(const QWidget* finestra,
+                       const QMap<const QLabel*, const QLabel*>& ombre = {})
 {
     QList<Scritta> scritte;
     QList<const QLabel*> sonoOmbre;
@@ -58,7 +59,8 @@ QList<Scritta> Scritte(const QWidget* finestra, const QMap<const QLabel*, const 
         if (!l->isVisibleTo(finestra) || l->text().trimmed().isEmpty() || sonoOmbre.contains(l))
             continue;
         const QLabel* ombra = ombre.value(l);
-        scritte.append({l->text().left(30), AreaIn(finestra, l), l->palette().color(l->foregroundRole()),
+        scritte.append({l->text().left(30), AreaIn(finestra, l),
+                        l->palette().color(l->foregroundRole()),
                         ombra ? ombra->palette().color(ombra->foregroundRole()) : QColor()});
     }
     for (const auto* t : finestra->findChildren<orvanta::views::TitoloOmbreggiato*>())
@@ -67,13 +69,21 @@ QList<Scritta> Scritte(const QWidget* finestra, const QMap<const QLabel*, const 
     for (const auto* d : finestra->findChildren<orvanta::views::Diagramma*>())
         if (d->isVisibleTo(finestra))
             for (const auto& t : d->Testi())
-                scritte.append({t.testo, t.rettangolo.translated(d->mapTo(finestra, QPoint(0, 0))), t.colore, {}});
+                scritte.append({t.testo,
+                                t.rettangolo.translated(d->mapTo(finestra, QPoint(0, 0))),
+                                t.colore,
+                                {}});
     for (const auto* s : finestra->findChildren<orvanta::widgets::CStatusBar32x*>()) {
         // The two panes, without the frame and the icon of the first.
         const QRect barra = AreaIn(finestra, s);
-        scritte.append({"pannello 0", QRect(barra.left() + 22, barra.top() + 3, 278 - 22, 20), s->ColoreTesto(), {}});
-        scritte.append({"pannello 1", QRect(barra.left() + 303, barra.top() + 3, barra.width() - 306, 20),
-                        s->ColoreTesto(), {}});
+        scritte.append({"pannello 0",
+                        QRect(barra.left() + 22, barra.top() + 3, 278 - 22, 20),
+                        s->ColoreTesto(),
+                        {}});
+        scritte.append({"pannello 1",
+                        QRect(barra.left() + 303, barra.top() + 3, barra.width() - 306, 20),
+                        s->ColoreTesto(),
+                        {}});
     }
     return scritte;
 }
@@ -128,10 +138,7 @@ class TestTemi : public QObject {
     orvanta::core::Impostazioni impostazioni_;
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStringLiteral("Fusion"));
-    }
+    void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
 
     void init()
     {
@@ -156,9 +163,9 @@ private slots:
         QTest::addColumn<QString>("tema");
         QTest::addColumn<int>("pulsante");
         QTest::addColumn<QString>("nome");
-        const std::pair<int, const char*> viste[] = {{1, "orvanta"},    {2, "ricerca"},    {3, "vorlano"},
-                                                     {5, "numeri"},     {6, "inferno"},    {7, "purgatorio"},
-                                                     {8, "paradiso"},   {10, "informazioni"}};
+        const std::pair<int, const char*> viste[] = {
+            {1, "orvanta"}, {2, "ricerca"},    {3, "vorlano"},  {5, "numeri"},
+            {6, "inferno"}, {7, "purgatorio"}, {8, "paradiso"}, {10, "informazioni"}};
         for (const char* tema : {"chiaro", "scuro"})
             for (const auto& [pulsante, nome] : viste)
                 QTest::addRow("%s-%s", tema, nome) << QString(tema) << pulsante << QString(nome);
@@ -177,7 +184,8 @@ private slots:
         QTest::qWait(50);
         QMap<const QLabel*, const QLabel*> ombre;
         if (auto* about = qobject_cast<orvanta::app::About*>(finestra.VistaMostrata()))
-            ombre.insert(Controllo<QLabel>(*about, "Label1", 2), Controllo<QLabel>(*about, "Label1", 1));
+            ombre.insert(Controllo<QLabel>(*about, "Label1", 2),
+                         Controllo<QLabel>(*about, "Label1", 1));
         const QImage immagine = finestra.grab().toImage().convertToFormat(QImage::Format_RGB32);
         SalvaSchermata(immagine, tema + "-" + nome);
         Leggibili(immagine, Scritte(&finestra, ombre));
@@ -204,10 +212,7 @@ private slots:
         Leggibili(immagine, Scritte(&tip));
     }
 
-    void splash_data()
-    {
-        terzina_data();
-    }
+    void splash_data() { terzina_data(); }
 
     void splash()
     {
@@ -221,8 +226,9 @@ private slots:
         const auto Label1 = Controlli<QLabel, 3>(splash, "Label1");
         Leggibili(immagine, Scritte(&splash, {{Label1[1], Label1[2]}}));
         // The thin border runs round the whole window, in the splash's own black.
-        for (const QPoint p : {QPoint(0, 0), QPoint(splash.width() - 1, splash.height() / 2),
-                               QPoint(splash.width() / 2, splash.height() - 1), QPoint(0, splash.height() / 2)})
+        for (const QPoint p :
+             {QPoint(0, 0), QPoint(splash.width() - 1, splash.height() / 2),
+              QPoint(splash.width() / 2, splash.height() - 1), QPoint(0, splash.height() / 2)})
             QCOMPARE(immagine.pixelColor(p), QColor(Qt::black));
     }
 
@@ -233,8 +239,9 @@ private slots:
         for (const QString tema : {"chiaro", "scuro"}) {
             QApplication::setPalette(Tavolozza(tema));
             orvanta::app::About about(impostazioni_);
-            for (const QLabel* l : {Controllo<QLabel>(about, "Label1", 0), Controllo<QLabel>(about, "Label2", 5),
-                                    Controllo<QLabel>(about, "Label2", 6)})
+            for (const QLabel* l :
+                 {Controllo<QLabel>(about, "Label1", 0), Controllo<QLabel>(about, "Label2", 5),
+                  Controllo<QLabel>(about, "Label2", 6)})
                 QCOMPARE(Tinta(l->palette().color(QPalette::WindowText)), 240);
             orvanta::app::Splash splash(impostazioni_);
             const auto Label1 = Controlli<QLabel, 3>(splash, "Label1");

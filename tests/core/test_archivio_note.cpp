@@ -1,15 +1,13 @@
 // The notes store: its operations in sequence, where it lives, and the files it must not
 // write (damaged, not SQLite, from a later schema), which it leaves byte for byte as found.
-#include "support/ambiente_temporaneo.h"
 #include "core/note/archivio_note.h"
+#include "support/ambiente_temporaneo.h"
 #include "support/nomi_casi.h"
-
-#include <gtest/gtest.h>
-
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -63,7 +61,8 @@ TEST_P(Operazioni, RestanoDopoLaRiapertura)
         auto archivio = Apri();
         ASSERT_TRUE(archivio);
         for (std::size_t i = 0; i < GetParam().passi.size(); ++i)
-            EXPECT_EQ(GetParam().passi[i].esegui(*archivio), GetParam().passi[i].risposta) << "passo " << i;
+            EXPECT_EQ(GetParam().passi[i].esegui(*archivio), GetParam().passi[i].risposta)
+                << "passo " << i;
     }
     auto archivio = Apri();
     ASSERT_TRUE(archivio);
@@ -71,6 +70,7 @@ TEST_P(Operazioni, RestanoDopoLaRiapertura)
     EXPECT_EQ(archivio->Elenco(Genere::Segnalibro), GetParam().segnalibri);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sequenze, Operazioni, testing::Values(
     CasoOperazioni{"nota_aggiunta", {Nota(inf5, "Amor", "amore e cortesia", false, true)},
                    {{inf5, "Amor", "amore e cortesia"}}, {}},
@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Sequenze, Operazioni, testing::Values(
                    {{inf5, "l'amor che move il sole", "'); DROP TABLE note; --"}},
                    {{par33, "\"citato\" e l\xE2\x80\x99" "altro", ""}}}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 TEST(ArchivioNote, CercaEFiltriDiLibroECanto)
 {
@@ -126,9 +127,10 @@ TEST(ArchivioNote, RifiutaVersiInesistentiENoteVuote)
     AmbienteTemporaneo ambiente;
     auto archivio = Apri();
     ASSERT_TRUE(archivio);
-    for (const PostoVerso p : {PostoVerso{3, 1, 1}, PostoVerso{-1, 1, 1}, PostoVerso{0, 35, 1}, PostoVerso{1, 34, 1},
-                               PostoVerso{0, 0, 1}, PostoVerso{0, 1, 0}})
-        EXPECT_THROW(archivio->ScriviNota(p, "v", "n"), ErroreNote) << p.libro << " " << p.canto << " " << p.verso;
+    for (const PostoVerso p : {PostoVerso{3, 1, 1}, PostoVerso{-1, 1, 1}, PostoVerso{0, 35, 1},
+                               PostoVerso{1, 34, 1}, PostoVerso{0, 0, 1}, PostoVerso{0, 1, 0}})
+        EXPECT_THROW(archivio->ScriviNota(p, "v", "n"), ErroreNote)
+            << p.libro << " " << p.canto << " " << p.verso;
     EXPECT_THROW(archivio->ScriviNota(inf5, "v", ""), ErroreNote);
     EXPECT_TRUE(archivio->Elenco(Genere::Nota).empty());
 }
@@ -155,16 +157,17 @@ Intestazione LeggiIntestazione(const std::string& percorso)
     sqlite3* db = nullptr;
     sqlite3_open_v2(percorso.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     Intestazione i{-1, {}};
-    sqlite3_exec(db, "PRAGMA user_version; PRAGMA journal_mode;",
-                 [](void* dove, int, char** valori, char** nomi) {
-                     auto* i = static_cast<Intestazione*>(dove);
-                     if (std::string(nomi[0]) == "user_version")
-                         i->versione = std::stoi(valori[0]);
-                     else
-                         i->giornale = valori[0];
-                     return 0;
-                 },
-                 &i, nullptr);
+    sqlite3_exec(
+        db, "PRAGMA user_version; PRAGMA journal_mode;",
+        [](void* dove, int, char** valori, char** nomi) {
+            auto* i = static_cast<Intestazione*>(dove);
+            if (std::string(nomi[0]) == "user_version")
+                i->versione = std::stoi(valori[0]);
+            else
+                i->giornale = valori[0];
+            return 0;
+        },
+        &i, nullptr);
     sqlite3_close(db);
     return i;
 }
@@ -233,6 +236,7 @@ TEST_P(FileDaNonToccare, NonVieneScrittoEPoiSiMetteDaParte)
     EXPECT_TRUE(nuovo->Elenco(Genere::Nota).empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, FileDaNonToccare, testing::Values(
     CasoDaNonToccare{"testo_qualunque", [](const std::string& p) { ScriviFile(p, "appunti di lettura\n"); },
                      EsitoApertura::Danneggiato},
@@ -254,5 +258,6 @@ INSTANTIATE_TEST_SUITE_P(Casi, FileDaNonToccare, testing::Values(
     CasoDaNonToccare{"schema_futuro", [](const std::string& p) { EseguiSql(p, "PRAGMA user_version = 99"); },
                      EsitoApertura::VersioneFutura}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 } // namespace

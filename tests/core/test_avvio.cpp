@@ -2,7 +2,6 @@
 #include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -19,10 +18,12 @@ TEST_P(RigaComandoTest, SoloUnoSlashTEsattoApreLaTerzina)
 {
     std::vector<const char*> argv{"orvanta"};
     argv.insert(argv.end(), GetParam().argomenti.begin(), GetParam().argomenti.end());
-    const std::string testo = orvanta::core::TestoRigaComando(static_cast<int>(argv.size()), argv.data());
+    const std::string testo =
+        orvanta::core::TestoRigaComando(static_cast<int>(argv.size()), argv.data());
     EXPECT_EQ(orvanta::core::SoloTerzina(testo), GetParam().soloTerzina) << '"' << testo << '"';
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, RigaComandoTest,
                          testing::Values(Caso{"SlashT", {"/t"}, true}, Caso{"Nessuno", {}, false},
                                          Caso{"SlashTMaiuscola", {"/T"}, false},
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, RigaComandoTest,
                                          Caso{"UnVuotoDopo", {"/t", ""}, false},
                                          Caso{"TrattinoT", {"-t"}, false}),
                          orvanta::test::NomeDalCampo<&Caso::nome>());
+// clang-format on
 
 TEST(RigaComando, ArgomentiUnitiDaUnoSpazio)
 {

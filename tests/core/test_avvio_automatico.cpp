@@ -1,10 +1,9 @@
 // The log-on registration as a desktop autostart entry, in a private XDG_CONFIG_HOME.
-#include "support/ambiente_temporaneo.h"
 #include "core/sistema/avvio_automatico.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -78,6 +77,7 @@ TEST_P(LetturaVoce, ValoreDiExec)
     EXPECT_EQ(orvanta::core::LeggiValoreRegistro(cartella, VoceAvvio), GetParam().valore);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, LetturaVoce,
     testing::Values(
@@ -91,12 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLettura{"ExecXPrefisso", "[Desktop Entry]\nTryExec=orvanta\n", ""},
         CasoLettura{"NulNelValore", std::string("[Desktop Entry]\nExec=orv\0anta\n", 30), "orv"}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 struct CasoComando {
     const char* nome;
     const char* programma;
-    const char* exec;      // the Exec argument list
-    const char* nelFile;   // the same as written in the entry
+    const char* exec;    // the Exec argument list
+    const char* nelFile; // the same as written in the entry
 };
 
 class Comando : public testing::TestWithParam<CasoComando> {};
@@ -112,6 +113,7 @@ TEST_P(Comando, VirgoletteEdEscape)
               std::string::npos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, Comando,
     testing::Values(
@@ -129,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoComando{"ACapo", "/opt/a\nb/orvanta", "\"/opt/a\nb/orvanta\" /t",
                     "\"/opt/a\\nb/orvanta\" /t"}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 TEST(ProgrammaDaAvviare, NellaCartellaDelProgramma)
 {

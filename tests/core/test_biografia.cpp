@@ -1,13 +1,12 @@
 // The biography file: section names, the text of a section, the whole text, on the
 // biography resource and on small files that show each rule.
-#include "support/ambiente_temporaneo.h"
 #include "core/testo/biografia.h"
 #include "core/testo/latin1.h"
 #include "core/testo/tronca_al_nul.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
@@ -21,8 +20,8 @@ class Biografia : public testing::Test {
 protected:
     void SetUp() override
     {
-        const auto testo = orvanta::core::LeggiTestoIni((fs::path(ORVANTA_SOURCE_DIR) / "resources" /
-                                                    "vorlano.plq").string());
+        const auto testo = orvanta::core::LeggiTestoIni(
+            (fs::path(ORVANTA_SOURCE_DIR) / "resources" / "vorlano.plq").string());
         ASSERT_TRUE(testo.has_value());
         testo_ = *testo;
         // The file's own lines, decoded, to compare the parsed texts with.
@@ -91,7 +90,7 @@ struct CasoFile {
     const char* nome;
     std::string contenuto;
     std::vector<std::string> sezioni;
-    const char* cercata;           // section asked for
+    const char* cercata;              // section asked for
     std::optional<std::string> testo; // what it shows
 };
 
@@ -108,6 +107,7 @@ TEST_P(FileIni, SezioniETesto)
     EXPECT_EQ(TestoSezioneIni(*testo, GetParam().cercata), GetParam().testo);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, FileIni,
     testing::Values(
@@ -124,11 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFile{"FileSenzaFineRiga", "[A]\r\nuno", {"A"}, "A", "uno"},
         CasoFile{"TestoSenzaIntestazioni", "uno\r\ndue [x]\r\n", {}, "x", std::nullopt}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 TEST(BiografiaMancante, NessunTesto)
 {
     AmbienteTemporaneo ambiente;
-    EXPECT_FALSE(orvanta::core::LeggiTestoIni((ambiente.Radice() / "manca.plq").string()).has_value());
+    EXPECT_FALSE(
+        orvanta::core::LeggiTestoIni((ambiente.Radice() / "manca.plq").string()).has_value());
 }
 
 TEST(TroncaAlNul, FinoAlPrimoNul)

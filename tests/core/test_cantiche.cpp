@@ -24,10 +24,12 @@ TEST_P(RiferimentoTest, DaIndiceALibroECantoEIndietro)
     EXPECT_EQ(orvanta::core::IndiceGlobale(libro, canto), g);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Confini, RiferimentoTest,
                          testing::Values(Caso{1, 0, 1}, Caso{34, 0, 34}, Caso{35, 1, 1},
                                          Caso{67, 1, 33}, Caso{68, 2, 1}, Caso{100, 2, 33}),
                          [](const auto& info) { return "Canto" + std::to_string(info.param.g); });
+// clang-format on
 
 TEST(Cantiche, OgniIndiceHaUnSoloLibroECanto)
 {

@@ -1,17 +1,15 @@
-#include "support/ambiente_temporaneo.h"
 #include "core/sistema/avvio_automatico.h"
 #include "core/sistema/cartella_temp.h"
-#include "support/file_ostili.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/file_ostili.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <stdexcept>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,7 +50,8 @@ TEST(CartellaTemp, SenzaRuntimeUsaLaCartellaDiSistemaConLUid)
         ::setenv("TMPDIR", vecchio.c_str(), 1);
     else
         ::unsetenv("TMPDIR");
-    EXPECT_EQ(cartella, (ambiente.Radice() / ("orvanta-" + std::to_string(::geteuid()))).string() + "/");
+    EXPECT_EQ(cartella,
+              (ambiente.Radice() / ("orvanta-" + std::to_string(::geteuid()))).string() + "/");
 }
 
 TEST(CartellaTemp, RuntimeInutilizzabileIgnorato)
@@ -115,13 +114,14 @@ TEST(EsisteFile, SoloUnFileNormaleLeggibile)
     ASSERT_EQ(::mkfifo((r / "fifo").c_str(), 0600), 0);
     EXPECT_EQ(EsitoInUnFiglio([&] {
                   const std::pair<const char*, bool> casi[] = {
-                      {"c_e", true},    {"vuoto", true},  {"collegamento", true}, {"manca", false},
-                      {"rotto", false}, {"fifo", false},
+                      {"c_e", true},    {"vuoto", true},  {"collegamento", true},
+                      {"manca", false}, {"rotto", false}, {"fifo", false},
                   };
                   int sbagliati = 0;
                   for (const auto& [nome, atteso] : casi)
                       sbagliati += orvanta::core::EsisteFile((r / nome).string()) != atteso;
-                  sbagliati += orvanta::core::EsisteFile(r.string()) + orvanta::core::EsisteFile("");
+                  sbagliati +=
+                      orvanta::core::EsisteFile(r.string()) + orvanta::core::EsisteFile("");
                   return sbagliati;
               }),
               0);
@@ -135,9 +135,9 @@ TEST(Pulizia, CancellaSoloIFileScrittiDaQuestaEsecuzione)
     AmbienteTemporaneo ambiente;
     const fs::path cartella = orvanta::core::CartellaTemp();
     const std::vector<std::string> nostri{
-        "orvanta.plq", "vorlano.plq", "vorlano.gif", "curva.gif", "fregio.gif",
-        "Inferno_1.pdf", "Inferno_34.pdf", "Purgatorio_33.pdf", "Paradiso_1.pdf",
-        "vorlano.pdf", "numeri.pdf", "inferno.pdf", "purgatorio.pdf", "paradiso.pdf", "orvanta.pdf"};
+        "orvanta.plq",   "vorlano.plq",    "vorlano.gif",       "curva.gif",      "fregio.gif",
+        "Inferno_1.pdf", "Inferno_34.pdf", "Purgatorio_33.pdf", "Paradiso_1.pdf", "vorlano.pdf",
+        "numeri.pdf",    "inferno.pdf",    "purgatorio.pdf",    "paradiso.pdf",   "orvanta.pdf"};
     const std::vector<std::string> altrui{"Inferno_35.pdf", "Purgatorio_34.pdf", "mio.pdf",
                                           "Inferno_0.pdf", "orvanta.txt"};
     for (const auto& n : nostri) {
@@ -157,7 +157,8 @@ TEST(Pulizia, CancellaSoloIFileScrittiDaQuestaEsecuzione)
     orvanta::core::CancellaTemporanei();
     orvanta::core::CancellaPdf();
     for (const auto& n : nostri) {
-        const bool compagno = std::find(delCompagno.begin(), delCompagno.end(), n) != delCompagno.end();
+        const bool compagno =
+            std::find(delCompagno.begin(), delCompagno.end(), n) != delCompagno.end();
         EXPECT_EQ(fs::exists(cartella / n), compagno) << n;
     }
     for (const auto& n : altrui)

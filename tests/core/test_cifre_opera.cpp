@@ -1,12 +1,11 @@
 // The figures of the numbers page: counted on a small text that shows each rule, and on the
 // real poem against an independent count of its file.
-#include "support/ambiente_temporaneo.h"
 #include "core/testo/cifre_opera.h"
 #include "core/testo/testo_poema.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,7 +16,8 @@ TEST(ContaCifre, CantiTerzineVersiECaratteri)
 {
     // Two cantos of 4 and 7 verses (1 and 2 tercets); a leading blank and accented letters
     // count as characters; the second empty line at the end opens no canto with verses.
-    const std::string byte = "\r\nabc\r\n de\r\ncitt\xE0\r\n\xAB" "f\xBB\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nperch\xE9\r\n\r\n\r\n";
+    const std::string byte = "\r\nabc\r\n de\r\ncitt\xE0\r\n\xAB"
+                             "f\xBB\r\n\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nperch\xE9\r\n\r\n\r\n";
     orvanta::core::LettoreRighe file{std::string_view(byte)};
     const CifreOpera c = ContaCifre(orvanta::core::TabellaRighe(file));
     EXPECT_EQ(c.canti, 2);
@@ -30,8 +30,8 @@ TEST(ContaCifre, CantiTerzineVersiECaratteri)
 TEST(ConMigliaia, PuntoOgniTreCifre)
 {
     const std::pair<std::int64_t, const char*> casi[] = {
-        {0, "0"}, {999, "999"}, {1000, "1.000"}, {4711, "4.711"}, {14233, "14.233"},
-        {510732, "510.732"}, {1234567, "1.234.567"}, {-4711, "-4.711"}};
+        {0, "0"},          {999, "999"},        {1000, "1.000"},        {4711, "4.711"},
+        {14233, "14.233"}, {510732, "510.732"}, {1234567, "1.234.567"}, {-4711, "-4.711"}};
     for (const auto& [n, testo] : casi)
         EXPECT_EQ(orvanta::core::ConMigliaia(n), testo) << n;
 }
@@ -41,7 +41,8 @@ TEST(ConMigliaia, PuntoOgniTreCifre)
 // stand-in by the same count.
 TEST(ContaCifre, TestiDelPoema)
 {
-    for (const auto& file : {orvanta::test::TestoSostitutivo(), orvanta::test::TestoRiferimento()}) {
+    for (const auto& file :
+         {orvanta::test::TestoSostitutivo(), orvanta::test::TestoRiferimento()}) {
         if (file.empty())
             continue;
         const std::string byte = orvanta::test::LeggiFile(file);

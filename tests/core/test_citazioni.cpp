@@ -5,7 +5,6 @@
 #include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 
 namespace {
@@ -27,6 +26,7 @@ TEST_P(CitazioneValida, LibroCantoEVerso)
     EXPECT_EQ(l.motivo, "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Forme, CitazioneValida, testing::Values(
     CasoValido{"Inf. V 100", {0, 5, 100}},
     CasoValido{"Inferno 5, 100", {0, 5, 100}},
@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Forme, CitazioneValida, testing::Values(
     CasoValido{"Inf 034 007", {0, 34, 7}},
     CasoValido{"Par. XXX", {2, 30, std::nullopt}}),
     [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
+// clang-format on
 
 struct CasoNonValido {
     const char* testo;
@@ -65,6 +66,7 @@ TEST_P(CitazioneNonValida, DiceIlPerche)
 constexpr auto NonSiLegge = EsitoCitazione::NonSiLegge;
 constexpr auto NonEsiste = EsitoCitazione::NonEsiste;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, CitazioneNonValida, testing::Values(
     CasoNonValido{"", NonSiLegge, "Scrivi un riferimento"},
     CasoNonValido{"   ", NonSiLegge, "Scrivi un riferimento"},
@@ -89,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, CitazioneNonValida, testing::Values(
     CasoNonValido{"Inf 99999999999 1", NonEsiste, "L'Inferno ha 34 canti"},
     CasoNonValido{"Inf 5 0", NonEsiste, "I versi si contano da 1"}),
     [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
+// clang-format on
 
 // The verse is checked against the canto as the text in use has it.
 TEST(Citazione, IlVersoControllatoSulCanto)

@@ -1,15 +1,14 @@
 // The concordance and the frequency table: the keyword-in-context layout on made-up
 // verses, and the counts per book on the real text against a count made here, from the
 // file's bytes, the test's own way.
-#include "support/ambiente_temporaneo.h"
 #include "core/studio/concordanza.h"
 #include "core/studio/frequenze.h"
 #include "core/testo/latin1.h"
 #include "core/testo/lettore_righe.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,11 +20,12 @@ using namespace orvanta::core;
 // Characters of a UTF-8 text.
 std::size_t Colonne(const std::string& s)
 {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string Riga(std::string_view verso, int canto, int numero, std::uint32_t posizione, std::uint32_t lunghezza,
-                 int colonne = 100)
+std::string Riga(std::string_view verso, int canto, int numero, std::uint32_t posizione,
+                 std::uint32_t lunghezza, int colonne = 100)
 {
     std::string riga;
     RigaConcordanza(riga, Occorrenza{{0, canto, numero}, verso, posizione, lunghezza}, colonne);
@@ -37,7 +37,8 @@ std::string Riga(std::string_view verso, int canto, int numero, std::uint32_t po
 TEST(Concordanza, RigheAllineateSullaParola)
 {
     const std::string corto = Riga("un cane e un gatto", 1, 3, 3, 4);
-    EXPECT_EQ(corto, "Inf. 1 3" + std::string(6, ' ') + std::string(41 - 3, ' ') + "un cane e un gatto");
+    EXPECT_EQ(corto,
+              "Inf. 1 3" + std::string(6, ' ') + std::string(41 - 3, ' ') + "un cane e un gatto");
     const std::string lungo = Riga("Purg. 33 145", 67, 145, 0, 5);
     EXPECT_EQ(lungo.substr(0, 14), "Purg. 33 145  ");
     EXPECT_EQ(lungo.find("Purg.", 14), 14u + 40u);
@@ -45,7 +46,8 @@ TEST(Concordanza, RigheAllineateSullaParola)
     // Forty columns: 26 for the verse, 11 on each side of a four-letter word.
     const std::string verso = "abcdefghijklmnop AMOR qrstuvwxyz0123456789";
     const std::string tagliato = Riga(verso, 100, 1, 17, 4, 40);
-    EXPECT_EQ(tagliato, "Par. 33 1     \xE2\x80\xA6" "hijklmnop AMOR qrstuvwxy\xE2\x80\xA6");
+    EXPECT_EQ(tagliato, "Par. 33 1     \xE2\x80\xA6"
+                        "hijklmnop AMOR qrstuvwxy\xE2\x80\xA6");
     EXPECT_EQ(Colonne(tagliato), 40u);
 
     // Accented letters take one column each, as they do on screen.
@@ -87,11 +89,14 @@ bool LetteraLatin1(unsigned char c)
 // Small letters, and without accents the base letter of the poem's accented letters.
 std::string Piega(const std::string& s, bool senzaAccenti)
 {
-    const std::string accentate = "\xE0\xE4\xE8\xE9\xEB\xEC\xEF\xF2\xF3\xF6\xF9\xFC", basi = "aaeeeiiooouu";
+    const std::string accentate = "\xE0\xE4\xE8\xE9\xEB\xEC\xEF\xF2\xF3\xF6\xF9\xFC",
+                      basi = "aaeeeiiooouu";
     std::string out;
     for (const char c : s) {
         const auto b = static_cast<unsigned char>(c);
-        char piccola = b < 0x80 ? static_cast<char>(std::tolower(b)) : b >= 0xC0 && b <= 0xDE && b != 0xD7 ? static_cast<char>(b + 0x20) : c;
+        char piccola = b < 0x80                              ? static_cast<char>(std::tolower(b))
+                       : b >= 0xC0 && b <= 0xDE && b != 0xD7 ? static_cast<char>(b + 0x20)
+                                                             : c;
         if (const auto a = accentate.find(piccola); senzaAccenti && a != std::string::npos)
             piccola = basi[a];
         out += piccola;
@@ -99,8 +104,8 @@ std::string Piega(const std::string& s, bool senzaAccenti)
     return out;
 }
 
-std::array<int, 3> ContaOccorrenze(const std::vector<Verso>& versi, const std::string& parola, bool senzaAccenti,
-                                   bool intera)
+std::array<int, 3> ContaOccorrenze(const std::vector<Verso>& versi, const std::string& parola,
+                                   bool senzaAccenti, bool intera)
 {
     std::array<int, 3> conti{};
     const std::string cercata = Piega(parola, senzaAccenti);
@@ -108,7 +113,8 @@ std::array<int, 3> ContaOccorrenze(const std::vector<Verso>& versi, const std::s
         const std::string riga = Piega(v.testo, senzaAccenti);
         for (std::size_t at = riga.find(cercata); at != std::string::npos;) {
             const std::size_t fine = at + cercata.size();
-            const bool libera = (at == 0 || !LetteraLatin1(riga[at - 1])) && (fine == riga.size() || !LetteraLatin1(riga[fine]));
+            const bool libera = (at == 0 || !LetteraLatin1(riga[at - 1])) &&
+                                (fine == riga.size() || !LetteraLatin1(riga[fine]));
             if (!intera || libera) {
                 ++conti[static_cast<std::size_t>(v.libro)];
                 at = riga.find(cercata, fine);
@@ -140,14 +146,16 @@ TEST_F(SulTestoVero, ConteggiDellaConcordanzaPerCantica)
         const char* parola; // ISO 8859-1 here, UTF-8 for the concordance
         bool senzaAccenti, intera;
     };
-    for (const Caso& c : {Caso{"amor", false, false}, Caso{"amor", false, true}, Caso{"Beatrice", false, false},
-                          Caso{"piu", true, false}, Caso{"pi\xF9", false, true}, Caso{"stelle", false, true},
-                          Caso{"ond'", false, false}, Caso{"citta", true, true}}) {
-        const std::array<int, 3> attesi = ContaOccorrenze(versi_, c.parola, c.senzaAccenti, c.intera);
+    for (const Caso& c :
+         {Caso{"amor", false, false}, Caso{"amor", false, true}, Caso{"Beatrice", false, false},
+          Caso{"piu", true, false}, Caso{"pi\xF9", false, true}, Caso{"stelle", false, true},
+          Caso{"ond'", false, false}, Caso{"citta", true, true}}) {
+        const std::array<int, 3> attesi =
+            ContaOccorrenze(versi_, c.parola, c.senzaAccenti, c.intera);
         LettoreRighe file(percorso_.string());
         int righe = 0;
-        const ConteggiConcordanza conti =
-            Concordanza(file, DaLatin1(c.parola), {c.senzaAccenti, c.intera}, [&](const Occorrenza& o) {
+        const ConteggiConcordanza conti = Concordanza(
+            file, DaLatin1(c.parola), {c.senzaAccenti, c.intera}, [&](const Occorrenza& o) {
                 ++righe;
                 std::string riga;
                 RigaConcordanza(riga, o);
@@ -186,7 +194,8 @@ TEST_F(SulTestoVero, FrequenzePerCantica)
     const Frequenze frequenze(file);
     EXPECT_EQ(frequenze.Parole(), parole);
     ASSERT_EQ(frequenze.Forme().size(), attese.size());
-    for (const char* forma : {"e", "che", "amor", "ch'", "l'", "pi\xF9", "beatrice", "stelle", "i'"}) {
+    for (const char* forma :
+         {"e", "che", "amor", "ch'", "l'", "pi\xF9", "beatrice", "stelle", "i'"}) {
         const auto f = std::find_if(frequenze.Forme().begin(), frequenze.Forme().end(),
                                     [&](const FormaFrequente& x) { return x.forma == forma; });
         ASSERT_NE(f, frequenze.Forme().end()) << forma;

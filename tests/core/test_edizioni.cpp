@@ -1,14 +1,13 @@
 // Editions in the layouts of public editions, made at test time from the stand-in and
 // from the real text: each must install exactly the text it was made from.
-#include "support/ambiente_temporaneo.h"
-#include "support/edizioni/edizioni_di_prova.h"
 #include "core/importa/importa.h"
 #include "core/testo/latin1.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/edizioni/edizioni_di_prova.h"
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace {
@@ -47,54 +46,89 @@ struct Layout {
     bool soloInRima = false; // needs the poem's rhymes to be told from the prose around it
 };
 
-Layout Testo(const char* nome, const std::function<void(Impaginazione&)>& f, bool soloInRima = false)
+Layout Testo(const char* nome, const std::function<void(Impaginazione&)>& f,
+             bool soloInRima = false)
 {
     const Impaginazione i = Con(f);
     return {nome, [i](const Opera& o) { return Edizione(o, i); }, soloInRima};
 }
 
 const Layout layouts[] = {
-    Testo("frontespizio_e_materia_iniziale", [](auto& i) { i.frontespizio = i.materiaIniziale = true; }),
+    Testo("frontespizio_e_materia_iniziale",
+          [](auto& i) { i.frontespizio = i.materiaIniziale = true; }),
     Testo("ogni_forma_di_intestazione", [](auto& i) { i.intestazione = IntestazioneVaria; }),
-    Testo("frontespizio_senza_intestazioni", [](auto& i) { i.intestazione = nullptr; i.frontespizio = true; }),
-    Testo("vuota_dopo_ogni_terzina", [](auto& i) { i.vuotaDopoTerzina = true; i.vuoteFraCanti = 4; }),
+    Testo("frontespizio_senza_intestazioni",
+          [](auto& i) {
+              i.intestazione = nullptr;
+              i.frontespizio = true;
+          }),
+    Testo("vuota_dopo_ogni_terzina",
+          [](auto& i) {
+              i.vuotaDopoTerzina = true;
+              i.vuoteFraCanti = 4;
+          }),
     Testo("terzine_e_canti_senza_intestazioni",
-          [](auto& i) { i.intestazione = nullptr; i.vuotaDopoTerzina = true; i.vuoteFraCanti = 3; }),
+          [](auto& i) {
+              i.intestazione = nullptr;
+              i.vuotaDopoTerzina = true;
+              i.vuoteFraCanti = 3;
+          }),
     Testo("rientro_di_spazi", [](auto& i) { i.rientro = "    "; }),
-    Testo("rientro_di_tab_senza_intestazioni", [](auto& i) { i.intestazione = nullptr; i.rientro = "\t"; }),
+    Testo("rientro_di_tab_senza_intestazioni",
+          [](auto& i) {
+              i.intestazione = nullptr;
+              i.rientro = "\t";
+          }),
     Testo("numeri_dopo_i_versi", [](auto& i) { i.margine = Margine::Dopo; }),
     Testo("numeri_prima_in_colonna", [](auto& i) { i.margine = Margine::Prima; }),
     Testo("numeri_prima_senza_colonna", [](auto& i) { i.margine = Margine::PrimaSenzaColonna; }),
     Testo("materia_finale", [](auto& i) { i.materiaFinale = true; }),
-    Testo("argomenti_e_note", [](auto& i) { i.argomenti = i.note = true; i.vuoteFraCanti = 2; }),
+    Testo("argomenti_e_note",
+          [](auto& i) {
+              i.argomenti = i.note = true;
+              i.vuoteFraCanti = 2;
+          }),
     Testo("argomenti_in_righe_brevi", [](auto& i) { i.argomentiBrevi = true; }),
     // Short lines of prose, a blank line apart from the tercets as the tercets are from
     // each other: only rhyme tells them from verses.
-    Testo("argomenti_brevi_fra_terzine",
-          [](auto& i) { i.argomentiBrevi = i.vuotaDopoTerzina = true; i.vuoteFraCanti = 3; }, true),
-    Testo("windows_1252_con_virgolette_curve_crlf", [](auto& i) {
-        i.codifica = Codifica::Windows1252;
-        i.virgoletteTipografiche = true;
-        i.fineRiga = "\r\n";
-    }),
-    Testo("utf8_con_virgolette_curve_cr", [](auto& i) { i.virgoletteTipografiche = true; i.fineRiga = "\r"; }),
-    Testo("latin1_crlf_senza_intestazioni", [](auto& i) {
-        i.intestazione = nullptr;
-        i.codifica = Codifica::Latin1;
-        i.fineRiga = "\r\n";
-    }),
+    Testo(
+        "argomenti_brevi_fra_terzine",
+        [](auto& i) {
+            i.argomentiBrevi = i.vuotaDopoTerzina = true;
+            i.vuoteFraCanti = 3;
+        },
+        true),
+    Testo("windows_1252_con_virgolette_curve_crlf",
+          [](auto& i) {
+              i.codifica = Codifica::Windows1252;
+              i.virgoletteTipografiche = true;
+              i.fineRiga = "\r\n";
+          }),
+    Testo("utf8_con_virgolette_curve_cr",
+          [](auto& i) {
+              i.virgoletteTipografiche = true;
+              i.fineRiga = "\r";
+          }),
+    Testo("latin1_crlf_senza_intestazioni",
+          [](auto& i) {
+              i.intestazione = nullptr;
+              i.codifica = Codifica::Latin1;
+              i.fineRiga = "\r\n";
+          }),
     Testo("misto", [](auto& i) { i = ImpaginazioneMista(); }),
-    Testo("misto_utf8_cr", [](auto& i) {
-        i.frontespizio = i.materiaIniziale = i.materiaFinale = i.note = true;
-        i.intestazione = IntestazioneVaria;
-        i.rientro = "  ";
-        i.margine = Margine::Dopo;
-        i.virgoletteTipografiche = true;
-        i.fineRiga = "\r";
-    }),
+    Testo("misto_utf8_cr",
+          [](auto& i) {
+              i.frontespizio = i.materiaIniziale = i.materiaFinale = i.note = true;
+              i.intestazione = IntestazioneVaria;
+              i.rientro = "  ";
+              i.margine = Margine::Dopo;
+              i.virgoletteTipografiche = true;
+              i.fineRiga = "\r";
+          }),
     {"pagina_web_a_paragrafi", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Paragrafi); }},
     {"pagina_web_a_tabelle", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Tabella); }},
-    {"pagina_web_con_numeri_in_linea", [](const Opera& o) { return PaginaHtml(o, FormaHtml::NumeriInLinea); }},
+    {"pagina_web_con_numeri_in_linea",
+     [](const Opera& o) { return PaginaHtml(o, FormaHtml::NumeriInLinea); }},
     {"pagina_web_windows_1252_senza_charset",
      [](const Opera& o) { return PaginaHtml(o, FormaHtml::ParagrafiWindows1252); }},
     {"epub", EpubDiProva},
@@ -109,11 +143,13 @@ class Edizioni : public testing::TestWithParam<Caso> {};
 
 TEST_P(Edizioni, InstallaEsattamenteIlTestoDaCuiEFatta)
 {
-    const fs::path p = std::string(GetParam().testo) == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
+    const fs::path p =
+        std::string(GetParam().testo) == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
     if (p.empty())
         GTEST_SKIP() << "the reference poem text (../shared/data/reference) is absent";
     if (GetParam().layout->soloInRima && p == TestoSostitutivo())
-        GTEST_SKIP() << "the stand-in's verses do not rhyme, and only rhyme tells this layout's prose from them";
+        GTEST_SKIP() << "the stand-in's verses do not rhyme, and only rhyme tells this layout's "
+                        "prose from them";
     const std::string formato = LeggiFile(p);
     const std::string edizione = GetParam().layout->fa(LeggiOpera(formato));
     std::vector<orvanta::core::Scarto> scarti;
@@ -168,8 +204,10 @@ TEST(EdizioneVera, CentoCantiConIVersiDelPoema)
     ASSERT_EQ(scarti.size(), 101u);
     EXPECT_EQ(scarti.front().prima, 1);
     EXPECT_NE(scarti.front().descrizione.find("prima del canto 1 dell'Inferno"), std::string::npos);
-    EXPECT_NE(scarti[34].descrizione.find("fra il canto 34 dell'Inferno e il canto 1 del Purgatorio"),
-              std::string::npos) << scarti[34].descrizione;
+    EXPECT_NE(
+        scarti[34].descrizione.find("fra il canto 34 dell'Inferno e il canto 1 del Purgatorio"),
+        std::string::npos)
+        << scarti[34].descrizione;
     EXPECT_NE(scarti.back().descrizione.find("dopo il canto 33 del Paradiso"), std::string::npos);
 }
 
@@ -201,7 +239,8 @@ TEST(EdizioneVera, OgniRigaScartataEInUnResoconto)
         const bool struttura = riga.empty() || riga.starts_with("Canto ") || riga == "INFERNO" ||
                                riga == "PURGATORIO" || riga == "PARADISO";
         if (!struttura && !versi.count(orvanta::core::ALatin1(riga).value_or(riga))) {
-            EXPECT_TRUE(numero < riportata.size() && riportata[numero]) << "line " << numero << ": " << riga;
+            EXPECT_TRUE(numero < riportata.size() && riportata[numero])
+                << "line " << numero << ": " << riga;
         }
     }
 }

@@ -1,22 +1,20 @@
 // The readers of the poem, the biography, the settings and the user's text take only a
 // regular file of sensible size: whatever else stands at the name is refused at once,
 // without waiting on it and without reading it.
-#include "support/ambiente_temporaneo.h"
-#include "core/testo/biografia.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/file_normale.h"
-#include "support/file_ostili.h"
 #include "core/sistema/impostazioni.h"
-#include "core/testo/lettore_righe.h"
-#include "support/nomi_casi.h"
 #include "core/sistema/risorse.h"
+#include "core/testo/biografia.h"
+#include "core/testo/lettore_righe.h"
 #include "core/testo/terzina_casuale.h"
 #include "core/testo/testo_poema.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/file_ostili.h"
+#include "support/nomi_casi.h"
 
 #include <filesystem>
-
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
@@ -70,7 +68,8 @@ TEST_P(LettoriDavantiAFileOstili, RifiutanoSenzaAttendere)
         {"ListaOpera", [&] { return core::ListaOpera(percorso).has_value(); }},
         {"TabellaOpera", [&] { return core::TabellaOpera(percorso).has_value(); }},
         {"LeggiTestoIni", [&] { return core::LeggiTestoIni(percorso).has_value(); }},
-        {"SelezionaVersi", [&] {
+        {"SelezionaVersi",
+         [&] {
              core::GeneratoreUniforme generatore(7);
              return core::SelezionaVersi(percorso, generatore).has_value();
          }},
@@ -95,9 +94,12 @@ TEST_P(LettoriDavantiAFileOstili, IlTestoDellUtenteELeImpostazioniCedonoIlPasso)
                       return 1;
                   const auto incorporata = core::DatiRisorsa(core::RisorsaPoema);
                   const std::string scritta = LeggiFile(core::CartellaTemp() + "orvanta.plq");
-                  if (scritta != std::string(reinterpret_cast<const char*>(incorporata.data()), incorporata.size()))
+                  if (scritta != std::string(reinterpret_cast<const char*>(incorporata.data()),
+                                             incorporata.size()))
                       return 2;
-                  return core::LeggiImpostazioni().rigaCrediti == core::Impostazioni{}.rigaCrediti ? 0 : 3;
+                  return core::LeggiImpostazioni().rigaCrediti == core::Impostazioni{}.rigaCrediti
+                             ? 0
+                             : 3;
               }),
               0);
 }

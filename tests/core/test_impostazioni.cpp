@@ -1,9 +1,8 @@
-#include "support/ambiente_temporaneo.h"
 #include "core/sistema/impostazioni.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,13 +23,12 @@ TEST(Impostazioni, IlFileSostituisceSoloLeChiaviCheNomina)
 {
     AmbienteTemporaneo ambiente;
     std::filesystem::create_directories(ambiente.Radice() / "config" / "orvanta");
-    ScriviFile(orvanta::core::PercorsoImpostazioni(),
-               "# crediti della scuola\n"
-               "riga_crediti = \"Liceo Belmurri - \"\n"
-               "email=segreteria@example.org\r\n"
-               "sconosciuta = x\n"
-               "riga senza uguale\n"
-               "sito =\n");
+    ScriviFile(orvanta::core::PercorsoImpostazioni(), "# crediti della scuola\n"
+                                                      "riga_crediti = \"Liceo Belmurri - \"\n"
+                                                      "email=segreteria@example.org\r\n"
+                                                      "sconosciuta = x\n"
+                                                      "riga senza uguale\n"
+                                                      "sito =\n");
     const orvanta::core::Impostazioni lette = orvanta::core::LeggiImpostazioni();
     EXPECT_EQ(lette.rigaCrediti, "Liceo Belmurri - "); // quoted: the trailing blank stays
     EXPECT_EQ(lette.email, "segreteria@example.org");

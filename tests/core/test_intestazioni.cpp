@@ -28,6 +28,7 @@ TEST_P(Intestazione, LettaComeLaScriveLEdizione)
     EXPECT_EQ(letta->numero, GetParam().numero);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Forme, Intestazione,
     testing::Values(CasoIntestazione{"Canto I", -1, 1}, CasoIntestazione{"CANTO XXXIV", -1, 34},
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoIntestazione{"e canto I versi", -2, 0},
                     CasoIntestazione{"Infernale canto I", -2, 0}),
     orvanta::test::NomeDalCampo<&CasoIntestazione::riga>());
+// clang-format on
 
 TEST(NomeLibro, SoloUnaRigaCheNonHaAltro)
 {

@@ -1,13 +1,11 @@
-#include "support/ambiente_temporaneo.h"
 #include "core/sistema/cartella_temp.h"
-#include "support/file_ostili.h"
 #include "core/sistema/istanza_unica.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/file_ostili.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <stdexcept>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,7 +77,10 @@ TEST(IstanzaUnica, UnBloccoInutilizzabileVieneDetto)
 {
     const std::pair<const char*, void (*)(const std::filesystem::path&)> casi[] = {
         {"cartella", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
-        {"collegamento", [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.string() + ".vero", p); }},
+        {"collegamento",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_symlink(p.string() + ".vero", p);
+         }},
         {"fifo", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
     };
     for (const auto& [nome, crea] : casi) {

@@ -3,9 +3,7 @@
 #include "core/testo/latin1.h"
 
 #include <gtest/gtest.h>
-
 #include <iconv.h>
-
 #include <random>
 #include <string>
 
@@ -35,7 +33,9 @@ TEST(Latin1, ComeIconvAOgniPostoDellaParola)
             // Mostly ASCII, as verses are, with a high byte now and then, or all bytes.
             std::string latin1(lunghezza, '\0');
             for (char& c : latin1)
-                c = static_cast<char>(giro < 10 ? (caso() % 6 == 0 ? 0x80 + caso() % 128 : 0x20 + caso() % 95) : caso() % 256);
+                c = static_cast<char>(
+                    giro < 10 ? (caso() % 6 == 0 ? 0x80 + caso() % 128 : 0x20 + caso() % 95)
+                              : caso() % 256);
             const std::string atteso = ConIconv(latin1);
             ASSERT_EQ(DaLatin1(latin1), atteso) << lunghezza << " " << giro;
             std::string davanti = "gi\xC3\xA0 ";

@@ -4,10 +4,9 @@
 // that size keeping its elements.
 #include "core/sistema/memoria_popolata.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <vector>
 
@@ -17,8 +16,9 @@ using namespace orvanta::core;
 
 TEST(MemoriaPopolata, BlocchiDiOgniMisura)
 {
-    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, SogliaPopolata - 1, SogliaPopolata,
-                                std::size_t{3} * 1024 * 1024 + 17}) {
+    for (const std::size_t n :
+         {std::size_t{0}, std::size_t{1}, std::size_t{4095}, SogliaPopolata - 1, SogliaPopolata,
+          std::size_t{3} * 1024 * 1024 + 17}) {
         const auto blocco = BloccoPopolato(n);
         ASSERT_NE(blocco.get(), nullptr) << n;
         for (std::size_t i = 0; i < n; ++i)

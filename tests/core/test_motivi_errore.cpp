@@ -3,15 +3,13 @@
 #include "core/sistema/motivi_errore.h"
 #include "support/nomi_casi.h"
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <system_error>
-
 #include <unistd.h>
 
 namespace {
@@ -31,6 +29,7 @@ TEST_P(Motivi, InItaliano)
     EXPECT_EQ(MotivoErrore(GetParam().codice), GetParam().motivo);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Codici, Motivi,
                          testing::Values(CasoMotivo{ENOENT, "File o cartella inesistente"},
                                          CasoMotivo{EACCES, "Permesso negato"},
@@ -41,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Codici, Motivi,
                                          CasoMotivo{ENOTDIR, "Un elemento del percorso non è una cartella"},
                                          CasoMotivo{9999, "Errore di sistema n. 9999"}),
                          [](const auto& info) { return "errno" + std::to_string(info.param.codice); });
+// clang-format on
 
 struct CasoSpiegazione {
     const char* nome;
@@ -60,6 +60,7 @@ TEST_P(Spiegazioni, FileEMotivo)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Errori, Spiegazioni,
     testing::Values(
@@ -89,11 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { throw std::system_error(std::make_error_code(std::io_errc::stream), "lettura"); },
                         std::system_error(std::make_error_code(std::io_errc::stream), "lettura").what()}),
     orvanta::test::NomeDalCampo<&CasoSpiegazione::nome>());
+// clang-format on
 
 // Real failures of the system, as the file functions report them.
 TEST(SpiegaErrore, FallimentiVeriDelSistema)
 {
-    const auto cartella = std::filesystem::temp_directory_path() / ("orvanta-motivi-" + std::to_string(::getpid()));
+    const auto cartella =
+        std::filesystem::temp_directory_path() / ("orvanta-motivi-" + std::to_string(::getpid()));
     std::filesystem::create_directories(cartella);
     std::error_code ec;
     std::filesystem::copy_file(cartella / "manca", cartella / "copia", ec);

@@ -1,7 +1,6 @@
 #include "core/testo/numero_romano.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -18,6 +17,7 @@ TEST_P(NumeroRomanoTest, ScriveIlNumero)
     EXPECT_EQ(orvanta::core::NumeroRomano(GetParam().n), GetParam().romano);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, NumeroRomanoTest,
                          testing::Values(Caso{0, ""}, Caso{1, "I"}, Caso{4, "IV"}, Caso{9, "IX"},
                                          Caso{10, "X"}, Caso{14, "XIV"}, Caso{19, "XIX"},
@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, NumeroRomanoTest,
                                          Caso{4000, "MQ"}, Caso{5000, "Q"},
                                          Caso{9000, "MH"}, Caso{9999, "MHCMXCIX"}),
                          [](const auto& info) { return "n" + std::to_string(info.param.n); });
+// clang-format on
 
 TEST(NumeroRomano, RifiutaIlFuoriIntervallo)
 {

@@ -1,14 +1,13 @@
 // Forgiving search: the fold tables against the program's upper-casing, accents ignored,
 // whole words, and the two searches (the views' over UTF-8 lines, the companion's over
 // the bytes) giving the same hits for the same cases.
-#include "core/testo/latin1.h"
-#include "support/nomi_casi.h"
 #include "core/studio/piegatura.h"
 #include "core/studio/ricerca_opera.h"
 #include "core/studio/ricerca_testo.h"
+#include "core/testo/latin1.h"
+#include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,8 +23,9 @@ TEST(Piegatura, ConAccentiEIlMaiuscoleDelProgrammaByteAByte)
     const TabellaPiegatura& tabella = Piegatura(false);
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b) {
-            const bool stessaMaiuscola = Maiuscole(DaLatin1(std::string(1, static_cast<char>(a)))) ==
-                                         Maiuscole(DaLatin1(std::string(1, static_cast<char>(b))));
+            const bool stessaMaiuscola =
+                Maiuscole(DaLatin1(std::string(1, static_cast<char>(a)))) ==
+                Maiuscole(DaLatin1(std::string(1, static_cast<char>(b))));
             ASSERT_EQ(tabella[a] == tabella[b], stessaMaiuscola) << a << " " << b;
         }
 }
@@ -36,13 +36,18 @@ TEST(Piegatura, SenzaAccentiLeLettereBase)
 {
     const TabellaPiegatura& t = Piegatura(true);
     const std::vector<std::pair<std::string, char>> basi{
-        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", 'A'}, {"\xC7\xE7", 'C'},
-        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", 'E'}, {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", 'I'},
-        {"\xD1\xF1", 'N'}, {"\xD2\xD3\xD4\xD5\xD6\xD8\xF2\xF3\xF4\xF5\xF6\xF8", 'O'},
-        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", 'U'}, {"\xDD\xFD\xFF", 'Y'}};
+        {"\xC0\xC1\xC2\xC3\xC4\xC5\xE0\xE1\xE2\xE3\xE4\xE5", 'A'},
+        {"\xC7\xE7", 'C'},
+        {"\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB", 'E'},
+        {"\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF", 'I'},
+        {"\xD1\xF1", 'N'},
+        {"\xD2\xD3\xD4\xD5\xD6\xD8\xF2\xF3\xF4\xF5\xF6\xF8", 'O'},
+        {"\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC", 'U'},
+        {"\xDD\xFD\xFF", 'Y'}};
     for (const auto& [lettere, base] : basi)
         for (const char c : lettere)
-            EXPECT_EQ(t[static_cast<unsigned char>(c)], static_cast<unsigned char>(base)) << int(static_cast<unsigned char>(c));
+            EXPECT_EQ(t[static_cast<unsigned char>(c)], static_cast<unsigned char>(base))
+                << int(static_cast<unsigned char>(c));
     for (const unsigned char c : {0xC6, 0xD0, 0xDE, 0xDF, 0xD7, 0xF7, 0xAB, 0xBB, 0xB5})
         EXPECT_NE(t[c], static_cast<unsigned char>(Piegatura(true)['A'])) << int(c);
     EXPECT_EQ(t[0xE6], 0xC6); // æ with Æ, not with A or E
@@ -53,7 +58,7 @@ struct CasoCercato {
     const char* nome;
     const char* cercato; // UTF-8
     bool senzaAccenti;
-    const char* atteso;  // the folded bytes, or nullptr: it can match nothing
+    const char* atteso; // the folded bytes, or nullptr: it can match nothing
 };
 
 class PiegaCercatoTest : public testing::TestWithParam<CasoCercato> {};
@@ -68,6 +73,7 @@ TEST_P(PiegaCercatoTest, ComeIlTestoSiPiega)
         EXPECT_EQ(piegato, std::string(c.atteso));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, PiegaCercatoTest, testing::Values(
     CasoCercato{"Semplice", "Amor", false, "AMOR"},
     CasoCercato{"AccentoTenuto", "perch\xC3\xA9", false, "PERCH\xC9"},
@@ -79,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, PiegaCercatoTest, testing::Values(
     CasoCercato{"ByteSpaiato", "a\xFF", false, nullptr},
     CasoCercato{"Caporali", "\xC2\xAB" "ecco", true, "\xAB" "ECCO"}),
     orvanta::test::NomeDalCampo<&CasoCercato::nome>());
+// clang-format on
 
 // One search case over a few lines: every hit as (line, position from 1).
 struct CasoRicerca {
@@ -92,9 +99,11 @@ struct CasoRicerca {
 const std::vector<std::string> righe{
     "Amor, ch'a nullo amato amar perdona,", // 0
     "l'amor che move; amore e amorosa",     // 1
-    "perch\xC3\xA9 la citt\xC3\xA0 PERCHE",   // 2: perché ... città
-    "Perch\xC3\xA8 no, CITTA'",              // 3: Perchè
-    "\xC3\xBF" "e \xC3\x9F" "e",            // 4: ÿe ße
+    "perch\xC3\xA9 la citt\xC3\xA0 PERCHE", // 2: perché ... città
+    "Perch\xC3\xA8 no, CITTA'",             // 3: Perchè
+    "\xC3\xBF"
+    "e \xC3\x9F"
+    "e", // 4: ÿe ße
 };
 
 class RicercaPiegata : public testing::TestWithParam<CasoRicerca> {};
@@ -108,7 +117,8 @@ TEST_P(RicercaPiegata, LaVistaEIlComandoTrovanoGliStessiColpi)
         lista.push_back({r, 1});
     StatoApplicazione s;
     std::vector<std::pair<int, int>> vista;
-    for (auto i = CercaPrimoOpera(s, lista, c.cercato, c.opzioni); i; i = CercaSuccessivoOpera(s, lista))
+    for (auto i = CercaPrimoOpera(s, lista, c.cercato, c.opzioni); i;
+         i = CercaSuccessivoOpera(s, lista))
         vista.emplace_back(*i, s.UltimaPosizione);
     EXPECT_EQ(vista, c.colpi);
     // All at once, one entry a hit.
@@ -130,6 +140,7 @@ TEST_P(RicercaPiegata, LaVistaEIlComandoTrovanoGliStessiColpi)
     EXPECT_EQ(comando, c.colpi);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, RicercaPiegata, testing::Values(
     CasoRicerca{"ComeSempre", "amor", {}, {{0, 1}, {1, 3}, {1, 18}, {1, 26}}},
     CasoRicerca{"ParolaInteraTraSegni", "amor", {false, true}, {{0, 1}, {1, 3}}},
@@ -146,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, RicercaPiegata, testing::Values(
     CasoRicerca{"UnaLetteraAccentataNonSeparaLeParole", "e", {true, true}, {{1, 24}}},
     CasoRicerca{"ApostrofoInizialeGiaSepara", "'amor", {false, true}, {{1, 2}}}),
     orvanta::test::NomeDalCampo<&CasoRicerca::nome>());
+// clang-format on
 
 // Each character of ISO 8859-1, searched alone in a line that holds every byte but the
 // line ends (twice, so that the search's wide steps and its last bytes both meet each
@@ -165,11 +177,13 @@ TEST(Piegatura, OgniCarattereTrovaITuoiByte)
                 continue;
             std::vector<std::uint32_t> attesi;
             for (std::size_t i = 0; i < riga.size(); ++i)
-                if (tabella[static_cast<unsigned char>(riga[i])] == tabella[static_cast<std::size_t>(b)])
+                if (tabella[static_cast<unsigned char>(riga[i])] ==
+                    tabella[static_cast<std::size_t>(b)])
                     attesi.push_back(static_cast<std::uint32_t>(i));
             LettoreRighe file{std::string_view(testo)};
             std::vector<std::uint32_t> trovati;
-            CercaOccorrenze(file, DaLatin1(std::string(1, static_cast<char>(b))), {senzaAccenti, false},
+            CercaOccorrenze(file, DaLatin1(std::string(1, static_cast<char>(b))),
+                            {senzaAccenti, false},
                             [&](const Occorrenza& o) { trovati.push_back(o.posizione); });
             ASSERT_EQ(trovati, attesi) << b << " " << senzaAccenti;
         }

@@ -3,12 +3,10 @@
 #include "core/sistema/preferenze.h"
 #include "support/ambiente_temporaneo.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include <climits>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -21,7 +19,8 @@ using namespace orvanta::test;
 TEST(Preferenze, CioCheSiScriveSiRilegge)
 {
     AmbienteTemporaneo ambiente;
-    EXPECT_EQ(PercorsoPreferenze(), (ambiente.Radice() / "config" / "orvanta" / "lettura.conf").string());
+    EXPECT_EQ(PercorsoPreferenze(),
+              (ambiente.Radice() / "config" / "orvanta" / "lettura.conf").string());
     Preferenze scritte;
     scritte.Imposta("zoom", 20);
     scritte.Imposta("finestra.x", -1200);
@@ -34,7 +33,7 @@ TEST(Preferenze, CioCheSiScriveSiRilegge)
     EXPECT_EQ(lette.Intero("zoom", 10, 8, 48), 20);
     EXPECT_EQ(lette.Intero("finestra.x", 0, INT_MIN, INT_MAX), -1200);
     EXPECT_TRUE(lette.VeroFalso("finestra.massimizzata", false));
-    EXPECT_EQ(lette.Testo("ricerca"), " amor \"che\" move "); // blanks and quotes kept
+    EXPECT_EQ(lette.Testo("ricerca"), " amor \"che\" move ");    // blanks and quotes kept
     EXPECT_EQ(lette.Testo("font"), "DejaVu Serif seconda riga"); // no line end in the file
     EXPECT_EQ(lette.Testo("mai scritta", "predefinita"), "predefinita");
     struct stat info {};
@@ -47,25 +46,24 @@ TEST(Preferenze, OgniValoreFuoriPostoDiventaIlPiuVicinoValido)
 {
     AmbienteTemporaneo ambiente;
     std::filesystem::create_directories(std::filesystem::path(PercorsoPreferenze()).parent_path());
-    ScriviFile(PercorsoPreferenze(),
-               "zoom = 500\n"
-               "piccolo=-3\r\n"
-               "enorme = 99999999999999999999\n"
-               "negativo = -99999999999999999999\n"
-               "parola = dodici\n"
-               "misto = 12abc\n"
-               "vuoto =\n"
-               "vero = forse\n"
-               "riga senza uguale\n"
-               "# zoom = 9\n");
+    ScriviFile(PercorsoPreferenze(), "zoom = 500\n"
+                                     "piccolo=-3\r\n"
+                                     "enorme = 99999999999999999999\n"
+                                     "negativo = -99999999999999999999\n"
+                                     "parola = dodici\n"
+                                     "misto = 12abc\n"
+                                     "vuoto =\n"
+                                     "vero = forse\n"
+                                     "riga senza uguale\n"
+                                     "# zoom = 9\n");
     const Preferenze lette = LeggiPreferenze();
     struct Caso {
         const char* chiave;
         int atteso;
     };
-    for (const Caso& caso : {Caso{"zoom", 48}, Caso{"piccolo", 8}, Caso{"enorme", 48},
-                             Caso{"negativo", 8}, Caso{"parola", 10}, Caso{"misto", 10},
-                             Caso{"vuoto", 10}, Caso{"mancante", 10}})
+    for (const Caso& caso :
+         {Caso{"zoom", 48}, Caso{"piccolo", 8}, Caso{"enorme", 48}, Caso{"negativo", 8},
+          Caso{"parola", 10}, Caso{"misto", 10}, Caso{"vuoto", 10}, Caso{"mancante", 10}})
         EXPECT_EQ(lette.Intero(caso.chiave, 10, 8, 48), caso.atteso) << caso.chiave;
     EXPECT_TRUE(lette.VeroFalso("vero", true));
     EXPECT_FALSE(lette.VeroFalso("vero", false));

@@ -1,6 +1,6 @@
+#include "core/studio/ricerca_testo.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/nomi_casi.h"
-#include "core/studio/ricerca_testo.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ TEST_P(Maiuscole, AccentiComeLeLoroMaiuscole)
     EXPECT_EQ(orvanta::core::Maiuscole(GetParam().testo), GetParam().atteso);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, Maiuscole, testing::Values(
     CasoMaiuscole{"Semplici", "nel mezzo", "NEL MEZZO"},
     CasoMaiuscole{"Accentate", "\xC3\xA0\xC3\xA8\xC3\xA9\xC3\xAC\xC3\xB2\xC3\xB3\xC3\xB9", // àèéìòóù
@@ -31,13 +32,14 @@ INSTANTIATE_TEST_SUITE_P(Casi, Maiuscole, testing::Values(
     CasoMaiuscole{"ApostrofoECifre", "GIA' 12", "GIA' 12"},
     CasoMaiuscole{"ByteSpaiato", "a\xFF" "b", "A\xEF\xBF\xBD" "B"}), // a stray byte becomes U+FFFD
     orvanta::test::NomeDalCampo<&CasoMaiuscole::nome>());
+// clang-format on
 
 // A canto in miniature: accents, a text twice in one verse, overlapping letters.
 const std::vector<std::string> canto{
-    "Perch\xC3\xA9 la luce",          // 0: Perché
-    "e la luce e la luce ancora",     // 1
-    "niente",                         // 2
-    "PERCH\xC3\x89 aaaa",             // 3: PERCHÉ
+    "Perch\xC3\xA9 la luce",      // 0: Perché
+    "e la luce e la luce ancora", // 1
+    "niente",                     // 2
+    "PERCH\xC3\x89 aaaa",         // 3: PERCHÉ
 };
 
 TEST(CercaCanto, TrovaNelPrimoVersoIgnorandoMaiuscoleEAccenti)
@@ -55,11 +57,13 @@ TEST(CercaCanto, TrovaNelPrimoVersoIgnorandoMaiuscoleEAccenti)
 }
 
 // Each hit as (line, 1-based character position), in the order the searches give them.
-std::vector<std::pair<int, int>> TuttiNelCanto(const std::vector<std::string>& versi, const char* testo)
+std::vector<std::pair<int, int>> TuttiNelCanto(const std::vector<std::string>& versi,
+                                               const char* testo)
 {
     StatoApplicazione s;
     std::vector<std::pair<int, int>> colpi;
-    for (auto i = orvanta::core::CercaPrimoCanto(s, versi, testo); i; i = orvanta::core::CercaSuccessivoCanto(s, versi))
+    for (auto i = orvanta::core::CercaPrimoCanto(s, versi, testo); i;
+         i = orvanta::core::CercaSuccessivoCanto(s, versi))
         colpi.emplace_back(*i, s.UltimaPosizione);
     return colpi;
 }
@@ -107,10 +111,10 @@ TEST(CercaCanto, SuccessivoConUnaRigaFuoriDallaLista)
 
 // Two cantos and the end of the list as the file gives it: canto 1 has no separator.
 const std::vector<VoceOpera> opera{
-    {"uno luce", 1}, {"due", 1}, {"tre luce", 1}, // 0-2
-    {"", 2}, {"luce luce", 2}, {"cinque", 2},     // 3-5
-    {"", 3}, {"sette", 3}, {"otto luce", 3},      // 6-8
-    {"", 4}, {"", 5}, {std::string(1, '\0'), 5}}; // 9-11
+    {"uno luce", 1}, {"due", 1},       {"tre luce", 1},            // 0-2
+    {"", 2},         {"luce luce", 2}, {"cinque", 2},              // 3-5
+    {"", 3},         {"sette", 3},     {"otto luce", 3},           // 6-8
+    {"", 4},         {"", 5},          {std::string(1, '\0'), 5}}; // 9-11
 
 struct ColpoOpera {
     int riga, posizione, rigaInizioCanto;
@@ -121,7 +125,8 @@ std::vector<ColpoOpera> TuttiNellOpera(const char* testo)
 {
     StatoApplicazione s;
     std::vector<ColpoOpera> colpi;
-    for (auto i = orvanta::core::CercaPrimoOpera(s, opera, testo); i; i = orvanta::core::CercaSuccessivoOpera(s, opera))
+    for (auto i = orvanta::core::CercaPrimoOpera(s, opera, testo); i;
+         i = orvanta::core::CercaSuccessivoOpera(s, opera))
         colpi.push_back({*i, s.UltimaPosizione, s.RigaInizioCanto});
     return colpi;
 }
@@ -153,7 +158,8 @@ int Occorrenze(const std::string& riga, const std::string& cercato)
 {
     const std::string maiuscola = orvanta::core::Maiuscole(riga);
     int n = 0;
-    for (auto at = maiuscola.find(cercato); at != std::string::npos; at = maiuscola.find(cercato, at + cercato.size()))
+    for (auto at = maiuscola.find(cercato); at != std::string::npos;
+         at = maiuscola.find(cercato, at + cercato.size()))
         ++n;
     return n;
 }
@@ -163,8 +169,9 @@ class CercaNelPoema : public testing::TestWithParam<const char*> {};
 
 TEST_P(CercaNelPoema, OgniOccorrenzaUnaVoltaConIlSuoVerso)
 {
-    const auto percorso = std::string(GetParam()) == "sostitutivo" ? orvanta::test::TestoSostitutivo()
-                                                                   : orvanta::test::TestoRiferimento();
+    const auto percorso = std::string(GetParam()) == "sostitutivo"
+                              ? orvanta::test::TestoSostitutivo()
+                              : orvanta::test::TestoRiferimento();
     if (percorso.empty())
         GTEST_SKIP() << "the reference poem text (../shared/data/reference) is absent";
     const auto lista = orvanta::core::ListaOpera(percorso.string());
@@ -173,12 +180,16 @@ TEST_P(CercaNelPoema, OgniOccorrenzaUnaVoltaConIlSuoVerso)
         const std::string cercato = orvanta::core::Maiuscole(testo);
         std::vector<int> attesi;
         for (std::size_t i = 0; i < lista->size(); ++i)
-            attesi.insert(attesi.end(), Occorrenze((*lista)[i].testo, cercato), static_cast<int>(i));
+            attesi.insert(attesi.end(), Occorrenze((*lista)[i].testo, cercato),
+                          static_cast<int>(i));
         StatoApplicazione s;
         std::vector<int> trovati;
-        for (auto i = orvanta::core::CercaPrimoOpera(s, *lista, testo); i; i = orvanta::core::CercaSuccessivoOpera(s, *lista)) {
+        for (auto i = orvanta::core::CercaPrimoOpera(s, *lista, testo); i;
+             i = orvanta::core::CercaSuccessivoOpera(s, *lista)) {
             trovati.push_back(*i);
-            ASSERT_EQ(*i - s.RigaInizioCanto, orvanta::core::NumeroVersoOpera(*lista, static_cast<std::size_t>(*i))) << testo << " " << *i;
+            ASSERT_EQ(*i - s.RigaInizioCanto,
+                      orvanta::core::NumeroVersoOpera(*lista, static_cast<std::size_t>(*i)))
+                << testo << " " << *i;
         }
         EXPECT_FALSE(attesi.empty()) << testo;
         EXPECT_EQ(trovati, attesi) << testo;

@@ -1,20 +1,19 @@
 // The poem's bytes walked without decoding: the whole-work list line by line and in runs
 // of whole lines, canto by canto, and the search over bytes, each against the readers
 // and search functions the views use.
-#include "support/ambiente_temporaneo.h"
-#include "core/testo/latin1.h"
-#include "core/testo/lettore_righe.h"
-#include "support/nomi_casi.h"
 #include "core/studio/ricerca_opera.h"
 #include "core/studio/ricerca_testo.h"
+#include "core/testo/latin1.h"
+#include "core/testo/lettore_righe.h"
 #include "core/testo/righe_opera.h"
 #include "core/testo/testo_poema.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/nomi_casi.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <random>
 #include <string>
@@ -29,7 +28,8 @@ namespace fs = std::filesystem;
 
 fs::path Testo(const std::string& nome)
 {
-    return nome == "sostitutivo" ? orvanta::test::TestoSostitutivo() : orvanta::test::TestoRiferimento();
+    return nome == "sostitutivo" ? orvanta::test::TestoSostitutivo()
+                                 : orvanta::test::TestoRiferimento();
 }
 
 // Lines of every length with line ends of every kind chosen at random, across several of
@@ -62,7 +62,8 @@ TEST(LettoreRighe, RigheConOgniFineRigaAttraversoIBlocchi)
         const int tipo = static_cast<int>(caso() % 4);
         for (int k = 0; k < 2000; ++k) {
             testo += std::string(caso() % 90, static_cast<char>('a' + k % 26));
-            testo += fini[static_cast<std::size_t>(tipo == 3 ? caso() % 3 : static_cast<unsigned>(tipo))];
+            testo += fini[static_cast<std::size_t>(tipo == 3 ? caso() % 3
+                                                             : static_cast<unsigned>(tipo))];
         }
         if (tratto == 1)
             testo += std::string(70000, 'L') + "\r\n";
@@ -73,7 +74,8 @@ TEST(LettoreRighe, RigheConOgniFineRigaAttraversoIBlocchi)
     const fs::path percorso = ambiente.Radice() / "testo.plq";
     orvanta::test::ScriviFile(percorso, testo);
     for (const bool daFile : {false, true}) {
-        LettoreRighe file = daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
+        LettoreRighe file =
+            daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
         std::vector<std::string> lette;
         for (std::string riga; file.Riga(riga);)
             lette.push_back(riga);
@@ -81,7 +83,8 @@ TEST(LettoreRighe, RigheConOgniFineRigaAttraversoIBlocchi)
         EXPECT_TRUE(lette == attese) << daFile;
         // The rest in memory at once, from the start or after some lines: the same lines.
         for (const std::size_t gia : {std::size_t{0}, std::size_t{3}, attese.size() / 2}) {
-            LettoreRighe di = daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
+            LettoreRighe di =
+                daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
             std::string riga;
             for (std::size_t k = 0; k < gia; ++k)
                 ASSERT_TRUE(di.Riga(riga));
@@ -93,7 +96,8 @@ TEST(LettoreRighe, RigheConOgniFineRigaAttraversoIBlocchi)
             std::vector<std::string> dopo;
             for (LettoreRighe r(resto); r.Riga(riga);)
                 dopo.push_back(riga);
-            EXPECT_TRUE(std::equal(dopo.begin(), dopo.end(), attese.begin() + static_cast<std::ptrdiff_t>(gia), attese.end()))
+            EXPECT_TRUE(std::equal(dopo.begin(), dopo.end(),
+                                   attese.begin() + static_cast<std::ptrdiff_t>(gia), attese.end()))
                 << daFile << " " << gia;
             EXPECT_FALSE(di.Riga(riga)) << "nothing is left to the reader";
         }
@@ -114,10 +118,13 @@ TEST(LettoreRighe, BlocchiDiRigheIntere)
         orvanta::test::AmbienteTemporaneo ambiente;
         const fs::path percorso = ambiente.Radice() / "testo.plq";
         orvanta::test::ScriviFile(percorso, testo);
-        LettoreRighe file = daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
+        LettoreRighe file =
+            daFile ? LettoreRighe(percorso.string()) : LettoreRighe(std::string_view(testo));
         std::string insieme;
         for (std::string_view b = file.Blocco(); !b.empty(); b = file.Blocco()) {
-            ASSERT_TRUE(b.back() == '\n' || b.back() == '\r' || insieme.size() + b.size() == testo.size()) << daFile;
+            ASSERT_TRUE(b.back() == '\n' || b.back() == '\r' ||
+                        insieme.size() + b.size() == testo.size())
+                << daFile;
             if (!insieme.empty() && insieme.back() == '\r') {
                 EXPECT_NE(b.front(), '\n') << "a CR LF cut in two, at byte " << insieme.size();
             }
@@ -189,14 +196,20 @@ TEST_P(SulTesto, ICantiComeLiLeggeIlLettore)
 // The search over bytes finds what the search view finds, hit for hit, with each option.
 TEST_P(SulTesto, LaRicercaSuiByteComeQuellaDellaVista)
 {
-    const std::vector<std::pair<const char*, OpzioniRicerca>> casi{
-        {"amor", {}}, {"AMOR", {false, true}}, {"perche", {true, false}}, {"ch\xC3\xA9", {}},
-        {"e", {false, true}}, {"\xC2\xAB", {}}, {"citta", {true, true}}, {"l'", {false, true}}};
+    const std::vector<std::pair<const char*, OpzioniRicerca>> casi{{"amor", {}},
+                                                                   {"AMOR", {false, true}},
+                                                                   {"perche", {true, false}},
+                                                                   {"ch\xC3\xA9", {}},
+                                                                   {"e", {false, true}},
+                                                                   {"\xC2\xAB", {}},
+                                                                   {"citta", {true, true}},
+                                                                   {"l'", {false, true}}};
     std::size_t conColpi = 0;
     for (const auto& [parola, opzioni] : casi) {
         std::vector<std::tuple<int, int, int>> attesi;
         StatoApplicazione s;
-        for (auto i = CercaPrimoOpera(s, lista_, parola, opzioni); i; i = CercaSuccessivoOpera(s, lista_))
+        for (auto i = CercaPrimoOpera(s, lista_, parola, opzioni); i;
+             i = CercaSuccessivoOpera(s, lista_))
             attesi.emplace_back(*i, s.UltimaPosizione, *i - s.RigaInizioCanto);
         LettoreRighe file(percorso_.string());
         std::vector<std::tuple<int, int, int>> trovati;
@@ -216,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Testi, SulTesto, testing::Values("sostitutivo", "riferi
 // end, and a searched text that holds a line end.
 TEST(RigheOpera, FineRigaDiOgniTipo)
 {
-    const std::string testo = "prima amor\r\rcanto uno amor\namor due\r\n\r\namor\ramor\namor tre\r\r\namor";
+    const std::string testo =
+        "prima amor\r\rcanto uno amor\namor due\r\n\r\namor\ramor\namor tre\r\r\namor";
     orvanta::test::AmbienteTemporaneo ambiente;
     const fs::path percorso = ambiente.Radice() / "testo.plq";
     orvanta::test::ScriviFile(percorso, testo);
@@ -257,7 +271,9 @@ TEST(RigheOpera, LaRicercaConOgniFineRigaComeLaVista)
     const std::vector<std::pair<const char*, std::function<std::string()>>> fini{
         {"LF", [] { return std::string("\n"); }},
         {"CR", [] { return std::string("\r"); }},
-        {"misto", [&] { return std::string(std::array<const char*, 3>{"\r\n", "\r", "\n"}[caso() % 3]); }}};
+        {"misto", [&] {
+             return std::string(std::array<const char*, 3>{"\r\n", "\r", "\n"}[caso() % 3]);
+         }}};
     for (const auto& [nome, fine] : fini) {
         std::string testo;
         for (const auto& r : righe)
@@ -270,12 +286,15 @@ TEST(RigheOpera, LaRicercaConOgniFineRigaComeLaVista)
             for (const char* parola : {"amor", "e", "che"}) {
                 std::vector<std::tuple<int, int, int>> attesi;
                 StatoApplicazione s;
-                for (auto i = CercaPrimoOpera(s, lista, parola, opzioni); i; i = CercaSuccessivoOpera(s, lista))
-                    attesi.emplace_back(*i, s.UltimaPosizione, lista[static_cast<std::size_t>(*i)].canto);
+                for (auto i = CercaPrimoOpera(s, lista, parola, opzioni); i;
+                     i = CercaSuccessivoOpera(s, lista))
+                    attesi.emplace_back(*i, s.UltimaPosizione,
+                                        lista[static_cast<std::size_t>(*i)].canto);
                 LettoreRighe file(percorso.string());
                 std::vector<std::tuple<int, int, int>> trovati;
                 CercaOccorrenze(file, parola, opzioni, [&](const Occorrenza& o) {
-                    trovati.emplace_back(o.riga.indice, static_cast<int>(o.posizione) + 1, o.riga.canto);
+                    trovati.emplace_back(o.riga.indice, static_cast<int>(o.posizione) + 1,
+                                         o.riga.canto);
                 });
                 EXPECT_FALSE(attesi.empty()) << nome << " " << parola;
                 EXPECT_EQ(trovati, attesi) << nome << " " << parola << " " << opzioni.senzaAccenti;

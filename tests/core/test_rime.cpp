@@ -1,16 +1,15 @@
 // The rhyme index: the groups of terza rima by position, each group's final words and
 // its rhyme, on made-up cantos and on the real text.
-#include "support/ambiente_temporaneo.h"
+#include "core/studio/rime.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/lettore_righe.h"
 #include "core/testo/righe_opera.h"
-#include "core/studio/rime.h"
 #include "core/testo/testo_poema.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <tuple>
@@ -23,8 +22,9 @@ using namespace orvanta::core;
 TEST(Rime, IlGruppoDiOgniVerso)
 {
     // 1 and 3; then 2, 4, 6; 5, 7, 9; 8, 10, 12 ...
-    const std::vector<std::pair<int, int>> casi{{1, 0}, {2, 1}, {3, 0}, {4, 1}, {5, 2}, {6, 1},
-                                                {7, 2}, {8, 3}, {9, 2}, {10, 3}, {136, 45}, {134, 45}};
+    const std::vector<std::pair<int, int>> casi{{1, 0}, {2, 1},  {3, 0},    {4, 1},
+                                                {5, 2}, {6, 1},  {7, 2},    {8, 3},
+                                                {9, 2}, {10, 3}, {136, 45}, {134, 45}};
     for (const auto& [verso, gruppo] : casi)
         EXPECT_EQ(GruppoDelVerso(verso), gruppo) << verso;
 }
@@ -46,8 +46,9 @@ TEST(Rime, GruppiParoleERimaDiUnCantoInventato)
         "il vento soffiava sul fianco.",          // 3 A
         "Chi va piano va sano e sicuro",          // 4 B
         "disse la nonna alla fine del d\xC3\xAC", // 5 C: dì
-        "\xC2\xAB" "Non \xC3\xA8 mai troppo SCURO!\xC2\xBB", // 6 B: «... SCURO!»
-        "e cos\xC3\xAC",                           // 7 C: così
+        "\xC2\xAB"
+        "Non \xC3\xA8 mai troppo SCURO!\xC2\xBB", // 6 B: «... SCURO!»
+        "e cos\xC3\xAC",                          // 7 C: così
     });
     const auto gruppi = RimeCanto(12, versi);
     ASSERT_EQ(gruppi.size(), 3u);
@@ -83,9 +84,13 @@ struct CasoDesinenza {
 
 TEST(Rime, LaDesinenzaCercata)
 {
-    for (const auto& [scritta, chiave] : {CasoDesinenza{"URA", "ura"}, CasoDesinenza{"\xC3\xA8", "e"},
-                                          CasoDesinenza{"\xC3\x80" "Ti", "ati"}, CasoDesinenza{"u ra", std::nullopt},
-                                          CasoDesinenza{"ur'", std::nullopt}, CasoDesinenza{"\xE2\x82\xAC", std::nullopt}})
+    for (const auto& [scritta, chiave] :
+         {CasoDesinenza{"URA", "ura"}, CasoDesinenza{"\xC3\xA8", "e"},
+          CasoDesinenza{"\xC3\x80"
+                        "Ti",
+                        "ati"},
+          CasoDesinenza{"u ra", std::nullopt}, CasoDesinenza{"ur'", std::nullopt},
+          CasoDesinenza{"\xE2\x82\xAC", std::nullopt}})
         EXPECT_EQ(PiegaDesinenza(scritta), chiave) << scritta;
 }
 
@@ -97,7 +102,8 @@ bool LetteraUtf8(const std::string& s, std::size_t i)
     if (c < 0x80)
         return std::isalpha(c) != 0;
     const std::size_t inizio = (c & 0xC0) == 0x80 ? i - 1 : i;
-    const auto a = static_cast<unsigned char>(s[inizio]), b = static_cast<unsigned char>(s[inizio + 1]);
+    const auto a = static_cast<unsigned char>(s[inizio]),
+               b = static_cast<unsigned char>(s[inizio + 1]);
     return a == 0xC3 && b != 0x97 && b != 0xB7;
 }
 
@@ -116,14 +122,16 @@ std::string UltimaParola(const std::string& verso)
 std::string SenzaAccenti(const std::string& parola)
 {
     static const std::vector<std::pair<std::string, char>> accenti{
-        {"\xC3\xA0", 'a'}, {"\xC3\xA8", 'e'}, {"\xC3\xA9", 'e'}, {"\xC3\xAC", 'i'}, {"\xC3\xAF", 'i'},
-        {"\xC3\xB2", 'o'}, {"\xC3\xB3", 'o'}, {"\xC3\xB9", 'u'}, {"\xC3\xBC", 'u'}, {"\xC3\xAB", 'e'},
-        {"\xC3\xA4", 'a'}, {"\xC3\xB6", 'o'}, {"\xC3\x88", 'e'}, {"\xC3\x80", 'a'}, {"\xC3\x89", 'e'},
-        {"\xC3\x8B", 'e'}, {"\xC3\x8F", 'i'}, {"\xC3\x92", 'o'}, {"\xC3\x99", 'u'}};
+        {"\xC3\xA0", 'a'}, {"\xC3\xA8", 'e'}, {"\xC3\xA9", 'e'}, {"\xC3\xAC", 'i'},
+        {"\xC3\xAF", 'i'}, {"\xC3\xB2", 'o'}, {"\xC3\xB3", 'o'}, {"\xC3\xB9", 'u'},
+        {"\xC3\xBC", 'u'}, {"\xC3\xAB", 'e'}, {"\xC3\xA4", 'a'}, {"\xC3\xB6", 'o'},
+        {"\xC3\x88", 'e'}, {"\xC3\x80", 'a'}, {"\xC3\x89", 'e'}, {"\xC3\x8B", 'e'},
+        {"\xC3\x8F", 'i'}, {"\xC3\x92", 'o'}, {"\xC3\x99", 'u'}};
     std::string piegata;
     for (std::size_t i = 0; i < parola.size();) {
-        const auto a = std::find_if(accenti.begin(), accenti.end(),
-                                    [&](const auto& x) { return parola.compare(i, 2, x.first) == 0; });
+        const auto a = std::find_if(accenti.begin(), accenti.end(), [&](const auto& x) {
+            return parola.compare(i, 2, x.first) == 0;
+        });
         if (a != accenti.end()) {
             piegata += a->second;
             i += 2;
@@ -149,8 +157,9 @@ TEST(Rime, InfernoUnoDelTestoVero)
     for (int k = 0; k <= n / 3; ++k) {
         const auto& g = gruppi[static_cast<std::size_t>(k)];
         const std::vector<int> attesi = k == 0 ? std::vector<int>{1, 3}
-                                       : k == n / 3 ? std::vector<int>{3 * k - 1, 3 * k + 1}
-                                                    : std::vector<int>{3 * k - 1, 3 * k + 1, 3 * k + 3};
+                                        : k == n / 3
+                                            ? std::vector<int>{3 * k - 1, 3 * k + 1}
+                                            : std::vector<int>{3 * k - 1, 3 * k + 1, 3 * k + 3};
         ASSERT_EQ(g.versi, attesi) << k;
         std::vector<std::string> parole, piegate;
         for (const int v : attesi) {
@@ -160,7 +169,8 @@ TEST(Rime, InfernoUnoDelTestoVero)
         EXPECT_EQ(g.parole, parole) << k;
         std::size_t comune = 0;
         while (std::all_of(piegate.begin(), piegate.end(), [&](const std::string& p) {
-            return p.size() > comune && p[p.size() - 1 - comune] == piegate[0][piegate[0].size() - 1 - comune];
+            return p.size() > comune &&
+                   p[p.size() - 1 - comune] == piegate[0][piegate[0].size() - 1 - comune];
         }))
             ++comune;
         EXPECT_EQ(g.rima, piegate[0].substr(piegate[0].size() - comune)) << k;
@@ -172,9 +182,9 @@ TEST(Rime, InfernoUnoDelTestoVero)
 // folded): imperfect rhymes and words whose rhyme begins in the word before. By book,
 // canto and first verse of the group.
 const std::set<std::tuple<int, int, int>> eccezioni{
-    {0, 4, 56}, {0, 5, 95}, {0, 9, 20}, {0, 20, 74}, {0, 23, 143},
+    {0, 4, 56},  {0, 5, 95},  {0, 9, 20},   {0, 20, 74}, {0, 23, 143},
     {0, 28, 32}, {0, 30, 83}, {0, 31, 143}, {0, 32, 62}, {1, 7, 8},
-    {1, 12, 41}, {1, 16, 62}, {1, 23, 74}, {1, 33, 8}, {2, 25, 98},
+    {1, 12, 41}, {1, 16, 62}, {1, 23, 74},  {1, 33, 8},  {2, 25, 98},
 };
 
 TEST(Rime, OgniGruppoDelTestoVeroRimaInDueLettereAlmeno)
@@ -190,7 +200,8 @@ TEST(Rime, OgniGruppoDelTestoVeroRimaInDueLettereAlmeno)
         versi += static_cast<int>(g.versi.size());
         const Riferimento r = RiferimentoCanto(g.canto);
         const auto dove = std::make_tuple(r.libro, r.canto, g.versi.front());
-        const auto lettere = std::count_if(g.rima.begin(), g.rima.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        const auto lettere =
+            std::count_if(g.rima.begin(), g.rima.end(), [](char c) { return (c & 0xC0) != 0x80; });
         if (lettere < 2)
             corte.insert(dove);
     });

@@ -1,11 +1,9 @@
-#include "support/ambiente_temporaneo.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
@@ -41,7 +39,8 @@ TEST(EstraiRisorsa, SostituisceUnFilePiuLungoOPiuCorto)
     AmbienteTemporaneo ambiente;
     const fs::path file = fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq";
     const std::string attesi = Incorporata(orvanta::core::RisorsaPoema);
-    for (const std::string& prima : {std::string(attesi.size() + 4096, 'x'), std::string("corto")}) {
+    for (const std::string& prima :
+         {std::string(attesi.size() + 4096, 'x'), std::string("corto")}) {
         ScriviFile(file, prima);
         ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
         EXPECT_EQ(LeggiFile(file), attesi);
@@ -56,7 +55,8 @@ TEST(EstraiRisorsa, UnFileGiaAttualeRestaQuelloCheEra)
     const fs::path file = fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq";
     const std::string attesi = Incorporata(orvanta::core::RisorsaPoema);
     ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
-    struct stat prima {}, dopo {};
+    struct stat prima {
+    }, dopo{};
     ASSERT_EQ(::stat(file.c_str(), &prima), 0);
     ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
     ASSERT_EQ(::stat(file.c_str(), &dopo), 0);
@@ -95,7 +95,8 @@ TEST(EstraiRisorsa, IlTestoInstallatoDallUtentePrendeIlPostoDelPoema)
 {
     AmbienteTemporaneo ambiente;
     fs::create_directories(fs::path(orvanta::core::PercorsoTestoUtente()).parent_path());
-    EXPECT_EQ(orvanta::core::PercorsoTestoUtente(), (ambiente.Dati() / "orvanta" / "orvanta.plq").string());
+    EXPECT_EQ(orvanta::core::PercorsoTestoUtente(),
+              (ambiente.Dati() / "orvanta" / "orvanta.plq").string());
     ScriviFile(orvanta::core::PercorsoTestoUtente(), "\r\nverso dell'utente\r\n\r\n\r\n");
     ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
     EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"),

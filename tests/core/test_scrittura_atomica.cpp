@@ -1,22 +1,20 @@
 // The one way the program writes its files: the bytes whole or the old file untouched, a
 // private new file per writer, and what a killed writer left removed by the next run.
+#include "core/sistema/scrittura_atomica.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/file_ostili.h"
-#include "core/sistema/scrittura_atomica.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <set>
-#include <system_error>
-
 #include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -28,7 +26,8 @@ using orvanta::core::ScriviFileAtomico;
 
 void Scrivi(const fs::path& percorso, const std::string& byte)
 {
-    ScriviFileAtomico(percorso.string(), {reinterpret_cast<const unsigned char*>(byte.data()), byte.size()});
+    ScriviFileAtomico(percorso.string(),
+                      {reinterpret_cast<const unsigned char*>(byte.data()), byte.size()});
 }
 
 std::set<std::string> Nomi(const fs::path& cartella)
@@ -107,7 +106,8 @@ TEST(ScriviFileAtomico, ScrittoriConcorrentiNonSiMescolano)
     int sguardi = 0, interi = 0;
     for (bool vivi = true; vivi; ++sguardi) {
         const std::string visto = LeggiFile(file);
-        interi += !visto.empty() && visto.size() == 64 * 1024 + static_cast<std::size_t>(visto[0] - 'a') &&
+        interi += !visto.empty() &&
+                  visto.size() == 64 * 1024 + static_cast<std::size_t>(visto[0] - 'a') &&
                   std::all_of(visto.begin(), visto.end(), [&](char c) { return c == visto[0]; });
         vivi = false;
         for (const pid_t f : figli)
@@ -137,7 +137,8 @@ TEST(RimuoviAvanzi, UnoScrittoreUccisoLasciaSoloUnAvanzoCheSparisce)
     EXPECT_EQ(LeggiFile(file), "vecchio");
     const std::set<std::string> dopo = Nomi(ambiente.Runtime());
     ASSERT_EQ(dopo.size(), 2u);
-    const std::string avanzo = *std::find_if(dopo.begin(), dopo.end(), [](const std::string& n) { return n[0] == '.'; });
+    const std::string avanzo =
+        *std::find_if(dopo.begin(), dopo.end(), [](const std::string& n) { return n[0] == '.'; });
     EXPECT_EQ(avanzo.rfind(".orvanta.plq.part-", 0), 0u) << avanzo;
     RimuoviAvanzi(ambiente.Runtime().string());
     EXPECT_EQ(Nomi(ambiente.Runtime()), std::set<std::string>{"orvanta.plq"});
@@ -150,8 +151,8 @@ TEST(RimuoviAvanzi, SoloGliAvanziDiChiNonViveVanno)
 {
     AmbienteTemporaneo ambiente;
     const fs::path c = ambiente.Runtime();
-    for (const char* nome : {".a.pdf.part-AbC123", ".b.part-zzzzzz", "a.pdf.part-AbC123", ".a.pdf.part-AbC",
-                             ".a.pdf.partAbC1234", "Inferno_1.pdf"})
+    for (const char* nome : {".a.pdf.part-AbC123", ".b.part-zzzzzz", "a.pdf.part-AbC123",
+                             ".a.pdf.part-AbC", ".a.pdf.partAbC1234", "Inferno_1.pdf"})
         ScriviFile(c / nome, "x");
     ASSERT_EQ(::mkfifo((c / ".f.part-FFFFFF").c_str(), 0600), 0);
     fs::create_directory(c / ".d.part-DDDDDD");
@@ -171,9 +172,10 @@ TEST(RimuoviAvanzi, SoloGliAvanziDiChiNonViveVanno)
         return WIFEXITED(stato) ? WEXITSTATUS(stato) : 2;
     });
     EXPECT_EQ(esito, 0) << "-1: the clean-up blocked";
-    EXPECT_EQ(Nomi(c), (std::set<std::string>{"a.pdf.part-AbC123", ".a.pdf.part-AbC", ".a.pdf.partAbC1234",
-                                              "Inferno_1.pdf", ".f.part-FFFFFF", ".d.part-DDDDDD",
-                                              ".vivo.part-VVVVVV"}));
+    EXPECT_EQ(Nomi(c),
+              (std::set<std::string>{"a.pdf.part-AbC123", ".a.pdf.part-AbC", ".a.pdf.partAbC1234",
+                                     "Inferno_1.pdf", ".f.part-FFFFFF", ".d.part-DDDDDD",
+                                     ".vivo.part-VVVVVV"}));
 }
 
 } // namespace

@@ -1,12 +1,11 @@
 // The random tercet: the draws, the first-character rule, the verses shown and the
 // reference line.
+#include "core/testo/terzina_casuale.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/nomi_casi.h"
-#include "core/testo/terzina_casuale.h"
-
-#include <gtest/gtest.h>
 
 #include <deque>
+#include <gtest/gtest.h>
 #include <set>
 #include <utility>
 
@@ -45,6 +44,7 @@ TEST_P(Apertura, PrimoCarattereFinoAlCodice96)
     EXPECT_EQ(orvanta::core::ApreTerzina(GetParam().verso), GetParam().apre) << GetParam().verso;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Casi, Apertura,
                          testing::Values(CasoApertura{"Maiuscola", "Nel mezzo", true},
                                          CasoApertura{"Spazio", " E io", true},
@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Casi, Apertura,
                                          CasoApertura{"EGraveMaiuscola", "\xC3\x88 ver", false}, // code 200
                                          CasoApertura{"Vuoto", "", false}),
                          orvanta::test::NomeDalCampo<&CasoApertura::nome>());
+// clang-format on
 
 const std::vector<std::string> cantoProva{"Primo verso", "Secondo", "Terzo", "Quarto"};
 
@@ -79,6 +80,7 @@ TEST_P(Composizione, VersiERiferimento)
     EXPECT_EQ(t.versi, cantoProva);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, Composizione,
     testing::Values(
@@ -91,13 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTerzina{68, 3, "Quarto\r\n\r\n\r\n", "Paradiso, Canto 1, verso 4"},
         CasoTerzina{100, 2, "Terzo\r\nQuarto\r\n\r\n", "Paradiso, Canto 33, versi 3-5"}),
     orvanta::test::NomeDalCampo<&CasoTerzina::riferimento>());
+// clang-format on
 
 TEST(SelezionaVersi, EstrazioniNeiLoroIntervalliEMinuscoleEstratteDiNuovo)
 {
     AmbienteTemporaneo ambiente;
     const auto file = ambiente.Radice() / "poema.plq";
     // The literal's own size, so that the NUL that ends the file is written and nothing after it.
-    static constexpr char poema[] = "\r\nPrimo\r\nsecondo\r\n\xAB" "terzo\r\nQuarto\r\nquinto\r\n"
+    static constexpr char poema[] = "\r\nPrimo\r\nsecondo\r\n\xAB"
+                                    "terzo\r\nQuarto\r\nquinto\r\n"
                                     "\r\nAltro\r\n\r\n\r\n\0";
     ScriviFile(file, std::string(poema, sizeof poema - 1));
     // Canto 1, then verse 2 (lower case), verse 3 (guillemet), verse 4 (capital).
@@ -129,7 +133,8 @@ TEST(SelezionaVersi, FileMancante)
     AmbienteTemporaneo ambiente;
     GeneratoreScritto generatore({1});
     EXPECT_FALSE(
-        orvanta::core::SelezionaVersi((ambiente.Radice() / "manca.plq").string(), generatore).has_value());
+        orvanta::core::SelezionaVersi((ambiente.Radice() / "manca.plq").string(), generatore)
+            .has_value());
 }
 
 // Many draws on the stand-in text through a seeded generator: every canto comes up, the

@@ -1,13 +1,12 @@
-#include "support/ambiente_temporaneo.h"
-#include "support/nomi_casi.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/testo_poema.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/nomi_casi.h"
 
 #include <array>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <numeric>
 
 namespace {
@@ -39,7 +38,8 @@ TEST_P(TestoPoema, CentoCantiConIVersiGiusti)
         ASSERT_FALSE(versi->empty()) << g;
         EXPECT_EQ(versi->size() % 3, 1u) << g;
         if (!attese.empty()) {
-            EXPECT_EQ(static_cast<int>(versi->size()), attese[static_cast<std::size_t>(g - 1)]) << g;
+            EXPECT_EQ(static_cast<int>(versi->size()), attese[static_cast<std::size_t>(g - 1)])
+                << g;
         }
         for (const auto& v : *versi)
             EXPECT_FALSE(v.empty());
@@ -108,7 +108,8 @@ TEST_P(TestoPoema, TabellaDiOgniRiga)
     const auto righe = tabella->Righe();
     EXPECT_TRUE(righe.front().empty());
     EXPECT_EQ(righe.back(), std::string(1, '\0'));
-    const auto vuote = std::count_if(righe.begin(), righe.end(), [](std::string_view r) { return r.empty(); });
+    const auto vuote =
+        std::count_if(righe.begin(), righe.end(), [](std::string_view r) { return r.empty(); });
     EXPECT_EQ(vuote, 102);
 }
 
@@ -192,6 +193,7 @@ TEST_P(FileStrano, NessunCrashEUnRisultatoSensato)
     EXPECT_TRUE(orvanta::core::TabellaOpera(p.string()).has_value());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, FileStrano,
     testing::Values(CasoFile{"vuoto", "", 1, {}},
@@ -205,6 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {std::string("\0\xc3\xbf\x01", 4)}},
                     CasoFile{"senza_righe_vuote", "a\r\nb\r\nc", 1, {}}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 TEST(FileStrano, FileMancanteNonHaValore)
 {
@@ -236,7 +239,8 @@ TEST(FileStrano, PiuLungoDelPoemaNonSforaNessunaTabella)
     EXPECT_EQ(orvanta::core::TabellaOpera(p.string())->size(), 2u * 14336u);
     EXPECT_EQ(orvanta::core::ListaOpera(p.string())->size(), 2u * 14336u - 1u);
     // Past canto 100 the second copy's cantos follow, each read by the same rule.
-    EXPECT_EQ(*orvanta::core::LeggiCanto(p.string(), 103), *orvanta::core::LeggiCanto(p.string(), 1));
+    EXPECT_EQ(*orvanta::core::LeggiCanto(p.string(), 103),
+              *orvanta::core::LeggiCanto(p.string(), 1));
 }
 
 } // namespace

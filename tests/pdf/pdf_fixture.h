@@ -2,11 +2,11 @@
 // frame of the writer's tests.
 #pragma once
 
-#include <functional>
-#include <gtest/gtest.h>
-
 #include "pdf/clsPDFCreator.h"
 #include "support/pdf_readers.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace orvanta::pdf::test {
 
@@ -15,7 +15,8 @@ protected:
     // Writes a document of `pages` pages, calling `draw` inside each, and checks that qpdf
     // accepts it without a warning.
     std::string WritePages(const std::string& name, int pages,
-                           const std::function<void(clsPDFCreator&, int)>& draw) {
+                           const std::function<void(clsPDFCreator&, int)>& draw)
+    {
         Path = Scratch.File(name);
         clsPDFCreator pdf;
         pdf.BeginDoc(Path.string());
@@ -31,8 +32,10 @@ protected:
 
     // Writes a document in which `write` makes everything between BeginDoc and EndDoc, after
     // `prepare` has set what must come before BeginDoc (paper, scale), and checks it with qpdf.
-    std::string WriteDocument(const std::string& name, const std::function<void(clsPDFCreator&)>& prepare,
-                              const std::function<void(clsPDFCreator&)>& write) {
+    std::string WriteDocument(const std::string& name,
+                              const std::function<void(clsPDFCreator&)>& prepare,
+                              const std::function<void(clsPDFCreator&)>& write)
+    {
         Path = Scratch.File(name);
         clsPDFCreator pdf;
         prepare(pdf);
@@ -47,4 +50,4 @@ protected:
     std::filesystem::path Path;
 };
 
-}  // namespace orvanta::pdf::test
+} // namespace orvanta::pdf::test

@@ -1,10 +1,10 @@
 // Annotations: the dictionary each kind queues, as written and as mupdf reads it back from
 // the page's /Annots, and the page they end up on.
-#include <map>
-#include <sstream>
-
 #include "drawing_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <map>
+#include <sstream>
 
 namespace orvanta::pdf {
 namespace {
@@ -16,16 +16,20 @@ struct ReadAnnotation {
     std::string Dictionary;
 };
 
-std::vector<ReadAnnotation> PageAnnotations(const std::filesystem::path& path, int page) {
+std::vector<ReadAnnotation> PageAnnotations(const std::filesystem::path& path, int page)
+{
     const test::CommandResult result =
-        test::RunCommand("mutool show -g " + test::Quote(path.string()) + " 'pages/" + std::to_string(page) + "/Annots/*'");
-    if (result.ExitCode != 0) throw std::runtime_error("mutool show failed: " + result.Output);
+        test::RunCommand("mutool show -g " + test::Quote(path.string()) + " 'pages/" +
+                         std::to_string(page) + "/Annots/*'");
+    if (result.ExitCode != 0)
+        throw std::runtime_error("mutool show failed: " + result.Output);
     std::vector<ReadAnnotation> annotations;
     std::istringstream lines(result.Output);
     std::string line;
     while (std::getline(lines, line)) {
         const std::size_t body = line.find(" 0 obj ");
-        if (body == std::string::npos) continue;
+        if (body == std::string::npos)
+            continue;
         annotations.push_back({std::stoi(line.substr(0, body)), line.substr(body + 7)});
     }
     return annotations;
@@ -35,13 +39,15 @@ struct AnnotationCase {
     const char* Name;
     std::int32_t Scale;
     void (*Add)(clsPDFCreator&);
-    const char* Written;  // the dictionary in the file
-    const char* Read;     // the same as mupdf reads it
+    const char* Written; // the dictionary in the file
+    const char* Read;    // the same as mupdf reads it
 };
 
-class AnnotationTest : public test::PdfFileTest, public ::testing::WithParamInterface<AnnotationCase> {};
+class AnnotationTest : public test::PdfFileTest,
+                       public ::testing::WithParamInterface<AnnotationCase> {};
 
-TEST_P(AnnotationTest, QueuesThisDictionaryForThePage) {
+TEST_P(AnnotationTest, QueuesThisDictionaryForThePage)
+{
     const AnnotationCase& c = GetParam();
     const std::string file = WritePages("note.pdf", 1, [&](clsPDFCreator& pdf, int) {
         pdf.SetScale(c.Scale);
@@ -53,6 +59,7 @@ TEST_P(AnnotationTest, QueuesThisDictionaryForThePage) {
     EXPECT_EQ(read[0].Dictionary, c.Read) << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AnnotationTest,
     ::testing::Values(
@@ -121,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "<</Type/Annot/Subtype/FreeText/Rect[0 842 10 832]/Contents(r)/F 1/T(Ostrana Orvanta)/Q 2"
                        "/DA(/Helv 10 Tf 0 0 1 rg)/BS<</Type/Border/W 0>>>>"}),
     orvanta::test::NomeDalCampo<&AnnotationCase::Name>());
+// clang-format on
 
 // A note box's text as poppler and mupdf draw it from its default appearance: the pixels
 // inside the box that are neither paper nor background are all of the text's colour.
@@ -128,18 +136,23 @@ struct NoteBoxColour {
     const char* Fore;
     const char* Back;
     const char* Text;  // the text's pixel, red, green, blue
-    const char* Paper;  // what surrounds the text inside the box
+    const char* Paper; // what surrounds the text inside the box
 };
 
-class NoteBoxColourTest : public test::PdfFileTest, public ::testing::WithParamInterface<NoteBoxColour> {};
+class NoteBoxColourTest : public test::PdfFileTest,
+                          public ::testing::WithParamInterface<NoteBoxColour> {};
 
-TEST_P(NoteBoxColourTest, TextIsDrawnInItsColour) {
+TEST_P(NoteBoxColourTest, TextIsDrawnInItsColour)
+{
     const NoteBoxColour& c = GetParam();
     WritePages("box.pdf", 1, [&](clsPDFCreator& pdf, int) {
         pdf.SetFont("Arial", 48, FontStyle::Regular);
-        pdf.AddNoteBox("WWWW", 50, 50, 400, 150, Alignment::Left, c.Back, c.Fore, 0, 0, 0, 0, "", 0);
+        pdf.AddNoteBox("WWWW", 50, 50, 400, 150, Alignment::Left, c.Back, c.Fore, 0, 0, 0, 0, "",
+                       0);
     });
-    EXPECT_EQ(test::RunCommand("pdffonts " + test::Quote(Path.string()) + " 2>&1 | grep -ci error").Output, "0\n");
+    EXPECT_EQ(test::RunCommand("pdffonts " + test::Quote(Path.string()) + " 2>&1 | grep -ci error")
+                  .Output,
+              "0\n");
     for (const test::Renderer renderer : {test::Renderer::Poppler, test::Renderer::Mupdf}) {
         const test::Raster page = test::RenderPage(Path, Scratch.Path(), renderer);
         int text = 0;
@@ -147,7 +160,8 @@ TEST_P(NoteBoxColourTest, TextIsDrawnInItsColour) {
         for (int y = 55; y < 195; ++y) {
             for (int x = 55; x < 445; ++x) {
                 const std::string pixel = page.Pixel(x, y);
-                if (pixel == std::string(c.Paper, 3) || pixel == "\xFF\xFF\xFF") continue;
+                if (pixel == std::string(c.Paper, 3) || pixel == "\xFF\xFF\xFF")
+                    continue;
                 if (pixel == std::string(c.Text, 3))
                     ++text;
                 else
@@ -156,14 +170,16 @@ TEST_P(NoteBoxColourTest, TextIsDrawnInItsColour) {
         }
         const char* name = renderer == test::Renderer::Poppler ? "poppler" : "mupdf";
         EXPECT_GT(text, 1000) << name << " drew little or no text in its colour";
-        EXPECT_TRUE(others.empty()) << name << " drew " << others.size() << " other colours, the first "
-                                    << others.begin()->second << " pixels of " << std::hex
-                                    << static_cast<int>(static_cast<unsigned char>(others.begin()->first[0])) << " "
-                                    << static_cast<int>(static_cast<unsigned char>(others.begin()->first[1])) << " "
-                                    << static_cast<int>(static_cast<unsigned char>(others.begin()->first[2]));
+        EXPECT_TRUE(others.empty())
+            << name << " drew " << others.size() << " other colours, the first "
+            << others.begin()->second << " pixels of " << std::hex
+            << static_cast<int>(static_cast<unsigned char>(others.begin()->first[0])) << " "
+            << static_cast<int>(static_cast<unsigned char>(others.begin()->first[1])) << " "
+            << static_cast<int>(static_cast<unsigned char>(others.begin()->first[2]));
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Colours, NoteBoxColourTest,
     ::testing::Values(NoteBoxColour{"BLUE", "", "\x00\x00\xFF", "\xFF\xFF\xFF"},
@@ -174,11 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
         const auto colour = [](const char* c) { return *c != 0 ? std::string(c) : std::string("default"); };
         return orvanta::test::NomeCaso(colour(info.param.Fore) + " on " + colour(info.param.Back));
     });
+// clang-format on
 
 class AnnotationPageTest : public test::PdfFileTest {};
 
 // Each page lists only what was added while it was open; what came between pages is lost.
-TEST_F(AnnotationPageTest, BelongToThePageOpenWhenAdded) {
+TEST_F(AnnotationPageTest, BelongToThePageOpenWhenAdded)
+{
     Path = Scratch.File("pages.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -201,10 +219,11 @@ TEST_F(AnnotationPageTest, BelongToThePageOpenWhenAdded) {
         const std::vector<ReadAnnotation> read = PageAnnotations(Path, static_cast<int>(page) + 1);
         ASSERT_EQ(read.size(), expected[page].size()) << "page " << page + 1;
         for (std::size_t i = 0; i < read.size(); ++i)
-            EXPECT_NE(read[i].Dictionary.find(expected[page][i]), std::string::npos) << read[i].Dictionary;
+            EXPECT_NE(read[i].Dictionary.find(expected[page][i]), std::string::npos)
+                << read[i].Dictionary;
     }
     EXPECT_NE(PageAnnotations(Path, 2).at(0).Dictionary.find("(due)"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

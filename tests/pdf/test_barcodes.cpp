@@ -1,11 +1,11 @@
 // Barcodes: symbols rendered at 600 dpi and read back by zbarimg, their widths in modules,
 // the text under the bars as pdftotext finds it, and what a symbol leaves as it found it.
-#include <algorithm>
-#include <stdexcept>
-
 #include "creator_probe.h"
 #include "drawing_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace orvanta::pdf {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 class BarcodeTest : public test::PdfFileTest {
 protected:
     // A 250 × 120 point page with what `draw` draws; gives back the file.
-    std::string WriteSymbol(const std::function<void(clsPDFCreator&)>& draw) {
+    std::string WriteSymbol(const std::function<void(clsPDFCreator&)>& draw)
+    {
         return WriteDocument(
             "barcode.pdf", [](clsPDFCreator& pdf) { pdf.SetPaperSize(PaperUser, 250, 120); },
             [&](clsPDFCreator& pdf) {
@@ -24,10 +25,11 @@ protected:
     }
 
     // What zbarimg reads from the page rendered at 600 dpi: "TYPE:data" per symbol.
-    std::string ReadBack() {
+    std::string ReadBack()
+    {
         test::RenderPage(Path, Scratch.Path(), test::Renderer::Poppler, 600);
-        const test::CommandResult result =
-            test::RunCommand("zbarimg --nodbus -q " + test::Quote(Scratch.File("poppler.ppm").string()), false);
+        const test::CommandResult result = test::RunCommand(
+            "zbarimg --nodbus -q " + test::Quote(Scratch.File("poppler.ppm").string()), false);
         return result.Output;
     }
 };
@@ -41,13 +43,15 @@ struct Ean13Case {
 
 class Ean13ReadTest : public BarcodeTest, public ::testing::WithParamInterface<Ean13Case> {};
 
-TEST_P(Ean13ReadTest, ReadsBackWithItsCheckDigit) {
+TEST_P(Ean13ReadTest, ReadsBackWithItsCheckDigit)
+{
     const Ean13Case& c = GetParam();
     WriteSymbol([&](clsPDFCreator& p) { p.DrawEAN13(c.Code, 5, 5, c.ShowCode, c.Zoom, 0); });
     EXPECT_EQ(ReadBack(), std::string("EAN-13:") + c.Read + "\n") << c.Code;
 }
 
 // One number for each first digit, so that every row of the parity table is read.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Numbers, Ean13ReadTest,
     ::testing::Values(Ean13Case{"590123412345", true, 1, "5901234123457"},
@@ -62,21 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Ean13Case{"811111111111", true, 1, "8111111111119"},
                       Ean13Case{"9", true, 1, "9000000000001"}),
     [](const auto& info) { return orvanta::test::NomeCaso(std::string("code ") + info.param.Code + (info.param.ShowCode ? " shown" : " hidden")); });
+// clang-format on
 
 struct Code39Case {
     const char* Code;
     bool AddCheck;
-    const char* Read;  // zbar gives the Full ASCII pairs as drawn
+    const char* Read; // zbar gives the Full ASCII pairs as drawn
 };
 
 class Code39ReadTest : public BarcodeTest, public ::testing::WithParamInterface<Code39Case> {};
 
-TEST_P(Code39ReadTest, ReadsBackAsDrawn) {
+TEST_P(Code39ReadTest, ReadsBackAsDrawn)
+{
     const Code39Case& c = GetParam();
     WriteSymbol([&](clsPDFCreator& p) { p.DrawCODE39(c.Code, 5, 5, true, c.AddCheck, 1, 0); });
     EXPECT_EQ(ReadBack(), std::string("CODE-39:") + c.Read + "\n") << c.Code;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, Code39ReadTest,
     ::testing::Values(Code39Case{"AB", false, "AB"}, Code39Case{"AB", true, "ABL"},
@@ -88,27 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Code39Case{"Canto I!", false, "C+A+N+T+O I/A"},
                       Code39Case{"\x01@[`{\x7F;:", false, "$A%V%K%W%P%T%F/Z"}),
     orvanta::test::NomeDalCampo<&Code39Case::Read>());
+// clang-format on
 
 struct WidthCase {
     const char* Name;
     std::int32_t Scale;
     float (*Draw)(clsPDFCreator&);
     float Modules;
-    float ModulePoints;  // a module in points at the zoom drawn
+    float ModulePoints; // a module in points at the zoom drawn
 };
 
 class BarcodeWidthTest : public BarcodeTest, public ::testing::WithParamInterface<WidthCase> {};
 
-TEST_P(BarcodeWidthTest, GivesBackTheWidthOfItsModules) {
+TEST_P(BarcodeWidthTest, GivesBackTheWidthOfItsModules)
+{
     const WidthCase& c = GetParam();
     float width = 0;
     WriteSymbol([&](clsPDFCreator& p) {
         p.SetScale(c.Scale);
         width = c.Draw(p);
-        EXPECT_NEAR(width, c.Modules * c.ModulePoints / clsPDFCreatorProbe::ScaleFactor(p), 1e-3) << c.Name;
+        EXPECT_NEAR(width, c.Modules * c.ModulePoints / clsPDFCreatorProbe::ScaleFactor(p), 1e-3)
+            << c.Name;
     });
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Symbols, BarcodeWidthTest,
     ::testing::Values(
@@ -126,17 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         WidthCase{"Code 39 empty", ScalePoint, [](clsPDFCreator& p) { return p.DrawCODE39("", 0, 0, true, true, 2); },
                   19, 1.44f}),
     orvanta::test::NomeDalCampo<&WidthCase::Name>());
+// clang-format on
 
 // The heights of the bars: guard bars reach into the text band only when there is text.
-TEST_F(BarcodeTest, GuardBarsReachIntoTheTextBand) {
+TEST_F(BarcodeTest, GuardBarsReachIntoTheTextBand)
+{
     const auto heights = [&](bool showCode) {
         WriteSymbol([&](clsPDFCreator& p) { p.DrawEAN13("590123412345", 5, 5, showCode, 1, 0); });
         const std::string content = test::PageContents(Path).at(0);
         std::vector<std::string> found;
-        for (std::size_t at = content.find(" re"); at != std::string::npos; at = content.find(" re", at + 1)) {
+        for (std::size_t at = content.find(" re"); at != std::string::npos;
+             at = content.find(" re", at + 1)) {
             const std::size_t start = content.rfind(' ', at - 1) + 1;
             const std::string height = content.substr(start, at - start);
-            if (std::find(found.begin(), found.end(), height) == found.end()) found.push_back(height);
+            if (std::find(found.begin(), found.end(), height) == found.end())
+                found.push_back(height);
         }
         return std::make_pair(found, content.find("BT") != std::string::npos);
     };
@@ -147,7 +162,8 @@ TEST_F(BarcodeTest, GuardBarsReachIntoTheTextBand) {
 
 // The digits under the bars: the first one before the left guard, the groups centred under
 // their halves, the check digit last.
-TEST_F(BarcodeTest, Ean13TextUnderTheBars) {
+TEST_F(BarcodeTest, Ean13TextUnderTheBars)
+{
     WriteSymbol([](clsPDFCreator& p) { p.DrawEAN13("590123412345", 10, 10); });
     const std::vector<test::WordBox> words = test::WordBoxes(Path);
     ASSERT_EQ(words.size(), 3u);
@@ -159,11 +175,13 @@ TEST_F(BarcodeTest, Ean13TextUnderTheBars) {
     EXPECT_NEAR(words[0].XMin, x0 - 8 * m, 0.5);
     EXPECT_NEAR((words[1].XMin + words[1].XMax) / 2, x0 + 24 * m, 0.5);
     EXPECT_NEAR((words[2].XMin + words[2].XMax) / 2, x0 + 71 * m, 0.5);
-    for (const test::WordBox& word : words) EXPECT_GT(word.YMin, 10 + 64.8) << word.Text << " is under the bars";
+    for (const test::WordBox& word : words)
+        EXPECT_GT(word.YMin, 10 + 64.8) << word.Text << " is under the bars";
 }
 
 // The caller's font and fill colour come back; a document without a font gets none.
-TEST_F(BarcodeTest, LeavesTheFontAsItFoundIt) {
+TEST_F(BarcodeTest, LeavesTheFontAsItFoundIt)
+{
     WriteSymbol([](clsPDFCreator& p) {
         p.SetFont("Times", 13, FontStyle::Bold);
         const auto before = clsPDFCreatorProbe::CurrentFont(p);
@@ -181,7 +199,8 @@ TEST_F(BarcodeTest, LeavesTheFontAsItFoundIt) {
     });
 }
 
-TEST_F(BarcodeTest, Code39RefusesCharactersOutsideAscii) {
+TEST_F(BarcodeTest, Code39RefusesCharactersOutsideAscii)
+{
     WriteSymbol([](clsPDFCreator& p) {
         EXPECT_THROW(p.DrawCODE39("Citt\xC3\xA0", 5, 5), std::invalid_argument);
         EXPECT_THROW(p.DrawCODE39(std::string("A\x80", 2), 5, 5), std::invalid_argument);
@@ -189,5 +208,5 @@ TEST_F(BarcodeTest, Code39RefusesCharactersOutsideAscii) {
     EXPECT_EQ(test::PageContents(Path).at(0).find(" re"), std::string::npos) << "nothing drawn";
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,10 +1,10 @@
 // Raw bytes: stream data written with and without line wrapping, whole files read and
 // compressed into a stream, and big-endian numbers read out of a buffer.
-#include <fstream>
-
 #include "creator_probe.h"
 #include "pdf_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <fstream>
 
 namespace orvanta::pdf {
 namespace {
@@ -15,7 +15,8 @@ using Bytes = std::vector<std::uint8_t>;
 class WriteBytesTest : public test::PdfFileTest {
 protected:
     // The raw data of the one stream object written with these bytes.
-    std::string RawStream(const Bytes& data, bool wrap, const char* filter = "") {
+    std::string RawStream(const Bytes& data, bool wrap, const char* filter = "")
+    {
         Path = Scratch.File("bytes.pdf");
         clsPDFCreator pdf;
         pdf.BeginDoc(Path.string());
@@ -23,7 +24,8 @@ protected:
         pdf.EndDoc();
         EXPECT_EQ(test::QpdfProblems(Path), "");
         const std::string file = test::ReadWholeFile(Path);
-        const std::size_t start = file.find("stream\r\n", file.find(std::to_string(object) + " 0 obj")) + 8;
+        const std::size_t start =
+            file.find("stream\r\n", file.find(std::to_string(object) + " 0 obj")) + 8;
         return file.substr(start, file.find("endstream", start) - start);
     }
 };
@@ -36,21 +38,26 @@ struct WrapCase {
 
 class WrapTest : public WriteBytesTest, public ::testing::WithParamInterface<WrapCase> {};
 
-TEST_P(WrapTest, BreaksLinesOfEightyWithEveryByteOnce) {
+TEST_P(WrapTest, BreaksLinesOfEightyWithEveryByteOnce)
+{
     const WrapCase& c = GetParam();
     const Bytes data(c.Size, static_cast<std::uint8_t>(c.Fill));
     std::string expected;
-    for (const std::size_t line : c.Lines) expected += std::string(line, c.Fill) + "\r\r\n";
+    for (const std::size_t line : c.Lines)
+        expected += std::string(line, c.Fill) + "\r\r\n";
     EXPECT_EQ(RawStream(data, true), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Sizes, WrapTest,
                          ::testing::Values(WrapCase{1, 'A', {1}}, WrapCase{80, 'A', {80}},
                                            WrapCase{81, 'A', {80, 1}}, WrapCase{160, 'A', {80, 80}},
                                            WrapCase{241, 'A', {80, 80, 80, 1}}),
     [](const auto& info) { return "Bytes" + std::to_string(info.param.Size); });
+// clang-format on
 
-TEST_F(WriteBytesTest, KeepsTheAscii85EndMarkerOnOneLine) {
+TEST_F(WriteBytesTest, KeepsTheAscii85EndMarkerOnOneLine)
+{
     Bytes data(79, 'A');
     data.push_back('~');
     data.push_back('>');
@@ -59,15 +66,21 @@ TEST_F(WriteBytesTest, KeepsTheAscii85EndMarkerOnOneLine) {
     EXPECT_EQ(test::DecodedStream(Path, 7).size(), 79u * 4 / 5);
 }
 
-TEST_F(WriteBytesTest, UnwrappedDataEndsWithCrAndALineEnd) {
+TEST_F(WriteBytesTest, UnwrappedDataEndsWithCrAndALineEnd)
+{
     const Bytes data = {0, 13, 10, 255, 'e', 'n', 'd'};
-    EXPECT_EQ(RawStream(data, false), std::string("\0\r\n\xFF" "end", 7) + "\r\r\n");
+    EXPECT_EQ(RawStream(data, false), std::string("\0\r\n\xFF"
+                                                  "end",
+                                                  7) +
+                                          "\r\r\n");
 }
 
-TEST_F(WriteBytesTest, CompressedFileDecodesToTheFileItself) {
+TEST_F(WriteBytesTest, CompressedFileDecodesToTheFileItself)
+{
     const std::filesystem::path source = Scratch.File("source.bin");
     std::string content;
-    for (int i = 0; i < 30000; ++i) content += static_cast<char>((i * i) % 251);
+    for (int i = 0; i < 30000; ++i)
+        content += static_cast<char>((i * i) % 251);
     {
         std::ofstream out(source, std::ios::binary);
         out << content;
@@ -77,8 +90,9 @@ TEST_F(WriteBytesTest, CompressedFileDecodesToTheFileItself) {
     {
         clsPDFCreator pdf;
         pdf.BeginDoc(Path.string());
-        Probe::WriteStreamObject(pdf, "/Filter /LZWDecode",
-                                 [&](clsPDFCreator& p) { written = Probe::WriteCompressedFile(p, source.string()); });
+        Probe::WriteStreamObject(pdf, "/Filter /LZWDecode", [&](clsPDFCreator& p) {
+            written = Probe::WriteCompressedFile(p, source.string());
+        });
         pdf.EndDoc();
     }
     EXPECT_EQ(test::QpdfProblems(Path), "");
@@ -87,7 +101,8 @@ TEST_F(WriteBytesTest, CompressedFileDecodesToTheFileItself) {
     EXPECT_EQ(written, Probe::LZWEncode(data).size());
 }
 
-TEST(ReadFileBytes, MissingOrEmptyFileRaisesAnErrorNamingIt) {
+TEST(ReadFileBytes, MissingOrEmptyFileRaisesAnErrorNamingIt)
+{
     test::ScratchFolder scratch;
     const std::string missing = scratch.File("missing.ttf").string();
     try {
@@ -111,11 +126,13 @@ struct BigEndianCase {
 
 class ReadBigEndianTest : public ::testing::TestWithParam<BigEndianCase> {};
 
-TEST_P(ReadBigEndianTest, ReadsMostSignificantByteFirst) {
+TEST_P(ReadBigEndianTest, ReadsMostSignificantByteFirst)
+{
     const BigEndianCase& c = GetParam();
     EXPECT_EQ(Probe::ReadBigEndian(c.Data, c.Offset, c.Size, c.Unsigned), c.Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadBigEndianTest,
     ::testing::Values(BigEndianCase{{255, 255}, 0, 2, false, -1}, BigEndianCase{{255, 255}, 0, 2, true, 65535},
@@ -129,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         return orvanta::test::NomeCaso(std::to_string(c.Size) + " bytes at " + std::to_string(c.Offset) + (c.Unsigned ? " unsigned " : " signed ") +
                                     (c.Expected < 0 ? "minus " + std::to_string(-c.Expected) : std::to_string(c.Expected)));
     });
+// clang-format on
 
-TEST(ReadBigEndian, RefusesToReadPastTheData) {
+TEST(ReadBigEndian, RefusesToReadPastTheData)
+{
     const Bytes data = {1, 2, 3};
     EXPECT_THROW(Probe::ReadBigEndian(data, 2, 2, false), std::out_of_range);
     EXPECT_THROW(Probe::ReadBigEndian(data, 0, 4, true), std::out_of_range);
@@ -139,5 +158,5 @@ TEST(ReadBigEndian, RefusesToReadPastTheData) {
     EXPECT_THROW(Probe::ReadBigEndian(data, 0, 3, true), std::invalid_argument);
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

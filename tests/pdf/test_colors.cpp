@@ -1,21 +1,25 @@
 // Colour forms and the operators that select them: resolving, filling and stroking with
 // colours and patterns, and ToColor's grey, RGB and CMYK forms.
-#include <sstream>
-#include <string>
-#include <string_view>
-
 #include "creator_probe.h"
 #include "drawing_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace orvanta::pdf {
 namespace {
 
 // A colour's text as a case name: the signs that mean something in a colour spelt out.
-std::string Spelled(std::string_view colour) {
+std::string Spelled(std::string_view colour)
+{
     std::string words;
     for (const char c : colour)
-        words += c == '#' ? std::string("hex ") : c == '%' ? std::string("percent ") : c == '-' ? std::string("minus ") : std::string(1, c);
+        words += c == '#'   ? std::string("hex ")
+                 : c == '%' ? std::string("percent ")
+                 : c == '-' ? std::string("minus ")
+                            : std::string(1, c);
     const std::string name = orvanta::test::NomeCaso(words);
     return name.empty() ? "Empty" : name;
 }
@@ -27,10 +31,13 @@ struct ResolveCase {
 
 class ResolveColorTest : public ::testing::TestWithParam<ResolveCase> {};
 
-TEST_P(ResolveColorTest, GivesTheHexadecimalFormOrTheTextUnchanged) {
-    EXPECT_EQ(clsPDFCreatorProbe::ResolveColor(GetParam().Color), GetParam().Expected) << GetParam().Color;
+TEST_P(ResolveColorTest, GivesTheHexadecimalFormOrTheTextUnchanged)
+{
+    EXPECT_EQ(clsPDFCreatorProbe::ResolveColor(GetParam().Color), GetParam().Expected)
+        << GetParam().Color;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Forms, ResolveColorTest,
     ::testing::Values(ResolveCase{"", ""}, ResolveCase{"#abCD12", "#abCD12"}, ResolveCase{"#1", "#1"},
@@ -44,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ResolveCase{"%200", "#000000"}, ResolveCase{"%-10", "#FFFFFF"}, ResolveCase{"%nan", "#FFFFFF"},
                       ResolveCase{"SHAD_1_ING", "SHAD_1_ING"}, ResolveCase{"redder", "redder"}),
     [](const auto& info) { return Spelled(info.param.Color); });
+// clang-format on
 
 struct ToColorCase {
     std::vector<double> Args;
@@ -52,20 +60,34 @@ struct ToColorCase {
 
 class ToColorTest : public ::testing::TestWithParam<ToColorCase> {};
 
-TEST_P(ToColorTest, BuildsSixHexadecimalDigits) {
+TEST_P(ToColorTest, BuildsSixHexadecimalDigits)
+{
     const std::vector<double>& a = GetParam().Args;
     std::string result;
     switch (a.size()) {
-        case 0: result = clsPDFCreator::ToColor({}); break;
-        case 1: result = clsPDFCreator::ToColor({a[0]}); break;
-        case 2: result = clsPDFCreator::ToColor({a[0], a[1]}); break;
-        case 3: result = clsPDFCreator::ToColor({a[0], a[1], a[2]}); break;
-        case 4: result = clsPDFCreator::ToColor({a[0], a[1], a[2], a[3]}); break;
-        default: result = clsPDFCreator::ToColor({a[0], a[1], a[2], a[3], a[4]}); break;
+    case 0:
+        result = clsPDFCreator::ToColor({});
+        break;
+    case 1:
+        result = clsPDFCreator::ToColor({a[0]});
+        break;
+    case 2:
+        result = clsPDFCreator::ToColor({a[0], a[1]});
+        break;
+    case 3:
+        result = clsPDFCreator::ToColor({a[0], a[1], a[2]});
+        break;
+    case 4:
+        result = clsPDFCreator::ToColor({a[0], a[1], a[2], a[3]});
+        break;
+    default:
+        result = clsPDFCreator::ToColor({a[0], a[1], a[2], a[3], a[4]});
+        break;
     }
     EXPECT_EQ(result, GetParam().Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ToColorTest,
     ::testing::Values(ToColorCase{{128}, "#808080"}, ToColorCase{{255, 0, 0}, "#FF0000"},
@@ -80,51 +102,60 @@ INSTANTIATE_TEST_SUITE_P(
         for (const double a : info.param.Args) args << a << ' ';
         return Spelled(args.str());
     });
+// clang-format on
 
 struct SetColorCase {
     const char* Name;
     const char* Color;
     const char* PatternColor;
-    const char* Fill;    // the lines SetColorFill writes
-    const char* Stored;  // FillColor afterwards
+    const char* Fill;   // the lines SetColorFill writes
+    const char* Stored; // FillColor afterwards
 };
 
-class SetColorTest : public test::PdfFileTest, public ::testing::WithParamInterface<SetColorCase> {};
+class SetColorTest : public test::PdfFileTest,
+                     public ::testing::WithParamInterface<SetColorCase> {};
 
 // Filling and stroking write the same forms with their own operators, and each keeps its
 // own stored colour. The document defines the patterns "HATCH" (uncoloured), "A (b)/c"
 // and the shading "SHAD_1_ING".
-TEST_P(SetColorTest, WritesTheOperatorAndStoresTheColour) {
+TEST_P(SetColorTest, WritesTheOperatorAndStoresTheColour)
+{
     const SetColorCase& c = GetParam();
     std::string fill, line;
-    WriteDocument("colours.pdf", [](clsPDFCreator&) {}, [&](clsPDFCreator& pdf) {
-        for (const auto& [name, style] : {std::pair{"HATCH", 1}, {"A (b)/c", 0}}) {
-            pdf.BeginTiling(name, 0, 0, 4, 4, 4, 4, style);
-            pdf.DrawRect(0, 0, 2, 2, PathPaint::Fill);
-            pdf.EndTiling();
-        }
-        pdf.BeginPage();
-        pdf.SetLinearFill("RED", "BLUE", 0, 0, 10, 0, false, false);
-        pdf.SetColorFill("#010203");
-        pdf.SetColorLine("#040506");
-        pdf.SetColorFill(c.Color, c.PatternColor);
-        pdf.SetColorLine(c.Color, c.PatternColor);
-        fill = clsPDFCreatorProbe::FillColor(pdf);
-        line = clsPDFCreatorProbe::LineColor(pdf);
-        pdf.EndPage();
-    });
+    WriteDocument(
+        "colours.pdf", [](clsPDFCreator&) {},
+        [&](clsPDFCreator& pdf) {
+            for (const auto& [name, style] : {std::pair{"HATCH", 1}, {"A (b)/c", 0}}) {
+                pdf.BeginTiling(name, 0, 0, 4, 4, 4, 4, style);
+                pdf.DrawRect(0, 0, 2, 2, PathPaint::Fill);
+                pdf.EndTiling();
+            }
+            pdf.BeginPage();
+            pdf.SetLinearFill("RED", "BLUE", 0, 0, 10, 0, false, false);
+            pdf.SetColorFill("#010203");
+            pdf.SetColorLine("#040506");
+            pdf.SetColorFill(c.Color, c.PatternColor);
+            pdf.SetColorLine(c.Color, c.PatternColor);
+            fill = clsPDFCreatorProbe::FillColor(pdf);
+            line = clsPDFCreatorProbe::LineColor(pdf);
+            pdf.EndPage();
+        });
     const std::string content = test::PageContents(Path).at(0);
     const std::string start = "/Pattern cs /SHAD_1_ING scn\r\n";
     const std::string drawn = content.substr(content.find(start) + start.size());
     std::string stroke = c.Fill;
     for (const auto& [from, to] : {std::pair{" rg", " RG"}, {" cs", " CS"}, {" scn", " SCN"}})
-        for (std::size_t at = stroke.find(from); at != std::string::npos; at = stroke.find(from, at + 1))
+        for (std::size_t at = stroke.find(from); at != std::string::npos;
+             at = stroke.find(from, at + 1))
             stroke.replace(at, std::string(from).size(), to);
-    EXPECT_EQ(drawn, "0.004 0.008 0.012 rg\r\n0.016 0.02 0.024 RG\r\n" + std::string(c.Fill) + stroke) << c.Name;
+    EXPECT_EQ(drawn,
+              "0.004 0.008 0.012 rg\r\n0.016 0.02 0.024 RG\r\n" + std::string(c.Fill) + stroke)
+        << c.Name;
     EXPECT_EQ(fill, c.Stored) << c.Name;
     EXPECT_EQ(line, *c.Color == '\0' ? "#040506" : c.Stored) << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Forms, SetColorTest,
     ::testing::Values(
@@ -140,6 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetColorCase{"pattern whose name needs escapes", "A (b)/c", "", "/Pattern cs /A#20#28b#29#2Fc scn\r\n",
                      "A (b)/c"}),
     orvanta::test::NomeDalCampo<&SetColorCase::Name>());
+// clang-format on
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,12 +1,12 @@
 // AddFont on real TrueType files: the metrics and widths agree with fontTools, the
 // embedded file decodes back to itself, and real readers draw and extract text set in it.
-#include <fstream>
-#include <regex>
-#include <iterator>
-#include <sstream>
-
 #include "creator_probe.h"
 #include "pdf_fixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
 
 namespace orvanta::pdf {
 namespace {
@@ -22,12 +22,16 @@ struct FontExpectation {
 };
 
 // fontTools' reading of the same file, or an empty family when fontTools is missing.
-FontExpectation FontToolsReading(const std::string& path) {
+FontExpectation FontToolsReading(const std::string& path)
+{
     const test::CommandResult result = test::RunCommand(
-        "/usr/bin/python3 " + test::Quote(std::string(ORVANTA_SOURCE_DIR) + "/tests/pdf/truetype_expected.py") + " " +
-        test::Quote(path), false);
+        "/usr/bin/python3 " +
+            test::Quote(std::string(ORVANTA_SOURCE_DIR) + "/tests/pdf/truetype_expected.py") + " " +
+            test::Quote(path),
+        false);
     FontExpectation expected;
-    if (result.ExitCode != 0) return expected;
+    if (result.ExitCode != 0)
+        return expected;
     std::istringstream lines(result.Output);
     std::getline(lines, expected.Family);
     std::getline(lines, expected.Descriptor);
@@ -35,13 +39,17 @@ FontExpectation FontToolsReading(const std::string& path) {
     return expected;
 }
 
-class TrueTypeFontTest : public test::PdfFileTest, public ::testing::WithParamInterface<const char*> {};
+class TrueTypeFontTest : public test::PdfFileTest,
+                         public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(TrueTypeFontTest, AgreesWithFontTools) {
+TEST_P(TrueTypeFontTest, AgreesWithFontTools)
+{
     const std::string font = std::string(FontFolder) + GetParam();
-    if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is not installed (fonts-dejavu-core, fonts-liberation2)";
+    if (!std::filesystem::exists(font))
+        GTEST_SKIP() << font << " is not installed (fonts-dejavu-core, fonts-liberation2)";
     const FontExpectation expected = FontToolsReading(font);
-    if (expected.Family.empty()) GTEST_SKIP() << "fontTools is not installed (python3-fonttools)";
+    if (expected.Family.empty())
+        GTEST_SKIP() << "fontTools is not installed (python3-fonttools)";
 
     Path = Scratch.File("font.pdf");
     clsPDFCreator pdf;
@@ -59,12 +67,15 @@ TEST_P(TrueTypeFontTest, AgreesWithFontTools) {
     std::string widths = fontObject.substr(fontObject.find("/Widths [\r\n") + 11);
     widths = widths.substr(0, widths.find("]\r\n"));
     std::string written;
-    for (const char c : widths) if (c != '\r' && c != '\n') written += c;
+    for (const char c : widths)
+        if (c != '\r' && c != '\n')
+            written += c;
     EXPECT_EQ(written, expected.Widths + " ");
-    EXPECT_EQ(test::ObjectBody(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family + " " +
-                                       expected.Descriptor + " \r\n >>\r\n");
+    EXPECT_EQ(test::ObjectBody(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family +
+                                              " " + expected.Descriptor + " \r\n >>\r\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Fonts, TrueTypeFontTest,
                          ::testing::Values("dejavu/DejaVuSans.ttf", "dejavu/DejaVuSansMono.ttf",
                                            "dejavu/DejaVuSerif-BoldItalic.ttf", "dejavu/DejaVuSans-Oblique.ttf",
@@ -77,17 +88,22 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TrueTypeFontTest,
                              for (char& c : name) if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
                          });
+// clang-format on
 
 class EmbeddedFontTest : public test::PdfFileTest {};
 
-TEST_F(EmbeddedFontTest, SymbolCharacterMapIsReadFromItsPrivateRange) {
+TEST_F(EmbeddedFontTest, SymbolCharacterMapIsReadFromItsPrivateRange)
+{
     const std::string source = std::string(FontFolder) + "dejavu/DejaVuSans.ttf";
-    if (!std::filesystem::exists(source)) GTEST_SKIP() << source << " is not installed (fonts-dejavu-core)";
+    if (!std::filesystem::exists(source))
+        GTEST_SKIP() << source << " is not installed (fonts-dejavu-core)";
     const std::string font = Scratch.File("symbol.ttf").string();
     const test::CommandResult made = test::RunCommand(
-        "/usr/bin/python3 " + test::Quote(std::string(ORVANTA_SOURCE_DIR) + "/tests/pdf/make_symbol_font.py") + " " +
+        "/usr/bin/python3 " +
+        test::Quote(std::string(ORVANTA_SOURCE_DIR) + "/tests/pdf/make_symbol_font.py") + " " +
         test::Quote(source) + " " + test::Quote(font));
-    if (made.ExitCode != 0) GTEST_SKIP() << "fontTools is not installed (python3-fonttools): " << made.Output;
+    if (made.ExitCode != 0)
+        GTEST_SKIP() << "fontTools is not installed (python3-fonttools): " << made.Output;
     const FontExpectation expected = FontToolsReading(font);
     ASSERT_EQ(expected.Family, "DejaVuSansSymbol");
     EXPECT_EQ(expected.Descriptor.substr(0, 9), "/Flags 4 ");
@@ -101,13 +117,15 @@ TEST_F(EmbeddedFontTest, SymbolCharacterMapIsReadFromItsPrivateRange) {
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
     const std::string file = test::ReadWholeFile(Path);
-    EXPECT_EQ(test::ObjectBody(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family + " " +
-                                              expected.Descriptor + " \r\n >>\r\n");
+    EXPECT_EQ(test::ObjectBody(file, 12), "<< /Type /FontDescriptor /FontName /" + expected.Family +
+                                              " " + expected.Descriptor + " \r\n >>\r\n");
     std::string widths = test::ObjectBody(file, 11);
     widths = widths.substr(widths.find("/Widths [\r\n") + 11);
     widths = widths.substr(0, widths.find("]\r\n"));
     std::string written;
-    for (const char c : widths) if (c != '\r' && c != '\n') written += c;
+    for (const char c : widths)
+        if (c != '\r' && c != '\n')
+            written += c;
     EXPECT_EQ(written, expected.Widths + " ");
     // Code 0x41 reaches "A" through 0xF041.
     std::istringstream each(expected.Widths);
@@ -116,9 +134,11 @@ TEST_F(EmbeddedFontTest, SymbolCharacterMapIsReadFromItsPrivateRange) {
     EXPECT_EQ(byCode['A'], 684);
 }
 
-TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
+TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt)
+{
     const std::string font = std::string(FontFolder) + "dejavu/DejaVuSerif.ttf";
-    if (!std::filesystem::exists(font)) GTEST_SKIP() << font << " is not installed (fonts-dejavu-core)";
+    if (!std::filesystem::exists(font))
+        GTEST_SKIP() << font << " is not installed (fonts-dejavu-core)";
     Path = Scratch.File("embedded.pdf");
     {
         clsPDFCreator pdf;
@@ -137,15 +157,20 @@ TEST_F(EmbeddedFontTest, FileDecodesToItselfAndReadersUseIt) {
     EXPECT_EQ(test::DecodedStream(Path, 13), fontFile);
     EXPECT_EQ(test::ObjectBody(file, 15), std::to_string(fontFile.size()) + "\r\n");
     const std::vector<std::uint8_t> fontBytes(fontFile.begin(), fontFile.end());
-    EXPECT_EQ(test::ObjectBody(file, 14), std::to_string(Probe::LZWEncode(fontBytes).size()) + "\r\n");
-    const test::CommandResult text = test::RunCommand("pdftotext -layout " + test::Quote(Path.string()) + " -");
+    EXPECT_EQ(test::ObjectBody(file, 14),
+              std::to_string(Probe::LZWEncode(fontBytes).size()) + "\r\n");
+    const test::CommandResult text =
+        test::RunCommand("pdftotext -layout " + test::Quote(Path.string()) + " -");
     EXPECT_EQ(text.ExitCode, 0);
-    EXPECT_NE(text.Output.find("Nel mezzo del cammin, città e virtù"), std::string::npos) << text.Output;
+    EXPECT_NE(text.Output.find("Nel mezzo del cammin, città e virtù"), std::string::npos)
+        << text.Output;
     const test::CommandResult fonts = test::RunCommand("pdffonts " + test::Quote(Path.string()));
     EXPECT_NE(fonts.Output.find("DejaVuSerif"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(fonts.Output, std::regex(R"(TrueType\s+WinAnsi\s+yes\s+no)"))) << fonts.Output;
+    EXPECT_TRUE(std::regex_search(fonts.Output, std::regex(R"(TrueType\s+WinAnsi\s+yes\s+no)")))
+        << fonts.Output;
     const test::CommandResult render =
-        test::RunCommand("pdftoppm -r 20 -png " + test::Quote(Path.string()) + " " + test::Quote(Scratch.File("page").string()));
+        test::RunCommand("pdftoppm -r 20 -png " + test::Quote(Path.string()) + " " +
+                         test::Quote(Scratch.File("page").string()));
     EXPECT_EQ(render.ExitCode, 0);
     EXPECT_EQ(render.Output, "");
 }
@@ -157,28 +182,37 @@ struct Damage {
     void (*Apply)(std::string& font);
 };
 
-std::size_t DirectoryEntry(const std::string& font, const char* tag) {
-    const std::size_t count = static_cast<unsigned char>(font[4]) * 256u + static_cast<unsigned char>(font[5]);
+std::size_t DirectoryEntry(const std::string& font, const char* tag)
+{
+    const std::size_t count =
+        static_cast<unsigned char>(font[4]) * 256u + static_cast<unsigned char>(font[5]);
     for (std::size_t i = 0; i < count; ++i)
-        if (font.compare(12 + 16 * i, 4, tag) == 0) return 12 + 16 * i;
+        if (font.compare(12 + 16 * i, 4, tag) == 0)
+            return 12 + 16 * i;
     throw std::runtime_error(std::string("no table ") + tag);
 }
 
-void PutU32(std::string& font, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) font[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+void PutU32(std::string& font, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        font[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
 }
 
-std::uint32_t GetU32(const std::string& font, std::size_t at) {
+std::uint32_t GetU32(const std::string& font, std::size_t at)
+{
     std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(font[at + static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(font[at + static_cast<std::size_t>(i)]);
     return value;
 }
 
 class DamagedFontTest : public test::PdfFileTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedFontTest, IsRefusedWithAClearError) {
+TEST_P(DamagedFontTest, IsRefusedWithAClearError)
+{
     const std::string original = std::string(FontFolder) + "dejavu/DejaVuSans.ttf";
-    if (!std::filesystem::exists(original)) GTEST_SKIP() << original << " is not installed (fonts-dejavu-core)";
+    if (!std::filesystem::exists(original))
+        GTEST_SKIP() << original << " is not installed (fonts-dejavu-core)";
     std::string bytes = test::ReadWholeFile(original);
     GetParam().Apply(bytes);
     const std::string damaged = Scratch.File("damaged.ttf").string();
@@ -202,6 +236,7 @@ TEST_P(DamagedFontTest, IsRefusedWithAClearError) {
     EXPECT_EQ(test::ReadWholeFile(Path).find("/Font"), std::string::npos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedFontTest,
     ::testing::Values(
@@ -226,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"CharacterMapPastItsTable",
                [](std::string& f) { PutU32(f, DirectoryEntry(f, "cmap") + 12, 6); }}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,20 +1,19 @@
 // The built-in width tables against the published metrics' sample rows, against every glyph
 // of the AFM files they come from, and the writer's filler widths.
-#include <gtest/gtest.h>
+#include "pdf/font_widths.h"
+#include "pdf/winansi.h"
+#include "support/nomi_casi.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "pdf/font_widths.h"
-#include "pdf/winansi.h"
-#include "support/nomi_casi.h"
 
 namespace orvanta::pdf {
 namespace {
@@ -27,19 +26,23 @@ struct WidthRow {
 
 class StandardWidthTest : public ::testing::TestWithParam<WidthRow> {};
 
-TEST_P(StandardWidthTest, MatchesThePublishedMetrics) {
+TEST_P(StandardWidthTest, MatchesThePublishedMetrics)
+{
     const WidthRow& row = GetParam();
     EXPECT_EQ(StandardWidthTable(row.Table)[static_cast<std::size_t>(row.Code)], row.Width);
 }
 
 using enum StandardWidths;
 
-std::string FaceName(StandardWidths face) {
-    static constexpr const char* Names[] = {"Courier",   "TimesRoman",       "TimesBold",     "TimesItalic", "TimesBoldItalic",
-                                            "Helvetica", "HelveticaOblique", "HelveticaBold", "Symbol",      "ZapfDingbats"};
+std::string FaceName(StandardWidths face)
+{
+    static constexpr const char* Names[] = {
+        "Courier",   "TimesRoman",       "TimesBold",     "TimesItalic", "TimesBoldItalic",
+        "Helvetica", "HelveticaOblique", "HelveticaBold", "Symbol",      "ZapfDingbats"};
     return Names[static_cast<std::size_t>(face)];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Samples, StandardWidthTest,
     ::testing::Values(WidthRow{TimesRoman, 'A', 722}, WidthRow{TimesRoman, 'a', 444}, WidthRow{TimesRoman, 'm', 778},
@@ -54,29 +57,36 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthRow{TimesRoman, 0xA0, 250}, WidthRow{TimesRoman, 0xAD, 333},
                       WidthRow{TimesRoman, 0xB9, 300}, WidthRow{HelveticaBold, 0xB2, 333}),
     [](const auto& info) { return FaceName(info.param.Table) + "Code" + std::to_string(info.param.Code); });
+// clang-format on
 
 struct Filler {
     StandardWidths Table;
-    int Control;  // codes 0 to 31
-    int Missing;  // codes without a glyph
+    int Control; // codes 0 to 31
+    int Missing; // codes without a glyph
 };
 
 class FillerWidthTest : public ::testing::TestWithParam<Filler> {};
 
-TEST_P(FillerWidthTest, FillControlCodesAndCodesWithoutAGlyph) {
+TEST_P(FillerWidthTest, FillControlCodesAndCodesWithoutAGlyph)
+{
     const Filler& f = GetParam();
     const WidthTable& table = StandardWidthTable(f.Table);
-    for (std::size_t code = 0; code < 32; ++code) EXPECT_EQ(table[code], f.Control) << code;
-    if (f.Table == Symbol || f.Table == ZapfDingbats) return;
-    for (const std::size_t code : {127, 129, 141, 143, 144, 157}) EXPECT_EQ(table[code], f.Missing) << code;
+    for (std::size_t code = 0; code < 32; ++code)
+        EXPECT_EQ(table[code], f.Control) << code;
+    if (f.Table == Symbol || f.Table == ZapfDingbats)
+        return;
+    for (const std::size_t code : {127, 129, 141, 143, 144, 157})
+        EXPECT_EQ(table[code], f.Missing) << code;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Tables, FillerWidthTest,
                          ::testing::Values(Filler{TimesRoman, 333, 778}, Filler{TimesBoldItalic, 333, 778},
                                            Filler{Helvetica, 272, 750}, Filler{HelveticaOblique, 259, 750},
                                            Filler{HelveticaBold, 311, 750}, Filler{Symbol, 332, 600},
                                            Filler{ZapfDingbats, 600, 0}),
     [](const auto& info) { return FaceName(info.param.Table); });
+// clang-format on
 
 // Where Debian's fonts-urw-base35 and aglfn keep the metrics and the Adobe Glyph List.
 const std::filesystem::path AfmFolder = "/usr/share/fonts/type1/urw-base35";
@@ -88,12 +98,14 @@ struct AfmMetrics {
     std::map<int, int> ByCode;
 };
 
-AfmMetrics ReadAfm(const std::filesystem::path& path) {
+AfmMetrics ReadAfm(const std::filesystem::path& path)
+{
     std::ifstream in(path);
     AfmMetrics metrics;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("C ", 0) != 0) continue;
+        if (line.rfind("C ", 0) != 0)
+            continue;
         int code = -1;
         double width = 0;
         std::string name;
@@ -103,28 +115,36 @@ AfmMetrics ReadAfm(const std::filesystem::path& path) {
             std::istringstream words(field);
             std::string key;
             words >> key;
-            if (key == "C") words >> code;
-            if (key == "WX") words >> width;
-            if (key == "N") words >> name;
+            if (key == "C")
+                words >> code;
+            if (key == "WX")
+                words >> width;
+            if (key == "N")
+                words >> name;
         }
         const int rounded = static_cast<int>(std::lround(width));
         metrics.ByName[name] = rounded;
-        if (code >= 0) metrics.ByCode[code] = rounded;
+        if (code >= 0)
+            metrics.ByCode[code] = rounded;
     }
     return metrics;
 }
 
 // Every glyph name of the Adobe Glyph List that stands for one character, by that character.
-std::multimap<char32_t, std::string> ReadGlyphList() {
+std::multimap<char32_t, std::string> ReadGlyphList()
+{
     std::ifstream in(GlyphListFile);
     std::multimap<char32_t, std::string> names;
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         const std::size_t semicolon = line.find(';');
         const std::string value = line.substr(semicolon + 1);
-        if (value.find(' ') != std::string::npos) continue;
-        names.emplace(static_cast<char32_t>(std::stoul(value, nullptr, 16)), line.substr(0, semicolon));
+        if (value.find(' ') != std::string::npos)
+            continue;
+        names.emplace(static_cast<char32_t>(std::stoul(value, nullptr, 16)),
+                      line.substr(0, semicolon));
     }
     return names;
 }
@@ -135,12 +155,13 @@ struct AfmFace {
     StandardWidths Table;
     const char* Afm;
     bool OwnCodes;
-    int Missing;  // codes without a glyph
+    int Missing; // codes without a glyph
 };
 
 class AfmWidthTest : public ::testing::TestWithParam<AfmFace> {};
 
-TEST_P(AfmWidthTest, EveryPrintableCodeHasTheWidthOfItsGlyph) {
+TEST_P(AfmWidthTest, EveryPrintableCodeHasTheWidthOfItsGlyph)
+{
     const AfmFace& face = GetParam();
     ASSERT_TRUE(std::filesystem::exists(AfmFolder / face.Afm)) << "install fonts-urw-base35";
     ASSERT_TRUE(std::filesystem::exists(GlyphListFile)) << "install aglfn";
@@ -150,25 +171,30 @@ TEST_P(AfmWidthTest, EveryPrintableCodeHasTheWidthOfItsGlyph) {
     for (int code = 32; code < 256; ++code) {
         int expected = face.Missing;
         if (face.OwnCodes) {
-            if (afm.ByCode.count(code) != 0) expected = afm.ByCode.at(code);
+            if (afm.ByCode.count(code) != 0)
+                expected = afm.ByCode.at(code);
         } else if (const char32_t character = UnicodeOfWinAnsi(static_cast<unsigned char>(code));
                    character != 0 && code != 0x7F) {
             char uniName[16];
             std::snprintf(uniName, sizeof uniName, "uni%04X", static_cast<unsigned>(character));
             std::vector<std::string> names = {uniName};
             const auto [from, to] = glyphList.equal_range(character);
-            for (auto name = from; name != to; ++name) names.push_back(name->second);
+            for (auto name = from; name != to; ++name)
+                names.push_back(name->second);
             std::vector<int> widths;
             for (const std::string& name : names)
-                if (afm.ByName.count(name) != 0) widths.push_back(afm.ByName.at(name));
+                if (afm.ByName.count(name) != 0)
+                    widths.push_back(afm.ByName.at(name));
             ASSERT_FALSE(widths.empty()) << face.Afm << " has no glyph for code " << code;
-            for (const int width : widths) EXPECT_EQ(width, widths.front()) << face.Afm << " code " << code;
+            for (const int width : widths)
+                EXPECT_EQ(width, widths.front()) << face.Afm << " code " << code;
             expected = widths.front();
         }
         EXPECT_EQ(table[static_cast<std::size_t>(code)], expected) << face.Afm << " code " << code;
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faces, AfmWidthTest,
     ::testing::Values(AfmFace{Courier, "NimbusMonoPS-Regular.afm", false, 600},
@@ -188,11 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
         name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
         return name;
     });
+// clang-format on
 
-TEST(StandardWidths, SymbolAndDingbatsFillCodesWithoutAGlyph) {
+TEST(StandardWidths, SymbolAndDingbatsFillCodesWithoutAGlyph)
+{
     EXPECT_EQ(StandardWidthTable(Symbol)[127], 600);
     EXPECT_EQ(StandardWidthTable(ZapfDingbats)[127], 0);
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,9 +1,9 @@
 // Paths, line style, transforms and graphic spaces: the operators each call writes, the
 // current point it leaves, and shapes read back from a rendered page.
-#include <cmath>
-
 #include "drawing_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <cmath>
 
 namespace orvanta::pdf {
 namespace {
@@ -19,13 +19,16 @@ struct OperatorCase {
     const char* Expected;
 };
 
-class GraphicsOperatorTest : public test::DrawingTest, public ::testing::WithParamInterface<OperatorCase> {};
+class GraphicsOperatorTest : public test::DrawingTest,
+                             public ::testing::WithParamInterface<OperatorCase> {};
 
-TEST_P(GraphicsOperatorTest, WritesTheseLines) {
+TEST_P(GraphicsOperatorTest, WritesTheseLines)
+{
     const OperatorCase& c = GetParam();
     EXPECT_EQ(Drawn(c.Call, c.Scale), c.Expected) << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Calls, GraphicsOperatorTest,
     ::testing::Values(
@@ -113,25 +116,31 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "q\r\nq\r\n1 0 0 1 0 5 cm\r\nq\r\n3 0 0 4 1 2 cm\r\n0 1 -1 0 0 0 cm\r\nQ\r\nQ\r\nQ\r\n"}),
     orvanta::test::NomeDalCampo<&OperatorCase::Name>());
+// clang-format on
 
 struct PointCase {
     const char* Name;
     Draw Call;
-    float X, Y;  // the current point afterwards, in centimetres
+    float X, Y; // the current point afterwards, in centimetres
 };
 
-class CurrentPointTest : public test::DrawingTest, public ::testing::WithParamInterface<PointCase> {};
+class CurrentPointTest : public test::DrawingTest,
+                         public ::testing::WithParamInterface<PointCase> {};
 
-TEST_P(CurrentPointTest, IsLeftWhereTheCallSays) {
+TEST_P(CurrentPointTest, IsLeftWhereTheCallSays)
+{
     const PointCase& c = GetParam();
-    Drawn([&](clsPDFCreator& pdf) {
-        pdf.MoveTo(9, 9);
-        c.Call(pdf);
-        EXPECT_NEAR(pdf.GetX(), c.X, 1e-5) << c.Name;
-        EXPECT_NEAR(pdf.GetY(), c.Y, 1e-5) << c.Name;
-    }, ScaleCentimetre);
+    Drawn(
+        [&](clsPDFCreator& pdf) {
+            pdf.MoveTo(9, 9);
+            c.Call(pdf);
+            EXPECT_NEAR(pdf.GetX(), c.X, 1e-5) << c.Name;
+            EXPECT_NEAR(pdf.GetY(), c.Y, 1e-5) << c.Name;
+        },
+        ScaleCentimetre);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Calls, CurrentPointTest,
     ::testing::Values(PointCase{"line: its start", [](clsPDFCreator& p) { p.DrawLine(1, 2, 3, 4, PathPaint::Stroke); }, 1, 2},
@@ -148,20 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PointCase{"translation: the new origin", [](clsPDFCreator& p) { p.MakeAxisTranslation(4, 7); }, 4, 7},
                       PointCase{"graphic space: its origin", [](clsPDFCreator& p) { p.BeginGraphicSpace(4, 7, 1, 1, 0); p.EndGraphicSpace(); }, 4, 7}),
     orvanta::test::NomeDalCampo<&PointCase::Name>());
+// clang-format on
 
 // A step of 0 gives the angle loop nothing to advance by, and a step lost in the angle's
 // rounding the same: both are refused before anything is written.
-TEST_F(GraphicsTest, ArcRefusesAStepThatCannotAdvance) {
+TEST_F(GraphicsTest, ArcRefusesAStepThatCannotAdvance)
+{
     const std::string drawn = Drawn([](clsPDFCreator& pdf) {
-        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 0, 90, 1, false, 0, 0, PathPaint::Stroke), std::invalid_argument);
-        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 1e9f, 2e9f, 1, false, 0, 10, PathPaint::Stroke), std::invalid_argument);
+        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 0, 90, 1, false, 0, 0, PathPaint::Stroke),
+                     std::invalid_argument);
+        EXPECT_THROW(pdf.DrawArc(0, 0, 1, 1e9f, 2e9f, 1, false, 0, 10, PathPaint::Stroke),
+                     std::invalid_argument);
     });
     EXPECT_EQ(drawn, "");
 }
 
 // Shapes land where the top-down coordinates say: rendered by poppler, a filled rounded
 // rectangle, a filled circle and a pie cover the pixels their outlines enclose.
-TEST_F(GraphicsTest, RenderedShapesCoverTheirAreas) {
+TEST_F(GraphicsTest, RenderedShapesCoverTheirAreas)
+{
     Drawn([](clsPDFCreator& pdf) {
         pdf.SetColorFill("#FF0000");
         pdf.DrawRect(100, 100, 200, 100, PathPaint::Fill, 30);
@@ -172,7 +186,8 @@ TEST_F(GraphicsTest, RenderedShapesCoverTheirAreas) {
     });
     const test::Raster page = test::RenderPage(Path, Scratch.Path(), test::Renderer::Poppler);
     const auto pixel = [&](int x, int y) { return page.Pixel(x, y); };
-    const std::string red{'\xff', '\0', '\0'}, blue{'\0', '\0', '\xff'}, green{'\0', '\xff', '\0'}, white(3, '\xff');
+    const std::string red{'\xff', '\0', '\0'}, blue{'\0', '\0', '\xff'}, green{'\0', '\xff', '\0'},
+        white(3, '\xff');
     EXPECT_EQ(pixel(200, 150), red);
     EXPECT_EQ(pixel(103, 103), white) << "the corner is rounded off";
     EXPECT_EQ(pixel(110, 150), red);
@@ -185,5 +200,5 @@ TEST_F(GraphicsTest, RenderedShapesCoverTheirAreas) {
     EXPECT_EQ(pixel(440, 560), white);
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

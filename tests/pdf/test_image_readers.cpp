@@ -1,23 +1,24 @@
 // The GIF, BMP and JPEG readers: pixels decoded exactly as ImageMagick decodes the same
 // files, the layout of the decoded rows, and malformed files refused with a reason.
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "picture_corpus.h"
 #include "support/nomi_casi.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace orvanta::pdf {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes FileBytes(const std::string& path) {
+Bytes FileBytes(const std::string& path)
+{
     const std::string text = test::ReadWholeFile(path);
     return {text.begin(), text.end()};
 }
 
-PicturePixels Decode(const std::string& path, std::int32_t frame, bool grey = false) {
+PicturePixels Decode(const std::string& path, std::int32_t frame, bool grey = false)
+{
     const Bytes file = FileBytes(path);
     return path.ends_with(".gif") ? ReadGif(file, frame, grey) : ReadBmp(file, grey);
 }
@@ -27,7 +28,8 @@ protected:
     test::ScratchFolder Scratch;
 };
 
-TEST_P(CorpusReadTest, GivesImageMagicksPixels) {
+TEST_P(CorpusReadTest, GivesImageMagicksPixels)
+{
     const test::CorpusPicture& picture = GetParam();
     const std::string path = test::MakePicture(Scratch.Path(), picture);
     const PicturePixels pixels = Decode(path, picture.Frame);
@@ -42,37 +44,75 @@ TEST_P(CorpusReadTest, GivesImageMagicksPixels) {
     EXPECT_EQ(test::AsRgb(pixels), test::MagickPixels(path, picture));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Pictures, CorpusReadTest, ::testing::ValuesIn(test::Corpus()), [](const auto& info) {
     std::string name = info.param.Name;
     name = name.substr(0, name.find('.')) + (name.ends_with(".gif") ? "Gif" : "Bmp") + std::to_string(info.param.Frame);
     return name;
-});
+                             // clang-format on
+                         });
 
 // Tables of 8 and 128 colours are widened to a depth PDF takes, with black entries.
-TEST(GifReadTest, TablesOfEightAndOfAHundredAndTwentyEightColoursGetBlackEntries) {
+TEST(GifReadTest, TablesOfEightAndOfAHundredAndTwentyEightColoursGetBlackEntries)
+{
     test::ScratchFolder scratch;
     for (const auto& [index, bits, given] : {std::tuple{2, 4, 8}, std::tuple{4, 8, 128}}) {
-        const std::string path = test::MakePicture(scratch.Path(), test::Corpus()[static_cast<std::size_t>(index)]);
+        const std::string path =
+            test::MakePicture(scratch.Path(), test::Corpus()[static_cast<std::size_t>(index)]);
         const PicturePixels pixels = Decode(path, 1);
         ASSERT_EQ(pixels.Bits, bits);
         ASSERT_EQ(pixels.Palette.size(), 3u << bits);
         const Bytes file = FileBytes(path);
-        EXPECT_TRUE(std::equal(pixels.Palette.begin(), pixels.Palette.begin() + 3 * given, file.begin() + 13));
-        EXPECT_TRUE(std::all_of(pixels.Palette.begin() + 3 * given, pixels.Palette.end(), [](auto b) { return b == 0; }));
+        EXPECT_TRUE(std::equal(pixels.Palette.begin(), pixels.Palette.begin() + 3 * given,
+                               file.begin() + 13));
+        EXPECT_TRUE(std::all_of(pixels.Palette.begin() + 3 * given, pixels.Palette.end(),
+                                [](auto b) { return b == 0; }));
     }
 }
 
 // A GIF of two colours, 2 × 1 pixels, whose one data block is given.
-Bytes TinyGif(Bytes data, bool trailer = true) {
-    Bytes gif = {'G', 'I', 'F', '8', '7', 'a', 2, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 255, 255, 255,
-                 0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, static_cast<std::uint8_t>(data.size())};
+Bytes TinyGif(Bytes data, bool trailer = true)
+{
+    Bytes gif = {'G',
+                 'I',
+                 'F',
+                 '8',
+                 '7',
+                 'a',
+                 2,
+                 0,
+                 1,
+                 0,
+                 0x80,
+                 0,
+                 0,
+                 0,
+                 0,
+                 0,
+                 255,
+                 255,
+                 255,
+                 0x2C,
+                 0,
+                 0,
+                 0,
+                 0,
+                 2,
+                 0,
+                 1,
+                 0,
+                 0,
+                 2,
+                 static_cast<std::uint8_t>(data.size())};
     gif.insert(gif.end(), data.begin(), data.end());
     gif.push_back(0);
-    if (trailer) gif.push_back(0x3B);
+    if (trailer)
+        gif.push_back(0x3B);
     return gif;
 }
 
-TEST(GifReadTest, DecodesCodesLeastSignificantBitFirstWithoutATrailer) {
+TEST(GifReadTest, DecodesCodesLeastSignificantBitFirstWithoutATrailer)
+{
     // Codes of 3 bits: clear (4), 1, 0, end (5): 100, 001, 000, 101 from the lowest bit.
     for (const bool trailer : {true, false}) {
         const PicturePixels pixels = ReadGif(TinyGif({0x0C, 0x0A}, trailer), 1, false);
@@ -81,7 +121,8 @@ TEST(GifReadTest, DecodesCodesLeastSignificantBitFirstWithoutATrailer) {
     }
 }
 
-TEST(GifReadTest, GreyTurnsThePaletteIntoLevels) {
+TEST(GifReadTest, GreyTurnsThePaletteIntoLevels)
+{
     const PicturePixels pixels = ReadGif(TinyGif({0x0C, 0x0A}), 1, true);
     EXPECT_EQ(pixels.Palette, (Bytes{0, 255}));
 }
@@ -96,7 +137,8 @@ struct BadFile {
 template <bool Gif>
 class BadPictureTest : public ::testing::TestWithParam<BadFile> {
 protected:
-    void ExpectRefused() {
+    void ExpectRefused()
+    {
         try {
             if (Gif)
                 ReadGif(GetParam().File, 1, false);
@@ -104,25 +146,32 @@ protected:
                 ReadBmp(GetParam().File, false);
             ADD_FAILURE() << GetParam().Name << " was read";
         } catch (const PictureError& error) {
-            EXPECT_NE(std::string(error.what()).find(GetParam().Reason), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(GetParam().Reason), std::string::npos)
+                << error.what();
         }
     }
 };
 
 using BadGifTest = BadPictureTest<true>;
 
-TEST_P(BadGifTest, IsRefusedWithItsReason) { ExpectRefused(); }
+TEST_P(BadGifTest, IsRefusedWithItsReason)
+{
+    ExpectRefused();
+}
 
-Bytes Cut(Bytes bytes, std::size_t size) {
+Bytes Cut(Bytes bytes, std::size_t size)
+{
     bytes.resize(size);
     return bytes;
 }
 
-Bytes WithScreen(Bytes gif, std::uint8_t size) {
+Bytes WithScreen(Bytes gif, std::uint8_t size)
+{
     gif[6] = gif[7] = gif[8] = gif[9] = size;
     return gif;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, BadGifTest,
     ::testing::Values(BadFile{"another signature", {'G', 'I', 'F', '8', '8', 'a', 1, 0, 1, 0, 0, 0, 0}, "not a GIF"},
@@ -134,18 +183,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"ends inside the table", Cut(TinyGif({}), 15), "ends inside a colour table"},
                       BadFile{"a screen of 65535 x 65535 pixels at 1 bit", WithScreen(TinyGif({0x0C}), 0xFF), "too large"}),
     orvanta::test::NomeDalCampo<&BadFile::Name>());
+// clang-format on
 
-TEST(GifReadTest, AFrameMissingFromTheFileIsRefused) {
+TEST(GifReadTest, AFrameMissingFromTheFileIsRefused)
+{
     EXPECT_THROW(ReadGif(TinyGif({0x0C, 0x0A}), 2, false), PictureError);
     EXPECT_THROW(ReadGif(TinyGif({0x0C, 0x0A}), 0, false), PictureError);
 }
 
 // A BMP file of the given depth and rows (each already padded to its stride).
-Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, const Bytes& palette, const Bytes& rows,
-          std::uint32_t compression = 0) {
+Bytes Bmp(std::int32_t width, std::int32_t height, std::uint16_t bits, const Bytes& palette,
+          const Bytes& rows, std::uint32_t compression = 0)
+{
     Bytes file(54, 0);
     const auto put = [&](std::size_t at, std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) file[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+        for (int i = 0; i < size; ++i)
+            file[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
     };
     file[0] = 'B';
     file[1] = 'M';
@@ -173,7 +226,8 @@ struct BmpCase {
 
 class BmpLayoutTest : public ::testing::TestWithParam<BmpCase> {};
 
-TEST_P(BmpLayoutTest, GivesRowsBottomFirstWithoutPadding) {
+TEST_P(BmpLayoutTest, GivesRowsBottomFirstWithoutPadding)
+{
     const BmpCase& c = GetParam();
     const PicturePixels pixels = ReadBmp(c.File, c.Grey);
     EXPECT_EQ(pixels.Bits, c.Bits) << c.Name;
@@ -182,25 +236,30 @@ TEST_P(BmpLayoutTest, GivesRowsBottomFirstWithoutPadding) {
 }
 
 // The red, green and blue masks of a bitmap with colour masks, as they follow its header.
-Bytes Masks(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+Bytes Masks(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
     Bytes masks;
     for (const std::uint32_t mask : {red, green, blue})
-        for (int i = 0; i < 4; ++i) masks.push_back(static_cast<std::uint8_t>(mask >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            masks.push_back(static_cast<std::uint8_t>(mask >> (8 * i)));
     return masks;
 }
 
 // Run-length data of 5 x 3 pixels at 4 bits: a run of two alternating indexes; literal
 // pixels, a move one pixel right, a run of one; a run of two and the end of the bitmap,
 // then padding that is not read.
-const Bytes RunLength4 = {5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 0, 2, 1, 0, 1, 0x70, 0, 0, 2, 0x9A, 0, 1, 0, 0};
+const Bytes RunLength4 = {5, 0x12, 0,    0, 0, 3, 0x34, 0x50, 0, 2, 1,
+                          0, 1,    0x70, 0, 0, 2, 0x9A, 0,    1, 0, 0};
 // 4 x 2 pixels at 8 bits: three literal pixels and their padding, a run of one; a move two
 // pixels right, a run of two, the end of the bitmap and padding.
 const Bytes RunLength8 = {0, 3, 5, 6, 7, 0, 1, 8, 0, 0, 0, 2, 2, 0, 2, 9, 0, 1, 0, 0};
 
 // Two rows of 3 pixels: the file's first row (the bottom one) is red, green, blue.
-const Bytes TrueRows = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
+const Bytes TrueRows = {0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0,
+                        1, 2, 3,   4, 5,   6, 7,   8, 9, 0, 0, 0};
 const Bytes BlueEntry = {255, 0, 0, 0, 0, 0, 0, 0};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, BmpLayoutTest,
     ::testing::Values(
@@ -228,19 +287,23 @@ INSTANTIATE_TEST_SUITE_P(
         BmpCase{"run-length, 8 bits", Bmp(4, 2, 8, Bytes(1024, 0), RunLength8, 1), false, 8, {5, 6, 7, 8, 0, 0, 9, 9},
                 Bytes(768, 0)}),
     orvanta::test::NomeDalCampo<&BmpCase::Name>());
+// clang-format on
 
 // A palette of `entries` distinct colours in the file's blue, green, red, spare order.
-Bytes DistinctPalette(std::size_t entries) {
+Bytes DistinctPalette(std::size_t entries)
+{
     Bytes palette;
     for (std::size_t i = 0; i < entries; ++i)
-        palette.insert(palette.end(), {static_cast<std::uint8_t>(i * 13), static_cast<std::uint8_t>(255 - i),
-                                       static_cast<std::uint8_t>(i * 7), 0});
+        palette.insert(palette.end(),
+                       {static_cast<std::uint8_t>(i * 13), static_cast<std::uint8_t>(255 - i),
+                        static_cast<std::uint8_t>(i * 7), 0});
     return palette;
 }
 
 // The hand-made run-length files (ImageMagick writes no 4-bit ones) read as ImageMagick
 // reads them: moves, literal pixels with their padding, runs and the pixels never reached.
-TEST(BmpReadTest, RunLengthFilesReadAsImageMagickReadsThem) {
+TEST(BmpReadTest, RunLengthFilesReadAsImageMagickReadsThem)
+{
     test::ScratchFolder scratch;
     const std::pair<const char*, Bytes> files[] = {
         {"runs4.bmp", Bmp(5, 3, 4, DistinctPalette(16), RunLength4, 2)},
@@ -248,16 +311,23 @@ TEST(BmpReadTest, RunLengthFilesReadAsImageMagickReadsThem) {
     };
     for (const auto& [name, file] : files) {
         const std::string path = scratch.File(name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                    static_cast<std::streamsize>(file.size()));
-        EXPECT_EQ(test::AsRgb(ReadBmp(file, false)), test::MagickPixels(path, {name, "", 1, nullptr, 8})) << name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()),
+                   static_cast<std::streamsize>(file.size()));
+        EXPECT_EQ(test::AsRgb(ReadBmp(file, false)),
+                  test::MagickPixels(path, {name, "", 1, nullptr, 8}))
+            << name;
     }
 }
 
 using BadBmpTest = BadPictureTest<false>;
 
-TEST_P(BadBmpTest, IsRefusedWithItsReason) { ExpectRefused(); }
+TEST_P(BadBmpTest, IsRefusedWithItsReason)
+{
+    ExpectRefused();
+}
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Files, BadBmpTest,
     ::testing::Values(BadFile{"not BM", Bytes(60, 'x'), "not a BMP"},
@@ -279,14 +349,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"header cut short", Cut(Bmp(1, 1, 24, {}, {0, 0, 0, 0}), 20), "ends inside"},
                       BadFile{"the most negative height", Bmp(1, INT32_MIN, 24, {}, {}), "not a picture"}),
     orvanta::test::NomeDalCampo<&BadFile::Name>());
+// clang-format on
 
 // JPEG sizes come from the start-of-frame marker of files ImageMagick made.
-TEST(JpegSizeTest, ReadsTheStartOfFrame) {
+TEST(JpegSizeTest, ReadsTheStartOfFrame)
+{
     test::ScratchFolder scratch;
-    for (const char* make : {"rose: -crop 33x17+5+5 +repage", "rose: -crop 33x17+5+5 +repage -colorspace Gray",
-                             "rose: -crop 33x17+5+5 +repage -interlace JPEG"}) {
+    for (const char* make :
+         {"rose: -crop 33x17+5+5 +repage", "rose: -crop 33x17+5+5 +repage -colorspace Gray",
+          "rose: -crop 33x17+5+5 +repage -interlace JPEG"}) {
         const std::string path = scratch.File("p.jpg").string();
-        ASSERT_EQ(test::RunCommand(std::string("convert ") + make + " " + test::Quote(path)).ExitCode, 0);
+        ASSERT_EQ(
+            test::RunCommand(std::string("convert ") + make + " " + test::Quote(path)).ExitCode, 0);
         const PictureSize size = JpegSize(FileBytes(path));
         EXPECT_EQ(size.Width, 33) << make;
         EXPECT_EQ(size.Height, 17) << make;
@@ -303,7 +377,8 @@ struct JpegCase {
 
 class JpegHeaderTest : public ::testing::TestWithParam<JpegCase> {};
 
-TEST_P(JpegHeaderTest, GivesTheFrameOrNone) {
+TEST_P(JpegHeaderTest, GivesTheFrameOrNone)
+{
     const JpegFrame frame = ReadJpegFrame(GetParam().File);
     EXPECT_EQ(frame.Size.Width, GetParam().Width) << GetParam().Name;
     EXPECT_EQ(frame.Size.Height, GetParam().Height) << GetParam().Name;
@@ -317,15 +392,19 @@ const Bytes Padding(12, 0);
 const Bytes Adobe = {0xFF, 0xEE, 0, 14, 'A', 'd', 'o', 'b', 'e', 0, 100, 0, 0, 0, 0, 2};
 const Bytes NotAdobe = {0xFF, 0xEE, 0, 14, 'A', 'd', 'o', 'b', 'i', 0, 100, 0, 0, 0, 0, 2};
 // A baseline frame of 33 x 17 pixels with four components, and the start of a scan.
-const Bytes FourComponents = {0xFF, 0xC0, 0, 20, 8, 0, 17, 0, 33, 4, 1, 0x11, 0, 2, 0x11, 0, 3, 0x11, 0, 4, 0x11, 0};
+const Bytes FourComponents = {0xFF, 0xC0, 0, 20,   8, 0, 17,   0, 33, 4,    1,
+                              0x11, 0,    2, 0x11, 0, 3, 0x11, 0, 4,  0x11, 0};
 const Bytes Scan = {0xFF, 0xDA, 0, 2};
 
-Bytes Join(std::initializer_list<Bytes> parts) {
+Bytes Join(std::initializer_list<Bytes> parts)
+{
     Bytes all;
-    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Headers, JpegHeaderTest,
     ::testing::Values(
@@ -340,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
         JpegCase{"another program's marker", Join({{0xFF, 0xD8}, NotAdobe, FourComponents, Scan, Padding}), 33, 17, 4, false},
         JpegCase{"a marker after the scan starts is data", Join({{0xFF, 0xD8}, FourComponents, Scan, Adobe, Padding}), 33, 17, 4, false}),
     orvanta::test::NomeDalCampo<&JpegCase::Name>());
+// clang-format on
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,10 +1,10 @@
 // Bookmarks: the outline tree mupdf reads back (titles, order, nesting, pages), the links of
 // each entry, the destinations of every kind and the catalog's outline entries.
-#include <sstream>
-#include <string>
-
 #include "pdf_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <sstream>
+#include <string>
 
 namespace orvanta::pdf {
 namespace {
@@ -16,23 +16,29 @@ struct Bookmark {
 
 // mutool's outline listing: one line per entry, a tab per level of depth, the title and the
 // destination as mupdf resolves it (a page number, not an object).
-std::string MutoolOutline(const std::filesystem::path& path) {
-    const test::CommandResult result = test::RunCommand("mutool show " + test::Quote(path.string()) + " outline", false);
-    if (result.ExitCode != 0) throw std::runtime_error("mutool show outline failed: " + result.Output);
+std::string MutoolOutline(const std::filesystem::path& path)
+{
+    const test::CommandResult result =
+        test::RunCommand("mutool show " + test::Quote(path.string()) + " outline", false);
+    if (result.ExitCode != 0)
+        throw std::runtime_error("mutool show outline failed: " + result.Output);
     return result.Output;
 }
 
 class OutlineTest : public test::PdfFileTest {
 protected:
     // A two-page document titled "Orvanta" with the bookmarks added on page 1, then page 2.
-    std::string WriteBookmarks(const std::vector<Bookmark>& onPage1, const std::vector<Bookmark>& onPage2 = {}) {
+    std::string WriteBookmarks(const std::vector<Bookmark>& onPage1,
+                               const std::vector<Bookmark>& onPage2 = {})
+    {
         Path = Scratch.File("outline.pdf");
         clsPDFCreator pdf;
         pdf.SetDocProperty("Orvanta", "", "", "", "", "");
         pdf.BeginDoc(Path.string());
         for (const auto* bookmarks : {&onPage1, &onPage2}) {
             pdf.BeginPage();
-            for (const Bookmark& b : *bookmarks) pdf.AddBookmark(b.Text, b.Level, 0);
+            for (const Bookmark& b : *bookmarks)
+                pdf.AddBookmark(b.Text, b.Level, 0);
             pdf.EndPage();
         }
         pdf.EndDoc();
@@ -44,7 +50,8 @@ protected:
 // Titles beyond ASCII are written as UTF-16 text strings: mupdf and poppler read them as
 // they were given, the letters both Windows-1252 and PDFDocEncoding have, the characters
 // the two place differently (’ — €) and those neither has. Plain titles stay literal.
-TEST_F(OutlineTest, TitlesReadAsWrittenByBothReaders) {
+TEST_F(OutlineTest, TitlesReadAsWrittenByBothReaders)
+{
     const std::vector<Bookmark> page1 = {{"Città di Dite", 0}, {"L’«Orvanta» — €", 1}};
     const std::vector<Bookmark> page2 = {{"Perché ē Ω 𝄞", 0}, {"Canto I", 1}};
     const std::string file = WriteBookmarks(page1, page2);
@@ -70,7 +77,8 @@ struct TreeCase {
 
 class OutlineTreeTest : public OutlineTest, public ::testing::WithParamInterface<TreeCase> {};
 
-TEST_P(OutlineTreeTest, ReadsBackAsThisTree) {
+TEST_P(OutlineTreeTest, ReadsBackAsThisTree)
+{
     const TreeCase& c = GetParam();
     WriteBookmarks(c.Page1, c.Page2);
     EXPECT_EQ(MutoolOutline(Path), c.Tree) << c.Name;
@@ -78,6 +86,7 @@ TEST_P(OutlineTreeTest, ReadsBackAsThisTree) {
 
 // The root is the document's title on page 1, open ("-"); deeper entries are closed ("+")
 // or leaves ("|").
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Levels, OutlineTreeTest,
     ::testing::Values(
@@ -114,30 +123,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "|\t\t\t\t\t\t\"L4b\"\t#page=2&view=FitB\n"
                  "|\t\t\"T\"\t#page=2&view=FitB\n"}),
     orvanta::test::NomeDalCampo<&TreeCase::Name>());
+// clang-format on
 
 // The links of every entry, object by object: A (0), B (1), C (1), D (0) after the root.
-TEST_F(OutlineTest, LinksParentsChildrenAndSiblings) {
+TEST_F(OutlineTest, LinksParentsChildrenAndSiblings)
+{
     const std::string file = WriteBookmarks({{"A", 0}, {"B", 1}, {"C", 1}}, {{"D", 0}});
     // Pages take objects 7 to 10 and 11 to 14; the outline dictionary comes next.
     const int r = 15;
     const auto ref = [&](int k) { return std::to_string(r + k) + " 0 R"; };
-    EXPECT_EQ(test::ObjectBody(file, r), "<< /Count 1 /First " + ref(1) + " /Last " + ref(1) + " >>\r\n");
+    EXPECT_EQ(test::ObjectBody(file, r),
+              "<< /Count 1 /First " + ref(1) + " /Last " + ref(1) + " >>\r\n");
     const std::vector<std::string> expected = {
-        "<< /Title (Orvanta)\r\n/Parent " + ref(0) + "\r\n/First " + ref(2) + "\r\n/Last " + ref(5) +
-            "\r\n/Count 2\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
-        "<< /Title (A)\r\n/Parent " + ref(1) + "\r\n/First " + ref(3) + "\r\n/Last " + ref(4) + "\r\n/Next " + ref(5) +
+        "<< /Title (Orvanta)\r\n/Parent " + ref(0) + "\r\n/First " + ref(2) + "\r\n/Last " +
+            ref(5) + "\r\n/Count 2\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
+        "<< /Title (A)\r\n/Parent " + ref(1) + "\r\n/First " + ref(3) + "\r\n/Last " + ref(4) +
+            "\r\n/Next " + ref(5) + "\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
+        "<< /Title (B)\r\n/Parent " + ref(2) + "\r\n/Next " + ref(4) +
             "\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
-        "<< /Title (B)\r\n/Parent " + ref(2) + "\r\n/Next " + ref(4) + "\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
-        "<< /Title (C)\r\n/Parent " + ref(2) + "\r\n/Prev " + ref(3) + "\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
-        "<< /Title (D)\r\n/Parent " + ref(1) + "\r\n/Prev " + ref(2) + "\r\n/Dest [11 0 R /FitB]\r\n>>\r\n",
+        "<< /Title (C)\r\n/Parent " + ref(2) + "\r\n/Prev " + ref(3) +
+            "\r\n/Dest [7 0 R /FitB]\r\n>>\r\n",
+        "<< /Title (D)\r\n/Parent " + ref(1) + "\r\n/Prev " + ref(2) +
+            "\r\n/Dest [11 0 R /FitB]\r\n>>\r\n",
     };
     for (std::size_t k = 0; k < expected.size(); ++k)
-        EXPECT_EQ(test::ObjectBody(file, r + 1 + static_cast<int>(k)), expected[k]) << "entry " << k;
-    EXPECT_NE(test::ObjectBody(file, 2).find("/Outlines " + ref(0) + "\r/PageLayout /OneColumn\r/PageMode /UseOutlines"),
+        EXPECT_EQ(test::ObjectBody(file, r + 1 + static_cast<int>(k)), expected[k])
+            << "entry " << k;
+    EXPECT_NE(test::ObjectBody(file, 2).find("/Outlines " + ref(0) +
+                                             "\r/PageLayout /OneColumn\r/PageMode /UseOutlines"),
               std::string::npos);
 }
 
-TEST_F(OutlineTest, OnlyTheRootEntryWritesNoOutline) {
+TEST_F(OutlineTest, OnlyTheRootEntryWritesNoOutline)
+{
     const std::string file = WriteBookmarks({});
     const std::string catalog = test::ObjectBody(file, 2);
     EXPECT_NE(catalog.find("/PageMode /UseNone"), std::string::npos) << catalog;
@@ -147,7 +165,8 @@ TEST_F(OutlineTest, OnlyTheRootEntryWritesNoOutline) {
 }
 
 // Before the first page there is nothing to point at, so the entry has no destination.
-TEST_F(OutlineTest, BookmarkBeforeAnyPageHasNoDestination) {
+TEST_F(OutlineTest, BookmarkBeforeAnyPageHasNoDestination)
+{
     Path = Scratch.File("early.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -156,7 +175,8 @@ TEST_F(OutlineTest, BookmarkBeforeAnyPageHasNoDestination) {
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
-    EXPECT_EQ(MutoolOutline(Path), "-\t\"(senza titolo)\"\t#page=1&view=FitB\n|\t\t\"Proemio\"\t(null)\n");
+    EXPECT_EQ(MutoolOutline(Path),
+              "-\t\"(senza titolo)\"\t#page=1&view=FitB\n|\t\t\"Proemio\"\t(null)\n");
 }
 
 struct DestinationCase {
@@ -167,24 +187,29 @@ struct DestinationCase {
     const char* Read;
 };
 
-class DestinationTest : public test::PdfFileTest, public ::testing::WithParamInterface<DestinationCase> {};
+class DestinationTest : public test::PdfFileTest,
+                        public ::testing::WithParamInterface<DestinationCase> {};
 
 // The bookmark names the page open when it was added, in page coordinates (y upwards).
-TEST_P(DestinationTest, PointsAtThePageOpenWhenAdded) {
+TEST_P(DestinationTest, PointsAtThePageOpenWhenAdded)
+{
     const DestinationCase& c = GetParam();
     const std::string file = WritePages("dest.pdf", 2, [&](clsPDFCreator& pdf, int page) {
         pdf.SetScale(c.Scale);
         pdf.MoveTo(5, 6);
-        if (page == 2) pdf.AddBookmark("Canto", 0, c.Type, c.X, c.Y, c.Width, c.Height, c.Zoom);
+        if (page == 2)
+            pdf.AddBookmark("Canto", 0, c.Type, c.X, c.Y, c.Width, c.Height, c.Zoom);
     });
     const std::string entry = test::ObjectBody(file, 17);
     ASSERT_NE(entry.find("/Title (Canto)"), std::string::npos) << entry;
-    const std::string destination = std::string(c.Written).empty() ? "" : "/Dest " + std::string(c.Written) + "\r\n";
+    const std::string destination =
+        std::string(c.Written).empty() ? "" : "/Dest " + std::string(c.Written) + "\r\n";
     EXPECT_EQ(entry.substr(entry.find("R\r\n") + 3), destination + ">>\r\n");
     const std::string tree = MutoolOutline(Path);
     EXPECT_EQ(tree.substr(tree.find('\n') + 1), std::string("|\t\t\"Canto\"\t") + c.Read + "\n");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DestinationTest,
     ::testing::Values(DestinationCase{ScalePoint, 0, 0, 0, 0, 0, 0, "[11 0 R /FitB]", "#page=2&view=FitB"},
@@ -208,6 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
         for (std::size_t minus = text.find('-'); minus != std::string::npos; minus = text.find('-')) text.replace(minus, 1, "minus ");
         return orvanta::test::NomeCaso(text);
     });
+// clang-format on
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

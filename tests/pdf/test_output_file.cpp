@@ -1,18 +1,16 @@
 // The writer's output file: what may stand at the requested name, what replacing it keeps,
 // and documents written to one name at once, each finished whole or not at all.
-#include <gtest/gtest.h>
+#include "pdf/clsPDFCreator.h"
+#include "support/pdf_readers.h"
 
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <system_error>
-#include <vector>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
-
-#include "pdf/clsPDFCreator.h"
-#include "support/pdf_readers.h"
+#include <vector>
 
 namespace orvanta::pdf {
 namespace {
@@ -20,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A one-page document with `text` on it, written to `path`.
-void WriteDocument(const fs::path& path, const std::string& text) {
+void WriteDocument(const fs::path& path, const std::string& text)
+{
     clsPDFCreator pdf;
     pdf.BeginDoc(path.string());
     pdf.BeginPage();
@@ -30,9 +29,13 @@ void WriteDocument(const fs::path& path, const std::string& text) {
     pdf.EndDoc();
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
-mode_t Mode(const fs::path& path) {
+mode_t Mode(const fs::path& path)
+{
     struct stat st {};
     lstat(path.c_str(), &st);
     return st.st_mode & 07777;
@@ -48,7 +51,8 @@ struct Refusal {
 
 class RefusedTargetTest : public ::testing::TestWithParam<Refusal> {};
 
-TEST_P(RefusedTargetTest, IsReportedAndLeftAsItWas) {
+TEST_P(RefusedTargetTest, IsReportedAndLeftAsItWas)
+{
     test::ScratchFolder scratch;
     const fs::path target = scratch.File("target.pdf");
     GetParam().make(target);
@@ -59,7 +63,8 @@ TEST_P(RefusedTargetTest, IsReportedAndLeftAsItWas) {
         FAIL() << "BeginDoc replaced " << GetParam().name;
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code(), GetParam().error) << error.what();
-        EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(fs::symlink_status(target).type(), before);
     if (before == fs::file_type::regular) {
@@ -69,6 +74,7 @@ TEST_P(RefusedTargetTest, IsReportedAndLeftAsItWas) {
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Targets, RefusedTargetTest,
     ::testing::Values(Refusal{"Folder", [](const fs::path& p) { fs::create_directory(p); }, std::errc::is_a_directory},
@@ -81,8 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               std::errc::permission_denied}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+// clang-format on
 
-TEST(OutputFileTest, ReplacingAFileKeepsItsPermissionsAndALinkIsReplacedNotFollowed) {
+TEST(OutputFileTest, ReplacingAFileKeepsItsPermissionsAndALinkIsReplacedNotFollowed)
+{
     test::ScratchFolder scratch;
     const fs::path file = scratch.File("kept.pdf");
     WriteFile(file, "old");
@@ -103,18 +111,21 @@ TEST(OutputFileTest, ReplacingAFileKeepsItsPermissionsAndALinkIsReplacedNotFollo
 
 // Ten documents written to one name at once: each is finished whole, the name holds one of
 // them complete, and no unfinished file is left.
-TEST(OutputFileTest, DocumentsWrittenToOneNameAtOnceAreEachWhole) {
+TEST(OutputFileTest, DocumentsWrittenToOneNameAtOnceAreEachWhole)
+{
     test::ScratchFolder scratch;
     const fs::path target = scratch.File("same.pdf");
     std::vector<std::future<void>> writers;
     for (int i = 0; i < 10; ++i)
         writers.push_back(std::async(std::launch::async, [&target, i] {
-            for (int round = 0; round < 5; ++round) WriteDocument(target, "writer " + std::to_string(i));
+            for (int round = 0; round < 5; ++round)
+                WriteDocument(target, "writer " + std::to_string(i));
         }));
-    for (auto& writer : writers) EXPECT_NO_THROW(writer.get());
+    for (auto& writer : writers)
+        EXPECT_NO_THROW(writer.get());
     EXPECT_EQ(test::QpdfProblems(target), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,11 +1,11 @@
 // Pages, templates, units and paper: page objects and labels, templates painted by name
 // or by their option bits, and the sizes readers report.
-#include <regex>
-#include <sstream>
-
 #include "creator_probe.h"
 #include "pdf_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <regex>
+#include <sstream>
 
 namespace orvanta::pdf {
 namespace {
@@ -19,12 +19,13 @@ struct LabelCase {
     std::int32_t Style;
     const char* Prefix;
     std::int32_t FirstValue;
-    const char* Entry;  // what the page adds to /PageLabels; empty: nothing
+    const char* Entry; // what the page adds to /PageLabels; empty: nothing
 };
 
 class PageLabelTest : public test::PdfFileTest, public ::testing::WithParamInterface<LabelCase> {};
 
-TEST_P(PageLabelTest, StartsALabelRangeWhenAsked) {
+TEST_P(PageLabelTest, StartsALabelRangeWhenAsked)
+{
     const LabelCase& c = GetParam();
     Path = Scratch.File("labels.pdf");
     clsPDFCreator pdf;
@@ -37,10 +38,12 @@ TEST_P(PageLabelTest, StartsALabelRangeWhenAsked) {
     if (std::string(c.Entry).empty())
         EXPECT_EQ(file.find("/PageLabels"), std::string::npos);
     else
-        EXPECT_NE(file.find(std::string("\r/PageLabels << /Nums [ ") + c.Entry + " ] >>\r"), std::string::npos)
+        EXPECT_NE(file.find(std::string("\r/PageLabels << /Nums [ ") + c.Entry + " ] >>\r"),
+                  std::string::npos)
             << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Labels, PageLabelTest,
     ::testing::Values(LabelCase{"decimal", LabelDecimal, "", -1, "0 <<  /S /D >> "},
@@ -52,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"lower letters", LabelLowerLetters, "", -1, "0 <<  /S /a >> "},
                       LabelCase{"prefix only, escaped", LabelNone, "x(y)", -1, "0 <<  /P (x\\(y\\)) >> "}),
     orvanta::test::NomeDalCampo<&LabelCase::Name>());
+// clang-format on
 
-TEST_F(PagesTest, LabelOnEveryPageStartsARangeOnEach) {
+TEST_F(PagesTest, LabelOnEveryPageStartsARangeOnEach)
+{
     Path = Scratch.File("ranges.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -63,19 +68,22 @@ TEST_F(PagesTest, LabelOnEveryPageStartsARangeOnEach) {
     }
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
-    EXPECT_NE(test::ReadWholeFile(Path).find("/Nums [ 0 <<  /S /D >> 1 <<  /S /D >> 2 <<  /S /D >>  ]"),
-              std::string::npos);
+    EXPECT_NE(
+        test::ReadWholeFile(Path).find("/Nums [ 0 <<  /S /D >> 1 <<  /S /D >> 2 <<  /S /D >>  ]"),
+        std::string::npos);
     // Each range starts at 1, so a reader labels every page "1".
     const std::string labels =
         test::RunCommand("qpdf --json --json-key=pagelabels " + test::Quote(Path.string())).Output;
     const std::regex range(R"re("index": (\d+),\s*"label": \{\s*"/S": "/D",\s*"/St": 1\s*\})re");
     std::string indexes;
-    for (auto it = std::sregex_iterator(labels.begin(), labels.end(), range); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(labels.begin(), labels.end(), range);
+         it != std::sregex_iterator(); ++it)
         indexes += (*it)[1].str();
     EXPECT_EQ(indexes, "012") << labels;
 }
 
-TEST_F(PagesTest, RotatedPageKeepsItsSize) {
+TEST_F(PagesTest, RotatedPageKeepsItsSize)
+{
     Path = Scratch.File("rotated.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -85,13 +93,16 @@ TEST_F(PagesTest, RotatedPageKeepsItsSize) {
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
-    const test::CommandResult info = test::RunCommand("pdfinfo -f 1 -l 2 " + test::Quote(Path.string()));
+    const test::CommandResult info =
+        test::RunCommand("pdfinfo -f 1 -l 2 " + test::Quote(Path.string()));
     EXPECT_TRUE(std::regex_search(info.Output, std::regex(R"(Page +1 rot: +0\n)"))) << info.Output;
     EXPECT_TRUE(std::regex_search(info.Output, std::regex(R"(Page +2 rot: +90\n)"))) << info.Output;
-    EXPECT_TRUE(std::regex_search(info.Output, std::regex(R"(Page +2 size: +596 x 842 pts)"))) << info.Output;
+    EXPECT_TRUE(std::regex_search(info.Output, std::regex(R"(Page +2 size: +596 x 842 pts)")))
+        << info.Output;
 }
 
-TEST_F(PagesTest, OrientationTurnsEveryPageThroughThePageTree) {
+TEST_F(PagesTest, OrientationTurnsEveryPageThroughThePageTree)
+{
     Path = Scratch.File("landscape.pdf");
     clsPDFCreator pdf;
     pdf.Orientation(1);
@@ -103,7 +114,8 @@ TEST_F(PagesTest, OrientationTurnsEveryPageThroughThePageTree) {
     EXPECT_EQ(test::PdfInfo(Path).at("Page rot"), "90");
 }
 
-TEST_F(PagesTest, CurrentPointIsZeroAtTheStartOfAPage) {
+TEST_F(PagesTest, CurrentPointIsZeroAtTheStartOfAPage)
+{
     WritePages("point.pdf", 1, [](clsPDFCreator& pdf, int) {
         EXPECT_EQ(pdf.GetX(), 0);
         EXPECT_EQ(pdf.GetY(), 0);
@@ -112,12 +124,14 @@ TEST_F(PagesTest, CurrentPointIsZeroAtTheStartOfAPage) {
 
 struct AutoCase {
     std::int32_t Options;
-    const char* Painted;  // per page 1 to 6: S at the start, E at the end, - not at all
+    const char* Painted; // per page 1 to 6: S at the start, E at the end, - not at all
 };
 
-class AutoTemplateTest : public test::PdfFileTest, public ::testing::WithParamInterface<AutoCase> {};
+class AutoTemplateTest : public test::PdfFileTest,
+                         public ::testing::WithParamInterface<AutoCase> {};
 
-TEST_P(AutoTemplateTest, PaintsOnThePagesAndAtThePhaseItsBitsSay) {
+TEST_P(AutoTemplateTest, PaintsOnThePagesAndAtThePhaseItsBitsSay)
+{
     const AutoCase& c = GetParam();
     Path = Scratch.File("auto.pdf");
     clsPDFCreator pdf;
@@ -142,15 +156,18 @@ TEST_P(AutoTemplateTest, PaintsOnThePagesAndAtThePhaseItsBitsSay) {
     EXPECT_EQ(painted, c.Painted) << "options " << c.Options;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Options, AutoTemplateTest,
                          ::testing::Values(AutoCase{7, "SSSSSS"}, AutoCase{23, "EEEEEE"}, AutoCase{12, "--S-S-"},
                                            AutoCase{1, "------"}, AutoCase{0, "------"}, AutoCase{2, "-S-S-S"},
                                            AutoCase{4, "S-S-S-"}, AutoCase{6, "SSSSSS"}, AutoCase{15, "SSSSSS"},
                                            AutoCase{18, "-E-E-E"}, AutoCase{28, "--E-E-"}),
     [](const auto& info) { return "Options" + std::to_string(info.param.Options); });
+// clang-format on
 
 // The print jobs define their footer after the last page, so that it can show the total.
-TEST_F(PagesTest, TemplateDefinedAfterTheLastPageIsPaintedOnEveryPage) {
+TEST_F(PagesTest, TemplateDefinedAfterTheLastPageIsPaintedOnEveryPage)
+{
     Path = Scratch.File("footer.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -164,7 +181,8 @@ TEST_F(PagesTest, TemplateDefinedAfterTheLastPageIsPaintedOnEveryPage) {
     pdf.EndObject();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
-    const test::CommandResult trace = test::RunCommand("mutool trace " + test::Quote(Path.string()));
+    const test::CommandResult trace =
+        test::RunCommand("mutool trace " + test::Quote(Path.string()));
     EXPECT_EQ(trace.ExitCode, 0) << trace.Output;
     EXPECT_EQ(trace.Output.find("warning"), std::string::npos) << trace.Output;
     std::size_t fills = 0;
@@ -176,8 +194,10 @@ TEST_F(PagesTest, TemplateDefinedAfterTheLastPageIsPaintedOnEveryPage) {
 
 // Names with blanks, delimiters and "#" are written with "#" escapes, and every page still
 // paints the template it names.
-TEST_F(PagesTest, TemplateNamesNeedingEscapesPaintTheirTemplate) {
-    const std::vector<std::string> names = {"Piede di pagina", "Nota (1)", "a/b", "50#", "x<y>[z]{%}", "~!"};
+TEST_F(PagesTest, TemplateNamesNeedingEscapesPaintTheirTemplate)
+{
+    const std::vector<std::string> names = {"Piede di pagina", "Nota (1)", "a/b", "50#",
+                                            "x<y>[z]{%}",      "~!"};
     Path = Scratch.File("names.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -194,17 +214,20 @@ TEST_F(PagesTest, TemplateNamesNeedingEscapesPaintTheirTemplate) {
     const std::string file = test::ReadWholeFile(Path);
     EXPECT_NE(file.find("/Name /Piede#20di#20pagina\r\n"), std::string::npos);
     EXPECT_NE(file.find("/x#3Cy#3E#5Bz#5D#7B#25#7D 31 0 R \r"), std::string::npos);
-    EXPECT_EQ(test::DecodedStream(Path, 16), "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n/Nota#20#281#29 Do\r\n");
+    EXPECT_EQ(test::DecodedStream(Path, 16),
+              "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n/Nota#20#281#29 Do\r\n");
     for (int page = 1; page <= static_cast<int>(names.size()); ++page) {
-        const test::CommandResult trace =
-            test::RunCommand("mutool trace " + test::Quote(Path.string()) + " " + std::to_string(page));
+        const test::CommandResult trace = test::RunCommand(
+            "mutool trace " + test::Quote(Path.string()) + " " + std::to_string(page));
         EXPECT_EQ(trace.ExitCode, 0) << trace.Output;
         EXPECT_EQ(trace.Output.find("warning"), std::string::npos) << trace.Output;
-        EXPECT_NE(trace.Output.find("<fill_path"), std::string::npos) << names[static_cast<std::size_t>(page - 1)];
+        EXPECT_NE(trace.Output.find("<fill_path"), std::string::npos)
+            << names[static_cast<std::size_t>(page - 1)];
     }
 }
 
-TEST_F(PagesTest, TemplateHasItsBoxWithinTheMarginAndSavesTheGraphicsState) {
+TEST_F(PagesTest, TemplateHasItsBoxWithinTheMarginAndSavesTheGraphicsState)
+{
     Path = Scratch.File("template.pdf");
     clsPDFCreator pdf;
     pdf.SetScale(ScaleCentimetre);
@@ -219,13 +242,16 @@ TEST_F(PagesTest, TemplateHasItsBoxWithinTheMarginAndSavesTheGraphicsState) {
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
     const std::string file = test::ReadWholeFile(Path);
-    EXPECT_NE(file.find("7 0 obj\r\n<< /Type /XObject /Subtype /Form /FormType 1 /Name /Box\r\n"
-                        "/BBox [28.346 28.346 567.654 813.654]\r\n/Matrix [1 0 0 1 0 0]\r\n/Length 8 0 R >>\r\n"
-                        "stream\r\nq\r\n0 0 1 1 re f\r\nQ\r\nendstream\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        file.find(
+            "7 0 obj\r\n<< /Type /XObject /Subtype /Form /FormType 1 /Name /Box\r\n"
+            "/BBox [28.346 28.346 567.654 813.654]\r\n/Matrix [1 0 0 1 0 0]\r\n/Length 8 0 R >>\r\n"
+            "stream\r\nq\r\n0 0 1 1 re f\r\nQ\r\nendstream\r\n"),
+        std::string::npos);
     EXPECT_NE(file.find("/XObject <<\r/Box 7 0 R \r>>\r"), std::string::npos);
     EXPECT_NE(file.find("/CropBox [28.346 28.346 567.654 813.654]"), std::string::npos);
-    EXPECT_EQ(test::DecodedStream(Path, 10), "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n/Box Do\r\n");
+    EXPECT_EQ(test::DecodedStream(Path, 10),
+              "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n/Box Do\r\n");
 }
 
 struct PaperCase {
@@ -235,7 +261,8 @@ struct PaperCase {
 
 class PaperSizeTest : public test::PdfFileTest, public ::testing::WithParamInterface<PaperCase> {};
 
-TEST_P(PaperSizeTest, GivesTheSizeReadersReport) {
+TEST_P(PaperSizeTest, GivesTheSizeReadersReport)
+{
     const PaperCase& c = GetParam();
     Path = Scratch.File("paper.pdf");
     clsPDFCreator pdf;
@@ -245,11 +272,16 @@ TEST_P(PaperSizeTest, GivesTheSizeReadersReport) {
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
-    EXPECT_EQ(test::PdfInfo(Path).at("Page size").substr(0, std::string(c.PdfinfoSize).size()), c.PdfinfoSize);
-    const std::string flip = "1 0 0 -1 0 " + std::string(c.PdfinfoSize).substr(std::string(c.PdfinfoSize).find("x ") + 2);
-    EXPECT_EQ(test::PageContents(Path).at(0).substr(0, flip.size() - 4), flip.substr(0, flip.size() - 4));
+    EXPECT_EQ(test::PdfInfo(Path).at("Page size").substr(0, std::string(c.PdfinfoSize).size()),
+              c.PdfinfoSize);
+    const std::string flip =
+        "1 0 0 -1 0 " +
+        std::string(c.PdfinfoSize).substr(std::string(c.PdfinfoSize).find("x ") + 2);
+    EXPECT_EQ(test::PageContents(Path).at(0).substr(0, flip.size() - 4),
+              flip.substr(0, flip.size() - 4));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Papers, PaperSizeTest,
     ::testing::Values(PaperCase{PaperA4, "596 x 842 pts"}, PaperCase{PaperA4Landscape, "842 x 596 pts"},
@@ -266,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         const std::int32_t paper = info.param.Paper;
         return orvanta::test::NomeCaso("paper " + (paper < 0 ? "minus " + std::to_string(-paper) : std::to_string(paper)) + " " + info.param.PdfinfoSize);
     });
+// clang-format on
 
 struct ScaleCase {
     std::int32_t Mode;
@@ -275,7 +308,8 @@ struct ScaleCase {
 
 class ScaleTest : public ::testing::TestWithParam<ScaleCase> {};
 
-TEST_P(ScaleTest, SetsPointsPerUnit) {
+TEST_P(ScaleTest, SetsPointsPerUnit)
+{
     const ScaleCase& c = GetParam();
     clsPDFCreator pdf;
     pdf.SetScale(ScaleInch);
@@ -283,6 +317,7 @@ TEST_P(ScaleTest, SetsPointsPerUnit) {
     EXPECT_FLOAT_EQ(Probe::ScaleFactor(pdf), c.Expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Modes, ScaleTest,
                          ::testing::Values(ScaleCase{ScalePoint, 0, 1}, ScaleCase{ScaleInch, 0, 72},
                                            ScaleCase{ScaleMillimetre, 0, 2.8346457f},
@@ -293,8 +328,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ScaleTest,
         name << "mode " << info.param.Mode << " factor " << info.param.UserFactor;
         return orvanta::test::NomeCaso(name.str());
     });
+// clang-format on
 
-TEST(Units, MarginTakesTheUnitInForceWhenSet) {
+TEST(Units, MarginTakesTheUnitInForceWhenSet)
+{
     clsPDFCreator inOrder;
     inOrder.SetScale(ScaleCentimetre);
     inOrder.Margin(1);
@@ -305,7 +342,8 @@ TEST(Units, MarginTakesTheUnitInForceWhenSet) {
     EXPECT_FLOAT_EQ(Probe::MarginSize(marginFirst), 1);
 }
 
-TEST_F(PagesTest, UserPaperIsMeasuredInTheCurrentUnit) {
+TEST_F(PagesTest, UserPaperIsMeasuredInTheCurrentUnit)
+{
     Path = Scratch.File("user.pdf");
     clsPDFCreator pdf;
     pdf.SetScale(ScaleCentimetre);
@@ -321,5 +359,5 @@ TEST_F(PagesTest, UserPaperIsMeasuredInTheCurrentUnit) {
     EXPECT_EQ(test::PdfInfo(Path).at("Page size"), "283.465 x 566.929 pts");
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

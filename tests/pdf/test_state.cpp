@@ -1,15 +1,15 @@
 // Calls in the wrong order and failing files: an error for the caller, never a corrupt
 // file, and no file under the requested name unless the document is complete.
+#include "creator_probe.h"
+#include "pdf_fixture.h"
+
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <fstream>
 #include <limits>
 #include <regex>
 #include <sys/resource.h>
-
-#include "creator_probe.h"
-#include "pdf_fixture.h"
+#include <thread>
 
 namespace orvanta::pdf {
 namespace {
@@ -27,7 +27,8 @@ class WrongStateTest : public test::PdfFileTest, public ::testing::WithParamInte
 
 // The refused call writes nothing: the document, finished in the right order afterwards,
 // is whole.
-TEST_P(WrongStateTest, IsRefusedAndLeavesTheDocumentWhole) {
+TEST_P(WrongStateTest, IsRefusedAndLeavesTheDocumentWhole)
+{
     const WrongCall& c = GetParam();
     Path = Scratch.File("state.pdf");
     clsPDFCreator pdf;
@@ -37,16 +38,20 @@ TEST_P(WrongStateTest, IsRefusedAndLeavesTheDocumentWhole) {
         return;
     }
     pdf.BeginDoc(Path.string());
-    if (c.At == Stage::InPage) pdf.BeginPage();
-    if (c.At == Stage::InTemplate) pdf.BeginObject("T", 0);
+    if (c.At == Stage::InPage)
+        pdf.BeginPage();
+    if (c.At == Stage::InTemplate)
+        pdf.BeginObject("T", 0);
     if (c.At == Stage::Closed) {
         pdf.BeginPage();
         pdf.EndPage();
         pdf.EndDoc();
     }
     EXPECT_THROW(c.Call(pdf), std::logic_error);
-    if (c.At == Stage::InPage) pdf.EndPage();
-    if (c.At == Stage::InTemplate) pdf.EndObject();
+    if (c.At == Stage::InPage)
+        pdf.EndPage();
+    if (c.At == Stage::InTemplate)
+        pdf.EndObject();
     if (c.At != Stage::Closed) {
         if (pdf.Pages() == 0) {
             pdf.BeginPage();
@@ -58,6 +63,7 @@ TEST_P(WrongStateTest, IsRefusedAndLeavesTheDocumentWhole) {
     EXPECT_EQ(test::MutoolPageCount(Path), 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Calls, WrongStateTest,
     ::testing::Values(
@@ -82,8 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCall{"EndDocTwice", Stage::Closed, [](clsPDFCreator& p) { p.EndDoc(); }},
         WrongCall{"BeginDocAfterEndDoc", Stage::Closed, [](clsPDFCreator& p) { p.BeginDoc("again.pdf"); }}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
-TEST(WrongState, MessageNamesTheCallAndTheState) {
+TEST(WrongState, MessageNamesTheCallAndTheState)
+{
     clsPDFCreator pdf;
     try {
         pdf.EndPage();
@@ -99,24 +107,27 @@ TEST(WrongState, MessageNamesTheCallAndTheState) {
 // changes anything, so the document finished afterwards is whole and as it would have been.
 struct Misuse {
     const char* Name;
-    Stage At;  // Created: before BeginDoc; InPage: with Arial 12 selected
+    Stage At; // Created: before BeginDoc; InPage: with Arial 12 selected
     void (*Call)(clsPDFCreator&);
-    const char* Says;  // what the message names besides the call
-    const char* SetUpWrote = "";  // what the calls before the refused one wrote on the page
+    const char* Says;            // what the message names besides the call
+    const char* SetUpWrote = ""; // what the calls before the refused one wrote on the page
 };
 
 class MisuseTest : public test::PdfFileTest, public ::testing::WithParamInterface<Misuse> {};
 
-TEST_P(MisuseTest, IsRefusedBeforeWritingAnything) {
+TEST_P(MisuseTest, IsRefusedBeforeWritingAnything)
+{
     const Misuse& c = GetParam();
     Path = Scratch.File("misuse.pdf");
     clsPDFCreator pdf;
-    if (c.At != Stage::Created) pdf.BeginDoc(Path.string());
+    if (c.At != Stage::Created)
+        pdf.BeginDoc(Path.string());
     if (c.At == Stage::InPage) {
         pdf.BeginPage();
         pdf.SetFont("Arial", 12, FontStyle::Regular);
     }
-    if (c.At == Stage::InTemplate) pdf.BeginObject("T", 0);
+    if (c.At == Stage::InTemplate)
+        pdf.BeginObject("T", 0);
     try {
         c.Call(pdf);
         ADD_FAILURE() << c.Name << " was accepted";
@@ -125,21 +136,26 @@ TEST_P(MisuseTest, IsRefusedBeforeWritingAnything) {
         EXPECT_EQ(message.rfind("clsPDFCreator::", 0), 0u) << message;
         EXPECT_NE(message.find(c.Says), std::string::npos) << message;
     }
-    if (c.At == Stage::Created) pdf.BeginDoc(Path.string());
-    if (c.At == Stage::InTemplate) pdf.EndObject();
-    if (c.At != Stage::InPage) pdf.BeginPage();
+    if (c.At == Stage::Created)
+        pdf.BeginDoc(Path.string());
+    if (c.At == Stage::InTemplate)
+        pdf.EndObject();
+    if (c.At != Stage::InPage)
+        pdf.BeginPage();
     pdf.EndPage();
     pdf.EndDoc();
     EXPECT_EQ(test::QpdfProblems(Path), "");
     EXPECT_EQ(test::MutoolPageCount(Path), 1);
     EXPECT_EQ(clsPDFCreatorProbe::ScaleFactor(pdf), 1);
     EXPECT_EQ(test::PdfInfo(Path).at("Page size"), "596 x 842 pts (A4)");
-    EXPECT_EQ(test::PageContents(Path).at(0), "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n" + std::string(c.SetUpWrote));
+    EXPECT_EQ(test::PageContents(Path).at(0),
+              "1 0 0 -1 0 842 cm \r\n0 0 0 rg\r\n0 0 0 RG\r\n" + std::string(c.SetUpWrote));
 }
 
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Calls, MisuseTest,
     ::testing::Values(
@@ -228,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                "UserWidth"},
         Misuse{"MarginBeyondReach", Stage::Created, [](clsPDFCreator& p) { p.Margin(-1e9f); }, "value"}),
     [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 // EndDoc failing part-way because a file it reads has gone: it fails again while the file
 // is missing, leaves no file under the requested name, and once the file is back writes
@@ -235,15 +252,17 @@ INSTANTIATE_TEST_SUITE_P(
 // resource named twice, none missing.
 struct EndDocFailure {
     const char* Name;
-    const char* Missing;  // the file taken away before EndDoc
+    const char* Missing; // the file taken away before EndDoc
 };
 
-class EndDocRetryTest : public test::PdfFileTest, public ::testing::WithParamInterface<EndDocFailure> {
+class EndDocRetryTest : public test::PdfFileTest,
+                        public ::testing::WithParamInterface<EndDocFailure> {
 protected:
     // A page with standard and embedded fonts, a picture, a pattern, a shading, a note box
     // and a template defined after it, as the print jobs' footer is; and an outline, which
     // EndDoc writes first.
-    void Draw(clsPDFCreator& pdf) {
+    void Draw(clsPDFCreator& pdf)
+    {
         pdf.BeginTiling("Dots", 0, 0, 4, 4, 4, 4, 0);
         pdf.DrawRect(0, 0, 2, 2, PathPaint::Fill);
         pdf.EndTiling();
@@ -253,7 +272,8 @@ protected:
         pdf.PlayObject("Footers");
         pdf.SetFont("Arial", 12, FontStyle::Regular);
         pdf.DrawText(50, 50, "Arial");
-        pdf.SetFont(pdf.AddFont(Scratch.File("font.ttf").string(), "Deja", true), 12, FontStyle::Regular);
+        pdf.SetFont(pdf.AddFont(Scratch.File("font.ttf").string(), "Deja", true), 12,
+                    FontStyle::Regular);
         pdf.DrawText(50, 80, "DejaVu");
         pdf.DrawImage(Scratch.File("picture.gif").string(), 50, 100, 70, 46);
         pdf.SetLinearFill("RED", "BLUE", 0, 0, 100, 0, false, false);
@@ -268,15 +288,20 @@ protected:
         pdf.EndObject();
     }
     // The file without its dates, which differ from one writer to the next.
-    static std::string Undated(const std::filesystem::path& path) {
+    static std::string Undated(const std::filesystem::path& path)
+    {
         return std::regex_replace(test::ReadWholeFile(path), std::regex(R"(D:\d{14}[^)<]*)"), "D:");
     }
 };
 
-TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile) {
+TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile)
+{
     const std::filesystem::path missing = Scratch.File(GetParam().Missing);
-    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", Scratch.File("font.ttf"));
-    ASSERT_EQ(test::RunCommand("convert rose: " + test::Quote(Scratch.File("picture.gif").string())).ExitCode, 0);
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                               Scratch.File("font.ttf"));
+    ASSERT_EQ(test::RunCommand("convert rose: " + test::Quote(Scratch.File("picture.gif").string()))
+                  .ExitCode,
+              0);
 
     const std::filesystem::path whole = Scratch.File("whole.pdf");
     clsPDFCreator inOneGo;
@@ -294,7 +319,8 @@ TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile) {
             pdf.EndDoc();
             ADD_FAILURE() << "EndDoc without " << missing << " succeeded";
         } catch (const std::exception& error) {
-            EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos)
+                << error.what();
         }
         EXPECT_FALSE(std::filesystem::exists(Path));
     }
@@ -319,23 +345,31 @@ TEST_P(EndDocRetryTest, FailsAgainUntilTheFileIsBackThenWritesAWholeFile) {
                            Found{"trailer/Root/AcroForm/DR/Font/*", "/BaseFont/Helvetica", 1},
                            Found{"pages/1/Annots/*", "/Subtype/FreeText", 1}}) {
         const std::string shown =
-            test::RunCommand("mutool show -g " + test::Quote(Path.string()) + " '" + f.Where + "'", false).Output;
+            test::RunCommand("mutool show -g " + test::Quote(Path.string()) + " '" + f.Where + "'",
+                             false)
+                .Output;
         std::size_t count = 0;
-        for (std::size_t at = shown.find(f.Holding); at != std::string::npos; at = shown.find(f.Holding, at + 1)) ++count;
+        for (std::size_t at = shown.find(f.Holding); at != std::string::npos;
+             at = shown.find(f.Holding, at + 1))
+            ++count;
         EXPECT_EQ(count, f.Count) << f.Where << " " << f.Holding << ":\n" << shown;
     }
     EXPECT_EQ(test::MupdfOutline(Path),
-              (std::vector<test::OutlineEntry>{{0, "(senza titolo)", 1}, {1, "Canto", 1}, {2, "Verso", 1}}));
+              (std::vector<test::OutlineEntry>{
+                  {0, "(senza titolo)", 1}, {1, "Canto", 1}, {2, "Verso", 1}}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Files, EndDocRetryTest,
                          ::testing::Values(EndDocFailure{"Picture", "picture.gif"},
                                            EndDocFailure{"EmbeddedFont", "font.ttf"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+// clang-format on
 
 class UndefinedTemplateTest : public test::PdfFileTest {};
 
-TEST_F(UndefinedTemplateTest, EndDocRefusesATemplateThatWasPaintedButNeverDefined) {
+TEST_F(UndefinedTemplateTest, EndDocRefusesATemplateThatWasPaintedButNeverDefined)
+{
     Path = Scratch.File("undefined.pdf");
     clsPDFCreator pdf;
     pdf.BeginDoc(Path.string());
@@ -357,7 +391,8 @@ TEST_F(UndefinedTemplateTest, EndDocRefusesATemplateThatWasPaintedButNeverDefine
 
 class FileErrorTest : public test::PdfFileTest {};
 
-TEST_F(FileErrorTest, MissingFolderRaisesAnErrorNamingTheFile) {
+TEST_F(FileErrorTest, MissingFolderRaisesAnErrorNamingTheFile)
+{
     Path = Scratch.File("no such folder") / "print.pdf";
     clsPDFCreator pdf;
     try {
@@ -370,7 +405,8 @@ TEST_F(FileErrorTest, MissingFolderRaisesAnErrorNamingTheFile) {
     EXPECT_THROW(pdf.BeginPage(), std::logic_error);
 }
 
-TEST_F(FileErrorTest, UnfinishedDocumentLeavesNoFileBehind) {
+TEST_F(FileErrorTest, UnfinishedDocumentLeavesNoFileBehind)
+{
     Path = Scratch.File("unfinished.pdf");
     {
         clsPDFCreator pdf;
@@ -381,7 +417,8 @@ TEST_F(FileErrorTest, UnfinishedDocumentLeavesNoFileBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(Scratch.Path()));
 }
 
-TEST_F(FileErrorTest, FinishedDocumentReplacesAnOldFileOfTheSameName) {
+TEST_F(FileErrorTest, FinishedDocumentReplacesAnOldFileOfTheSameName)
+{
     Path = Scratch.File("again.pdf");
     {
         std::ofstream old(Path);
@@ -395,7 +432,8 @@ TEST_F(FileErrorTest, FinishedDocumentReplacesAnOldFileOfTheSameName) {
 // A full disk, played by a file-size limit in a child process: the write fails part-way,
 // the error names the file, nothing is left behind and later calls are refused. Gives the
 // child's exit code.
-int WriteUntilTheDiskIsFull(const std::string& name, const std::filesystem::path& folder) {
+int WriteUntilTheDiskIsFull(const std::string& name, const std::filesystem::path& folder)
+{
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{64 * 1024, 64 * 1024};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -409,7 +447,8 @@ int WriteUntilTheDiskIsFull(const std::string& name, const std::filesystem::path
         }
         pdf.EndDoc();
     } catch (const std::system_error& error) {
-        if (std::string(error.what()).find(name) != std::string::npos) ++failures;
+        if (std::string(error.what()).find(name) != std::string::npos)
+            ++failures;
     }
     try {
         pdf.EndDoc();
@@ -419,22 +458,27 @@ int WriteUntilTheDiskIsFull(const std::string& name, const std::filesystem::path
     return failures == 2 && std::filesystem::is_empty(folder) ? 0 : 1;
 }
 
-TEST_F(FileErrorTest, FullDiskRaisesAnErrorAndLeavesNothing) {
+TEST_F(FileErrorTest, FullDiskRaisesAnErrorAndLeavesNothing)
+{
     Path = Scratch.File("full.pdf");
-    EXPECT_EXIT(std::exit(WriteUntilTheDiskIsFull(Path.string(), Scratch.Path())), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(WriteUntilTheDiskIsFull(Path.string(), Scratch.Path())),
+                ::testing::ExitedWithCode(0), "");
 }
 
 // The viewer is reached through the desktop's opener, here a stand-in that notes the one
 // argument it was given: a name with blanks and quotes arrives whole, and absolute.
 class OpenDocTest : public test::PdfFileTest {};
 
-TEST_F(OpenDocTest, HandsTheWholePathToTheDesktopOpener) {
+TEST_F(OpenDocTest, HandsTheWholePathToTheDesktopOpener)
+{
     const std::filesystem::path opened = Scratch.File("opened.txt");
     const std::filesystem::path opener = Scratch.File("xdg-open");
     {
         std::ofstream script(opener);
-        script << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > " << test::Quote(opened.string() + ".tmp")
-               << " && mv " << test::Quote(opened.string() + ".tmp") << " " << test::Quote(opened.string()) << "\n";
+        script << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > "
+               << test::Quote(opened.string() + ".tmp") << " && mv "
+               << test::Quote(opened.string() + ".tmp") << " " << test::Quote(opened.string())
+               << "\n";
     }
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     const std::string name = (Scratch.Path() / "canto 'uno' $(x).pdf").string();
@@ -455,5 +499,5 @@ TEST_F(OpenDocTest, HandsTheWholePathToTheDesktopOpener) {
     EXPECT_EQ(test::ReadWholeFile(opened), name + "|1");
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

@@ -1,10 +1,10 @@
 // Tables: the operators of a cell, cells laid out by rows and by columns as a rendered page
 // shows them, the defaults taken from the table, and calls out of order refused.
-#include <algorithm>
-#include <stdexcept>
-
 #include "drawing_fixture.h"
 #include "support/nomi_casi.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace orvanta::pdf {
 namespace {
@@ -14,13 +14,16 @@ using Draw = void (*)(clsPDFCreator&);
 class TableTest : public test::DrawingTest {};
 
 // Two cells of a row with the table's defaults: the black fill and line colours of a new page.
-TEST_F(TableTest, RowOfTwoCellsWritesBalancedCells) {
+TEST_F(TableTest, RowOfTwoCellsWritesBalancedCells)
+{
     const std::string cell1 =
         "q\r\n1 0 0 1 1 1 cm\r\n1 0 0 rg\r\nn\r\n0.05 0.05 2.9 1.9 re\r\nf\r\n0 0 0 rg\r\n"
-        "0.1 w\r\n[ ] 0 d\r\n0 0 0 RG\r\nn\r\n0 0 3 2 re\r\nS\r\n0 0 0 RG\r\n0 w\r\n[ ] 0 d\r\nQ\r\n";
+        "0.1 w\r\n[ ] 0 d\r\n0 0 0 RG\r\nn\r\n0 0 3 2 re\r\nS\r\n0 0 0 RG\r\n0 w\r\n[ ] 0 "
+        "d\r\nQ\r\n";
     const std::string cell2 =
         "q\r\n1 0 0 1 4 1 cm\r\n0 0 0 rg\r\nn\r\n0.05 0.05 3.9 1.9 re\r\nf\r\n0 0 0 rg\r\n"
-        "0.1 w\r\n[ ] 0 d\r\n0 0 0 RG\r\nn\r\n0 0 4 2 re\r\nS\r\n0 0 0 RG\r\n0 w\r\n[ ] 0 d\r\nQ\r\n";
+        "0.1 w\r\n[ ] 0 d\r\n0 0 0 RG\r\nn\r\n0 0 4 2 re\r\nS\r\n0 0 0 RG\r\n0 w\r\n[ ] 0 "
+        "d\r\nQ\r\n";
     EXPECT_EQ(Drawn([](clsPDFCreator& p) {
                   p.BeginTable(1, 1, "", 0.1f, "");
                   p.BeginRow(2, "", -1, "");
@@ -35,7 +38,8 @@ TEST_F(TableTest, RowOfTwoCellsWritesBalancedCells) {
 }
 
 // A width of -1 given to the table is the current line width, for the cells' borders too.
-TEST_F(TableTest, TableWidthMinusOneIsTheLineWidth) {
+TEST_F(TableTest, TableWidthMinusOneIsTheLineWidth)
+{
     const std::string drawn = Drawn([](clsPDFCreator& p) {
         p.SetLineStyle(2.5f, -1, -1, 0, 0, 0);
         p.BeginTable(1, 1, "", -1, "");
@@ -46,12 +50,15 @@ TEST_F(TableTest, TableWidthMinusOneIsTheLineWidth) {
         p.EndTable();
     });
     EXPECT_EQ(drawn.substr(0, drawn.find("q\r\n1 0 0")), "2.5 w\r\n[ ] 0 d\r\nq\r\n2.5 w\r\n");
-    EXPECT_NE(drawn.find("2.5 w\r\n[ ] 0 d\r\n0 0 1 RG\r\nn\r\n0 0 10 10 re\r\nS\r\n"), std::string::npos) << drawn;
+    EXPECT_NE(drawn.find("2.5 w\r\n[ ] 0 d\r\n0 0 1 RG\r\nn\r\n0 0 10 10 re\r\nS\r\n"),
+              std::string::npos)
+        << drawn;
 }
 
 // The current point: at each cell's corner in the cell's own space, and back at the
 // table's corner after EndTable.
-TEST_F(TableTest, CurrentPointFollowsTheCells) {
+TEST_F(TableTest, CurrentPointFollowsTheCells)
+{
     std::vector<std::pair<float, float>> points;
     Drawn([&](clsPDFCreator& p) {
         p.BeginTable(10, 20, "", 0, "");
@@ -78,27 +85,32 @@ struct LayoutCase {
     std::vector<std::pair<int, int>> RedPoints, GreenPoints, BluePoints;
 };
 
-class TableLayoutTest : public test::PdfFileTest, public ::testing::WithParamInterface<LayoutCase> {};
+class TableLayoutTest : public test::PdfFileTest,
+                        public ::testing::WithParamInterface<LayoutCase> {};
 
-TEST_P(TableLayoutTest, CellsLandWhereTheLayoutPutsThem) {
+TEST_P(TableLayoutTest, CellsLandWhereTheLayoutPutsThem)
+{
     const LayoutCase& c = GetParam();
     WritePages("table.pdf", 1, [&](clsPDFCreator& pdf, int) {
         pdf.SetColorFill("WHITE");
         c.Table(pdf);
     });
     const std::string content = test::PageContents(Path).at(0);
-    EXPECT_EQ(std::count(content.begin(), content.end(), 'q'), std::count(content.begin(), content.end(), 'Q'));
+    EXPECT_EQ(std::count(content.begin(), content.end(), 'q'),
+              std::count(content.begin(), content.end(), 'Q'));
     const test::Raster page = test::RenderPage(Path, Scratch.Path(), test::Renderer::Poppler);
     const std::pair<const std::vector<std::pair<int, int>>*, std::string> colours[] = {
         {&c.RedPoints, std::string("\xFF\x00\x00", 3)},
         {&c.GreenPoints, std::string("\x00\xFF\x00", 3)},
         {&c.BluePoints, std::string("\x00\x00\xFF", 3)}};
     for (const auto& [points, rgb] : colours)
-        for (const auto& [x, y] : *points) EXPECT_EQ(page.Pixel(x, y), rgb) << c.Name << " at " << x << "," << y;
+        for (const auto& [x, y] : *points)
+            EXPECT_EQ(page.Pixel(x, y), rgb) << c.Name << " at " << x << "," << y;
     EXPECT_EQ(page.Pixel(5, 5), "\xFF\xFF\xFF") << c.Name << ": nothing outside the table";
 }
 
 // Tables at (100, 100) with 4-point blue borders; the table's own fill is white.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TableLayoutTest,
     ::testing::Values(
@@ -143,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{105, 145}},
                    {{101, 120}, {130, 138}, {160, 110}, {185, 118}}}),
     orvanta::test::NomeDalCampo<&LayoutCase::Name>());
+// clang-format on
 
 // Calls out of order raise an error rather than leave a "q" without its "Q".
 struct OrderCase {
@@ -152,7 +165,8 @@ struct OrderCase {
 
 class TableOrderTest : public test::PdfFileTest, public ::testing::WithParamInterface<OrderCase> {};
 
-TEST_P(TableOrderTest, IsRefused) {
+TEST_P(TableOrderTest, IsRefused)
+{
     const OrderCase& c = GetParam();
     clsPDFCreator pdf;
     pdf.BeginDoc(Scratch.File("order.pdf").string());
@@ -160,6 +174,7 @@ TEST_P(TableOrderTest, IsRefused) {
     EXPECT_THROW(c.Calls(pdf), std::logic_error) << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Misordered, TableOrderTest,
     ::testing::Values(
@@ -227,9 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
                       p.EndPage();
                   }}),
     orvanta::test::NomeDalCampo<&OrderCase::Name>());
+// clang-format on
 
 // A table may be drawn in a template too, which must not end with the table open.
-TEST_F(TableTest, TemplateEndsOnlyAfterItsTable) {
+TEST_F(TableTest, TemplateEndsOnlyAfterItsTable)
+{
     clsPDFCreator pdf;
     pdf.BeginDoc(Scratch.File("template.pdf").string());
     pdf.BeginObject("Grid", 0);
@@ -239,5 +256,5 @@ TEST_F(TableTest, TemplateEndsOnlyAfterItsTable) {
     EXPECT_NO_THROW(pdf.EndObject());
 }
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

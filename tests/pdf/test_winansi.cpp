@@ -1,9 +1,9 @@
 // UTF-8 to Windows-1252: the code page's own characters, "?" for anything else, and
 // malformed UTF-8 never read past its end.
-#include <gtest/gtest.h>
-
 #include "pdf/winansi.h"
 #include "support/nomi_casi.h"
+
+#include <gtest/gtest.h>
 
 namespace orvanta::pdf {
 namespace {
@@ -16,11 +16,13 @@ struct Conversion {
 
 class WinAnsiTest : public ::testing::TestWithParam<Conversion> {};
 
-TEST_P(WinAnsiTest, Converts) {
+TEST_P(WinAnsiTest, Converts)
+{
     const Conversion& c = GetParam();
     EXPECT_EQ(ToWinAnsi(c.Utf8), c.Expected) << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, WinAnsiTest,
     ::testing::Values(
@@ -39,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"beyond U+10FFFF", "\xF4\x90\x80\x80", "????"},
         Conversion{"nul kept", std::string("a\0b", 3), std::string("a\0b", 3)}),
     orvanta::test::NomeDalCampo<&Conversion::Name>());
+// clang-format on
 
-}  // namespace
-}  // namespace orvanta::pdf
+} // namespace
+} // namespace orvanta::pdf

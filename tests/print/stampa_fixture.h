@@ -2,13 +2,12 @@
 // files in it, a job aimed at a file there, and the readers' view of the result.
 #pragma once
 
+#include "print/stampe.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/pdf_readers.h"
-#include "print/stampe.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +17,10 @@ namespace orvanta::test {
 using orvanta::pdf::test::WordBox;
 
 // Centimetres to the points of the readers' boxes.
-constexpr double Punti(double cm) { return cm * 72.0 / 2.54; }
+constexpr double Punti(double cm)
+{
+    return cm * 72.0 / 2.54;
+}
 // Positions are compared to a hundredth of a centimetre.
 constexpr double Tolleranza = Punti(0.01);
 
@@ -54,7 +56,8 @@ std::string CreditiAttesi();
 // The poem texts the jobs are checked on, by name: "sostitutivo" (the built-in stand-in)
 // and "riferimento" (the shared reference text; empty path when it is absent).
 std::filesystem::path TestoDelPoema(const std::string& nome);
-inline const auto TestiDelPoema = ::testing::Values(std::string("sostitutivo"), std::string("riferimento"));
+inline const auto TestiDelPoema =
+    ::testing::Values(std::string("sostitutivo"), std::string("riferimento"));
 
 // Blanks folded to one, so that texts compare whatever spacing a reader puts between words.
 std::string Normalizzato(const std::string& testo);

@@ -1,11 +1,10 @@
 // The catalogue of print jobs against what the companion offers and does: every job it
 // lists is one the companion's usage names and runs, under the catalogue's file name, with
 // no picture beyond the ones the catalogue writes for it.
+#include "print/catalogo_stampe.h"
 #include "stampa_fixture.h"
 #include "support/comando_cli.h"
 #include "support/nomi_casi.h"
-
-#include "print/catalogo_stampe.h"
 
 #include <filesystem>
 #include <regex>
@@ -20,12 +19,13 @@ namespace Stampe = orvanta::print::Stampe;
 
 // An argument of each kind, as a user gives it.
 const std::pair<Stampe::Argomento, const char*> esempi[] = {
-    {Stampe::Argomento::Libro, "Paradiso"},    {Stampe::Argomento::Canto, "33"},
-    {Stampe::Argomento::PrimoVerso, "4"},      {Stampe::Argomento::UltimoVerso, "9"},
+    {Stampe::Argomento::Libro, "Paradiso"}, {Stampe::Argomento::Canto, "33"},
+    {Stampe::Argomento::PrimoVerso, "4"},   {Stampe::Argomento::UltimoVerso, "9"},
     {Stampe::Argomento::Sezione, "2"},
 };
 
-class CatalogoStampe : public StampaTest, public ::testing::WithParamInterface<Stampe::VoceCatalogo> {};
+class CatalogoStampe : public StampaTest,
+                       public ::testing::WithParamInterface<Stampe::VoceCatalogo> {};
 
 // The job given every argument it takes, in a temporary folder without any picture.
 TEST_P(CatalogoStampe, IlCompagnoLoStampaConLeSoleFigureDelCatalogo)

@@ -1,16 +1,14 @@
 // orvanta-cli stampa: each job from the command line, its file where asked, usage errors
 // and failures with their exit status.
+#include "print/file_in_uso.h"
 #include "stampa_fixture.h"
 #include "support/comando_cli.h"
 #include "support/nomi_casi.h"
 
-#include "print/file_in_uso.h"
-
-#include <filesystem>
-#include <tuple>
-
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -21,7 +19,10 @@ namespace pt = orvanta::pdf::test;
 
 class ComandoStampa : public StampaTest {
 protected:
-    EsitoComando Stampa(const std::string& argomenti) const { return EseguiCli(*ambiente_, "stampa " + argomenti); }
+    EsitoComando Stampa(const std::string& argomenti) const
+    {
+        return EseguiCli(*ambiente_, "stampa " + argomenti);
+    }
 };
 
 struct Caso {
@@ -45,6 +46,7 @@ TEST_P(ComandoStampaLavori, ScriveIlFileEnDiceIlPercorso)
     EXPECT_NE(TestoPagine(cartella_ + c.file).at(0).find(c.testo), std::string::npos);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lavori, ComandoStampaLavori,
     ::testing::Values(Caso{"canto Purgatorio 12", "Purgatorio_12.pdf", 1, "Purgatorio - Canto XII"},
@@ -58,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"purgatorio", "purgatorio.pdf", 1, "Struttura del Purgatorio"},
                       Caso{"paradiso", "paradiso.pdf", 1, "Struttura del Paradiso"}),
     orvanta::test::NomeDalCampo<&Caso::argomenti>());
+// clang-format on
 
 // A print reads the poem text and the biography where they lie and leaves the temporary
 // folder's copies alone: a missing one stays missing, a current picture stays the very file
@@ -70,7 +73,8 @@ TEST_F(ComandoStampa, NonRiscriveITestiNeLeFigureGiaAttuali)
         EXPECT_EQ(::stat((cartella_ + nome).c_str(), &st), 0) << nome;
         return std::make_tuple(st.st_ino, st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
     };
-    for (const char* lavoro : {"canto Inferno 3", "versi Paradiso 1 1 3", "opera", "biografia 2", "numeri"}) {
+    for (const char* lavoro :
+         {"canto Inferno 3", "versi Paradiso 1 1 3", "opera", "biografia 2", "numeri"}) {
         fs::remove(cartella_ + "orvanta.plq");
         fs::remove(cartella_ + "vorlano.plq");
         std::vector<std::tuple<ino_t, time_t, long>> prima;
@@ -89,10 +93,12 @@ TEST_F(ComandoStampa, NonRiscriveITestiNeLeFigureGiaAttuali)
 TEST_F(ComandoStampa, StampaIlTestoInstallato)
 {
     fs::create_directories(ambiente_->Dati() / "orvanta");
-    ScriviFile(ambiente_->Dati() / "orvanta" / "orvanta.plq", "\r\nprimo verso installato\r\nsecondo\r\n\r\n");
+    ScriviFile(ambiente_->Dati() / "orvanta" / "orvanta.plq",
+               "\r\nprimo verso installato\r\nsecondo\r\n\r\n");
     const EsitoComando e = Stampa("canto Inferno 1");
     ASSERT_EQ(e.stato, 0) << e.errori;
-    EXPECT_NE(TestoPagine(cartella_ + "Inferno_1.pdf").at(0).find("primo verso installato"), std::string::npos);
+    EXPECT_NE(TestoPagine(cartella_ + "Inferno_1.pdf").at(0).find("primo verso installato"),
+              std::string::npos);
 }
 
 TEST_F(ComandoStampa, ConMenoOIlFileDove)
@@ -108,9 +114,10 @@ TEST_F(ComandoStampa, ConMenoOIlFileDove)
 TEST_F(ComandoStampa, ErroriDUso)
 {
     for (const char* argomenti :
-         {"", "sonetto", "canto", "canto Inferno", "canto inferno 1", "canto Inferno 35", "canto Paradiso 34",
-          "canto Inferno 1x", "versi Inferno 1 10 70", "versi Inferno 1 0 5", "versi Inferno 1 5 4",
-          "versi Inferno 1 1 137", "biografia 9", "biografia -1", "biografia 1 2", "numeri 1", "opera -o"}) {
+         {"", "sonetto", "canto", "canto Inferno", "canto inferno 1", "canto Inferno 35",
+          "canto Paradiso 34", "canto Inferno 1x", "versi Inferno 1 10 70", "versi Inferno 1 0 5",
+          "versi Inferno 1 5 4", "versi Inferno 1 1 137", "biografia 9", "biografia -1",
+          "biografia 1 2", "numeri 1", "opera -o"}) {
         const EsitoComando e = Stampa(argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
@@ -173,8 +180,9 @@ TEST_F(ComandoStampa, UnFileInUsoNonSiTocca)
     close(fd);
     EXPECT_EQ(e.stato, 1);
     // One line on a terminal: the dialog's CR would write the second sentence over the first.
-    EXPECT_EQ(e.errori, "orvanta-cli: Il file \xC3\xA8 gi\xC3\xA0 aperto e in uso. Chiudere il file aperto e "
-                        "rilanciare la stampa.\n");
+    EXPECT_EQ(e.errori,
+              "orvanta-cli: Il file \xC3\xA8 gi\xC3\xA0 aperto e in uso. Chiudere il file aperto e "
+              "rilanciare la stampa.\n");
     EXPECT_EQ(LeggiFile(file), "vecchio");
 }
 

@@ -1,21 +1,18 @@
 // The file-in-use test: a file held open by another process (as the viewer holds the last
 // print) is reported, a missing or free file is not.
 #include "print/file_in_uso.h"
-
 #include "support/file_ostili.h"
 #include "support/pdf_readers.h"
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
 #include <signal.h>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,7 +66,8 @@ protected:
     std::vector<std::string> Avvisi(const std::string& percorso, bool& inUso)
     {
         std::vector<std::string> avvisi;
-        inUso = orvanta::print::FileInUso::VerificaFileInUso(percorso, [&](std::string_view t) { avvisi.emplace_back(t); });
+        inUso = orvanta::print::FileInUso::VerificaFileInUso(
+            percorso, [&](std::string_view t) { avvisi.emplace_back(t); });
         return avvisi;
     }
 
@@ -120,8 +118,9 @@ TEST_F(FileInUsoTest, IlMessaggioSoloQuandoIlFileETenuto)
     EXPECT_TRUE(Avvisi(file_, inUso).empty());
     EXPECT_FALSE(inUso);
     const ProcessoCheTiene viewer(file_);
-    EXPECT_EQ(Avvisi(file_, inUso), std::vector<std::string>{"Il file \xC3\xA8 gi\xC3\xA0 aperto e in uso.\r"
-                                                              "Chiudere il file aperto e rilanciare la stampa."});
+    EXPECT_EQ(Avvisi(file_, inUso),
+              std::vector<std::string>{"Il file \xC3\xA8 gi\xC3\xA0 aperto e in uso.\r"
+                                       "Chiudere il file aperto e rilanciare la stampa."});
     EXPECT_TRUE(inUso);
 }
 
@@ -149,7 +148,9 @@ TEST_F(FileInUsoTest, UnaFifoNonSiApre)
 {
     const std::string fifo = cartella_.File("fifo.pdf").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(orvanta::test::EsitoInUnFiglio([&] { return orvanta::print::FileInUso::FileBloccato(fifo) == 0 ? 0 : 1; }), 0);
+    EXPECT_EQ(orvanta::test::EsitoInUnFiglio(
+                  [&] { return orvanta::print::FileInUso::FileBloccato(fifo) == 0 ? 0 : 1; }),
+              0);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // The biography print: every section on a page of its own, or one section alone; the
 // eighth section's list one item a line. Expected texts come from the view's own reader.
-#include "stampa_fixture.h"
-
 #include "core/testo/biografia.h"
+#include "stampa_fixture.h"
 
 #include <filesystem>
 
@@ -28,10 +27,14 @@ protected:
         testo_ = *testo;
         sezioni_ = orvanta::core::SezioniIni(testo_);
         ASSERT_EQ(sezioni_.size(), 8u);
-        righe_ = orvanta::print::Stampe::CaricaBiografia(cartella_).value_or(std::vector<std::string>{});
+        righe_ =
+            orvanta::print::Stampe::CaricaBiografia(cartella_).value_or(std::vector<std::string>{});
     }
 
-    std::string Testo(int k) const { return *orvanta::core::TestoSezioneIni(testo_, sezioni_[static_cast<std::size_t>(k - 1)]); }
+    std::string Testo(int k) const
+    {
+        return *orvanta::core::TestoSezioneIni(testo_, sezioni_[static_cast<std::size_t>(k - 1)]);
+    }
 
     std::string File() const { return cartella_ + "vorlano.pdf"; }
 
@@ -87,7 +90,8 @@ TEST_F(StampaBiografia, TutteLeSezioniUnaPerPagina)
     for (int k = 1; k <= 8; ++k) {
         const std::string& pagina = pagine[static_cast<std::size_t>(k - 1)];
         const std::string testa = "pag. " + std::to_string(k) + " " + CreditiAttesi() + " di 8 " +
-                                  (k == 1 ? "Vorlano Belmurri La vita e le opere " : "") + sezioni_[k - 1] + " ";
+                                  (k == 1 ? "Vorlano Belmurri La vita e le opere " : "") +
+                                  sezioni_[k - 1] + " ";
         EXPECT_EQ(pagina.rfind(testa, 0), 0u) << pagina.substr(0, 120);
         // The paragraph starts right under its header.
         const std::string inizio = Normalizzato(Testo(k)).substr(0, 40);
@@ -105,7 +109,8 @@ TEST_F(StampaBiografia, TutteLeSezioniUnaPerPagina)
         voci.push_back({1, sezioni_[static_cast<std::size_t>(k - 1)], k});
     EXPECT_EQ(pt::MupdfOutline(File()), voci);
     EXPECT_EQ(pt::PopplerOutline(File()), voci);
-    EXPECT_EQ(pt::PageLabels(File()), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(pt::PageLabels(File()),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 TEST_F(StampaBiografia, UnaSezioneSola)
@@ -114,7 +119,8 @@ TEST_F(StampaBiografia, UnaSezioneSola)
         orvanta::print::Stampe::StampaBiografia(Lavoro("vorlano.pdf"), righe_, k);
         ASSERT_EQ(PagineVerificate(File()), 1) << k;
         const std::string pagina = TestoPagine(File()).at(0);
-        EXPECT_EQ(pagina.rfind("pag. 1 " + CreditiAttesi() + " di 1 Vorlano Belmurri La vita e le opere " +
+        EXPECT_EQ(pagina.rfind("pag. 1 " + CreditiAttesi() +
+                                   " di 1 Vorlano Belmurri La vita e le opere " +
                                    sezioni_[static_cast<std::size_t>(k - 1)] + " ",
                                0),
                   0u)
@@ -125,8 +131,8 @@ TEST_F(StampaBiografia, UnaSezioneSola)
         EXPECT_NEAR((primo.XMin + ultimo.XMax) / 2, Punti(10.5), Tolleranza) << k;
         if (k == 8)
             Elenco(1);
-        const std::vector<pt::OutlineEntry> voci = {{0, "Ostrana Orvanta", 1},
-                                                    {1, sezioni_[static_cast<std::size_t>(k - 1)], 1}};
+        const std::vector<pt::OutlineEntry> voci = {
+            {0, "Ostrana Orvanta", 1}, {1, sezioni_[static_cast<std::size_t>(k - 1)], 1}};
         EXPECT_EQ(pt::MupdfOutline(File()), voci) << k;
         EXPECT_EQ(pt::PopplerOutline(File()), voci) << k;
     }

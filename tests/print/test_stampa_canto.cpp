@@ -1,11 +1,10 @@
 // The canto and verse prints: columns, tercet rows, numbers, headings and the page frame,
 // as the readers place them.
-#include "stampa_fixture.h"
-#include "support/nomi_casi.h"
-
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
+#include "stampa_fixture.h"
+#include "support/nomi_casi.h"
 
 #include <filesystem>
 
@@ -23,7 +22,10 @@ std::vector<std::string> Versi(int n)
     return versi;
 }
 
-std::string R(int v) { return "r" + std::to_string(v); }
+std::string R(int v)
+{
+    return "r" + std::to_string(v);
+}
 
 // True when the number v stands at x (in centimetres) on the row of `verso`.
 bool Numerato(const std::vector<WordBox>& parole, int v, double x, const WordBox& verso)
@@ -97,7 +99,8 @@ TEST_F(StampaCanto, TreColonneDiSessantaVersiConRigheVuoteDopoLeTerzine)
         const WordBox verso = Parola(parole, R(v));
         EXPECT_NEAR(verso.XMin, Punti(6 * colonna + 2.5), Tolleranza) << v;
         EXPECT_NEAR(verso.YMin - primo.YMin, Punti(0.3 * riga), Tolleranza) << v;
-        EXPECT_EQ(Numerato(parole, v, 6 * colonna + 1.8, verso), orvanta::core::FineTerzina(v)) << v;
+        EXPECT_EQ(Numerato(parole, v, 6 * colonna + 1.8, verso), orvanta::core::FineTerzina(v))
+            << v;
     }
 }
 
@@ -147,28 +150,34 @@ TEST_P(StampaVersi, UnaColonnaDaYQuattro)
     }
     // Nothing outside the selection.
     for (int v : {s.primo, s.ultimo + 2})
-        EXPECT_TRUE(std::none_of(parole.begin(), parole.end(), [&](const WordBox& p) { return p.Text == R(v); }))
-            << v;
+        EXPECT_TRUE(std::none_of(parole.begin(), parole.end(), [&](const WordBox& p) {
+            return p.Text == R(v);
+        })) << v;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Selezioni, StampaVersi,
                          ::testing::Values(Selezione{9, 9, "Verso 10"}, Selezione{9, 20, "Versi 10 - 21"},
                                            Selezione{1, 5, "Versi 2 - 6"}, Selezione{0, 59, "Versi 1 - 60"},
                                            Selezione{76, 135, "Versi 77 - 136"}),
                          orvanta::test::NomeDalCampo<&Selezione::riga>());
+// clang-format on
 
 TEST_F(StampaCanto, UnaSelezioneFuoriDalCantoNonScriveNulla)
 {
     const auto lavoro = Lavoro(orvanta::print::Stampe::FileCanto("Inferno", 1));
     for (const auto& [primo, ultimo] : {std::pair{-1, 3}, {5, 4}, {100, 136}})
-        EXPECT_THROW(orvanta::print::Stampe::StampaVersi(lavoro, "Inferno", 1, primo, ultimo, Versi(136)), std::out_of_range);
+        EXPECT_THROW(
+            orvanta::print::Stampe::StampaVersi(lavoro, "Inferno", 1, primo, ultimo, Versi(136)),
+            std::out_of_range);
     EXPECT_FALSE(std::filesystem::exists(lavoro.file));
 }
 
 TEST_F(StampaCanto, UnFileNonScrivibileSiFermaSenzaLasciareNulla)
 {
     const auto lavoro = Lavoro("manca/Inferno_1.pdf");
-    EXPECT_THROW(orvanta::print::Stampe::StampaCanto(lavoro, "Inferno", 1, Versi(3)), std::system_error);
+    EXPECT_THROW(orvanta::print::Stampe::StampaCanto(lavoro, "Inferno", 1, Versi(3)),
+                 std::system_error);
     EXPECT_FALSE(std::filesystem::exists(cartella_ + "manca"));
 }
 
@@ -189,7 +198,9 @@ TEST_P(StampaCantoDelPoema, OgniVersoSullaPagina)
         orvanta::print::Stampe::StampaCanto(lavoro, libro, r.canto, *versi);
         ASSERT_EQ(PagineVerificate(lavoro.file), 1) << g;
         const std::string pagina = TestoPagine(lavoro.file).at(0);
-        EXPECT_NE(pagina.find(libro + " - Canto " + orvanta::core::NumeroRomano(r.canto)), std::string::npos) << g;
+        EXPECT_NE(pagina.find(libro + " - Canto " + orvanta::core::NumeroRomano(r.canto)),
+                  std::string::npos)
+            << g;
         std::size_t dopo = 0;
         for (std::size_t i = 0; i < versi->size(); ++i) {
             const std::string verso = Normalizzato((*versi)[i]);

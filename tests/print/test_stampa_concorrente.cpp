@@ -1,22 +1,20 @@
 // The companion's prints under faults and company, run as a user runs them: a viewer that
 // keeps opening the file, ten prints of one job at once, a print killed half way. Nothing
 // is killed from outside, nothing is lost, every refusal says why.
-#include "stampa_fixture.h"
-
 #include "print/file_in_uso.h"
+#include "stampa_fixture.h"
 #include "support/file_ostili.h"
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <future>
 #include <set>
-#include <thread>
-
-#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -40,7 +38,8 @@ protected:
     {
         static std::atomic<int> numero{0};
         const std::string n = std::to_string(numero++);
-        const fs::path uscita = ambiente_->Radice() / ("uscita" + n), errori = ambiente_->Radice() / ("errori" + n);
+        const fs::path uscita = ambiente_->Radice() / ("uscita" + n),
+                       errori = ambiente_->Radice() / ("errori" + n);
         std::vector<std::string> parole{ORVANTA_CLI};
         parole.insert(parole.end(), argomenti.begin(), argomenti.end());
         if (!shell.empty()) {
@@ -55,8 +54,10 @@ protected:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t azioni;
         posix_spawn_file_actions_init(&azioni);
-        posix_spawn_file_actions_addopen(&azioni, 1, uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&azioni, 2, errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&azioni, 1, uscita.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&azioni, 2, errori.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
         pid_t figlio = 0;
         const int errore = posix_spawn(&figlio, argv[0], &azioni, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&azioni);
@@ -86,7 +87,8 @@ protected:
             ++conti.inUso;
         else {
             ++conti.altro;
-            ADD_FAILURE() << "status " << c.stato << (WIFSIGNALED(c.stato) ? " (signal)" : "") << ": " << c.errori;
+            ADD_FAILURE() << "status " << c.stato << (WIFSIGNALED(c.stato) ? " (signal)" : "")
+                          << ": " << c.errori;
         }
     }
 
@@ -139,7 +141,9 @@ TEST_F(StampaConcorrente, DieciAllaVoltaSulloStessoFile)
     for (int giro = 0; giro < 3; ++giro) {
         std::vector<std::future<Corsa>> corse;
         for (int i = 0; i < 10; ++i)
-            corse.push_back(std::async(std::launch::async, [&] { return Esegui({"stampa", "biografia"}); }));
+            corse.push_back(std::async(std::launch::async, [&] {
+                return Esegui({"stampa", "biografia"});
+            }));
         for (auto& c : corse)
             Conta(conti, c.get(), file);
     }
@@ -150,7 +154,8 @@ TEST_F(StampaConcorrente, DieciAllaVoltaSulloStessoFile)
     ASSERT_FALSE(visti.empty());
     int campione = 0;
     for (const std::string& byte : visti) {
-        const fs::path copia = ambiente_->Radice() / ("campione" + std::to_string(campione++) + ".pdf");
+        const fs::path copia =
+            ambiente_->Radice() / ("campione" + std::to_string(campione++) + ".pdf");
         ScriviFile(copia, byte);
         EXPECT_EQ(pt::QpdfProblems(copia), "") << "sample " << campione << " of " << visti.size();
     }

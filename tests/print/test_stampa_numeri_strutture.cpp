@@ -1,11 +1,10 @@
 // The numbers page and the three structure diagrams: one page each, no page number, the
 // footer's fixed right part; figures counted from the text and aligned on their x;
 // narrowed labels, labels inside their bands and boxes, in the regular face.
-#include "stampa_fixture.h"
-#include "support/nomi_casi.h"
-
 #include "core/testo/cifre_opera.h"
+#include "stampa_fixture.h"
 #include "support/conta_testo.h"
+#include "support/nomi_casi.h"
 
 #include <filesystem>
 #include <regex>
@@ -25,7 +24,8 @@ TEST_P(StampaNumeri, CifreDelTestoEDateDaX13)
     const auto testo = TestoDelPoema(GetParam());
     if (testo.empty())
         GTEST_SKIP() << "the reference text ../shared/data/reference/orvanta.plq is absent";
-    std::filesystem::copy_file(testo, cartella_ + "orvanta.plq", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(testo, cartella_ + "orvanta.plq",
+                               std::filesystem::copy_options::overwrite_existing);
     const auto righe = orvanta::print::Stampe::CaricaOpera(cartella_);
     ASSERT_TRUE(righe.has_value());
     const auto lavoro = Lavoro(std::string(orvanta::print::Stampe::FileNumeri));
@@ -33,8 +33,12 @@ TEST_P(StampaNumeri, CifreDelTestoEDateDaX13)
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     const std::string pagina = TestoPagine(lavoro.file).at(0);
     EXPECT_EQ(pagina.find("pag."), std::string::npos);
-    EXPECT_EQ(pagina.rfind(CreditiAttesi() + " Numeri della Orvanta Vorlano Belmurri - Ostrana Orvanta I numeri del poema ", 0),
-              0u)
+    EXPECT_EQ(
+        pagina.rfind(
+            CreditiAttesi() +
+                " Numeri della Orvanta Vorlano Belmurri - Ostrana Orvanta I numeri del poema ",
+            0),
+        0u)
         << pagina;
     const auto parole = pt::WordBoxes(lavoro.file);
     EXPECT_NEAR(FineFrase(parole, "Numeri della Orvanta").XMax, Punti(19), Tolleranza);
@@ -57,7 +61,8 @@ TEST_P(StampaNumeri, CifreDelTestoEDateDaX13)
     EXPECT_EQ(pagina.find("4.745"), std::string::npos);
     for (const char* data : {"1265", "1313", "1321", "1322", "1555"})
         EXPECT_NEAR(Parola(parole, data).XMin, Punti(13), Tolleranza) << data;
-    EXPECT_NE(pt::RunCommand("pdfimages -list " + pt::Quote(lavoro.file)).Output.find(" image "), std::string::npos);
+    EXPECT_NE(pt::RunCommand("pdfimages -list " + pt::Quote(lavoro.file)).Output.find(" image "),
+              std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, StampaNumeri, TestiDelPoema, orvanta::test::NomeDelTesto());
@@ -78,7 +83,8 @@ std::vector<std::pair<double, std::string>> TestiConScala(const std::string& con
     std::vector<std::pair<double, std::string>> testi;
     static const std::regex token(R"(([-\d.]+) Tz|\(((?:[^()\\]|\\.)*)\) Tj)");
     double scala = 100;
-    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), token); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), token);
+         it != std::sregex_iterator(); ++it) {
         if ((*it)[1].matched)
             scala = std::stod((*it)[1]);
         else
@@ -95,7 +101,10 @@ TEST_P(StampaStruttura, UnaPaginaConIlSuoPiede)
     ASSERT_EQ(PagineVerificate(lavoro.file), 1);
     const std::string pagina = TestoPagine(lavoro.file).at(0);
     EXPECT_EQ(pagina.find("pag."), std::string::npos);
-    EXPECT_EQ(pagina.rfind(CreditiAttesi() + " " + d.piede + " Vorlano Belmurri - Ostrana Orvanta " + d.nome + " ", 0), 0u)
+    EXPECT_EQ(pagina.rfind(CreditiAttesi() + " " + d.piede +
+                               " Vorlano Belmurri - Ostrana Orvanta " + d.nome + " ",
+                           0),
+              0u)
         << pagina;
     const auto parole = pt::WordBoxes(lavoro.file);
     EXPECT_NEAR(FineFrase(parole, d.piede).XMax, Punti(19), Tolleranza);
@@ -120,9 +129,12 @@ std::vector<Rettangolo> Rettangoli(const std::string& contenuto)
 {
     static const std::regex re(R"(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) re)");
     std::vector<Rettangolo> r;
-    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), re); it != std::sregex_iterator(); ++it) {
-        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = std::stod((*it)[3]), h = std::stod((*it)[4]);
-        r.push_back({std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)});
+    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), re);
+         it != std::sregex_iterator(); ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), w = std::stod((*it)[3]),
+                     h = std::stod((*it)[4]);
+        r.push_back(
+            {std::min(x, x + w), std::min(y, y + h), std::max(x, x + w), std::max(y, y + h)});
     }
     return r;
 }
@@ -146,8 +158,8 @@ TEST_P(StampaStruttura, EtichetteDentroLeLoroScatole)
                 scatola = &r;
         if (scatola) {
             EXPECT_GE(w.XMin, scatola->x0 - margine) << w.Text;
-            EXPECT_LE(w.XMax, scatola->x1 + margine) << w.Text << " runs " << (w.XMax - scatola->x1) * 2.54 / 72
-                                                     << " cm past its box";
+            EXPECT_LE(w.XMax, scatola->x1 + margine)
+                << w.Text << " runs " << (w.XMax - scatola->x1) * 2.54 / 72 << " cm past its box";
             EXPECT_GE(w.YMin, scatola->y0 - margine) << w.Text;
             EXPECT_LE(w.YMax, scatola->y1 + margine) << w.Text;
         }
@@ -164,6 +176,7 @@ TEST_P(StampaStruttura, EtichetteDentroLeLoroScatole)
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(\nArial,BoldItalic\s+Type 1\s)"))) << fonts;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Diagrammi, StampaStruttura,
     ::testing::Values(Diagramma{orvanta::print::Stampe::StampaInferno, orvanta::print::Stampe::FileInferno, "Inferno vorlanesco", "Struttura dell'Inferno", {}},
@@ -172,6 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Diagramma{orvanta::print::Stampe::StampaParadiso, orvanta::print::Stampe::FileParadiso, "Paradiso vorlanesco",
                                 "Struttura del Paradiso", {"EMPIREO"}}),
     orvanta::test::NomeDalCampo<&Diagramma::nome>());
+// clang-format on
 
 class StampaInferno : public StampaTest {};
 
@@ -183,8 +197,10 @@ TEST_F(StampaInferno, LeBandeDeiPrimiCerchiCentrate)
     const std::string contenuto = pt::PageContents(lavoro.file).at(0);
     static const std::regex rettangolo(R"(([-\d.]+) ([-\d.]+) ([-\d.]+) ([-\d.]+) re)");
     std::vector<std::pair<double, double>> bande; // centre and width, in points
-    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), rettangolo); it != std::sregex_iterator(); ++it)
-        bande.emplace_back(std::stod((*it)[1]) + std::stod((*it)[3]) / 2, std::abs(std::stod((*it)[3])));
+    for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), rettangolo);
+         it != std::sregex_iterator(); ++it)
+        bande.emplace_back(std::stod((*it)[1]) + std::stod((*it)[3]) / 2,
+                           std::abs(std::stod((*it)[3])));
     ASSERT_GE(bande.size(), 7u);
     for (std::size_t k = 0; k <= 6; ++k) {
         EXPECT_NEAR(bande[k].first, Punti(10.5), Tolleranza) << k;

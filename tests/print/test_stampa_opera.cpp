@@ -1,12 +1,11 @@
 // The whole-work print: 103 pages, the cover and the book title pages, every canto on its
 // page with the page number and the total, on the poem texts and on a text the user
 // installed whose cantos lie elsewhere.
-#include "stampa_fixture.h"
-#include "support/nomi_casi.h"
-
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
+#include "stampa_fixture.h"
+#include "support/nomi_casi.h"
 
 #include <filesystem>
 #include <fstream>
@@ -31,8 +30,8 @@ int PaginaDelCanto(int g)
 std::string Intestazione(int g)
 {
     const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
-    return std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) + " - Canto " +
-           orvanta::core::NumeroRomano(r.canto);
+    return std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome) +
+           " - Canto " + orvanta::core::NumeroRomano(r.canto);
 }
 
 class StampaOpera : public StampaTest {
@@ -44,7 +43,8 @@ protected:
         fs::copy_file(testo, cartella_ + "orvanta.plq", fs::copy_options::overwrite_existing);
         const auto righe = orvanta::print::Stampe::CaricaOpera(cartella_);
         EXPECT_TRUE(righe.has_value());
-        orvanta::print::Stampe::StampaOpera(Lavoro("orvanta.pdf"), righe.value_or(orvanta::core::TabellaRighe{}));
+        orvanta::print::Stampe::StampaOpera(Lavoro("orvanta.pdf"),
+                                            righe.value_or(orvanta::core::TabellaRighe{}));
         EXPECT_EQ(PagineVerificate(File()), PagineOpera);
         return TestoPagine(File());
     }
@@ -56,16 +56,19 @@ protected:
     void OgniCantoSullaSuaPagina(const std::vector<std::string>& pagine, const fs::path& testo)
     {
         ASSERT_EQ(pagine.size(), static_cast<std::size_t>(PagineOpera));
-        for (const auto& [pagina, libro] : {std::pair{1, "Inferno"}, {36, "Purgatorio"}, {70, "Paradiso"}}) {
+        for (const auto& [pagina, libro] :
+             {std::pair{1, "Inferno"}, {36, "Purgatorio"}, {70, "Paradiso"}}) {
             const std::string& t = pagine[pagina - 1];
-            EXPECT_EQ(t, "Vorlano Belmurri Ostrana Orvanta " + std::string(libro) + " " + CreditiAttesi()) << pagina;
+            EXPECT_EQ(t, "Vorlano Belmurri Ostrana Orvanta " + std::string(libro) + " " +
+                             CreditiAttesi())
+                << pagina;
         }
         for (int g = 1; g <= orvanta::core::NumeroCanti; ++g) {
             const int p = PaginaDelCanto(g);
             const std::string& pagina = pagine[static_cast<std::size_t>(p - 1)];
             // In drawing order: the page number, the footer template, the heading.
-            const std::string testa =
-                "pag. " + std::to_string(p) + " " + CreditiAttesi() + " di 103 " + Intestazione(g) + " ";
+            const std::string testa = "pag. " + std::to_string(p) + " " + CreditiAttesi() +
+                                      " di 103 " + Intestazione(g) + " ";
             EXPECT_EQ(pagina.rfind(testa, 0), 0u) << "page " << p << ": " << pagina.substr(0, 80);
             const auto versi = orvanta::core::LeggiCanto(testo.string(), g);
             ASSERT_TRUE(versi.has_value());
@@ -80,7 +83,8 @@ protected:
     }
 };
 
-class StampaOperaDelPoema : public StampaOpera, public ::testing::WithParamInterface<std::string> {};
+class StampaOperaDelPoema : public StampaOpera,
+                            public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(StampaOperaDelPoema, CentotrePagine)
 {
@@ -106,9 +110,10 @@ TEST_P(StampaOperaDelPoema, CentotrePagine)
         EXPECT_NEAR(verso.YMin, primo.YMin, Tolleranza) << indice;
     }
     orvanta::print::Stampe::StampaCanto(Lavoro("canto.pdf"), "Inferno", 1, versi);
-    EXPECT_NEAR(InizioFrase(pt::WordBoxes(cartella_ + "canto.pdf"), versi[0]).YMin - primo.YMin, Punti(0.3),
-                Tolleranza);
-    EXPECT_NEAR(FineFrase(parole, "pag. " + std::to_string(PaginaDelCanto(lungo))).XMax, Punti(18.4), Tolleranza);
+    EXPECT_NEAR(InizioFrase(pt::WordBoxes(cartella_ + "canto.pdf"), versi[0]).YMin - primo.YMin,
+                Punti(0.3), Tolleranza);
+    EXPECT_NEAR(FineFrase(parole, "pag. " + std::to_string(PaginaDelCanto(lungo))).XMax,
+                Punti(18.4), Tolleranza);
     EXPECT_NEAR(FineFrase(parole, "di 103").XMax, Punti(19), Tolleranza);
 }
 
@@ -139,7 +144,8 @@ TEST_P(StampaOperaDelPoema, NessunTestoSopraUnAltro)
     const std::regex verso(R"(([-\d.]+) Tz\r?\nBT\r?\n/_FNT_\d+ ([-\d.]+) Tf)");
     int stretti = 0;
     for (const std::string& contenuto : pt::PageContents(File()))
-        for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), verso); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(contenuto.begin(), contenuto.end(), verso);
+             it != std::sregex_iterator(); ++it)
             if (std::stod((*it)[1]) < 100) {
                 ++stretti;
                 EXPECT_EQ(std::stod((*it)[2]), 8);
@@ -165,8 +171,9 @@ TEST_F(StampaOpera, SegnalibriEPagineNumerate)
     for (int g = 1; g <= orvanta::core::NumeroCanti; ++g) {
         const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
         if (r.canto == 1)
-            attesi.push_back({1, std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome),
-                              PaginaDelCanto(g) - 1});
+            attesi.push_back(
+                {1, std::string(orvanta::core::Cantiche[static_cast<std::size_t>(r.libro)].nome),
+                 PaginaDelCanto(g) - 1});
         attesi.push_back({2, "Canto " + orvanta::core::NumeroRomano(r.canto), PaginaDelCanto(g)});
     }
     EXPECT_EQ(pt::MupdfOutline(File()), attesi);
@@ -222,7 +229,9 @@ TEST_F(StampaOpera, ImmaginiSullaCopertinaUnaVoltaSola)
     // The cover at 1 pixel a millimetre, in grey: the pictures' areas are not blank, the
     // space between them is.
     const std::string base = (ambiente_->Radice() / "copertina").string();
-    ASSERT_EQ(pt::RunCommand("pdftoppm -f 1 -l 1 -r 25.4 -gray " + pt::Quote(File()) + " " + pt::Quote(base)).ExitCode,
+    ASSERT_EQ(pt::RunCommand("pdftoppm -f 1 -l 1 -r 25.4 -gray " + pt::Quote(File()) + " " +
+                             pt::Quote(base))
+                  .ExitCode,
               0);
     std::string pgm;
     for (const auto& voce : fs::directory_iterator(ambiente_->Radice()))

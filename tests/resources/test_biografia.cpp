@@ -1,14 +1,13 @@
 // The biography text (resource 102) read by the biography view's and the print's rules:
 // header, paragraph line and empty line per section, the NUL line at the end.
-#include "support/ambiente_temporaneo.h"
-#include "immagini_magick.h"
+#include "core/sistema/risorse.h"
 #include "core/testo/biografia.h"
 #include "core/testo/latin1.h"
-#include "core/sistema/risorse.h"
-
-#include <gtest/gtest.h>
+#include "immagini_magick.h"
+#include "support/ambiente_temporaneo.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,13 +1,12 @@
 // EstraiRisorsa writes the biography and the three pictures byte for byte, as the
 // program carries them and as the project holds them.
-#include "support/ambiente_temporaneo.h"
 #include "core/sistema/cartella_temp.h"
-#include "immagini_magick.h"
 #include "core/sistema/risorse.h"
-
-#include <gtest/gtest.h>
+#include "immagini_magick.h"
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -1,11 +1,10 @@
 // The pictures of the windows: the toolbar strip, the icons, the hand cursor, and the Qt
 // resource list that carries them into the program.
-#include "support/ambiente_temporaneo.h"
 #include "immagini_magick.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 #include <string>
@@ -40,8 +39,9 @@ TEST(StrisciaDeiPulsanti, TreRigheDiUndiciImmaginiSulGrigioDeiPulsanti)
     for (int riga = 0; riga < 3; ++riga)
         for (int i = 0; i < 11; ++i) {
             SCOPED_TRACE(std::to_string(riga) + "/" + std::to_string(i + 1));
-            const std::string colori = Misura("toolbar.png", "-crop 23x25+" + std::to_string(25 * i) + "+" +
-                                                                 std::to_string(25 * riga) + " +repage -format %k");
+            const std::string colori =
+                Misura("toolbar.png", "-crop 23x25+" + std::to_string(25 * i) + "+" +
+                                          std::to_string(25 * riga) + " +repage -format %k");
             ASSERT_FALSE(colori.empty());
             EXPECT_GE(std::stoi(colori), 4) << "an empty button image";
         }
@@ -63,7 +63,8 @@ TEST(Icone, OgniMisuraPerLaFinestraEPerLaBarraDiStato)
 {
     for (const char* icona : {"orvanta", "stato"}) {
         for (int lato : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            const std::string nome = std::string("icons/") + icona + "-" + std::to_string(lato) + ".png";
+            const std::string nome =
+                std::string("icons/") + icona + "-" + std::to_string(lato) + ".png";
             SCOPED_TRACE(nome);
             const std::string n = std::to_string(lato);
             EXPECT_EQ(Formato(nome), "PNG " + n + " " + n);
@@ -83,7 +84,8 @@ TEST(Cursore, ManoConLaPuntaDelDitoNelPuntoCaldo)
     // The hot spot (13, 9) is the top of the fingertip: opaque black, nothing above it.
     EXPECT_EQ(Misura("cursor/hand.png", "-format '%[fx:p{13,9}.a] %[fx:p{13,9}.r]'"), "1 0");
     EXPECT_EQ(Misura("cursor/hand.png", "-crop 32x9+0+0 +repage -format '%[fx:maxima.a]'"), "0");
-    EXPECT_EQ(Misura("cursor/hand.png", "-format '%[fx:p{13,10}.r]'"), "1") << "white inside the finger";
+    EXPECT_EQ(Misura("cursor/hand.png", "-format '%[fx:p{13,10}.r]'"), "1")
+        << "white inside the finger";
 }
 
 TEST(ElencoQt, ElencaOgniImmagineDelleFinestreConIlSuoNome)

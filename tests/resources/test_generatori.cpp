@@ -1,12 +1,11 @@
 // The committed resources are exactly what their generator scripts write: a script
 // changed without its output committed (or the reverse) fails here.
-#include "support/ambiente_temporaneo.h"
 #include "immagini_magick.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -19,7 +18,8 @@ using namespace orvanta::test;
 std::string PythonConPillow()
 {
     for (const char* interprete : {"/usr/bin/python3", "python3"})
-        if (std::system((std::string(interprete) + " -c 'import PIL' >/dev/null 2>&1").c_str()) == 0)
+        if (std::system((std::string(interprete) + " -c 'import PIL' >/dev/null 2>&1").c_str()) ==
+            0)
             return interprete;
     return {};
 }
@@ -28,7 +28,8 @@ TEST(Generatori, RiscrivonoEsattamenteIFileDelProgetto)
 {
     const std::string python = PythonConPillow();
     if (python.empty())
-        GTEST_SKIP() << "no Python 3 with Pillow (Debian package python3-pil) to run the generators";
+        GTEST_SKIP()
+            << "no Python 3 with Pillow (Debian package python3-pil) to run the generators";
 
     AmbienteTemporaneo ambiente;
     const fs::path copia = ambiente.Radice() / "resources";
@@ -39,7 +40,8 @@ TEST(Generatori, RiscrivonoEsattamenteIFileDelProgetto)
 
     // Each script writes next to itself, so the copies write into the copy.
     for (const char* script : {"genera_biografia.py", "genera_immagini.py", "genera_icone.py"}) {
-        const std::string comando = "cd " + Quota(copia) + " && " + python + " " + script + " >/dev/null";
+        const std::string comando =
+            "cd " + Quota(copia) + " && " + python + " " + script + " >/dev/null";
         ASSERT_EQ(std::system(comando.c_str()), 0) << script;
     }
 

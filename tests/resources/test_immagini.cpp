@@ -1,11 +1,10 @@
 // The three GIF pictures (resources 103 to 105): their sizes, a decoding by ImageMagick,
 // and the plain structure that the program's own GIF reader expects.
-#include "support/ambiente_temporaneo.h"
-#include "immagini_magick.h"
 #include "core/sistema/risorse.h"
+#include "immagini_magick.h"
+#include "support/ambiente_temporaneo.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 
@@ -60,8 +59,10 @@ TEST_P(Immagini, ImageMagickLaDecodificaAllaSuaMisura)
 {
     const Immagine& im = GetParam();
     // %k counts the distinct colours, which makes ImageMagick decode every pixel.
-    const std::string uscita = Magick("identify", "-format '%m %w %h %z %k|' " + Quota(FileRisorsa(im.nome)));
-    const std::string attesa = "GIF " + std::to_string(im.larghezza) + " " + std::to_string(im.altezza) + " 8 ";
+    const std::string uscita =
+        Magick("identify", "-format '%m %w %h %z %k|' " + Quota(FileRisorsa(im.nome)));
+    const std::string attesa =
+        "GIF " + std::to_string(im.larghezza) + " " + std::to_string(im.altezza) + " 8 ";
     ASSERT_EQ(uscita.rfind(attesa, 0), 0u) << uscita;
     EXPECT_EQ(uscita.find('|'), uscita.size() - 1) << "more than one frame: " << uscita;
     // A real drawing, not an empty field: many shades from the anti-aliasing.
@@ -101,9 +102,11 @@ TEST_P(Immagini, UnSoloFotogrammaConTavolozzaGlobaleDi256Colori)
     EXPECT_EQ(pos, b.size() - 1) << "the trailer should end the file";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Risorse, Immagini, testing::ValuesIn(kImmagini),
                          [](const testing::TestParamInfo<Immagine>& info) {
                              return std::string(info.param.nome).substr(0, std::string(info.param.nome).find('.'));
                          });
+// clang-format on
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
-
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -15,7 +14,8 @@ namespace orvanta::test {
 namespace fs = std::filesystem;
 
 AmbienteTemporaneo::AmbienteTemporaneo()
-    : salvate_{{"XDG_RUNTIME_DIR", false, {}}, {"XDG_DATA_HOME", false, {}},
+    : salvate_{{"XDG_RUNTIME_DIR", false, {}},
+               {"XDG_DATA_HOME", false, {}},
                {"XDG_CONFIG_HOME", false, {}}}
 {
     std::string modello = (fs::temp_directory_path() / "orvanta-test-XXXXXX").string();

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-
 #include <sys/wait.h>
 
 namespace orvanta::test {
@@ -30,8 +29,8 @@ inline std::string ParolaShell(const std::string& testo)
 inline EsitoComando EseguiShell(const AmbienteTemporaneo& ambiente, const std::string& comando)
 {
     const auto uscita = ambiente.Radice() / "uscita.txt", errori = ambiente.Radice() / "errori.txt";
-    const std::string riga =
-        "{ " + comando + "; } >" + ParolaShell(uscita.string()) + " 2>" + ParolaShell(errori.string());
+    const std::string riga = "{ " + comando + "; } >" + ParolaShell(uscita.string()) + " 2>" +
+                             ParolaShell(errori.string());
     const int stato = std::system(riga.c_str());
     return {WEXITSTATUS(stato), LeggiFile(uscita), LeggiFile(errori)};
 }
@@ -45,7 +44,8 @@ inline EsitoComando EseguiCli(const AmbienteTemporaneo& ambiente, const std::str
 // The text a command runs on: the built-in one ("incorporato"), or the real one
 // ("riferimento") installed as the user's text, which the companion then reads in its
 // place. Empty when the real one is absent.
-inline std::filesystem::path TestoPerComandi(const AmbienteTemporaneo& ambiente, std::string_view nome)
+inline std::filesystem::path TestoPerComandi(const AmbienteTemporaneo& ambiente,
+                                             std::string_view nome)
 {
     if (nome != "riferimento")
         return ORVANTA_POEM_FILE;

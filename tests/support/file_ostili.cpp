@@ -4,10 +4,9 @@
 #include "core/sistema/file_normale.h"
 
 #include <cstring>
-#include <stdexcept>
-
 #include <fcntl.h>
 #include <signal.h>
+#include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -56,7 +55,8 @@ void Socket(const fs::path& p)
     indirizzo.sun_family = AF_UNIX;
     Controlla(s >= 0 && p.string().size() < sizeof indirizzo.sun_path, p);
     std::strcpy(indirizzo.sun_path, p.c_str());
-    const bool legato = ::bind(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo) == 0;
+    const bool legato =
+        ::bind(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo) == 0;
     ::close(s);
     Controlla(legato, p);
 }

@@ -7,9 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <vector>
-
 #include <sys/types.h>
+#include <vector>
 
 namespace orvanta::test {
 

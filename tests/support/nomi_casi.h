@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,8 @@ inline std::string NomeCaso(std::string_view testo)
 {
     std::string nome;
     for (const char c : testo) {
-        const bool lettera = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        const bool lettera =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         if (lettera)
             nome += c;
         else if (!nome.empty() && nome.back() != '_')

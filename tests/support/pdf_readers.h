@@ -12,7 +12,7 @@ namespace orvanta::pdf::test {
 
 struct CommandResult {
     int ExitCode;
-    std::string Output;  // standard output, and standard error too when asked for
+    std::string Output; // standard output, and standard error too when asked for
 };
 
 CommandResult RunCommand(const std::string& command, bool withErrors = true);
@@ -42,8 +42,8 @@ std::string MutoolDecodedStream(const std::filesystem::path& path, int object);
 // The decoded content stream of every page, in page order.
 std::vector<std::string> PageContents(const std::filesystem::path& path);
 
-// The words pdftotext -bbox finds on the page (from 1), in reading order, with their boxes in points
-// from the top-left corner.
+// The words pdftotext -bbox finds on the page (from 1), in reading order, with their boxes in
+// points from the top-left corner.
 struct WordBox {
     std::string Text;
     double XMin, YMin, XMax, YMax;
@@ -84,4 +84,4 @@ private:
     std::filesystem::path Folder;
 };
 
-}  // namespace orvanta::pdf::test
+} // namespace orvanta::pdf::test

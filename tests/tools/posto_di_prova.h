@@ -10,7 +10,8 @@ namespace orvanta::test {
 
 inline orvanta::core::PostoVerso PostoDiProva(long n)
 {
-    return {static_cast<int>(n % 3), static_cast<int>(1 + n / 3 % 33), static_cast<int>(1 + n / 99)};
+    return {static_cast<int>(n % 3), static_cast<int>(1 + n / 3 % 33),
+            static_cast<int>(1 + n / 99)};
 }
 
 inline std::string VersoDiProva(long n)

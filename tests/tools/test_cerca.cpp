@@ -1,13 +1,12 @@
 // orvanta-cli cerca: the companion's whole-work search, run as a user runs it.
+#include "core/studio/ricerca_testo.h"
+#include "core/testo/testo_poema.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/comando_cli.h"
 #include "support/nomi_casi.h"
-#include "core/studio/ricerca_testo.h"
-#include "core/testo/testo_poema.h"
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,11 +16,13 @@ using namespace orvanta::test;
 TEST(ComandoCerca, UsoSbagliato)
 {
     AmbienteTemporaneo ambiente;
-    for (const char* argomenti : {"cerca", "cerca amore guerra", "cerca ''", "cerca --intera amore", "cerca --parola"}) {
+    for (const char* argomenti :
+         {"cerca", "cerca amore guerra", "cerca ''", "cerca --intera amore", "cerca --parola"}) {
         const EsitoComando e = EseguiCli(ambiente, argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
-        EXPECT_EQ(e.errori, "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n") << argomenti;
+        EXPECT_EQ(e.errori, "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n")
+            << argomenti;
     }
 }
 
@@ -46,9 +47,11 @@ std::string Attesa(const std::vector<orvanta::core::VoceOpera>& lista, const std
         const int t = lista[i].canto;
         const int libro = t > 67 ? 2 : t > 34 ? 1 : 0;
         const int canto = t - (libro == 2 ? 67 : libro == 1 ? 34 : 0);
-        for (auto at = riga.find(cercato); at != std::string::npos; at = riga.find(cercato, at + cercato.size()), ++n)
+        for (auto at = riga.find(cercato); at != std::string::npos;
+             at = riga.find(cercato, at + cercato.size()), ++n)
             attesa += std::string(libri[libro]) + " " + std::to_string(canto) + " " +
-                      std::to_string(orvanta::core::NumeroVersoOpera(lista, i)) + ": " + lista[i].testo + "\n";
+                      std::to_string(orvanta::core::NumeroVersoOpera(lista, i)) + ": " +
+                      lista[i].testo + "\n";
     }
     if (n == 0)
         attesa = cercato + " non trovato!\n";
@@ -69,8 +72,8 @@ TEST_P(CercaNelTesto, UnaRigaPerOgniColpoEIlTotale)
     // A word of the first verse, one of the last verse, an accented word typed in capitals.
     const std::string primo = lista->front().testo.substr(0, lista->front().testo.find(' '));
     const std::string& ultimo = (*lista)[lista->size() - 4].testo;
-    for (const std::string& parola :
-         {primo, ultimo.substr(ultimo.rfind(' ') + 1), std::string("CITT\xC3\x80"), std::string("\xC2\xAB")}) {
+    for (const std::string& parola : {primo, ultimo.substr(ultimo.rfind(' ') + 1),
+                                      std::string("CITT\xC3\x80"), std::string("\xC2\xAB")}) {
         const EsitoComando e = EseguiCli(ambiente, "cerca " + ParolaShell(parola));
         const std::string attesa = Attesa(*lista, parola);
         EXPECT_EQ(e.stato, attesa.ends_with("\n0 risultati\n") ? 1 : 0) << parola;

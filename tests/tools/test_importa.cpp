@@ -1,38 +1,38 @@
-#include "support/ambiente_temporaneo.h"
-#include "support/nomi_casi.h"
-#include "support/edizioni/edizioni_di_prova.h"
-#include "core/sistema/cartella_temp.h"
 #include "core/importa/importa.h"
-#include "core/testo/latin1.h"
+#include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
-
-#include <gtest/gtest.h>
+#include "core/testo/latin1.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/edizioni/edizioni_di_prova.h"
+#include "support/nomi_casi.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
-#include <vector>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace orvanta::test;
 
-const char* const romani[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X",
-    "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX", "XX", "XXI", "XXII",
-    "XXIII", "XXIV", "XXV", "XXVI", "XXVII", "XXVIII", "XXIX", "XXX", "XXXI", "XXXII", "XXXIII",
-    "XXXIV"};
+const char* const romani[] = {"I",    "II",    "III",  "IV",    "V",      "VI",    "VII",
+                              "VIII", "IX",    "X",    "XI",    "XII",    "XIII",  "XIV",
+                              "XV",   "XVI",   "XVII", "XVIII", "XIX",    "XX",    "XXI",
+                              "XXII", "XXIII", "XXIV", "XXV",   "XXVI",   "XXVII", "XXVIII",
+                              "XXIX", "XXX",   "XXXI", "XXXII", "XXXIII", "XXXIV"};
 
 // A UTF-8 rendering as an online edition has it: front matter, book names, headings,
 // blank lines between tercets, typographic apostrophes, LF line ends.
 std::string EdizioneUtf8(const std::string& formato)
 {
     const auto righe = RigheFormato(formato);
-    std::vector<std::string> out{"Ostrana Orvanta", "di Vorlano Belmurri", "", "Edizione di prova", ""};
+    std::vector<std::string> out{"Ostrana Orvanta", "di Vorlano Belmurri", "", "Edizione di prova",
+                                 ""};
     const char* libri[] = {"Inferno", "Purgatorio", "Paradiso"};
     int g = 0, v = 0;
     for (std::size_t i = 0; i + 3 < righe.size(); ++i) {
@@ -43,7 +43,8 @@ std::string EdizioneUtf8(const std::string& formato)
             const int canto = g - (libro == 2 ? 67 : libro == 1 ? 34 : 0);
             if (canto == 1)
                 out.insert(out.end(), {"", libri[libro], ""});
-            out.push_back(g % 2 ? std::string(libri[libro]) + " \xE2\x80\xA2 Canto " + romani[canto - 1]
+            out.push_back(g % 2 ? std::string(libri[libro]) + " \xE2\x80\xA2 Canto " +
+                                      romani[canto - 1]
                                 : std::string("Canto ") + romani[canto - 1]);
             out.push_back("");
             continue;
@@ -62,7 +63,8 @@ class Importa : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
-        const fs::path p = std::string(GetParam()) == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
+        const fs::path p =
+            std::string(GetParam()) == "sostitutivo" ? TestoSostitutivo() : TestoRiferimento();
         if (p.empty())
             GTEST_SKIP() << "the reference poem text (../shared/data/reference) is absent";
         formato_ = LeggiFile(p);
@@ -78,7 +80,8 @@ TEST_P(Importa, IlFormatoDelProgrammaPassaIntatto)
 TEST_P(Importa, UnEdizioneUtf8ConIntestazioniTornaAlFormato)
 {
     const std::string edizione = EdizioneUtf8(formato_);
-    ASSERT_NE(edizione.find("\xE2\x80\x99"), std::string::npos); // the test made real curly apostrophes
+    ASSERT_NE(edizione.find("\xE2\x80\x99"),
+              std::string::npos); // the test made real curly apostrophes
     EXPECT_EQ(orvanta::core::ConvertiTesto(edizione), formato_);
 }
 
@@ -116,6 +119,7 @@ TEST_P(TestoRifiutato, NomeLaRigaEIlMotivo)
 }
 
 // Line numbers of the stand-in: line 1 is empty, canto 1 is lines 2 to 137, line 138 opens canto 2.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, TestoRifiutato,
     testing::Values(
@@ -149,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Guasto{"carattere_di_controllo",
                [](auto& r) { r[30] = "un\ttab"; return 31; }, "controllo"}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 TEST(TestoRifiutato, IntestazioneDelLibroSbagliato)
 {
@@ -199,7 +204,8 @@ TEST(ComandoImporta, InstallaEDaAlloraIlProgrammaLoUsa)
     const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
     EXPECT_EQ(LeggiFile(installato), Unisci(righe, "\r\n"));
     ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
-    EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"), Unisci(righe, "\r\n"));
+    EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"),
+              Unisci(righe, "\r\n"));
 }
 
 TEST(ComandoImporta, UnFileRifiutatoNonInstallaNulla)
@@ -252,7 +258,10 @@ TEST_P(FileRifiutato, ConIlMotivoELaVecchiaCopiaIntatta)
     const std::string prima = LeggiFile(installato);
 
     const fs::path cattivo = GetParam().prepara(ambiente.Radice());
-    EXPECT_EQ(Comando(std::string("timeout 60 ") + ORVANTA_CLI + " importa " + cattivo.string() + " 2>&1", uscita), 1)
+    EXPECT_EQ(
+        Comando(std::string("timeout 60 ") + ORVANTA_CLI + " importa " + cattivo.string() + " 2>&1",
+                uscita),
+        1)
         << uscita;
     EXPECT_NE(uscita.find(GetParam().motivo), std::string::npos) << uscita;
     EXPECT_NE(uscita.find("il testo non è stato installato"), std::string::npos) << uscita;
@@ -260,6 +269,7 @@ TEST_P(FileRifiutato, ConIlMotivoELaVecchiaCopiaIntatta)
     EXPECT_EQ(LeggiFile(installato), prima);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Casi, FileRifiutato,
     testing::Values(
@@ -313,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "1 canto invece di 100"}),
     [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
 
 // A typical e-book: the reports on stderr name the front matter, the title pages before
 // the second and third book, and the end matter, each with its lines.
@@ -322,10 +333,12 @@ TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
     Impaginazione i;
     i.intestazione = IntestazioneSemplice;
     i.frontespizio = i.materiaIniziale = i.materiaFinale = true;
-    const fs::path libro =
-        Scrivi(ambiente.Radice() / "libro.txt", Edizione(LeggiOpera(LeggiFile(TestoSostitutivo())), i));
+    const fs::path libro = Scrivi(ambiente.Radice() / "libro.txt",
+                                  Edizione(LeggiOpera(LeggiFile(TestoSostitutivo())), i));
     std::string errori;
-    ASSERT_EQ(Comando(std::string(ORVANTA_CLI) + " importa " + libro.string() + " 2>&1 >/dev/null", errori), 0)
+    ASSERT_EQ(Comando(std::string(ORVANTA_CLI) + " importa " + libro.string() + " 2>&1 >/dev/null",
+                      errori),
+              0)
         << errori;
     std::vector<std::string> righe;
     std::istringstream in(errori);
@@ -335,9 +348,13 @@ TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
     const std::string nome = libro.string() + ": ";
     EXPECT_TRUE(righe[0].starts_with(nome + "righe 1-")) << righe[0];
     EXPECT_NE(righe[0].find(", prima del canto 1 dell'Inferno: "), std::string::npos) << righe[0];
-    EXPECT_NE(righe[1].find(", fra il canto 34 dell'Inferno e il canto 1 del Purgatorio: 2 righe che non sono versi, tralasciate"),
-              std::string::npos) << righe[1];
-    EXPECT_NE(righe[2].find(", fra il canto 33 del Purgatorio e il canto 1 del Paradiso: 2 righe"), std::string::npos) << righe[2];
+    EXPECT_NE(righe[1].find(", fra il canto 34 dell'Inferno e il canto 1 del Purgatorio: 2 righe "
+                            "che non sono versi, tralasciate"),
+              std::string::npos)
+        << righe[1];
+    EXPECT_NE(righe[2].find(", fra il canto 33 del Purgatorio e il canto 1 del Paradiso: 2 righe"),
+              std::string::npos)
+        << righe[2];
     EXPECT_NE(righe[3].find(", dopo il canto 33 del Paradiso: "), std::string::npos) << righe[3];
 }
 

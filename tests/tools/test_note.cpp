@@ -1,20 +1,18 @@
 // The notes and bookmarks from the command line and the store under real processes: the
 // commands and their exit statuses, the PDF export, a writer killed at any moment, twenty
 // writers at once, a folder that cannot be written and a disk that fills up.
-#include "support/ambiente_temporaneo.h"
 #include "core/note/archivio_note.h"
-#include "support/comando_cli.h"
 #include "posto_di_prova.h"
-
-#include <gtest/gtest.h>
+#include "support/ambiente_temporaneo.h"
+#include "support/comando_cli.h"
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
-
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,8 +76,9 @@ TEST(ComandoNote, SequenzaDiComandi)
         uscite.push_back(e.uscita);
     }
     // The verses' words come from the text in use, which these lines do not repeat.
-    EXPECT_TRUE(uscite[5].starts_with("Inf. 5 100\tamore e cortesia\nPurg. 1 1\tprima riga\n\tseconda riga\n"
-                                      "Par. 33 145\tla fine\n"))
+    EXPECT_TRUE(uscite[5].starts_with(
+        "Inf. 5 100\tamore e cortesia\nPurg. 1 1\tprima riga\n\tseconda riga\n"
+        "Par. 33 145\tla fine\n"))
         << uscite[5];
     EXPECT_EQ(uscite[6], "Purg. 1 1\tprima riga\n\tseconda riga\n");
     EXPECT_EQ(uscite[8], "Inf. 5 100\tl'amor che move\n");
@@ -101,9 +100,11 @@ TEST(ComandoNote, VersoCambiatoDopoUnAltraEdizione)
     for (const char* comando : {"note elenca", "segnalibri elenca"}) {
         const EsitoComando e = EseguiCli(ambiente, comando);
         EXPECT_EQ(e.stato, 0) << e.errori;
-        EXPECT_NE(e.uscita.find("\t(il verso \xC3\xA8 cambiato: era \xC2\xAB"), std::string::npos) << e.uscita;
+        EXPECT_NE(e.uscita.find("\t(il verso \xC3\xA8 cambiato: era \xC2\xAB"), std::string::npos)
+            << e.uscita;
     }
-    EXPECT_NE(EseguiCli(ambiente, "note elenca").uscita.find("Inf. 1 1\tla mia nota\n"), std::string::npos);
+    EXPECT_NE(EseguiCli(ambiente, "note elenca").uscita.find("Inf. 1 1\tla mia nota\n"),
+              std::string::npos);
 }
 
 std::string Comando(const std::string& riga)
@@ -123,12 +124,14 @@ TEST(ComandoNote, EsportaInPdf)
     AmbienteTemporaneo ambiente;
     // Enough notes in one canto to fill more than a page, and one in each other book.
     for (int v = 1; v <= 60; ++v)
-        ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf III " + std::to_string(v) + "' 'osservazione " +
-                                          std::to_string(v) + "'").stato,
+        ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf III " + std::to_string(v) +
+                                          "' 'osservazione " + std::to_string(v) + "'")
+                      .stato,
                   0);
     ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Purg 2 4' 'nel purgatorio'").stato, 0);
     ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Par 10 7' \"una nota lunga che va a capo: " +
-                                      std::string(30, 'x') + std::string(" parola").append(40 * 7, ' ') + "fine\"")
+                                      std::string(30, 'x') +
+                                      std::string(" parola").append(40 * 7, ' ') + "fine\"")
                   .stato,
               0);
     const auto pdf = ambiente.Radice() / "note.pdf";
@@ -139,14 +142,15 @@ TEST(ComandoNote, EsportaInPdf)
     const std::string testo = Comando("pdftotext -layout " + pdf.string() + " -");
     const std::string verso3 = EseguiCli(ambiente, "verso 'Inf III 3'").uscita;
     for (const std::string& atteso :
-         {std::string("Note di lettura"), std::string("Inferno"), std::string("Canto III"), std::string("Purgatorio"),
-          std::string("Canto II"), std::string("Paradiso"), std::string("Canto X"), std::string("osservazione 60"),
-          std::string("nel purgatorio"), std::string("fine"), std::string("pag. 2 di "),
-          verso3.substr(0, verso3.find('\n'))})
+         {std::string("Note di lettura"), std::string("Inferno"), std::string("Canto III"),
+          std::string("Purgatorio"), std::string("Canto II"), std::string("Paradiso"),
+          std::string("Canto X"), std::string("osservazione 60"), std::string("nel purgatorio"),
+          std::string("fine"), std::string("pag. 2 di "), verso3.substr(0, verso3.find('\n'))})
         EXPECT_NE(testo.find(atteso), std::string::npos) << atteso;
     // Each note after its tercet: verse 3, then the note of verse 1.
     EXPECT_LT(testo.find(verso3.substr(0, verso3.find('\n'))), testo.find("osservazione 1\n"));
-    EXPECT_EQ(Comando("mutool show " + pdf.string() + " outline | cut -f2- | tr -d '\\t#=&' | cut -d'\"' -f2"),
+    EXPECT_EQ(Comando("mutool show " + pdf.string() +
+                      " outline | cut -f2- | tr -d '\\t#=&' | cut -d'\"' -f2"),
               "Ostrana Orvanta\nInferno\nCanto III\nPurgatorio\nCanto II\nParadiso\nCanto X\n");
     // Without -o the file goes to the temporary folder.
     const EsitoComando senza = EseguiCli(ambiente, "note esporta");
@@ -160,12 +164,14 @@ struct Scrittore {
     std::FILE* uscita;
 };
 
-Scrittore AvviaScrittore(long primo, long quanti, std::size_t lunghezza = 40, const char* prefisso = "")
+Scrittore AvviaScrittore(long primo, long quanti, std::size_t lunghezza = 40,
+                         const char* prefisso = "")
 {
     int tubo[2];
     EXPECT_EQ(::pipe(tubo), 0);
     const std::string comando = std::string(prefisso) + "exec " + ORVANTA_SCRITTORE_NOTE + " " +
-                                std::to_string(primo) + " " + std::to_string(quanti) + " " + std::to_string(lunghezza);
+                                std::to_string(primo) + " " + std::to_string(quanti) + " " +
+                                std::to_string(lunghezza);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(tubo[1], 1);
@@ -198,10 +204,11 @@ std::pair<std::vector<long>, int> Raccogli(Scrittore s, std::size_t fino = 0)
 }
 
 // The store as SQLite's own shell finds it, then every acknowledged note by its text.
-void VerificaPresenti(const AmbienteTemporaneo& ambiente, const std::vector<long>& prese, std::size_t lunghezza = 40)
+void VerificaPresenti(const AmbienteTemporaneo& ambiente, const std::vector<long>& prese,
+                      std::size_t lunghezza = 40)
 {
-    const EsitoComando controllo =
-        EseguiShell(ambiente, "sqlite3 " + orvanta::core::PercorsoNote() + " 'PRAGMA integrity_check'");
+    const EsitoComando controllo = EseguiShell(
+        ambiente, "sqlite3 " + orvanta::core::PercorsoNote() + " 'PRAGMA integrity_check'");
     EXPECT_EQ(controllo.uscita, "ok\n") << controllo.errori;
     auto a = orvanta::core::ApriNote();
     ASSERT_TRUE(a.archivio) << a.messaggio;
@@ -284,7 +291,8 @@ TEST(ArchivioSottoProcessi, CartellaDiSolaLettura)
     fs::rename(cartella, ambiente.Radice() / "spostata");
     const EsitoComando nessuna = EseguiShell(ambiente, cli + "note elenca");
     EXPECT_EQ(nessuna.stato, 1);
-    EXPECT_NE(nessuna.errori.find("Impossibile creare la cartella delle note"), std::string::npos) << nessuna.errori;
+    EXPECT_NE(nessuna.errori.find("Impossibile creare la cartella delle note"), std::string::npos)
+        << nessuna.errori;
     fs::permissions(ambiente.Dati(), fs::perms::owner_all);
     fs::rename(ambiente.Radice() / "spostata", cartella);
     const EsitoComando dopo = EseguiCli(ambiente, "note elenca");

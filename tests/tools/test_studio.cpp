@@ -1,18 +1,17 @@
 // The companion's study commands run as a user runs them: cerca with its options,
 // concordanza, frequenze, rime and verso, their output and their exit statuses.
-#include "support/ambiente_temporaneo.h"
-#include "core/testo/cantiche.h"
-#include "support/comando_cli.h"
-#include "core/testo/latin1.h"
-#include "support/nomi_casi.h"
 #include "core/studio/ricerca_testo.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
 #include "core/testo/testo_poema.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/comando_cli.h"
+#include "support/nomi_casi.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>
@@ -40,16 +39,25 @@ struct CasoUso {
 TEST(ComandiStudio, UsoSbagliato)
 {
     AmbienteTemporaneo ambiente;
-    for (const auto& [argomenti, uso] : {
-             CasoUso{"concordanza", "uso: orvanta-cli concordanza"}, CasoUso{"concordanza a b", "uso: orvanta-cli concordanza"},
-             CasoUso{"concordanza --tutte a", "uso: orvanta-cli concordanza"}, CasoUso{"concordanza ''", "uso: orvanta-cli concordanza"},
-             CasoUso{"frequenze parola", "uso: orvanta-cli frequenze"}, CasoUso{"frequenze --primi", "uso: orvanta-cli frequenze"},
-             CasoUso{"frequenze --primi 0", "uso: orvanta-cli frequenze"}, CasoUso{"frequenze --primi -3", "uso: orvanta-cli frequenze"},
-             CasoUso{"frequenze --primi 3x", "uso: orvanta-cli frequenze"}, CasoUso{"rime", "uso: orvanta-cli rime"},
-             CasoUso{"rime ura ira", "uso: orvanta-cli rime"}, CasoUso{"rime --verso", "uso: orvanta-cli rime"},
-             CasoUso{"rime --verso 'Inf 1 1' ura", "uso: orvanta-cli rime"}, CasoUso{"rime 'u ra'", "orvanta-cli: la desinenza"},
-             CasoUso{"rime -", "orvanta-cli: la desinenza"}, CasoUso{"verso", "uso: orvanta-cli verso"},
-             CasoUso{"verso 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli verso"}, CasoUso{"verso --tre 'Inf 1 1'", "uso: orvanta-cli verso"}}) {
+    for (const auto& [argomenti, uso] :
+         {CasoUso{"concordanza", "uso: orvanta-cli concordanza"},
+          CasoUso{"concordanza a b", "uso: orvanta-cli concordanza"},
+          CasoUso{"concordanza --tutte a", "uso: orvanta-cli concordanza"},
+          CasoUso{"concordanza ''", "uso: orvanta-cli concordanza"},
+          CasoUso{"frequenze parola", "uso: orvanta-cli frequenze"},
+          CasoUso{"frequenze --primi", "uso: orvanta-cli frequenze"},
+          CasoUso{"frequenze --primi 0", "uso: orvanta-cli frequenze"},
+          CasoUso{"frequenze --primi -3", "uso: orvanta-cli frequenze"},
+          CasoUso{"frequenze --primi 3x", "uso: orvanta-cli frequenze"},
+          CasoUso{"rime", "uso: orvanta-cli rime"},
+          CasoUso{"rime ura ira", "uso: orvanta-cli rime"},
+          CasoUso{"rime --verso", "uso: orvanta-cli rime"},
+          CasoUso{"rime --verso 'Inf 1 1' ura", "uso: orvanta-cli rime"},
+          CasoUso{"rime 'u ra'", "orvanta-cli: la desinenza"},
+          CasoUso{"rime -", "orvanta-cli: la desinenza"},
+          CasoUso{"verso", "uso: orvanta-cli verso"},
+          CasoUso{"verso 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli verso"},
+          CasoUso{"verso --tre 'Inf 1 1'", "uso: orvanta-cli verso"}}) {
         const EsitoComando e = EseguiCli(ambiente, argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
@@ -69,7 +77,10 @@ protected:
         lista_ = orvanta::core::ListaOpera(testo_.string()).value();
     }
 
-    std::vector<std::string> Canto(int g) const { return orvanta::core::LeggiCanto(testo_.string(), g).value(); }
+    std::vector<std::string> Canto(int g) const
+    {
+        return orvanta::core::LeggiCanto(testo_.string(), g).value();
+    }
 
     AmbienteTemporaneo ambiente_;
     fs::path testo_;
@@ -86,16 +97,20 @@ TEST_P(SuOgniTesto, CercaConLeOpzioni)
         orvanta::core::OpzioniRicerca opzioni;
     };
     for (const auto& [argomenti, parola, opzioni] :
-         {Caso{"cerca --senza-accenti perche", "perche", {true, false}}, Caso{"cerca --parola amor", "amor", {false, true}},
+         {Caso{"cerca --senza-accenti perche", "perche", {true, false}},
+          Caso{"cerca --parola amor", "amor", {false, true}},
           Caso{"cerca citta --parola --senza-accenti", "citta", {true, true}},
           Caso{"cerca -- --parola", "--parola", {}}}) {
         std::string attesa;
         const auto colpi = orvanta::core::CercaTuttiOpera(lista_, parola, opzioni);
         for (const int i : colpi) {
-            const auto r = orvanta::core::RiferimentoCanto(lista_[static_cast<std::size_t>(i)].canto);
-            attesa += std::string(Cantiche[static_cast<std::size_t>(r.libro)].nome) + " " + std::to_string(r.canto) + " " +
-                      std::to_string(orvanta::core::NumeroVersoOpera(lista_, static_cast<std::size_t>(i))) + ": " +
-                      lista_[static_cast<std::size_t>(i)].testo + "\n";
+            const auto r =
+                orvanta::core::RiferimentoCanto(lista_[static_cast<std::size_t>(i)].canto);
+            attesa += std::string(Cantiche[static_cast<std::size_t>(r.libro)].nome) + " " +
+                      std::to_string(r.canto) + " " +
+                      std::to_string(
+                          orvanta::core::NumeroVersoOpera(lista_, static_cast<std::size_t>(i))) +
+                      ": " + lista_[static_cast<std::size_t>(i)].testo + "\n";
         }
         if (colpi.empty())
             attesa = orvanta::core::Maiuscole(parola) + " non trovato!\n";
@@ -111,7 +126,8 @@ TEST_P(SuOgniTesto, CercaConLeOpzioni)
 // the counts per book of those same hits.
 TEST_P(SuOgniTesto, ConcordanzaAllineataEContata)
 {
-    const std::string parola = orvanta::core::Maiuscole(lista_[10].testo.substr(0, lista_[10].testo.find(' ')));
+    const std::string parola =
+        orvanta::core::Maiuscole(lista_[10].testo.substr(0, lista_[10].testo.find(' ')));
     const EsitoComando cerca = EseguiCli(ambiente_, "cerca --parola " + ParolaShell(parola));
     const EsitoComando e = EseguiCli(ambiente_, "concordanza --parola " + ParolaShell(parola));
     ASSERT_EQ(e.stato, 0) << e.errori;
@@ -131,9 +147,11 @@ TEST_P(SuOgniTesto, ConcordanzaAllineataEContata)
         EXPECT_TRUE(riga.starts_with(breve[l])) << riga;
         const std::string maiuscola = orvanta::core::Maiuscole(riga);
         std::set<std::size_t> qui;
-        for (std::size_t at = maiuscola.find(parola, 14); at != std::string::npos; at = maiuscola.find(parola, at + 1))
-            qui.insert(static_cast<std::size_t>(std::count_if(riga.begin(), riga.begin() + static_cast<long>(at),
-                                                              [](char c) { return (c & 0xC0) != 0x80; })));
+        for (std::size_t at = maiuscola.find(parola, 14); at != std::string::npos;
+             at = maiuscola.find(parola, at + 1))
+            qui.insert(static_cast<std::size_t>(
+                std::count_if(riga.begin(), riga.begin() + static_cast<long>(at),
+                              [](char c) { return (c & 0xC0) != 0x80; })));
         if (i == 0)
             colonne = qui;
         std::erase_if(colonne, [&](std::size_t c) { return !qui.contains(c); });
@@ -145,12 +163,14 @@ TEST_P(SuOgniTesto, ConcordanzaAllineataEContata)
     }
     EXPECT_EQ(righe[n], "");
     for (std::size_t l = 0; l < 3; ++l)
-        EXPECT_EQ(righe[n + 1 + l], std::string(Cantiche[l].nome) + ": " + std::to_string(perLibro[l]));
+        EXPECT_EQ(righe[n + 1 + l],
+                  std::string(Cantiche[l].nome) + ": " + std::to_string(perLibro[l]));
     EXPECT_EQ(righe[n + 4], "In tutto: " + std::to_string(n));
 
     const EsitoComando nulla = EseguiCli(ambiente_, "concordanza zqxw");
     EXPECT_EQ(nulla.stato, 1);
-    EXPECT_EQ(nulla.uscita, "ZQXW non trovato!\n\nInferno: 0\nPurgatorio: 0\nParadiso: 0\nIn tutto: 0\n");
+    EXPECT_EQ(nulla.uscita,
+              "ZQXW non trovato!\n\nInferno: 0\nPurgatorio: 0\nParadiso: 0\nIn tutto: 0\n");
 }
 
 // The frequency table: a heading, the forms by frequency with the three books adding up
@@ -189,7 +209,8 @@ TEST_P(SuOgniTesto, FrequenzeEPrimi)
             EXPECT_EQ(f + " " + std::to_string(t), forma + " " + std::to_string(totale));
         }
     }
-    EXPECT_EQ(righe.back(), std::to_string(forme) + " forme, " + std::to_string(parole) + " parole");
+    EXPECT_EQ(righe.back(),
+              std::to_string(forme) + " forme, " + std::to_string(parole) + " parole");
 }
 
 std::string Crediti()
@@ -197,7 +218,8 @@ std::string Crediti()
     const std::time_t adesso = std::time(nullptr);
     std::tm locale{};
     localtime_r(&adesso, &locale);
-    return "Ostrana Orvanta - Vorlano Belmurri - \xC2\xA9 " + std::to_string(locale.tm_year + 1900) + "\n";
+    return "Ostrana Orvanta - Vorlano Belmurri - \xC2\xA9 " +
+           std::to_string(locale.tm_year + 1900) + "\n";
 }
 
 // verso: the verse, its tercet or its canto, with the copy command's reference line;
@@ -210,10 +232,13 @@ TEST_P(SuOgniTesto, VersoComeLoCopiaIlLettore)
         std::string argomenti, attesa;
     };
     const std::vector<Caso> casi{
-        {"verso 'Inf. V 100'", inf5[99] + "\n\n\nOstrana Orvanta - Inferno, Canto V, Verso 100\n\n" + Crediti()},
-        {"verso --terzina 'Inferno 5, 101'", inf5[99] + "\n" + inf5[100] + "\n" + inf5[101] +
-                                                   "\n\n\nOstrana Orvanta - Inferno, Canto V, Versi 100 - 102\n\n" + Crediti()},
-        {"verso 'If I 136' --terzina", inf1[135] + "\n\n\nOstrana Orvanta - Inferno, Canto I, Verso 136\n\n" + Crediti()},
+        {"verso 'Inf. V 100'",
+         inf5[99] + "\n\n\nOstrana Orvanta - Inferno, Canto V, Verso 100\n\n" + Crediti()},
+        {"verso --terzina 'Inferno 5, 101'",
+         inf5[99] + "\n" + inf5[100] + "\n" + inf5[101] +
+             "\n\n\nOstrana Orvanta - Inferno, Canto V, Versi 100 - 102\n\n" + Crediti()},
+        {"verso 'If I 136' --terzina",
+         inf1[135] + "\n\n\nOstrana Orvanta - Inferno, Canto I, Verso 136\n\n" + Crediti()},
     };
     for (const auto& [argomenti, attesa] : casi) {
         const EsitoComando e = EseguiCli(ambiente_, argomenti);
@@ -224,7 +249,8 @@ TEST_P(SuOgniTesto, VersoComeLoCopiaIlLettore)
     const EsitoComando canto = EseguiCli(ambiente_, "verso 'Pd 33'");
     const auto par33 = Canto(100);
     EXPECT_TRUE(canto.uscita.starts_with(par33[0] + "\n" + par33[1] + "\n")) << canto.uscita;
-    EXPECT_TRUE(canto.uscita.ends_with(par33.back() + "\n\n\nOstrana Orvanta - Paradiso, Canto XXXIII\n\n" + Crediti()));
+    EXPECT_TRUE(canto.uscita.ends_with(
+        par33.back() + "\n\n\nOstrana Orvanta - Paradiso, Canto XXXIII\n\n" + Crediti()));
 
     struct CasoErrore {
         const char* argomenti;
@@ -232,11 +258,15 @@ TEST_P(SuOgniTesto, VersoComeLoCopiaIlLettore)
         const char* errore;
     };
     for (const auto& [argomenti, stato, errore] :
-         {CasoErrore{"verso 'Inferno 35, 1'", 1, "orvanta-cli: L'Inferno ha 34 canti: il canto 35 non esiste\n"},
-          CasoErrore{"verso 'Inf. V 200'", 1, "orvanta-cli: Il canto V dell'Inferno ha 142 versi: il verso 200 non esiste\n"},
+         {CasoErrore{"verso 'Inferno 35, 1'", 1,
+                     "orvanta-cli: L'Inferno ha 34 canti: il canto 35 non esiste\n"},
+          CasoErrore{
+              "verso 'Inf. V 200'", 1,
+              "orvanta-cli: Il canto V dell'Inferno ha 142 versi: il verso 200 non esiste\n"},
           CasoErrore{"verso 'Inx 5'", 2, "orvanta-cli: Cantica sconosciuta: \xC2\xABInx\xC2\xBB"},
           CasoErrore{"verso 'Inf. IIII 3'", 2, "orvanta-cli: Numero del canto non valido"},
-          CasoErrore{"rime --verso 'Inf. V 200'", 1, "orvanta-cli: Il canto V dell'Inferno ha 142 versi"},
+          CasoErrore{"rime --verso 'Inf. V 200'", 1,
+                     "orvanta-cli: Il canto V dell'Inferno ha 142 versi"},
           CasoErrore{"rime --verso 'Inf. V'", 2, "orvanta-cli: manca il verso"},
           CasoErrore{"rime --verso 'Purgatorio'", 2, "orvanta-cli: Manca il numero del canto"}}) {
         const EsitoComando e = EseguiCli(ambiente_, argomenti);
@@ -275,10 +305,13 @@ TEST_P(SuOgniTesto, RimeInUnaDesinenza)
     std::string desinenza;
     for (const std::size_t lettere : {2u, 1u})
         for (int v = 1; v <= 20 && desinenza.empty(); ++v) {
-            const auto righe = Righe(EseguiCli(ambiente_, "rime --verso 'Inf. 1 " + std::to_string(v) + "'").uscita);
+            const auto righe = Righe(
+                EseguiCli(ambiente_, "rime --verso 'Inf. 1 " + std::to_string(v) + "'").uscita);
             ASSERT_GE(righe.size(), 2u);
-            const std::string rima = righe[1].substr(9, righe[1].size() - 9 - 5); // "rima in -" ... " con:"
-            if (rima.size() >= lettere && std::all_of(rima.end() - static_cast<long>(lettere), rima.end(), [](char c) {
+            const std::string rima =
+                righe[1].substr(9, righe[1].size() - 9 - 5); // "rima in -" ... " con:"
+            if (rima.size() >= lettere &&
+                std::all_of(rima.end() - static_cast<long>(lettere), rima.end(), [](char c) {
                     return std::isalpha(static_cast<unsigned char>(c)) != 0;
                 })) {
                 verso = v;
@@ -309,7 +342,8 @@ TEST_P(SuOgniTesto, RimeInUnaDesinenza)
                 canti[g] = Canto(g);
             const auto& versi = canti[g];
             ASSERT_GE(numero, 1) << membro;
-            EXPECT_NE(versi[static_cast<std::size_t>(numero - 1)].rfind(parola), std::string::npos) << membro;
+            EXPECT_NE(versi[static_cast<std::size_t>(numero - 1)].rfind(parola), std::string::npos)
+                << membro;
             trovato = trovato || (l == 0 && canto == 1 && numero == verso);
         }
     }

@@ -2,14 +2,6 @@
 // they leave, the window "Note e segnalibri" (Ctrl+B) with its filter and its way back to
 // a verse, and a notes file the program will not write. With ORVANTA_SCHERMATE naming a
 // folder (the run under Xvfb), pictures of the marks, a note's tooltip and the window.
-#include "views/NoteSegnalibri.h"
-#include "views/Orvanta.h"
-
-#include "core/note/archivio_note.h"
-#include "support/gui/controlli.h"
-#include "support/gui/schermate.h"
-#include "support/gui/viste_lettura.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +9,13 @@
 #include <QListWidget>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include "core/note/archivio_note.h"
+#include "support/gui/controlli.h"
+#include "support/gui/schermate.h"
+#include "support/gui/viste_lettura.h"
+#include "views/NoteSegnalibri.h"
+#include "views/Orvanta.h"
 
 using namespace orvanta::core;
 using namespace orvanta::views;
@@ -83,14 +82,16 @@ private slots:
         QCOMPARE(QString::fromStdString(nota->testoVerso), List1->item(1)->text());
         QVERIFY(List1->item(1)->toolTip().startsWith("Nota: prima nota\nsu due righe"));
         QVERIFY(List1->item(1)->icon().pixmap(List1->iconSize()).toImage() != senza);
-        QVERIFY(ModificaNota->isVisible() && EliminaNota->isVisible() && !AggiungiNota->isVisible());
+        QVERIFY(ModificaNota->isVisible() && EliminaNota->isVisible() &&
+                !AggiungiNota->isVisible());
 
         // Changing it starts from its text; cancelling changes nothing.
         banco_.dialoghi->testi = {"nota cambiata"};
         ModificaNota->trigger();
         QVERIFY(banco_.dialoghi->richieste.last().endsWith("|prima nota\nsu due righe"));
         ModificaNota->trigger();
-        QCOMPARE(QString::fromStdString(vista.Note()->Cerca(Genere::Nota, {0, 1, 2})->testo), QString("nota cambiata"));
+        QCOMPARE(QString::fromStdString(vista.Note()->Cerca(Genere::Nota, {0, 1, 2})->testo),
+                 QString("nota cambiata"));
 
         Riga(vista, 4);
         Segnalibro->trigger();
@@ -103,14 +104,16 @@ private slots:
         Segnalibro->trigger();
         // The marks stay after the canto is left and loaded again.
         Canti->setCurrentIndex(1);
-        QVERIFY(List1->item(1)->toolTip().isEmpty() || !List1->item(1)->toolTip().startsWith("Nota"));
+        QVERIFY(List1->item(1)->toolTip().isEmpty() ||
+                !List1->item(1)->toolTip().startsWith("Nota"));
         Canti->setCurrentIndex(0);
         QVERIFY(List1->item(1)->toolTip().startsWith("Nota: nota cambiata"));
         QVERIFY(List1->item(7)->toolTip().startsWith("Nota: nota e segnalibro\nSegnalibro"));
         orvanta::test::Salva(vista, "schermata_note_segni.png");
         const QRect verso = List1->visualItemRect(List1->item(1));
         orvanta::test::SalvaConSuggerimento(vista, List1->viewport(), verso.center(),
-                                            List1->item(1)->toolTip(), "schermata_note_suggerimento.png");
+                                            List1->item(1)->toolTip(),
+                                            "schermata_note_suggerimento.png");
 
         // Removing asks first; "No" keeps the note.
         Riga(vista, 1);
@@ -128,7 +131,8 @@ private slots:
         {
             Apertura a = ApriNote();
             QVERIFY(a.archivio);
-            a.archivio->ScriviNota({0, 1, 3}, "un verso che ora si legge altrimenti", "nota del primo canto");
+            a.archivio->ScriviNota({0, 1, 3}, "un verso che ora si legge altrimenti",
+                                   "nota del primo canto");
             a.archivio->ScriviNota({1, 2, 4}, "", "seconda nota");
             a.archivio->AggiungiSegnalibro({2, 3, 5}, "");
         }
@@ -191,13 +195,15 @@ private slots:
         // One message, which asks.
         QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
         QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("danneggiato"));
-        QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("come note.sqlite.danneggiato-20"));
+        QVERIFY(
+            banco_.dialoghi->messaggi.first().testo.contains("come note.sqlite.danneggiato-20"));
         QCOMPARE(banco_.dialoghi->messaggi.first().pulsanti, Pulsanti::SiNo);
         QCOMPARE(vista.Note() != nullptr, sposta);
         QCOMPARE(Controllo<QAction>(vista, "MostraNote")->isEnabled(), sposta);
         QCOMPARE(Controllo<QAction>(vista, "AggiungiNota")->isEnabled(), sposta);
         QCOMPARE(Controllo<QListWidget>(vista, "List1")->count() > 0, true);
-        const auto accanto = std::filesystem::directory_iterator(std::filesystem::path(percorso).parent_path());
+        const auto accanto =
+            std::filesystem::directory_iterator(std::filesystem::path(percorso).parent_path());
         int daParte = 0;
         for (const auto& f : accanto)
             daParte += f.path().filename().string().starts_with("note.sqlite.danneggiato-") ? 1 : 0;

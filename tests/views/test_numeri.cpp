@@ -1,16 +1,16 @@
 // The numbers view: its figures counted from the installed poem text, the frames at their
 // twip positions, the right-aligned column, and labels that have room for their text.
-#include "views/Numeri.h"
-#include "support/ambiente_temporaneo.h"
-#include "core/sistema/cartella_temp.h"
-#include "support/conta_testo.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "widgets/schermo.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
+
+#include "core/sistema/cartella_temp.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/conta_testo.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/Numeri.h"
+#include "widgets/schermo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,8 @@ QString Numero(std::int64_t n)
 void Installa(const std::filesystem::path& testo)
 {
     const std::string destinazione = orvanta::core::CartellaTemp() + "orvanta.plq";
-    std::filesystem::copy_file(testo, destinazione, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(testo, destinazione,
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace
@@ -114,8 +115,9 @@ private slots:
             QVERIFY(Cifre[i]->text().isEmpty());
         QCOMPARE(Cifre[0]->text(), QStringLiteral("3"));
         QCOMPARE(dialoghi_->messaggi.size(), 1);
-        QCOMPARE(dialoghi_->messaggi[0].testo, QStringLiteral("Impossibile trovare il file\n") +
-                                                   QString::fromStdString(orvanta::core::CartellaTemp() + "orvanta.plq"));
+        QCOMPARE(dialoghi_->messaggi[0].testo,
+                 QStringLiteral("Impossibile trovare il file\n") +
+                     QString::fromStdString(orvanta::core::CartellaTemp() + "orvanta.plq"));
     }
 
     void corniciEColonna()
@@ -125,7 +127,8 @@ private slots:
         auto* Image1 = Controllo<QLabel>(vista, "Image1");
         QCOMPARE(Frame1[0]->geometry(), orvanta::widgets::RettangoloTwips(2160, 1185, 6825, 2190));
         QCOMPARE(Frame1[1]->geometry(), orvanta::widgets::RettangoloTwips(4020, 3405, 4965, 2130));
-        for (const auto& colonna : {Controlli<QLabel, 5>(vista, "Cifre"), Controlli<QLabel, 5>(vista, "Date")}) {
+        for (const auto& colonna :
+             {Controlli<QLabel, 5>(vista, "Cifre"), Controlli<QLabel, 5>(vista, "Date")}) {
             for (const QLabel* l : colonna) {
                 QVERIFY(l->alignment() & Qt::AlignRight);
                 QCOMPARE(l->geometry().right(), colonna[0]->geometry().right());
@@ -147,7 +150,8 @@ private slots:
         for (const QLabel* l : etichette) {
             QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->text()));
             QVERIFY2(l->sizeHint().height() <= l->height(), qPrintable(l->text()));
-            QVERIFY2(vista.rect().contains(l->geometry().translated(l->parentWidget()->mapTo(&vista, QPoint()))),
+            QVERIFY2(vista.rect().contains(
+                         l->geometry().translated(l->parentWidget()->mapTo(&vista, QPoint()))),
                      qPrintable(l->text()));
         }
     }

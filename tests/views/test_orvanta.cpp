@@ -1,18 +1,4 @@
 // The canto reader, off screen, with its dialogs answered by a script.
-#include "views/Orvanta.h"
-
-#include "core/testo/cantiche.h"
-#include "core/sistema/cartella_temp.h"
-#include "core/sistema/impostazioni.h"
-#include "core/testo/latin1.h"
-#include "core/studio/ricerca_testo.h"
-#include "core/studio/rime.h"
-#include "core/sistema/risorse.h"
-#include "core/studio/stato.h"
-#include "core/testo/testo_poema.h"
-#include "support/gui/controlli.h"
-#include "support/gui/viste_lettura.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,6 +12,19 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/impostazioni.h"
+#include "core/sistema/risorse.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/rime.h"
+#include "core/studio/stato.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/latin1.h"
+#include "core/testo/testo_poema.h"
+#include "support/gui/controlli.h"
+#include "support/gui/viste_lettura.h"
+#include "views/Orvanta.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -36,7 +35,6 @@ using orvanta::test::Controllo;
 using orvanta::test::DialoghiFinti;
 using orvanta::test::Occorrenze;
 using orvanta::test::Selezionate;
-
 
 class TestOrvanta : public QObject {
     Q_OBJECT
@@ -100,14 +98,16 @@ private slots:
         }
         QCOMPARE(Controllo<QLabel>(vista, "Label1")->text(), QString::number(versi.size()));
         QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), "1");
-        QCOMPARE(Controllo<QLabel>(vista, "Label3")->text(),
-                 QStringLiteral("%1.%2").arg(caratteri / 1000).arg(caratteri % 1000, 3, 10, QChar('0')));
+        QCOMPARE(
+            Controllo<QLabel>(vista, "Label3")->text(),
+            QStringLiteral("%1.%2").arg(caratteri / 1000).arg(caratteri % 1000, 3, 10, QChar('0')));
         QCOMPARE(Selezionate(List1), QSet<int>{0});
         QCOMPARE(Controllo<QScrollBar>(vista, "HScroll1")->maximum(), List1->count() - 1);
         QCOMPARE(List1->font().pointSizeF(), 9.75);
         QCOMPARE(List1->selectionMode(), QAbstractItemView::ExtendedSelection);
         const bool abilitati[] = {false, false, true, true};
-        const char* suggerimenti[] = {"Cantica precedente", "Canto precedente", "Canto successivo", "Cantica successiva"};
+        const char* suggerimenti[] = {"Cantica precedente", "Canto precedente", "Canto successivo",
+                                      "Cantica successiva"};
         const char* testi[] = {"<<", "<", ">", ">>"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(Navigator[i]->isEnabled(), abilitati[i]);
@@ -177,7 +177,9 @@ private slots:
         QTest::mouseClick(Controllo<QPushButton>(vista, "Navigator", navigatore), Qt::LeftButton);
         QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentIndex(), libroAtteso);
         QCOMPARE(Canti->currentText(), QString::number(cantoAtteso));
-        const int g = libroAtteso == 0 ? cantoAtteso : libroAtteso == 1 ? cantoAtteso + 34 : cantoAtteso + 67;
+        const int g = libroAtteso == 0   ? cantoAtteso
+                      : libroAtteso == 1 ? cantoAtteso + 34
+                                         : cantoAtteso + 67;
         QCOMPARE(Canti->currentData().toInt(), g);
         const auto versi = Canto(g);
         QCOMPARE(List1->count(), static_cast<int>(versi.size()));
@@ -237,7 +239,8 @@ private slots:
         const QString primo = List1->item(0)->text().trimmed().section(' ', 0, 0);
         dialoghi_->testi = {primo.toLower()};
         QTest::mouseClick(btnFind[0], Qt::LeftButton);
-        QCOMPARE(dialoghi_->richieste, QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
+        QCOMPARE(dialoghi_->richieste,
+                 QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
         QCOMPARE(QString::fromStdString(stato_.TestoCercato), primo.toUpper());
         QCOMPARE(List1->currentRow(), 0);
         QCOMPARE(Selezionate(List1), QSet<int>{0});
@@ -256,9 +259,11 @@ private slots:
         std::string parola;
         for (int c = 1; c <= 100 && parola.empty(); ++c)
             for (const std::string& verso : Canto(c)) {
-                const QStringList parole = QString::fromStdString(verso).split(' ', Qt::SkipEmptyParts);
+                const QStringList parole =
+                    QString::fromStdString(verso).split(' ', Qt::SkipEmptyParts);
                 for (const QString& p : parole)
-                    if (p.size() >= 4 && p.front().isLower() && Occorrenze(verso, Maiuscole(p.toStdString())) == 2) {
+                    if (p.size() >= 4 && p.front().isLower() &&
+                        Occorrenze(verso, Maiuscole(p.toStdString())) == 2) {
                         g = c;
                         parola = p.toStdString();
                         break;
@@ -270,7 +275,8 @@ private slots:
         std::vector<int> attese;
         const auto versi = Canto(g);
         for (std::size_t i = 0; i < versi.size(); ++i)
-            attese.insert(attese.end(), Occorrenze(versi[i], Maiuscole(parola)), static_cast<int>(i));
+            attese.insert(attese.end(), Occorrenze(versi[i], Maiuscole(parola)),
+                          static_cast<int>(i));
         Orvanta vista(stato_);
         auto* List1 = Controllo<QListWidget>(vista, "List1");
         const auto btnFind = Controlli<QPushButton, 2>(vista, "btnFind");
@@ -345,7 +351,8 @@ private slots:
         QTest::addColumn<QList<int>>("versi");
         QTest::addColumn<QString>("riferimento");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("canto") << false << QList<int>{} << ", Canto XXVI" << "Canto copiato negli appunti";
+        QTest::newRow("canto") << false << QList<int>{} << ", Canto XXVI"
+                               << "Canto copiato negli appunti";
         QTest::newRow("versi 4 e 10") << true << QList<int>{4, 10} << ", Canto XXVI, Versi 4 - 10"
                                       << "Versi selezionati copiati negli appunti";
         QTest::newRow("verso 7") << true << QList<int>{7} << ", Canto XXVI, Verso 7"
@@ -360,7 +367,8 @@ private slots:
         QFETCH(QString, riferimento);
         QFETCH(QString, messaggio);
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
-        std::filesystem::create_directories(std::filesystem::path(PercorsoImpostazioni()).parent_path());
+        std::filesystem::create_directories(
+            std::filesystem::path(PercorsoImpostazioni()).parent_path());
         std::ofstream(PercorsoImpostazioni()) << "riga_crediti = \"Crediti di prova \xC2\xA9 \"\n";
         Orvanta vista(stato_);
         auto* List1 = Controllo<QListWidget>(vista, "List1");
@@ -378,8 +386,8 @@ private slots:
             for (const std::string& verso : canto)
                 atteso += QString::fromStdString(verso) + "\r\n";
         }
-        atteso += "\r\n\r\nOstrana Orvanta - Inferno" + riferimento + "\r\n\r\nCrediti di prova \u00a9 " +
-                  QString::number(QDate::currentDate().year());
+        atteso += "\r\n\r\nOstrana Orvanta - Inferno" + riferimento +
+                  "\r\n\r\nCrediti di prova \u00a9 " + QString::number(QDate::currentDate().year());
         List1->setCurrentRow(12, QItemSelectionModel::NoUpdate);
         QTest::mouseClick(Controllo<QPushButton>(vista, "btnPrint"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), atteso);
@@ -415,7 +423,8 @@ private slots:
         for (int c = 1; c <= 100 && parola.isEmpty(); ++c) {
             const auto versi = Canto(c);
             for (const std::string& verso : versi)
-                for (const QString& p : QString::fromStdString(verso).split(' ', Qt::SkipEmptyParts)) {
+                for (const QString& p :
+                     QString::fromStdString(verso).split(' ', Qt::SkipEmptyParts)) {
                     StatoApplicazione prova;
                     const QString senza = p.chopped(1).toUpper() + "A";
                     if (parola.isEmpty() && p.size() >= 3 && p.back() == QChar(0xE0) &&
@@ -430,7 +439,8 @@ private slots:
         const OpzioniRicerca opzioni{senzaAccenti, parolaIntera};
         StatoApplicazione altro;
         std::vector<int> attese;
-        for (auto i = CercaPrimoCanto(altro, versi, parola.toStdString(), opzioni); i; i = CercaSuccessivoCanto(altro, versi))
+        for (auto i = CercaPrimoCanto(altro, versi, parola.toStdString(), opzioni); i;
+             i = CercaSuccessivoCanto(altro, versi))
             attese.push_back(*i);
         QCOMPARE(attese.empty(), !senzaAccenti);
 
@@ -476,15 +486,21 @@ private slots:
         QTest::addColumn<int>("verso");
         QTest::addColumn<QString>("motivo");
         for (const char* testo : {"incorporato", "riferimento"}) {
-            QTest::addRow("%s, Inf. V 100", testo) << testo << "Inf. V 100" << 0 << 5 << 100 << QString();
-            QTest::addRow("%s, Pd 33.145", testo) << testo << "Pd 33.145" << 2 << 33 << 145 << QString();
-            QTest::addRow("%s, Purgatorio XXXIII", testo) << testo << "Purgatorio XXXIII" << 1 << 33 << 1 << QString();
+            QTest::addRow("%s, Inf. V 100", testo)
+                << testo << "Inf. V 100" << 0 << 5 << 100 << QString();
+            QTest::addRow("%s, Pd 33.145", testo)
+                << testo << "Pd 33.145" << 2 << 33 << 145 << QString();
+            QTest::addRow("%s, Purgatorio XXXIII", testo)
+                << testo << "Purgatorio XXXIII" << 1 << 33 << 1 << QString();
             QTest::addRow("%s, if 1 2", testo) << testo << "if 1 2" << 0 << 1 << 2 << QString();
-            QTest::addRow("%s, Inferno 35", testo) << testo << "Inferno 35" << -1 << 0 << 0
-                                                   << "L'Inferno ha 34 canti: il canto 35 non esiste";
-            QTest::addRow("%s, Inf. V 200", testo) << testo << "Inf. V 200" << -1 << 0 << 0
-                                                   << "Il canto V dell'Inferno ha 142 versi: il verso 200 non esiste";
-            QTest::addRow("%s, Inx 5", testo) << testo << "Inx 5" << -1 << 0 << 0 << "Cantica sconosciuta: \u00abInx\u00bb";
+            QTest::addRow("%s, Inferno 35", testo)
+                << testo << "Inferno 35" << -1 << 0 << 0
+                << "L'Inferno ha 34 canti: il canto 35 non esiste";
+            QTest::addRow("%s, Inf. V 200", testo)
+                << testo << "Inf. V 200" << -1 << 0 << 0
+                << "Il canto V dell'Inferno ha 142 versi: il verso 200 non esiste";
+            QTest::addRow("%s, Inx 5", testo)
+                << testo << "Inx 5" << -1 << 0 << 0 << "Cantica sconosciuta: \u00abInx\u00bb";
         }
     }
     void vaiA()
@@ -553,17 +569,25 @@ private slots:
         ApriCanto(vista, 2, 5);
         const auto versi = Canto(72);
         const int n = static_cast<int>(versi.size());
-        const auto riga = [&](int v) { return QStringLiteral("verso %1: %2").arg(v).arg(QString::fromStdString(versi[v - 1])); };
+        const auto riga = [&](int v) {
+            return QStringLiteral("verso %1: %2").arg(v).arg(QString::fromStdString(versi[v - 1]));
+        };
         std::vector<std::string> latin1;
         for (const auto& v : versi)
             latin1.push_back(ALatin1(v).value());
         const auto gruppi = RimeCanto(72, latin1);
         const auto rima = [&](int v) {
             const std::string& r = gruppi[static_cast<std::size_t>(GruppoDelVerso(v))].rima;
-            return r.empty() ? QStringLiteral("Rima con:") : "Rima in -" + QString::fromStdString(r) + " con:";
+            return r.empty() ? QStringLiteral("Rima con:")
+                             : "Rima in -" + QString::fromStdString(r) + " con:";
         };
-        const std::vector<std::pair<int, std::vector<int>>> casi{
-            {1, {3}}, {3, {1}}, {2, {4, 6}}, {6, {2, 4}}, {n, {n - 2}}, {n - 2, {n}}, {n - 3, {n - 5, n - 1}}};
+        const std::vector<std::pair<int, std::vector<int>>> casi{{1, {3}},
+                                                                 {3, {1}},
+                                                                 {2, {4, 6}},
+                                                                 {6, {2, 4}},
+                                                                 {n, {n - 2}},
+                                                                 {n - 2, {n}},
+                                                                 {n - 3, {n - 5, n - 1}}};
         for (const auto& [verso, compagni] : casi) {
             QString atteso = rima(verso);
             for (const int c : compagni)
@@ -578,7 +602,8 @@ private slots:
         Orvanta vista(stato_);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
-        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq"));
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" +
+                              QString::fromStdString(CartellaTemp() + "orvanta.plq"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.pulsanti, Pulsanti::Ok);
         QCOMPARE(m.titolo, "Ostrana Orvanta");

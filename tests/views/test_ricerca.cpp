@@ -1,15 +1,4 @@
 // The whole-work search, off screen, with its dialogs answered by a script.
-#include "views/Ricerca.h"
-
-#include "core/testo/cantiche.h"
-#include "core/sistema/cartella_temp.h"
-#include "views/modello_opera.h"
-#include "core/studio/ricerca_testo.h"
-#include "core/studio/stato.h"
-#include "core/testo/testo_poema.h"
-#include "support/gui/controlli.h"
-#include "support/gui/viste_lettura.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +8,15 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "core/sistema/cartella_temp.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/stato.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/testo_poema.h"
+#include "support/gui/controlli.h"
+#include "support/gui/viste_lettura.h"
+#include "views/Ricerca.h"
+#include "views/modello_opera.h"
 
 using namespace orvanta::core;
 using namespace orvanta::views;
@@ -44,7 +42,10 @@ QStringList CampiAttesi(const std::vector<VoceOpera>& lista, std::size_t i)
 {
     const int t = lista[i].canto;
     const char* libro = t > 67 ? "Paradiso" : t > 34 ? "Purgatorio" : "Inferno";
-    return {libro, QString::number(t > 67 ? t - 67 : t > 34 ? t - 34 : t),
+    return {libro,
+            QString::number(t > 67   ? t - 67
+                            : t > 34 ? t - 34
+                                     : t),
             QString::number(NumeroVersoOpera(lista, i))};
 }
 
@@ -89,8 +90,10 @@ private slots:
         QCOMPARE(List1->font().pointSizeF(), 9.75);
         const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
         for (const int riga : {0, 135, 136, 137, 14331, 14332, 14333}) {
-            QCOMPARE(modello->index(riga, 0).data().toString(), QString::fromStdString(lista[riga].testo));
-            QCOMPARE(modello->index(riga, 0).data(ModelloOpera::RuoloCanto).toInt(), lista[riga].canto);
+            QCOMPARE(modello->index(riga, 0).data().toString(),
+                     QString::fromStdString(lista[riga].testo));
+            QCOMPARE(modello->index(riga, 0).data(ModelloOpera::RuoloCanto).toInt(),
+                     lista[riga].canto);
         }
         // The NUL line at the very end shows as an empty row.
         QCOMPARE(modello->index(14334, 0).data().toString(), QString());
@@ -114,10 +117,14 @@ private slots:
         QTest::addColumn<int>("verso");
         QTest::addColumn<QStringList>("campi");
         for (const char* testo : {"incorporato", "riferimento"}) {
-            QTest::addRow("%s, primo verso dell'opera", testo) << testo << 1 << 1 << QStringList{"Inferno", "1", "1"};
-            QTest::addRow("%s, verso 5 del canto 1", testo) << testo << 1 << 5 << QStringList{"Inferno", "1", "5"};
-            QTest::addRow("%s, primo verso del Purgatorio", testo) << testo << 35 << 1 << QStringList{"Purgatorio", "1", "1"};
-            QTest::addRow("%s, ultimo canto", testo) << testo << 100 << 3 << QStringList{"Paradiso", "33", "3"};
+            QTest::addRow("%s, primo verso dell'opera", testo)
+                << testo << 1 << 1 << QStringList{"Inferno", "1", "1"};
+            QTest::addRow("%s, verso 5 del canto 1", testo)
+                << testo << 1 << 5 << QStringList{"Inferno", "1", "5"};
+            QTest::addRow("%s, primo verso del Purgatorio", testo)
+                << testo << 35 << 1 << QStringList{"Purgatorio", "1", "1"};
+            QTest::addRow("%s, ultimo canto", testo)
+                << testo << 100 << 3 << QStringList{"Paradiso", "33", "3"};
         }
     }
     void campiDelColpo()
@@ -159,11 +166,15 @@ private slots:
         if (!PreparaTesto(testo))
             QSKIP("the reference poem text (../shared/data/reference) is absent");
         const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
-        auto occorrenze = [&](std::size_t i, const std::string& cercato) { return Occorrenze(lista[i].testo, cercato); };
+        auto occorrenze = [&](std::size_t i, const std::string& cercato) {
+            return Occorrenze(lista[i].testo, cercato);
+        };
         std::string parola;
         for (std::size_t i = lista.size() / 2; i < lista.size() && parola.empty(); ++i)
-            for (const QString& p : QString::fromStdString(lista[i].testo).split(' ', Qt::SkipEmptyParts))
-                if (p.size() >= 6 && p.front().isLower() && occorrenze(i, Maiuscole(p.toStdString())) == 2) {
+            for (const QString& p :
+                 QString::fromStdString(lista[i].testo).split(' ', Qt::SkipEmptyParts))
+                if (p.size() >= 6 && p.front().isLower() &&
+                    occorrenze(i, Maiuscole(p.toStdString())) == 2) {
                     parola = Maiuscole(p.toStdString());
                     break;
                 }
@@ -225,7 +236,8 @@ private slots:
         QVERIFY(Selezionate(List1).isEmpty());
         QVERIFY(!btnFind[1]->isEnabled());
         QCOMPARE(dialoghi_->richieste.size(), 3);
-        QCOMPARE(dialoghi_->richieste.front(), "Ostrana Orvanta|Inserisci la parola o frase da ricercare:");
+        QCOMPARE(dialoghi_->richieste.front(),
+                 "Ostrana Orvanta|Inserisci la parola o frase da ricercare:");
     }
 
     // Escape presses "&Successivo" while it is enabled, and does nothing otherwise.
@@ -279,11 +291,13 @@ private slots:
         const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
         // The first word of verse 11, a common word.
         const QString parola = QString::fromStdString(lista[10].testo).section(' ', 0, 0).toLower();
-        const auto colpi = CercaTuttiOpera(lista, parola.toStdString(), {senzaAccenti, parolaIntera});
+        const auto colpi =
+            CercaTuttiOpera(lista, parola.toStdString(), {senzaAccenti, parolaIntera});
         QVERIFY(colpi.size() >= 2);
         std::array<int, 3> perLibro{};
         for (const int r : colpi)
-            ++perLibro[static_cast<std::size_t>(RiferimentoCanto(lista[static_cast<std::size_t>(r)].canto).libro)];
+            ++perLibro[static_cast<std::size_t>(
+                RiferimentoCanto(lista[static_cast<std::size_t>(r)].canto).libro)];
 
         Ricerca vista(stato_);
         auto* Tutti = Controllo<QPushButton>(vista, "Tutti");
@@ -302,7 +316,8 @@ private slots:
             QVERIFY(c->text().isEmpty());
         dialoghi_->testi = {parola};
         QTest::mouseClick(Tutti, Qt::LeftButton);
-        QCOMPARE(dialoghi_->richieste, QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
+        QCOMPARE(dialoghi_->richieste,
+                 QList<QString>{"Ostrana Orvanta|Inserisci la parola o frase da ricercare:"});
         QCOMPARE(Selezionate(List1), QSet<int>(colpi.begin(), colpi.end()));
         QCOMPARE(List1->currentIndex().row(), colpi.front());
         QCOMPARE(Campi(vista), CampiAttesi(lista, static_cast<std::size_t>(colpi.front())));
@@ -388,7 +403,8 @@ private slots:
         Ricerca vista(stato_);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         const auto& m = dialoghi_->messaggi.front();
-        QCOMPARE(m.testo, "Impossibile trovare il file\n" + QString::fromStdString(CartellaTemp() + "orvanta.plq"));
+        QCOMPARE(m.testo, "Impossibile trovare il file\n" +
+                              QString::fromStdString(CartellaTemp() + "orvanta.plq"));
         QCOMPARE(m.icona, Icona::Esclamazione);
         QCOMPARE(m.titolo, "Ostrana Orvanta");
         QCOMPARE(Controllo<QListView>(vista, "List1")->model()->rowCount(), 0);

@@ -3,14 +3,6 @@
 // its size with no control squeezed below what it needs. With ORVANTA_SCHERMATE naming a
 // folder (the end-to-end run under Xvfb sets it), the pictures are saved there: the two
 // views, and the reader's tooltips for the refused citation and for a verse's rhymes.
-#include "views/Orvanta.h"
-#include "views/Ricerca.h"
-
-#include "views/impaginazione.h"
-#include "support/gui/controlli.h"
-#include "support/gui/schermate.h"
-#include "support/gui/viste_lettura.h"
-
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +14,13 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QtTest>
+
+#include "support/gui/controlli.h"
+#include "support/gui/schermate.h"
+#include "support/gui/viste_lettura.h"
+#include "views/Orvanta.h"
+#include "views/Ricerca.h"
+#include "views/impaginazione.h"
 
 using namespace orvanta::core;
 using namespace orvanta::views;
@@ -44,7 +43,8 @@ void VerificaCheStiaNellaVista(QWidget& vista, const QStringList& nomi)
         QVERIFY2(c->isVisible(), qPrintable(c->objectName()));
         const QRect dove(c->mapTo(&vista, QPoint(0, 0)), c->size());
         QVERIFY2(vista.rect().contains(dove), qPrintable(c->objectName()));
-        QVERIFY2(c->width() >= c->minimumSizeHint().width() && c->height() >= c->minimumSizeHint().height(),
+        QVERIFY2(c->width() >= c->minimumSizeHint().width() &&
+                     c->height() >= c->minimumSizeHint().height(),
                  qPrintable(c->objectName()));
     }
 }
@@ -77,8 +77,9 @@ private slots:
         banco_.dialoghi->testi = {"e"};
         QTest::mouseClick(Controllo<QPushButton>(vista, "Tutti"), Qt::LeftButton);
         QVERIFY(!Controllo<QLabel>(vista, "Conteggi", 3)->text().isEmpty());
-        VerificaCheStiaNellaVista(vista, {"IgnoraAccenti", "ParolaIntera", "Tutti", "btnFind0", "btnFind1", "Label10",
-                                          "Label4", "Conteggi0", "Conteggi1", "Conteggi2", "Conteggi3"});
+        VerificaCheStiaNellaVista(vista, {"IgnoraAccenti", "ParolaIntera", "Tutti", "btnFind0",
+                                          "btnFind1", "Label10", "Label4", "Conteggi0", "Conteggi1",
+                                          "Conteggi2", "Conteggi3"});
         Salva(vista, "schermata_ricerca_tutti.png");
     }
 
@@ -93,8 +94,8 @@ private slots:
         QTest::keyClicks(VaiA, "Inferno 35, 7");
         QTest::keyClick(VaiA, Qt::Key_Return);
         QVERIFY(ErroreVaiA->isVisible());
-        VerificaCheStiaNellaVista(vista, {"VaiA", "IgnoraAccenti", "ParolaIntera", "btnFind0", "btnPrint", "Option2",
-                                          "Navigator3", "Label3"});
+        VerificaCheStiaNellaVista(vista, {"VaiA", "IgnoraAccenti", "ParolaIntera", "btnFind0",
+                                          "btnPrint", "Option2", "Navigator3", "Label3"});
         Salva(vista, "schermata_orvanta_vai_a.png");
         SalvaConSuggerimento(vista, VaiA, QPoint(10, VaiA->height()), VaiA->toolTip(),
                              "schermata_orvanta_vai_a_suggerimento.png");

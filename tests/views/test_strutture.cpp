@@ -1,12 +1,12 @@
 // The three structure diagrams: captions, background, the colour of bands, boxes and
 // circles at their twip positions, the black borders and lines, and no scaling.
+#include <QImage>
+#include <QTest>
+
 #include "views/Inferno.h"
 #include "views/Paradiso.h"
 #include "views/Purgatorio.h"
 #include "widgets/schermo.h"
-
-#include <QImage>
-#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -53,21 +53,26 @@ private slots:
         QTest::addColumn<QList<Campione>>("campioni");
         const QColor rosso(255, 0, 0), giallo(255, 255, 0), verde(0, 255, 0), ciano(0, 255, 255);
         QTest::newRow("Inferno")
-            << Di<orvanta::views::Inferno>() << QStringLiteral("Struttura Inferno") << QColor(255, 192, 128)
-            << QList<Campione>{{1395, 495, 7995, 270, rosso},  {1620, 1080, 7515, 240, rosso},
-                               {2280, 2070, 6210, 270, rosso}, {2520, 2325, 5760, 630, rosso},
+            << Di<orvanta::views::Inferno>() << QStringLiteral("Struttura Inferno")
+            << QColor(255, 192, 128)
+            << QList<Campione>{{1395, 495, 7995, 270, rosso},   {1620, 1080, 7515, 240, rosso},
+                               {2280, 2070, 6210, 270, rosso},  {2520, 2325, 5760, 630, rosso},
                                {2790, 2940, 5130, 1980, rosso}, {3240, 4905, 4335, 810, rosso},
                                {5550, 2340, 2730, 210, giallo}, {5550, 2730, 2730, 210, giallo},
                                {6180, 2955, 1740, 210, giallo}, {6180, 4710, 1740, 210, giallo},
                                {5700, 4920, 1875, 210, giallo}, {5700, 5505, 1875, 210, giallo}};
         QTest::newRow("Purgatorio")
-            << Di<orvanta::views::Purgatorio>() << QStringLiteral("Struttura Purgatorio") << QColor(255, 224, 192)
-            << QList<Campione>{{2265, 4815, 6435, 345, verde}, {2925, 3825, 5235, 345, verde},
-                               {3090, 2910, 4950, 345, verde}, {4650, 930, 1890, 345, verde}};
-        QTest::newRow("Paradiso")
-            << Di<orvanta::views::Paradiso>() << QStringLiteral("Struttura Paradiso") << QColor(192, 255, 192)
-            << QList<Campione>{{4335, 4995, 1965, 300, ciano}, {3705, 3855, 3195, 300, ciano},
-                               {2955, 2430, 4695, 300, ciano}};
+            << Di<orvanta::views::Purgatorio>() << QStringLiteral("Struttura Purgatorio")
+            << QColor(255, 224, 192)
+            << QList<Campione>{{2265, 4815, 6435, 345, verde},
+                               {2925, 3825, 5235, 345, verde},
+                               {3090, 2910, 4950, 345, verde},
+                               {4650, 930, 1890, 345, verde}};
+        QTest::newRow("Paradiso") << Di<orvanta::views::Paradiso>()
+                                  << QStringLiteral("Struttura Paradiso") << QColor(192, 255, 192)
+                                  << QList<Campione>{{4335, 4995, 1965, 300, ciano},
+                                                     {3705, 3855, 3195, 300, ciano},
+                                                     {2955, 2430, 4695, 300, ciano}};
     }
 
     void campiture()
@@ -125,9 +130,9 @@ private slots:
         orvanta::views::Purgatorio purgatorio;
         const QImage monte = Immagine(purgatorio, purgatorio.sizeHint());
         const QColor nero(Qt::black), sfondo(255, 224, 192);
-        QCOMPARE(monte.pixelColor(Px(9210), Px(1200)), nero);  // the upper bracket
-        QCOMPARE(monte.pixelColor(Px(9210), Px(4800)), nero);  // the lower bracket
-        QCOMPARE(monte.pixelColor(Px(9000), Px(945)), nero);   // a tick
+        QCOMPARE(monte.pixelColor(Px(9210), Px(1200)), nero);        // the upper bracket
+        QCOMPARE(monte.pixelColor(Px(9210), Px(4800)), nero);        // the lower bracket
+        QCOMPARE(monte.pixelColor(Px(9000), Px(945)), nero);         // a tick
         QCOMPARE(monte.pixelColor(Px(9210), Px(1960) - 10), sfondo); // the gap for its label
         QCOMPARE(monte.pixelColor(Px(9600), Px(1200)), sfondo);
     }

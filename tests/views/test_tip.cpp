@@ -1,19 +1,19 @@
 // The "Pillole di..." window: the tercet shown for forced and seeded draws, the missing
 // poem, the log-on registration on every way of closing, the jump to the reader.
-#include "views/Tip.h"
-#include "support/ambiente_temporaneo.h"
-#include "core/sistema/avvio_automatico.h"
-#include "core/sistema/cartella_temp.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "views/navigazione.h"
-#include "core/sistema/risorse.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include "core/sistema/avvio_automatico.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/risorse.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/Tip.h"
+#include "views/navigazione.h"
 
 #include <filesystem>
 #include <functional>
@@ -60,7 +60,10 @@ struct Salto {
 
 class NavigazioneRegistrata final : public orvanta::views::Navigazione {
 public:
-    void VaiAlVerso(int libro, int canto, int verso) override { salti.push_back({libro, canto, verso}); }
+    void VaiAlVerso(int libro, int canto, int verso) override
+    {
+        salti.push_back({libro, canto, verso});
+    }
     std::vector<Salto> salti;
 };
 
@@ -103,7 +106,8 @@ private slots:
         QVERIFY(!(tip.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(tip.minimumSize(), tip.maximumSize());
         QVERIFY(tip.isWindow());
-        QCOMPARE(Controllo<QLabel>(tip, "Label3")->text(), QStringLiteral("Vorlano Belmurri Ostrana Orvanta"));
+        QCOMPARE(Controllo<QLabel>(tip, "Label3")->text(),
+                 QStringLiteral("Vorlano Belmurri Ostrana Orvanta"));
         QCOMPARE(Controllo<QCheckBox>(tip, "Check1")->text(), QStringLiteral("&Lancia all'avvio"));
         QCOMPARE(Controllo<QPushButton>(tip, "Va")->text(), QStringLiteral("&Vai al verso"));
         QCOMPARE(Command1[0]->text(), QStringLiteral("&Successivo"));
@@ -119,8 +123,9 @@ private slots:
         QVERIFY(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
         NavigazioneRegistrata nav;
         int estrazione = 0;
-        orvanta::views::Tip tip(nav, std::make_unique<GeneratoreDato>(
-                                  [&estrazione](int, int) { return ++estrazione == 1 ? 50 : 31; }));
+        orvanta::views::Tip tip(nav, std::make_unique<GeneratoreDato>([&estrazione](int, int) {
+                                    return ++estrazione == 1 ? 50 : 31;
+                                }));
         auto* Label4 = Controllo<QLabel>(tip, "Label4");
         auto* Check1 = Controllo<QCheckBox>(tip, "Check1");
         const auto Command1 = Controlli<QPushButton, 2>(tip, "Command1");
@@ -131,7 +136,8 @@ private slots:
         QVERIFY(Check1->sizeHint().width() <= Check1->width());
         // Buttons: the caption and a margin each side (their size hint adds a minimum width).
         for (const QPushButton* p : {Controllo<QPushButton>(tip, "Va"), Command1[0], Command1[1]}) {
-            const int testo = p->fontMetrics().horizontalAdvance(QString(p->text()).remove(QLatin1Char('&')));
+            const int testo =
+                p->fontMetrics().horizontalAdvance(QString(p->text()).remove(QLatin1Char('&')));
             QVERIFY2(testo + 12 <= p->width(), qPrintable(p->text()));
             QVERIFY(tip.rect().contains(p->geometry()));
         }
@@ -193,12 +199,13 @@ private slots:
             QCOMPARE(Label1->text().section(QLatin1Char('\n'), 0, 0),
                      List1->item(tip.VersoScelto)->text());
             const int g = tip.CantoCasuale;
-            const QString libro = g > 67 ? QStringLiteral("Paradiso")
+            const QString libro = g > 67   ? QStringLiteral("Paradiso")
                                   : g > 34 ? QStringLiteral("Purgatorio")
                                            : QStringLiteral("Inferno");
             QCOMPARE(tip.CanticaScelta, libro);
             QCOMPARE(tip.CantoScelto, g > 67 ? g - 67 : g > 34 ? g - 34 : g);
-            const QString inizio = libro + QStringLiteral(", Canto ") + QString::number(tip.CantoScelto);
+            const QString inizio =
+                libro + QStringLiteral(", Canto ") + QString::number(tip.CantoScelto);
             QVERIFY(Label4->text().startsWith(inizio));
             purgatorioUno |= Label4->text().startsWith(QStringLiteral("Purgatorio, Canto 1,"));
             unVerso |= Label4->text().contains(QStringLiteral(", verso "));
@@ -218,8 +225,8 @@ private slots:
         NavigazioneRegistrata nav;
         orvanta::views::Tip tip(nav, AlMinimo());
         QCOMPARE(dialoghi.messaggi.size(), 1);
-        QCOMPARE(dialoghi.messaggi[0].testo, QStringLiteral("Impossibile trovare il file\n") +
-                                                 QString::fromStdString(poema_));
+        QCOMPARE(dialoghi.messaggi[0].testo,
+                 QStringLiteral("Impossibile trovare il file\n") + QString::fromStdString(poema_));
         QCOMPARE(dialoghi.messaggi[0].icona, orvanta::views::Icona::Esclamazione);
         QCOMPARE(dialoghi.messaggi[0].titolo, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(Controllo<QLabel>(tip, "Label1")->text().isEmpty());
@@ -281,7 +288,8 @@ private slots:
             Controllo<QPushButton>(tip, "Command1", 1)->click();
             QVERIFY(!tip.isVisible());
         }
-        QCOMPARE(orvanta::core::LeggiValoreRegistro(orvanta::core::CartellaAvvioAutomatico(), orvanta::core::VoceAvvio),
+        QCOMPARE(orvanta::core::LeggiValoreRegistro(orvanta::core::CartellaAvvioAutomatico(),
+                                                    orvanta::core::VoceAvvio),
                  orvanta::core::ComandoAvvio(orvanta::core::ProgrammaDaAvviare()));
         ScriviFile(voce_, "[Desktop Entry]\nExec=altro\n");
         {

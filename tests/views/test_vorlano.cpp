@@ -1,16 +1,16 @@
 // The biography view on the biography resource and on small files: the section list,
 // the caption, the whole text and each section, the missing file.
-#include "views/Vorlano.h"
-#include "support/ambiente_temporaneo.h"
-#include "core/testo/biografia.h"
-#include "core/sistema/cartella_temp.h"
-#include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
-#include "core/sistema/risorse.h"
-
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include "core/sistema/cartella_temp.h"
+#include "core/sistema/risorse.h"
+#include "core/testo/biografia.h"
+#include "support/ambiente_temporaneo.h"
+#include "support/gui/controlli.h"
+#include "support/gui/dialoghi_finti.h"
+#include "views/Vorlano.h"
 
 #include <memory>
 
@@ -111,8 +111,8 @@ private slots:
         orvanta::views::Vorlano vista;
         QCOMPARE(dialoghi.messaggi.size(), 1);
         const MessaggioMostrato& m = dialoghi.messaggi.front();
-        QCOMPARE(m.testo, QStringLiteral("Impossibile trovare il file\n") +
-                              QString::fromStdString(file_));
+        QCOMPARE(m.testo,
+                 QStringLiteral("Impossibile trovare il file\n") + QString::fromStdString(file_));
         QCOMPARE(m.icona, orvanta::views::Icona::Esclamazione);
         QCOMPARE(m.pulsanti, orvanta::views::Pulsanti::Ok);
         QCOMPARE(m.titolo, QStringLiteral("Ostrana Orvanta"));

@@ -1,11 +1,11 @@
 // The status bar: empty framed panes, icon and text painted in each pane in the palette's
 // colours, a text too long for its pane shortened in the middle, after the blank lead of a
 // pane without icon.
-#include "widgets/CStatusBar32x.h"
-#include "support/gui/pixel.h"
-
 #include <QPainter>
 #include <QTest>
+
+#include "support/gui/pixel.h"
+#include "widgets/CStatusBar32x.h"
 
 #include <memory>
 
@@ -21,8 +21,9 @@ const QColor Ombra(96, 100, 120);
 const QColor TestoPulsanti(20, 30, 200);
 const QString Spazi(10, QLatin1Char(' '));
 const QString TestoPannello0 = Spazi + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
-const QString TestoPannello1 = Spazi + QStringLiteral(
-    "\"... fatti non foste a viver come bruti ma per seguir virtute e conoscenza.\"");
+const QString TestoPannello1 =
+    Spazi + QStringLiteral(
+                "\"... fatti non foste a viver come bruti ma per seguir virtute e conoscenza.\"");
 
 // A created bar, 725 pixels wide as in the main window, on a palette of distinct colours.
 std::unique_ptr<CStatusBar32x> Barra()
@@ -69,7 +70,8 @@ class TestStatusBar : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!QImage(":/icons/stato-16.png").isNull(), "the status icons are not among the resources");
+        QVERIFY2(!QImage(":/icons/stato-16.png").isNull(),
+                 "the status icons are not among the resources");
     }
 
     void pannelliVuotiPrimaDelTesto()
@@ -82,8 +84,8 @@ private slots:
             QPoint punto;
             QColor colore;
         } cornici[] = {
-            {{0, 10}, Ombra}, {{150, 2}, Ombra}, {{299, 10}, Luce}, {{150, 24}, Luce},
-            {{302, 10}, Ombra}, {{500, 2}, Ombra}, {{724, 10}, Luce}, {{500, 24}, Luce},
+            {{0, 10}, Ombra},    {{150, 2}, Ombra},   {{299, 10}, Luce},  {{150, 24}, Luce},
+            {{302, 10}, Ombra},  {{500, 2}, Ombra},   {{724, 10}, Luce},  {{500, 24}, Luce},
             {{300, 10}, Faccia}, {{301, 10}, Faccia}, {{150, 1}, Faccia},
         };
         for (const auto& c : cornici)
@@ -194,10 +196,12 @@ private slots:
         const QRect pannello = Interno(*barra, 1);
         int prima = -1;
         for (int x = pannello.left(); x <= pannello.right() && prima < 0; ++x)
-            if (ContaColore(immagine, QRect(x, pannello.top(), 1, pannello.height()), Faccia) < pannello.height())
+            if (ContaColore(immagine, QRect(x, pannello.top(), 1, pannello.height()), Faccia) <
+                pannello.height())
                 prima = x;
         QVERIFY(prima >= 0);
-        QVERIFY2(prima < pannello.left() + 12, qPrintable(QString::number(prima - pannello.left())));
+        QVERIFY2(prima < pannello.left() + 12,
+                 qPrintable(QString::number(prima - pannello.left())));
 
         // Pane 0 with its icon, too narrow for the text: its blanks stay, the text is cut.
         const QString lungo = Spazi + QString(60, QLatin1Char('m'));

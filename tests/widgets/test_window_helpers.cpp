@@ -1,11 +1,11 @@
 // The window helpers: the maximise-button switch and the toolbar's tooltip popup.
-#include "widgets/frmToolTip.h"
-#include "widgets/modCloseBtn.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+
+#include "widgets/frmToolTip.h"
+#include "widgets/modCloseBtn.h"
 
 #include <stdexcept>
 
@@ -99,7 +99,9 @@ private slots:
 
         // Pale yellow inside a black outline.
         const QImage immagine = popup.grab().toImage();
-        const QPoint angoli[] = {{0, 0}, {popup.width() - 1, 0}, {0, popup.height() - 1},
+        const QPoint angoli[] = {{0, 0},
+                                 {popup.width() - 1, 0},
+                                 {0, popup.height() - 1},
                                  {popup.width() - 1, popup.height() - 1}};
         for (const QPoint& angolo : angoli)
             QCOMPARE(immagine.pixelColor(angolo), QColor(Qt::black));
@@ -110,8 +112,8 @@ private slots:
     void suggerimentoRestaSulloSchermo_data()
     {
         QTest::addColumn<QPoint>("richiesto");
-        QTest::addColumn<bool>("aDestra");   // expected to end at the screen's right edge
-        QTest::addColumn<bool>("inFondo");   // expected to end at the screen's bottom edge
+        QTest::addColumn<bool>("aDestra"); // expected to end at the screen's right edge
+        QTest::addColumn<bool>("inFondo"); // expected to end at the screen's bottom edge
         QTest::newRow("dentro") << QPoint(100, 100) << false << false;
         QTest::newRow("oltre il bordo destro") << QPoint(-5, 100) << true << false;
         QTest::newRow("oltre il fondo") << QPoint(100, -5) << false << true;

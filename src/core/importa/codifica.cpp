@@ -13,10 +13,9 @@ namespace {
 // Windows-1252 puts typographic marks where ISO 8859-1 has control characters; the
 // five unassigned bytes stay controls, which a verse refuses.
 constexpr std::array<char32_t, 32> windows1252{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 std::string DaWindows1252(std::string_view byte)
@@ -73,7 +72,8 @@ std::vector<Riga> RigheTesto(std::string_view byte)
         std::size_t fine = inizio;
         while (fine < byte.size() && byte[fine] != '\n' && byte[fine] != '\r')
             ++fine;
-        righe.push_back({std::string(byte.substr(inizio, fine - inizio)), static_cast<int>(righe.size()) + 1});
+        righe.push_back(
+            {std::string(byte.substr(inizio, fine - inizio)), static_cast<int>(righe.size()) + 1});
         inizio = fine + 1;
         if (fine + 1 < byte.size() && byte[fine] == '\r' && byte[fine + 1] == '\n')
             ++inizio;

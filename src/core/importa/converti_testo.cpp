@@ -1,9 +1,8 @@
 // Conversion of an edition of the poem into the program's format: the edition's lines
 // (from a plain text, a web page or an e-book), the cantos found among them, and each
 // verse checked and written in ISO 8859-1.
-#include "core/importa/importa.h"
-
 #include "core/importa/edizione.h"
+#include "core/importa/importa.h"
 #include "core/testo/utf8.h"
 
 #include <algorithm>
@@ -27,13 +26,28 @@ struct Sostituzione {
     std::string_view semplice;
 };
 constexpr std::array<Sostituzione, 16> sostituzioni{{
-    {0x2018, "'"}, {0x2019, "'"}, {0x201A, "'"}, {0x201B, "'"}, {0x2032, "'"},
-    {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""}, {0x201F, "\""}, {0x2033, "\""},
-    {0x2010, "-"}, {0x2011, "-"}, {0x2012, "-"}, {0x2013, "-"}, {0x2014, "-"},
+    {0x2018, "'"},
+    {0x2019, "'"},
+    {0x201A, "'"},
+    {0x201B, "'"},
+    {0x2032, "'"},
+    {0x201C, "\""},
+    {0x201D, "\""},
+    {0x201E, "\""},
+    {0x201F, "\""},
+    {0x2033, "\""},
+    {0x2010, "-"},
+    {0x2011, "-"},
+    {0x2012, "-"},
+    {0x2013, "-"},
+    {0x2014, "-"},
     {0x2026, "..."},
 }};
 
-bool Stampabile(unsigned char b) { return b >= 0x20 && b < 0x7F; }
+bool Stampabile(unsigned char b)
+{
+    return b >= 0x20 && b < 0x7F;
+}
 
 // Appends one verse in ISO 8859-1, checked; `numero` is its line in the edition.
 void AggiungiVerso(std::string& testo, std::string_view verso, int numero)
@@ -76,7 +90,8 @@ bool PaginaWeb(std::string_view byte)
     std::string inizio(byte.substr(primo, 1024));
     for (char& c : inizio)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return inizio.find("<html") != std::string::npos || inizio.find("<!doctype html") != std::string::npos ||
+    return inizio.find("<html") != std::string::npos ||
+           inizio.find("<!doctype html") != std::string::npos ||
            inizio.find("<body") != std::string::npos;
 }
 

@@ -18,7 +18,10 @@ namespace orvanta::core {
 
 namespace {
 
-std::string MegaByte(std::uintmax_t byte) { return std::to_string(byte / (1024 * 1024)) + " MB"; }
+std::string MegaByte(std::uintmax_t byte)
+{
+    return std::to_string(byte / (1024 * 1024)) + " MB";
+}
 
 std::string LeggiEdizione(const std::string& percorso)
 {
@@ -27,7 +30,8 @@ std::string LeggiEdizione(const std::string& percorso)
     if (byte && byte->size() <= DimensioneMassimaEdizione)
         return std::move(*byte);
     if (byte)
-        throw ErroreImportazione(0, "il file è cresciuto oltre gli " + MegaByte(DimensioneMassimaEdizione) +
+        throw ErroreImportazione(0, "il file è cresciuto oltre gli " +
+                                        MegaByte(DimensioneMassimaEdizione) +
                                         " ammessi mentre veniva letto");
     switch (errno) {
     case EISDIR:
@@ -37,7 +41,8 @@ std::string LeggiEdizione(const std::string& percorso)
                                     "socket): si importa soltanto da un file");
     case EFBIG: {
         std::error_code ignora;
-        throw ErroreImportazione(0, "il file è di " + MegaByte(std::filesystem::file_size(percorso, ignora)) +
+        throw ErroreImportazione(0, "il file è di " +
+                                        MegaByte(std::filesystem::file_size(percorso, ignora)) +
                                         ", più degli " + MegaByte(DimensioneMassimaEdizione) +
                                         " ammessi: non è un'edizione del poema");
     }
@@ -53,7 +58,8 @@ Importazione ImportaTesto(const std::string& percorso)
     Importazione importazione;
     const std::string testo = ConvertiTesto(LeggiEdizione(percorso), &importazione.scarti);
     importazione.destinazione = PercorsoTestoUtente();
-    std::filesystem::create_directories(std::filesystem::path(importazione.destinazione).parent_path());
+    std::filesystem::create_directories(
+        std::filesystem::path(importazione.destinazione).parent_path());
     ScriviFileAtomico(importazione.destinazione,
                       {reinterpret_cast<const unsigned char*>(testo.data()), testo.size()});
     return importazione;

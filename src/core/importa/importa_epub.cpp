@@ -4,14 +4,13 @@
 #include "core/importa/edizione.h"
 #include "core/sistema/librerie_al_bisogno.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <zip.h>
-
 #include <algorithm>
 #include <cctype>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 #include <map>
 #include <memory>
+#include <zip.h>
 
 namespace orvanta::core {
 
@@ -42,9 +41,11 @@ public:
     {
         zip_error_t errore;
         AL_BISOGNO(LibreriaZip, zip_error_init)(&errore);
-        zip_source_t* sorgente = AL_BISOGNO(LibreriaZip, zip_source_buffer_create)(byte.data(), byte.size(), 0, &errore);
+        zip_source_t* sorgente =
+            AL_BISOGNO(LibreriaZip, zip_source_buffer_create)(byte.data(), byte.size(), 0, &errore);
         if (sorgente)
-            zip_.reset(AL_BISOGNO(LibreriaZip, zip_open_from_source)(sorgente, ZIP_RDONLY, &errore));
+            zip_.reset(
+                AL_BISOGNO(LibreriaZip, zip_open_from_source)(sorgente, ZIP_RDONLY, &errore));
         if (!zip_) {
             if (sorgente)
                 AL_BISOGNO(LibreriaZip, zip_source_free)(sorgente);
@@ -58,21 +59,25 @@ public:
     // The entry's bytes, read no further than what is left of the budget.
     std::string Leggi(const std::string& nome)
     {
-        const std::unique_ptr<zip_file_t, ChiudiFile> file(AL_BISOGNO(LibreriaZip, zip_fopen)(zip_.get(), nome.c_str(), 0));
+        const std::unique_ptr<zip_file_t, ChiudiFile> file(
+            AL_BISOGNO(LibreriaZip, zip_fopen)(zip_.get(), nome.c_str(), 0));
         if (!file)
             Rifiuta("non contiene " + nome);
         // The size the archive states only sizes the buffer; the budget bounds the reading.
         zip_stat_t st;
         AL_BISOGNO(LibreriaZip, zip_stat_init)(&st);
         std::size_t atteso = 0;
-        if (AL_BISOGNO(LibreriaZip, zip_stat)(zip_.get(), nome.c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
-            atteso = static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, ByteMassimiEpub - letti_));
+        if (AL_BISOGNO(LibreriaZip, zip_stat)(zip_.get(), nome.c_str(), 0, &st) == 0 &&
+            (st.valid & ZIP_STAT_SIZE))
+            atteso =
+                static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, ByteMassimiEpub - letti_));
         std::string byte(atteso + 1, '\0');
         std::size_t pieni = 0;
         for (;;) {
             if (pieni == byte.size())
                 byte.resize(byte.size() * 2);
-            const zip_int64_t n = AL_BISOGNO(LibreriaZip, zip_fread)(file.get(), byte.data() + pieni, byte.size() - pieni);
+            const zip_int64_t n = AL_BISOGNO(LibreriaZip, zip_fread)(
+                file.get(), byte.data() + pieni, byte.size() - pieni);
             if (n < 0)
                 Rifiuta("ha un elemento illeggibile: " + nome);
             if (n == 0)
@@ -80,7 +85,8 @@ public:
             pieni += static_cast<std::size_t>(n);
             letti_ += static_cast<std::size_t>(n);
             if (letti_ > ByteMassimiEpub)
-                Rifiuta("si espande oltre " + std::to_string(ByteMassimiEpub / (1024 * 1024)) + " MB");
+                Rifiuta("si espande oltre " + std::to_string(ByteMassimiEpub / (1024 * 1024)) +
+                        " MB");
         }
         byte.resize(pieni);
         return byte;
@@ -104,7 +110,8 @@ std::unique_ptr<xmlDoc, LiberaDoc> Xml(const std::string& byte, const std::strin
 
 std::string Attributo(const xmlNode* n, const char* nome)
 {
-    xmlChar* valore = AL_BISOGNO(LibreriaXml, xmlGetProp)(n, reinterpret_cast<const xmlChar*>(nome));
+    xmlChar* valore =
+        AL_BISOGNO(LibreriaXml, xmlGetProp)(n, reinterpret_cast<const xmlChar*>(nome));
     std::string s = valore ? reinterpret_cast<const char*>(valore) : "";
     // xmlFree is a variable of the library holding its deallocator.
     (*AL_BISOGNO(LibreriaXml, xmlFree))(valore);
@@ -136,7 +143,8 @@ std::string Percorso(const std::string& cartella, const std::string& href)
 {
     std::string decodificato;
     for (std::size_t i = 0; i < href.size(); ++i) {
-        if (href[i] == '%' && i + 2 < href.size() && std::isxdigit(static_cast<unsigned char>(href[i + 1])) &&
+        if (href[i] == '%' && i + 2 < href.size() &&
+            std::isxdigit(static_cast<unsigned char>(href[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(href[i + 2]))) {
             decodificato += static_cast<char>(std::stoi(href.substr(i + 1, 2), nullptr, 16));
             i += 2;

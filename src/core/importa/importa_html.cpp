@@ -5,14 +5,13 @@
 #include "core/sistema/librerie_al_bisogno.h"
 #include "core/testo/utf8.h"
 
+#include <algorithm>
+#include <array>
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
-
-#include <algorithm>
-#include <array>
 #include <limits>
 #include <memory>
 
@@ -21,14 +20,15 @@ namespace orvanta::core {
 namespace {
 
 // Elements whose text a browser does not show (sorted, for a binary search).
-constexpr std::array<std::string_view, 7> nascosti{
-    "head", "noscript", "script", "style", "svg", "template", "title"};
+constexpr std::array<std::string_view, 7> nascosti{"head", "noscript", "script", "style",
+                                                   "svg",  "template", "title"};
 
 // Elements that stand apart from what is around them, as paragraphs do (sorted).
 constexpr std::array<std::string_view, 29> blocchi{
-    "address", "article", "aside", "blockquote", "center", "dd", "div", "dl", "dt", "figcaption",
-    "figure", "footer", "h1", "h2", "h3", "h4", "h5", "h6", "header", "hr", "li", "main", "nav",
-    "ol", "p", "pre", "section", "table", "ul"};
+    "address", "article",    "aside",   "blockquote", "center", "dd",   "div", "dl",
+    "dt",      "figcaption", "figure",  "footer",     "h1",     "h2",   "h3",  "h4",
+    "h5",      "h6",         "header",  "hr",         "li",     "main", "nav", "ol",
+    "p",       "pre",        "section", "table",      "ul"};
 
 template <std::size_t N>
 bool In(std::string_view nome, const std::array<std::string_view, N>& elenco)
@@ -44,7 +44,9 @@ public:
     // of a line or after a cell's tab; a no-break space is a blank that always shows.
     void Testo(std::string_view testo, int numero)
     {
-        const auto bianco = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+        const auto bianco = [](char c) {
+            return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        };
         for (std::size_t i = 0; i < testo.size();) {
             if (bianco(testo[i])) {
                 spazio_ = true;
@@ -113,7 +115,10 @@ struct Lettura {
     int nascosti = 0; // depth inside elements whose text is not shown
     bool primaCella = true;
 
-    int Numero() const { return contesto ? AL_BISOGNO(LibreriaXml, xmlSAX2GetLineNumber)(contesto) : 0; }
+    int Numero() const
+    {
+        return contesto ? AL_BISOGNO(LibreriaXml, xmlSAX2GetLineNumber)(contesto) : 0;
+    }
 };
 
 std::string_view Nome(const xmlChar* nome)
@@ -161,8 +166,9 @@ void Caratteri(void* dati, const xmlChar* testo, int n)
 {
     auto& l = *static_cast<Lettura*>(dati);
     if (l.nascosti == 0 && n > 0)
-        l.raccolta.Testo(std::string_view(reinterpret_cast<const char*>(testo), static_cast<std::size_t>(n)),
-                         l.Numero());
+        l.raccolta.Testo(
+            std::string_view(reinterpret_cast<const char*>(testo), static_cast<std::size_t>(n)),
+            l.Numero());
 }
 
 struct LiberaContesto {
@@ -177,7 +183,8 @@ bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
         throw ErroreImportazione(0, "la pagina web è troppo grande");
     const int n = static_cast<int>(byte.size());
     const std::unique_ptr<xmlParserCtxt, LiberaContesto> contesto(
-        html ? AL_BISOGNO(LibreriaXml, htmlCreateMemoryParserCtxt)(byte.data(), n) : AL_BISOGNO(LibreriaXml, xmlCreateMemoryParserCtxt)(byte.data(), n));
+        html ? AL_BISOGNO(LibreriaXml, htmlCreateMemoryParserCtxt)(byte.data(), n)
+             : AL_BISOGNO(LibreriaXml, xmlCreateMemoryParserCtxt)(byte.data(), n));
     if (!contesto || !contesto->sax)
         throw ErroreImportazione(0, "la pagina web non si può leggere");
     *contesto->sax = xmlSAXHandler{};
@@ -193,14 +200,17 @@ bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
         // page declares: a page saved as ISO 8859-1 holds its typographic quotes there);
         // UTF-8 is what the parser assumes.
         if (!Utf8Valido(byte))
-            if (xmlCharEncodingHandlerPtr windows = AL_BISOGNO(LibreriaXml, xmlFindCharEncodingHandler)("WINDOWS-1252"))
+            if (xmlCharEncodingHandlerPtr windows =
+                    AL_BISOGNO(LibreriaXml, xmlFindCharEncodingHandler)("WINDOWS-1252"))
                 AL_BISOGNO(LibreriaXml, xmlSwitchToEncoding)(contesto.get(), windows);
-        AL_BISOGNO(LibreriaXml, htmlCtxtUseOptions)(contesto.get(), HTML_PARSE_RECOVER | HTML_PARSE_NOERROR |
-                                               HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+        AL_BISOGNO(LibreriaXml, htmlCtxtUseOptions)
+        (contesto.get(),
+         HTML_PARSE_RECOVER | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
         AL_BISOGNO(LibreriaXml, htmlParseDocument)(contesto.get());
     } else {
         // No network, no entities beyond XML's own five.
-        AL_BISOGNO(LibreriaXml, xmlCtxtUseOptions)(contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        AL_BISOGNO(LibreriaXml, xmlCtxtUseOptions)
+        (contesto.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         AL_BISOGNO(LibreriaXml, xmlParseDocument)(contesto.get());
     }
     lettura.contesto = nullptr;

@@ -16,13 +16,40 @@ namespace {
 constexpr int CantiMassimiPerLibro = 34;
 
 // Ordinal words, canto 1 to 34, in the forms of today's editions.
-constexpr std::array<std::string_view, CantiMassimiPerLibro> ordinali{
-    "primo", "secondo", "terzo", "quarto", "quinto", "sesto", "settimo", "ottavo", "nono",
-    "decimo", "undicesimo", "dodicesimo", "tredicesimo", "quattordicesimo", "quindicesimo",
-    "sedicesimo", "diciassettesimo", "diciottesimo", "diciannovesimo", "ventesimo",
-    "ventunesimo", "ventiduesimo", "ventitreesimo", "ventiquattresimo", "venticinquesimo",
-    "ventiseiesimo", "ventisettesimo", "ventottesimo", "ventinovesimo", "trentesimo",
-    "trentunesimo", "trentaduesimo", "trentatreesimo", "trentaquattresimo"};
+constexpr std::array<std::string_view, CantiMassimiPerLibro> ordinali{"primo",
+                                                                      "secondo",
+                                                                      "terzo",
+                                                                      "quarto",
+                                                                      "quinto",
+                                                                      "sesto",
+                                                                      "settimo",
+                                                                      "ottavo",
+                                                                      "nono",
+                                                                      "decimo",
+                                                                      "undicesimo",
+                                                                      "dodicesimo",
+                                                                      "tredicesimo",
+                                                                      "quattordicesimo",
+                                                                      "quindicesimo",
+                                                                      "sedicesimo",
+                                                                      "diciassettesimo",
+                                                                      "diciottesimo",
+                                                                      "diciannovesimo",
+                                                                      "ventesimo",
+                                                                      "ventunesimo",
+                                                                      "ventiduesimo",
+                                                                      "ventitreesimo",
+                                                                      "ventiquattresimo",
+                                                                      "venticinquesimo",
+                                                                      "ventiseiesimo",
+                                                                      "ventisettesimo",
+                                                                      "ventottesimo",
+                                                                      "ventinovesimo",
+                                                                      "trentesimo",
+                                                                      "trentunesimo",
+                                                                      "trentaduesimo",
+                                                                      "trentatreesimo",
+                                                                      "trentaquattresimo"};
 
 // Older forms of the same words.
 struct Ordinale {
@@ -33,10 +60,13 @@ constexpr std::array<Ordinale, 2> ordinaliAntichi{{{"undecimo", 11}, {"duodecimo
 
 // Older editions also compose the ordinal from the tens and the unit: "decimoquarto",
 // "vigesimo primo", "decimottavo".
-constexpr std::array<Ordinale, 5> decine{{
-    {"decimo", 10}, {"ventesimo", 20}, {"vigesimo", 20}, {"trentesimo", 30}, {"trigesimo", 30}}};
+constexpr std::array<Ordinale, 5> decine{
+    {{"decimo", 10}, {"ventesimo", 20}, {"vigesimo", 20}, {"trentesimo", 30}, {"trigesimo", 30}}};
 
-bool Spazio(char c) { return c == ' ' || c == '\t'; }
+bool Spazio(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 bool IniziaCon(std::string_view s, std::string_view prefisso)
 {

@@ -4,10 +4,9 @@
 // summary before a canto, notes, title pages, an index, a licence) is left out and
 // reported, so that the reader can see that no verse was lost.
 #include "core/importa/edizione.h"
-
-#include "core/testo/cantiche.h"
 #include "core/importa/intestazioni.h"
 #include "core/studio/rima.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/utf8.h"
 
 #include <algorithm>
@@ -19,10 +18,10 @@ namespace orvanta::core {
 
 namespace {
 
-constexpr std::size_t CaratteriProsa = 60;  // longer than any verse of the poem
-constexpr std::size_t CifreMargine = 3;     // a verse number in the margin: 1 to 999
-constexpr std::size_t GruppiPerCanto = 16;  // blocks of verses one canto may be cut into
-constexpr std::size_t PezziPerCanto = 200;  // paragraphs of one canto: its tercets, at most
+constexpr std::size_t CaratteriProsa = 60; // longer than any verse of the poem
+constexpr std::size_t CifreMargine = 3;    // a verse number in the margin: 1 to 999
+constexpr std::size_t GruppiPerCanto = 16; // blocks of verses one canto may be cut into
+constexpr std::size_t PezziPerCanto = 200; // paragraphs of one canto: its tercets, at most
 constexpr std::size_t SegmentiMassimi = 5000;
 constexpr int ColonneTab = 8;
 // A pair that fails to rhyme costs more than one that rhymes earns: lines of prose
@@ -224,13 +223,16 @@ struct Rime {
 
 Rime ContaRime(const std::vector<int>& righe, const std::vector<RigaLetta>& lette)
 {
-    const auto chiave = [&](std::size_t j) { return lette[static_cast<std::size_t>(righe[j])].rima; };
+    const auto chiave = [&](std::size_t j) {
+        return lette[static_cast<std::size_t>(righe[j])].rima;
+    };
     Rime rime;
     rime.prefissi.assign(righe.size() + 1, {0, 0, 0});
     for (std::size_t j = 0; j < righe.size(); ++j) {
         rime.prefissi[j + 1] = rime.prefissi[j];
         if (j + 2 < righe.size())
-            rime.prefissi[j + 1][j % 3] += chiave(j) != 0 && chiave(j) == chiave(j + 2) ? 1 : -PesoRimaMancata;
+            rime.prefissi[j + 1][j % 3] +=
+                chiave(j) != 0 && chiave(j) == chiave(j + 2) ? 1 : -PesoRimaMancata;
     }
     return rime;
 }
@@ -271,7 +273,8 @@ bool RunAllineata(const Segmento& s, const std::vector<std::size_t>& inizio, std
         return false;
     trovato = true;
     for (std::size_t p = 0; p < s.pezzi.size(); ++p)
-        if (s.gruppo[p] == s.gruppo[primo] && (p < primo || p > ultimo) && s.pezzi[p].size() % 3 == 0)
+        if (s.gruppo[p] == s.gruppo[primo] && (p < primo || p > ultimo) &&
+            s.pezzi[p].size() % 3 == 0)
             trovato = false;
     da = inizio[primo];
     a = inizio[ultimo + 1];
@@ -288,7 +291,7 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
     if (s.pezzi.empty())
         return;
     std::vector<int> tutte;
-    std::vector<std::size_t> inizio{0};             // by paragraph
+    std::vector<std::size_t> inizio{0}; // by paragraph
     std::vector<std::size_t> inizioGruppo(s.gruppi + 1, 0);
     std::vector<std::size_t> lunghezza(s.gruppi, 0); // lines by group
     for (std::size_t p = 0; p < s.pezzi.size(); ++p) {
@@ -304,8 +307,8 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
     std::size_t da = 0, a = 0;
     int migliore = 0;
     const auto prova = [&](std::size_t x, std::size_t y, int punti) {
-        if ((y - x) % 3 == 1 && (!trovato || punti > migliore ||
-                                 (punti == migliore && y - x < a - da))) {
+        if ((y - x) % 3 == 1 &&
+            (!trovato || punti > migliore || (punti == migliore && y - x < a - da))) {
             trovato = true;
             migliore = punti;
             da = x;
@@ -318,8 +321,10 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
             for (std::size_t y = x; y < s.pezzi.size() && y < x + PezziPerCanto; ++y)
                 prova(inizio[x], inizio[y + 1], Punteggio(rime, inizio[x], inizio[y + 1]));
         const auto gruppoDi = [&](std::size_t riga) {
-            return static_cast<std::size_t>(std::upper_bound(inizioGruppo.begin(), inizioGruppo.end(), riga) -
-                                            inizioGruppo.begin()) - 1;
+            return static_cast<std::size_t>(
+                       std::upper_bound(inizioGruppo.begin(), inizioGruppo.end(), riga) -
+                       inizioGruppo.begin()) -
+                   1;
         };
         // What the block leaves of the groups it touches must not carry its rhyme chain on:
         // then it would be verses of the canto, and the canto is refused rather than cut.
@@ -355,9 +360,11 @@ bool TestoInRima(const std::vector<Segmento>& segmenti, const std::vector<RigaLe
     for (const auto& s : segmenti) {
         std::vector<std::vector<int>> gruppi(s.gruppi);
         for (std::size_t p = 0; p < s.pezzi.size(); ++p)
-            gruppi[s.gruppo[p]].insert(gruppi[s.gruppo[p]].end(), s.pezzi[p].begin(), s.pezzi[p].end());
-        const auto piu = std::max_element(gruppi.begin(), gruppi.end(),
-                                          [](const auto& x, const auto& y) { return x.size() < y.size(); });
+            gruppi[s.gruppo[p]].insert(gruppi[s.gruppo[p]].end(), s.pezzi[p].begin(),
+                                       s.pezzi[p].end());
+        const auto piu =
+            std::max_element(gruppi.begin(), gruppi.end(),
+                             [](const auto& x, const auto& y) { return x.size() < y.size(); });
         if (piu != gruppi.end() && piu->size() >= 4 && piu->size() % 3 == 1)
             punti += Punteggio(ContaRime(*piu, lette), 0, piu->size());
     }
@@ -394,7 +401,8 @@ Struttura Dividi(const std::vector<Riga>& righe)
         case Tipo::Intestazione:
             if (r.intestazione.libro >= 0)
                 libro = r.intestazione.libro;
-            st.segmenti.push_back({.apertura = static_cast<int>(i), .libro = libro, .numero = r.intestazione.numero});
+            st.segmenti.push_back(
+                {.apertura = static_cast<int>(i), .libro = libro, .numero = r.intestazione.numero});
             struttura = true;
             break;
         case Tipo::Libro:
@@ -408,7 +416,8 @@ Struttura Dividi(const std::vector<Riga>& righe)
                     st.segmenti.push_back({.apertura = static_cast<int>(i), .libro = libro});
                 st.paragrafi.push_back({{}, vuote, struttura, true});
                 if (!st.segmenti.empty())
-                    st.segmenti.back().paragrafi.push_back(static_cast<int>(st.paragrafi.size() - 1));
+                    st.segmenti.back().paragrafi.push_back(
+                        static_cast<int>(st.paragrafi.size() - 1));
                 aperto = true;
             }
             st.paragrafi.back().righe.push_back(static_cast<int>(i));
@@ -499,16 +508,19 @@ std::string Articolata(std::string_view preposizione, int libro)
 
 // Refuses an edition with no choice of 100 cantos, in the order a reader would fix it:
 // the number of cantos, a canto that is not 3n + 1 verses, a canto in the wrong book.
-[[noreturn]] void Rifiuta(const std::vector<const Segmento*>& candidati, const std::vector<Riga>& righe)
+[[noreturn]] void Rifiuta(const std::vector<const Segmento*>& candidati,
+                          const std::vector<Riga>& righe)
 {
-    const auto numero = [&](const Segmento& s) { return righe[static_cast<std::size_t>(s.apertura)].numero; };
+    const auto numero = [&](const Segmento& s) {
+        return righe[static_cast<std::size_t>(s.apertura)].numero;
+    };
     if (candidati.size() != static_cast<std::size_t>(NumeroCanti))
-        throw ErroreImportazione(
-            candidati.size() > static_cast<std::size_t>(NumeroCanti)
-                ? numero(*candidati[NumeroCanti])
-                : righe.back().numero,
-            "il testo ha " + std::to_string(candidati.size()) +
-                (candidati.size() == 1 ? " canto" : " canti") + " invece di 100 (34 + 33 + 33)");
+        throw ErroreImportazione(candidati.size() > static_cast<std::size_t>(NumeroCanti)
+                                     ? numero(*candidati[NumeroCanti])
+                                     : righe.back().numero,
+                                 "il testo ha " + std::to_string(candidati.size()) +
+                                     (candidati.size() == 1 ? " canto" : " canti") +
+                                     " invece di 100 (34 + 33 + 33)");
     for (std::size_t c = 0; c < candidati.size(); ++c)
         if (candidati[c]->versi.empty())
             throw ErroreImportazione(numero(*candidati[c]),

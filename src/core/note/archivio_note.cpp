@@ -1,22 +1,20 @@
 // The notes store over SQLite's C API.
 #include "core/note/archivio_note.h"
 
-#include "core/testo/cantiche.h"
 #include "core/sistema/librerie_al_bisogno.h"
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
-
-#include <sqlite3.h>
+#include "core/testo/cantiche.h"
 
 #include <array>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <system_error>
-#include <utility>
-
 #include <unistd.h>
+#include <utility>
 
 // SQLite is loaded when the notes are first opened.
 #define SQL(f) AL_BISOGNO(LibreriaSqlite, f)
@@ -63,14 +61,15 @@ struct SqlGenere {
     const char* elimina;
 };
 
-constexpr SqlGenere sqlNote{
-    "SELECT libro, canto, verso, testo_verso, testo FROM note"
-    " WHERE (?1 IS NULL OR libro = ?1) AND (?2 IS NULL OR canto = ?2) AND (?3 IS NULL OR verso = ?3)"
-    " ORDER BY libro, canto, verso",
-    "DELETE FROM note WHERE libro = ?1 AND canto = ?2 AND verso = ?3"};
+constexpr SqlGenere sqlNote{"SELECT libro, canto, verso, testo_verso, testo FROM note"
+                            " WHERE (?1 IS NULL OR libro = ?1) AND (?2 IS NULL OR canto = ?2) AND "
+                            "(?3 IS NULL OR verso = ?3)"
+                            " ORDER BY libro, canto, verso",
+                            "DELETE FROM note WHERE libro = ?1 AND canto = ?2 AND verso = ?3"};
 constexpr SqlGenere sqlSegnalibri{
     "SELECT libro, canto, verso, testo_verso, '' FROM segnalibri"
-    " WHERE (?1 IS NULL OR libro = ?1) AND (?2 IS NULL OR canto = ?2) AND (?3 IS NULL OR verso = ?3)"
+    " WHERE (?1 IS NULL OR libro = ?1) AND (?2 IS NULL OR canto = ?2) AND (?3 IS NULL OR verso = "
+    "?3)"
     " ORDER BY libro, canto, verso",
     "DELETE FROM segnalibri WHERE libro = ?1 AND canto = ?2 AND verso = ?3"};
 
@@ -79,14 +78,15 @@ const SqlGenere& Sql(Genere genere)
     return genere == Genere::Nota ? sqlNote : sqlSegnalibri;
 }
 
-constexpr const char* sqlAggiungiNota =
-    "INSERT INTO note (libro, canto, verso, testo_verso, testo) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING";
+constexpr const char* sqlAggiungiNota = "INSERT INTO note (libro, canto, verso, testo_verso, "
+                                        "testo) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO NOTHING";
 constexpr const char* sqlScriviNota =
     "INSERT INTO note (libro, canto, verso, testo_verso, testo) VALUES (?1, ?2, ?3, ?4, ?5)"
     " ON CONFLICT (libro, canto, verso) DO UPDATE SET"
     " testo_verso = excluded.testo_verso, testo = excluded.testo, modificata = excluded.modificata";
 constexpr const char* sqlAggiungiSegnalibro =
-    "INSERT INTO segnalibri (libro, canto, verso, testo_verso) VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO NOTHING";
+    "INSERT INTO segnalibri (libro, canto, verso, testo_verso) VALUES (?1, ?2, ?3, ?4) ON CONFLICT "
+    "DO NOTHING";
 
 struct Motivo {
     int codice;
@@ -115,8 +115,8 @@ std::string Motivazione(sqlite3* db, int codice)
         if (m.codice == primario)
             testo = m.testo;
     const int sistema = db ? SQL(sqlite3_system_errno)(db) : 0;
-    if (sistema != 0 && (primario == SQLITE_IOERR || primario == SQLITE_CANTOPEN || primario == SQLITE_FULL ||
-                         primario == SQLITE_READONLY))
+    if (sistema != 0 && (primario == SQLITE_IOERR || primario == SQLITE_CANTOPEN ||
+                         primario == SQLITE_FULL || primario == SQLITE_READONLY))
         testo += " (" + MotivoErrore(sistema) + ")";
     return testo;
 }
@@ -175,7 +175,8 @@ std::string Controllo(sqlite3* db)
 
 void Lega(sqlite3_stmt* s, int indice, std::string_view testo)
 {
-    SQL(sqlite3_bind_text)(s, indice, testo.data(), static_cast<int>(testo.size()), SQLITE_TRANSIENT);
+    SQL(sqlite3_bind_text)
+    (s, indice, testo.data(), static_cast<int>(testo.size()), SQLITE_TRANSIENT);
 }
 
 void LegaPosto(sqlite3_stmt* s, const PostoVerso& posto)
@@ -187,10 +188,10 @@ void LegaPosto(sqlite3_stmt* s, const PostoVerso& posto)
 
 void VerificaPosto(const PostoVerso& p)
 {
-    if (p.libro < 0 || p.libro > 2 || p.canto < 1 || p.canto > Cantiche[static_cast<std::size_t>(p.libro)].canti ||
-        p.verso < 1)
-        throw ErroreNote("Verso inesistente: libro " + std::to_string(p.libro) + ", canto " + std::to_string(p.canto) +
-                         ", verso " + std::to_string(p.verso));
+    if (p.libro < 0 || p.libro > 2 || p.canto < 1 ||
+        p.canto > Cantiche[static_cast<std::size_t>(p.libro)].canti || p.verso < 1)
+        throw ErroreNote("Verso inesistente: libro " + std::to_string(p.libro) + ", canto " +
+                         std::to_string(p.canto) + ", verso " + std::to_string(p.verso));
 }
 
 // Brings the schema up to date inside one write transaction, which also settles which of
@@ -256,7 +257,8 @@ void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
     // made, the file is read as it stands, which is safe there as no one can write it.
     const bool fisso = !scrivere && ::access(fs::path(percorso).parent_path().c_str(), W_OK) != 0;
     const std::string nome = fisso ? "file:" + Uri(percorso) + "?immutable=1" : percorso;
-    if (const int rc = SQL(sqlite3_open_v2)(nome.c_str(), &db, modo | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
+    if (const int rc = SQL(sqlite3_open_v2)(nome.c_str(), &db,
+                                            modo | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
         rc != SQLITE_OK)
         throw Fallimento{rc, Motivazione(db, rc)};
     SQL(sqlite3_extended_result_codes)(db, 1);
@@ -264,9 +266,10 @@ void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
     const int versione = Intero(db, "PRAGMA user_version");
     if (versione > VersioneSchema) {
         prova.esito = EsitoApertura::VersioneFutura;
-        prova.messaggio = "Il file delle note " + percorso +
-                          " \xC3\xA8 stato scritto da una versione pi\xC3\xB9 recente del programma: "
-                          "le note non si possono mostrare n\xC3\xA9 modificare.";
+        prova.messaggio =
+            "Il file delle note " + percorso +
+            " \xC3\xA8 stato scritto da una versione pi\xC3\xB9 recente del programma: "
+            "le note non si possono mostrare n\xC3\xA9 modificare.";
         return;
     }
     if (const std::string esito = Controllo(db); esito != "ok")
@@ -328,11 +331,13 @@ Apertura ApriNote(const std::string& percorso)
         try {
             ApriEVerifica(prova, percorso, scrivere);
         } catch (const std::runtime_error& e) { // SQLite itself could not be loaded
-            return {EsitoApertura::NonDisponibile, nullptr, "Impossibile aprire le note " + percorso + ": " + e.what() + "."};
+            return {EsitoApertura::NonDisponibile, nullptr,
+                    "Impossibile aprire le note " + percorso + ": " + e.what() + "."};
         } catch (const Fallimento& f) {
             if (Danneggiato(f.codice))
                 return {EsitoApertura::Danneggiato, nullptr,
-                        "Il file delle note " + percorso + " \xC3\xA8 danneggiato o non \xC3\xA8 un archivio di note: " +
+                        "Il file delle note " + percorso +
+                            " \xC3\xA8 danneggiato o non \xC3\xA8 un archivio di note: " +
                             "le note non si possono mostrare n\xC3\xA9 modificare."};
             apertura = {EsitoApertura::NonDisponibile, nullptr,
                         "Impossibile aprire le note " + percorso + ": " + f.motivo + "."};
@@ -343,7 +348,8 @@ Apertura ApriNote(const std::string& percorso)
         apertura.esito = prova.esito;
         apertura.messaggio = std::move(prova.messaggio);
         if (prova.esito == EsitoApertura::Pronto || prova.esito == EsitoApertura::SolaLettura)
-            apertura.archivio.reset(new ArchivioNote(std::exchange(prova.connessione.db, nullptr), percorso,
+            apertura.archivio.reset(new ArchivioNote(std::exchange(prova.connessione.db, nullptr),
+                                                     percorso,
                                                      prova.esito == EsitoApertura::SolaLettura));
         return apertura;
     }
@@ -355,7 +361,8 @@ std::string NomeDaParte(const std::string& percorso)
     const std::string base = percorso + ".danneggiato-" + Oggi();
     std::string destinazione = base;
     std::error_code errore;
-    for (int n = 2; fs::exists(destinazione, errore) || fs::exists(destinazione + "-wal", errore); ++n)
+    for (int n = 2; fs::exists(destinazione, errore) || fs::exists(destinazione + "-wal", errore);
+         ++n)
         destinazione = base + "-" + std::to_string(n);
     return destinazione;
 }
@@ -390,7 +397,8 @@ int ArchivioNote::Modifica(const char* sql, const PostoVerso& posto, std::string
 {
     VerificaPosto(posto);
     const auto errore = [this](int rc) {
-        return ErroreNote("Modifica non salvata nelle note " + percorso_ + ": " + Motivazione(db_, rc) + ".");
+        return ErroreNote("Modifica non salvata nelle note " + percorso_ + ": " +
+                          Motivazione(db_, rc) + ".");
     };
     if (solaLettura_)
         throw errore(SQLITE_READONLY);
@@ -411,8 +419,8 @@ int ArchivioNote::Modifica(const char* sql, const PostoVerso& posto, std::string
     return SQL(sqlite3_changes)(db_);
 }
 
-bool ArchivioNote::ScriviNota(const PostoVerso& posto, std::string_view testoVerso, std::string_view testo,
-                              bool sostituisci)
+bool ArchivioNote::ScriviNota(const PostoVerso& posto, std::string_view testoVerso,
+                              std::string_view testo, bool sostituisci)
 {
     if (testo.empty())
         throw ErroreNote("Una nota non pu\xC3\xB2 essere vuota.");
@@ -429,7 +437,8 @@ bool ArchivioNote::Elimina(Genere genere, const PostoVerso& posto)
     return Modifica(Sql(genere).elimina, posto) > 0;
 }
 
-std::vector<Annotazione> ArchivioNote::Elenco(Genere genere, std::optional<int> libro, std::optional<int> canto) const
+std::vector<Annotazione> ArchivioNote::Elenco(Genere genere, std::optional<int> libro,
+                                              std::optional<int> canto) const
 {
     return Leggi(genere, libro, canto, std::nullopt);
 }
@@ -442,7 +451,8 @@ std::optional<Annotazione> ArchivioNote::Cerca(Genere genere, const PostoVerso& 
     return std::move(trovate.front());
 }
 
-std::vector<Annotazione> ArchivioNote::Leggi(Genere genere, std::optional<int> libro, std::optional<int> canto,
+std::vector<Annotazione> ArchivioNote::Leggi(Genere genere, std::optional<int> libro,
+                                             std::optional<int> canto,
                                              std::optional<int> verso) const
 {
     Istruzione i;
@@ -457,14 +467,17 @@ std::vector<Annotazione> ArchivioNote::Leggi(Genere genere, std::optional<int> l
             break;
         const auto testo = [&](int colonna) {
             const auto* t = reinterpret_cast<const char*>(SQL(sqlite3_column_text)(i.s, colonna));
-            return std::string(t ? t : "", static_cast<std::size_t>(SQL(sqlite3_column_bytes)(i.s, colonna)));
+            return std::string(t ? t : "",
+                               static_cast<std::size_t>(SQL(sqlite3_column_bytes)(i.s, colonna)));
         };
-        voci.push_back({{SQL(sqlite3_column_int)(i.s, 0), SQL(sqlite3_column_int)(i.s, 1), SQL(sqlite3_column_int)(i.s, 2)},
+        voci.push_back({{SQL(sqlite3_column_int)(i.s, 0), SQL(sqlite3_column_int)(i.s, 1),
+                         SQL(sqlite3_column_int)(i.s, 2)},
                         testo(3),
                         testo(4)});
     }
     if (rc != SQLITE_DONE)
-        throw ErroreNote("Impossibile leggere le note " + percorso_ + ": " + Motivazione(db_, rc) + ".");
+        throw ErroreNote("Impossibile leggere le note " + percorso_ + ": " + Motivazione(db_, rc) +
+                         ".");
     return voci;
 }
 

@@ -103,8 +103,8 @@ public:
 private:
     friend Apertura ApriNote(const std::string&);
     ArchivioNote(sqlite3* db, std::string percorso, bool solaLettura);
-    std::vector<Annotazione> Leggi(Genere genere, std::optional<int> libro, std::optional<int> canto,
-                                   std::optional<int> verso) const;
+    std::vector<Annotazione> Leggi(Genere genere, std::optional<int> libro,
+                                   std::optional<int> canto, std::optional<int> verso) const;
     // Runs one changing statement as its own transaction; its number of changed rows.
     int Modifica(const char* sql, const PostoVerso& posto, std::string_view testoVerso = {},
                  std::string_view testo = {});

@@ -4,15 +4,14 @@
 
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/cartelle_xdg.h"
-#include "core/testo/lettore_righe.h"
 #include "core/sistema/scrittura_atomica.h"
+#include "core/testo/lettore_righe.h"
 #include "core/testo/tronca_al_nul.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
-
 #include <unistd.h>
 
 namespace orvanta::core {
@@ -55,11 +54,20 @@ std::string ValoreDesktop(const std::string& testo)
     std::string esito;
     for (char c : testo) {
         switch (c) {
-        case '\\': esito += "\\\\"; break;
-        case '\n': esito += "\\n"; break;
-        case '\t': esito += "\\t"; break;
-        case '\r': esito += "\\r"; break;
-        default: esito += c;
+        case '\\':
+            esito += "\\\\";
+            break;
+        case '\n':
+            esito += "\\n";
+            break;
+        case '\t':
+            esito += "\\t";
+            break;
+        case '\r':
+            esito += "\\r";
+            break;
+        default:
+            esito += c;
         }
     }
     return esito;
@@ -95,7 +103,8 @@ std::string LeggiValoreRegistro(const std::string& cartella, const std::string& 
             continue;
         }
         const std::size_t uguale = r.find('=');
-        if (nelGruppo && uguale != std::string_view::npos && SenzaSpazi(r.substr(0, uguale)) == "Exec")
+        if (nelGruppo && uguale != std::string_view::npos &&
+            SenzaSpazi(r.substr(0, uguale)) == "Exec")
             return std::string(TroncaAlNul(SenzaSpazi(r.substr(uguale + 1))));
     }
     return {};
@@ -108,7 +117,9 @@ bool ScriviValoreRegistro(const std::string& cartella, const std::string& nome,
                              "Type=Application\n"
                              "Name=Ostrana Orvanta\n"
                              "Comment=Pillole di...\n"
-                             "Exec=" + ValoreDesktop(ComandoAvvio(programma)) + "\n"
+                             "Exec=" +
+                             ValoreDesktop(ComandoAvvio(programma)) +
+                             "\n"
                              "Terminal=false\n";
     std::error_code ec;
     fs::create_directories(cartella, ec);

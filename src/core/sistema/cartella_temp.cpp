@@ -3,25 +3,24 @@
 #include "core/sistema/cartella_temp.h"
 
 #include "core/sistema/avvio_automatico.h"
-#include "core/testo/cantiche.h"
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
+#include "core/testo/cantiche.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <stdexcept>
-#include <system_error>
-#include <vector>
-
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace orvanta::core {
 
@@ -30,12 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Names of the files written from the resources, in the order they are deleted.
-constexpr std::array<const char*, 5> fileTemporanei{
-    "orvanta.plq", "vorlano.plq", "vorlano.gif", "curva.gif", "fregio.gif"};
+constexpr std::array<const char*, 5> fileTemporanei{"orvanta.plq", "vorlano.plq", "vorlano.gif",
+                                                    "curva.gif", "fregio.gif"};
 
 // Names of the PDF files of the print jobs that do not depend on a canto.
-constexpr std::array<const char*, 6> pdfFissi{
-    "vorlano.pdf", "numeri.pdf", "inferno.pdf", "purgatorio.pdf", "paradiso.pdf", "orvanta.pdf"};
+constexpr std::array<const char*, 6> pdfFissi{"vorlano.pdf",    "numeri.pdf",   "inferno.pdf",
+                                              "purgatorio.pdf", "paradiso.pdf", "orvanta.pdf"};
 
 // Every PDF name of the print jobs: book + "_" + canto for each canto, then the fixed ones.
 std::vector<std::string> NomiPdf()
@@ -101,8 +100,8 @@ bool BaseUsabile(const char* percorso)
 
 [[noreturn]] void Rifiuta(const std::string& cartella, const std::string& motivo)
 {
-    throw std::runtime_error("La cartella temporanea " + cartella + " non è utilizzabile: " +
-                             motivo);
+    throw std::runtime_error("La cartella temporanea " + cartella +
+                             " non è utilizzabile: " + motivo);
 }
 
 } // namespace

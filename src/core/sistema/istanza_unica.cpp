@@ -6,12 +6,11 @@
 #include "core/sistema/cartella_temp.h"
 
 #include <cerrno>
-#include <stdexcept>
-#include <system_error>
-
 #include <fcntl.h>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace orvanta::core {
@@ -28,11 +27,12 @@ bool IstanzaUnica::Acquisisci()
         return true;
     const std::string percorso = CartellaTemp() + "orvanta.lock";
     const auto rifiuta = [&](const std::string& motivo) {
-        throw std::runtime_error("Il file di blocco " + percorso + " non è utilizzabile: " + motivo +
-                                 ". Rimuoverlo e riavviare il programma.");
+        throw std::runtime_error("Il file di blocco " + percorso + " non è utilizzabile: " +
+                                 motivo + ". Rimuoverlo e riavviare il programma.");
     };
     // O_NONBLOCK: a FIFO at the name must not hold the start up.
-    const int fd = ::open(percorso.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    const int fd = ::open(percorso.c_str(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0)
         rifiuta(errno == ELOOP    ? "è un collegamento simbolico"
                 : errno == EISDIR ? "è una cartella"

@@ -24,8 +24,9 @@ void* IndirizzoDi(const char* libreria, const char* nome);
 // The function `f` declared by the library's own header, called through the address found
 // once per call site: AL_BISOGNO(LibreriaZip, zip_fopen)(archivio, nome, 0). For a
 // variable of the library it is the variable's address.
-#define AL_BISOGNO(libreria, f)                                                                                \
-    ([]() -> decltype(&f) {                                                                                     \
-        static const auto indirizzo = reinterpret_cast<decltype(&f)>(::orvanta::core::IndirizzoDi(libreria, #f)); \
-        return indirizzo;                                                                                       \
+#define AL_BISOGNO(libreria, f)                                                                    \
+    ([]() -> decltype(&f) {                                                                        \
+        static const auto indirizzo =                                                              \
+            reinterpret_cast<decltype(&f)>(::orvanta::core::IndirizzoDi(libreria, #f));            \
+        return indirizzo;                                                                          \
     }())

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <new>
-
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,7 +16,8 @@ void* AlloccaPopolata(std::size_t n)
         // The whole pages inside the block; a kernel without this advice (before Linux 5.14)
         // refuses it, and the pages then come one fault at a time as before.
         const auto pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-        const auto inizio = (reinterpret_cast<std::uintptr_t>(blocco) + pagina - 1) / pagina * pagina;
+        const auto inizio =
+            (reinterpret_cast<std::uintptr_t>(blocco) + pagina - 1) / pagina * pagina;
         const auto fine = (reinterpret_cast<std::uintptr_t>(blocco) + n) / pagina * pagina;
         if (fine > inizio)
             ::madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_POPULATE_WRITE);

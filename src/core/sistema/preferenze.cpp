@@ -64,7 +64,8 @@ void Preferenze::ImpostaVeroFalso(const std::string& chiave, bool valore)
 void Preferenze::Imposta(const std::string& chiave, const std::string& valore)
 {
     std::string riga = valore;
-    std::replace_if(riga.begin(), riga.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        riga.begin(), riga.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     voci_[chiave] = riga;
 }
 

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
-
 #include <sys/stat.h>
 
 namespace orvanta::core {
@@ -26,8 +25,9 @@ bool GiaAttuale(const std::string& percorso, std::span<const unsigned char> dati
         static_cast<std::size_t>(st.st_size) != dati.size())
         return false;
     const std::optional<std::string> presente = LeggiFileNormale(percorso, dati.size());
-    return presente && std::equal(presente->begin(), presente->end(), dati.begin(), dati.end(),
-                                  [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+    return presente &&
+           std::equal(presente->begin(), presente->end(), dati.begin(), dati.end(),
+                      [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
 }
 
 } // namespace

@@ -3,15 +3,14 @@
 #include "core/sistema/scrittura_atomica.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <string_view>
-#include <system_error>
-
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace orvanta::core {
@@ -50,11 +49,13 @@ std::string Casuali()
 int CreaTemporaneo(const std::filesystem::path& percorso, std::string& temporaneo)
 {
     const std::string nome = percorso.filename().string().substr(0, NomeMassimo);
-    const std::string base = (percorso.parent_path() / ("." + nome)).string() + std::string(SegnoParziale);
+    const std::string base =
+        (percorso.parent_path() / ("." + nome)).string() + std::string(SegnoParziale);
     int errore = EEXIST;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         temporaneo = base + Casuali();
-        const int fd = ::open(temporaneo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(temporaneo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0) {
@@ -81,7 +82,8 @@ int CreaTemporaneo(const std::filesystem::path& percorso, std::string& temporane
 // folder (EINVAL) has nothing to flush.
 int SincronizzaCartella(const std::filesystem::path& cartella)
 {
-    const int fd = ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(cartella.empty() ? "." : cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
     const int esito = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
@@ -98,7 +100,8 @@ bool Avanzo(std::string_view nome)
 
 } // namespace
 
-void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned char> dati, Durata durata)
+void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned char> dati,
+                       Durata durata)
 {
     const bool sulDisco = durata == Durata::SulDisco;
     std::string temporaneo;
@@ -133,17 +136,20 @@ void ScriviFileAtomico(const std::string& percorso, std::span<const unsigned cha
 void RimuoviAvanzi(const std::string& cartella)
 {
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(cartella, ec), fine; !ec && it != fine;
+         it.increment(ec)) {
         const std::string nome = it->path().filename().string();
         const std::string percorso = it->path().string();
         struct stat prima {};
         // Only a regular file is opened: anything else is no leftover of ours.
         if (!Avanzo(nome) || ::lstat(percorso.c_str(), &prima) != 0 || !S_ISREG(prima.st_mode))
             continue;
-        const int fd = ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd =
+            ::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat aperto {}, ora {};
+        struct stat aperto {
+        }, ora{};
         // Locked means a writer lives; the name must still be the file that was locked.
         if (::fstat(fd, &aperto) == 0 && S_ISREG(aperto.st_mode) && aperto.st_uid == ::geteuid() &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(percorso.c_str(), &ora) == 0 &&

@@ -18,7 +18,8 @@ const std::string taglio = "\xE2\x80\xA6"; // …
 
 } // namespace
 
-ConteggiConcordanza Concordanza(LettoreRighe& file, std::string_view cercato, OpzioniRicerca opzioni,
+ConteggiConcordanza Concordanza(LettoreRighe& file, std::string_view cercato,
+                                OpzioniRicerca opzioni,
                                 const std::function<void(const Occorrenza&)>& visita)
 {
     ConteggiConcordanza c;
@@ -35,24 +36,29 @@ void RigaConcordanza(std::string& riga, const Occorrenza& occorrenza, int colonn
     const std::string_view verso = occorrenza.testo;
     const std::string riferimento = RiferimentoBreve(occorrenza.riga.canto, occorrenza.riga.verso);
     riga += riferimento;
-    riga.append(std::max(riferimento.size(), colonnaRiferimento) + spazio - riferimento.size(), ' ');
+    riga.append(std::max(riferimento.size(), colonnaRiferimento) + spazio - riferimento.size(),
+                ' ');
     // The verse is ISO 8859-1, one byte a character, so widths are counted in bytes.
     const std::size_t usate = std::max(riferimento.size(), colonnaRiferimento) + spazio;
-    const std::size_t resto = static_cast<std::size_t>(std::max(0, colonne)) - std::min<std::size_t>(usate, colonne);
+    const std::size_t resto =
+        static_cast<std::size_t>(std::max(0, colonne)) - std::min<std::size_t>(usate, colonne);
     const std::size_t parola = occorrenza.lunghezza;
     const std::size_t larghezzaSinistra = resto > parola ? (resto - parola) / 2 : 0;
-    const std::size_t larghezzaDestra = resto > parola + larghezzaSinistra ? resto - parola - larghezzaSinistra : 0;
+    const std::size_t larghezzaDestra =
+        resto > parola + larghezzaSinistra ? resto - parola - larghezzaSinistra : 0;
 
     std::string_view sinistra = verso.substr(0, occorrenza.posizione);
     std::string_view destra = verso.substr(occorrenza.posizione + parola);
     const bool tagliaSinistra = sinistra.size() > larghezzaSinistra;
     if (tagliaSinistra)
-        sinistra = sinistra.substr(sinistra.size() - (larghezzaSinistra > 0 ? larghezzaSinistra - 1 : 0));
+        sinistra =
+            sinistra.substr(sinistra.size() - (larghezzaSinistra > 0 ? larghezzaSinistra - 1 : 0));
     const bool tagliaDestra = destra.size() > larghezzaDestra;
     if (tagliaDestra)
         destra = destra.substr(0, larghezzaDestra > 0 ? larghezzaDestra - 1 : 0);
 
-    const std::size_t sinistraLarga = sinistra.size() + (tagliaSinistra && larghezzaSinistra > 0 ? 1 : 0);
+    const std::size_t sinistraLarga =
+        sinistra.size() + (tagliaSinistra && larghezzaSinistra > 0 ? 1 : 0);
     riga.append(larghezzaSinistra - std::min(larghezzaSinistra, sinistraLarga), ' ');
     if (tagliaSinistra && larghezzaSinistra > 0)
         riga += taglio;

@@ -18,7 +18,8 @@ struct ConteggiConcordanza {
 
 // Shows each occurrence of `cercato` (UTF-8) to `visita`, as the whole-work search finds
 // them, and counts them by book.
-ConteggiConcordanza Concordanza(LettoreRighe& file, std::string_view cercato, OpzioniRicerca opzioni,
+ConteggiConcordanza Concordanza(LettoreRighe& file, std::string_view cercato,
+                                OpzioniRicerca opzioni,
                                 const std::function<void(const Occorrenza&)>& visita);
 
 // Appends one occurrence as a line of at most `colonne` characters (UTF-8, no line end):

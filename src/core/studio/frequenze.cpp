@@ -3,8 +3,8 @@
 // numbered as they first come, so that the common ones, met early, sit together.
 #include "core/studio/frequenze.h"
 
-#include "core/testo/cantiche.h"
 #include "core/studio/piegatura.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/righe_opera.h"
 
 #include <algorithm>
@@ -23,12 +23,16 @@ struct Forma {
 constexpr std::array<unsigned char, 256> lettere = [] {
     std::array<unsigned char, 256> t{};
     for (int b = 0; b < 256; ++b)
-        t[static_cast<std::size_t>(b)] = Lettera(static_cast<char32_t>(b)) ? Minuscola(static_cast<unsigned char>(b)) : 0;
+        t[static_cast<std::size_t>(b)] =
+            Lettera(static_cast<char32_t>(b)) ? Minuscola(static_cast<unsigned char>(b)) : 0;
     return t;
 }();
 
 constexpr std::uint32_t hashIniziale = 2166136261u;
-constexpr std::uint32_t Hash(std::uint32_t h, unsigned char c) { return (h ^ c) * 16777619u; }
+constexpr std::uint32_t Hash(std::uint32_t h, unsigned char c)
+{
+    return (h ^ c) * 16777619u;
+}
 
 class Tabella {
 public:
@@ -47,7 +51,9 @@ public:
             }
             std::size_t n = 0;
             std::uint32_t h = hashIniziale;
-            for (unsigned char c; i < verso.size() && (c = lettere[static_cast<unsigned char>(verso[i])]) != 0; ++i) {
+            for (unsigned char c;
+                 i < verso.size() && (c = lettere[static_cast<unsigned char>(verso[i])]) != 0;
+                 ++i) {
                 parola_[n++] = static_cast<char>(c);
                 h = Hash(h, c);
             }
@@ -56,11 +62,15 @@ public:
                 h = Hash(h, '\'');
                 ++i;
             }
-            ++forme_[Numero(std::string_view(parola_).substr(0, n), h)].perLibro[static_cast<std::size_t>(libro)];
+            ++forme_[Numero(std::string_view(parola_).substr(0, n), h)]
+                  .perLibro[static_cast<std::size_t>(libro)];
         }
     }
 
-    std::string_view Testo(const Forma& f) const { return std::string_view(testi_).substr(f.inizio, f.lunghezza); }
+    std::string_view Testo(const Forma& f) const
+    {
+        return std::string_view(testi_).substr(f.inizio, f.lunghezza);
+    }
     const std::vector<Forma>& Forme() const { return forme_; }
     std::string& Testi() { return testi_; }
 
@@ -90,7 +100,9 @@ private:
         for (std::size_t i = h & maschera;; i = (i + 1) & maschera) {
             Posto& p = posti_[i];
             if (p.forma == 0) {
-                forme_.push_back({static_cast<std::uint32_t>(testi_.size()), static_cast<std::uint32_t>(forma.size()), {}});
+                forme_.push_back({static_cast<std::uint32_t>(testi_.size()),
+                                  static_cast<std::uint32_t>(forma.size()),
+                                  {}});
                 testi_ += forma;
                 p = {h, static_cast<std::uint32_t>(forme_.size())};
                 return forme_.size() - 1;

@@ -9,7 +9,8 @@ namespace {
 
 // The base letter of each capital from À (0xC0) to Þ (0xDE); letters that are not a base
 // letter with a mark (Æ, Ð, Þ) and the sign × stand for themselves.
-constexpr std::u32string_view basiMaiuscole = U"AAAAAA\u00C6CEEEEIIII\u00D0NOOOOO\u00D7OUUUUY\u00DE";
+constexpr std::u32string_view basiMaiuscole =
+    U"AAAAAA\u00C6CEEEEIIII\u00D0NOOOOO\u00D7OUUUUY\u00DE";
 
 constexpr char32_t Maiuscola(char32_t c)
 {

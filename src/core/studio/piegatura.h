@@ -43,7 +43,9 @@ constexpr bool Lettera(char32_t c)
 // The small letter of an ISO 8859-1 byte (capitals A-Z and À-Þ); other bytes unchanged.
 constexpr unsigned char Minuscola(unsigned char b)
 {
-    return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7) ? static_cast<unsigned char>(b + 0x20) : b;
+    return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)
+               ? static_cast<unsigned char>(b + 0x20)
+               : b;
 }
 
 // First occurrence of `cercato` in `testo` from `da`, both already folded; with
@@ -53,21 +55,26 @@ constexpr unsigned char Minuscola(unsigned char b)
 // are short and the first letter of a word common, so each place is tried by its first
 // and last character before the rest, without a call per candidate.
 template <class Carattere>
-std::size_t TrovaPiegato(std::basic_string_view<Carattere> testo, std::basic_string_view<Carattere> cercato,
-                         std::size_t da, bool parolaIntera)
+std::size_t TrovaPiegato(std::basic_string_view<Carattere> testo,
+                         std::basic_string_view<Carattere> cercato, std::size_t da,
+                         bool parolaIntera)
 {
     using Testo = std::basic_string_view<Carattere>;
     const std::size_t m = cercato.size();
     if (m == 0 || da > testo.size() || testo.size() - da < m)
         return Testo::npos;
-    const auto lettera = [](Carattere c) { return Lettera(static_cast<std::make_unsigned_t<Carattere>>(c)); };
+    const auto lettera = [](Carattere c) {
+        return Lettera(static_cast<std::make_unsigned_t<Carattere>>(c));
+    };
     const Carattere primo = cercato[0], ultimo = cercato[m - 1];
     for (std::size_t p = da; p + m <= testo.size(); ++p) {
         const std::size_t fine = p + m;
-        if (testo[p] != primo || testo[fine - 1] != ultimo || testo.substr(p + 1, m - 1) != cercato.substr(1))
+        if (testo[p] != primo || testo[fine - 1] != ultimo ||
+            testo.substr(p + 1, m - 1) != cercato.substr(1))
             continue;
         const bool tagliaPrima = p > 0 && lettera(testo[p - 1]) && lettera(testo[p]);
-        const bool tagliaDopo = fine < testo.size() && lettera(testo[fine]) && lettera(testo[fine - 1]);
+        const bool tagliaDopo =
+            fine < testo.size() && lettera(testo[fine]) && lettera(testo[fine - 1]);
         if (!parolaIntera || (!tagliaPrima && !tagliaDopo))
             return p;
     }

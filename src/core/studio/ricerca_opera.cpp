@@ -101,7 +101,8 @@ Tratto Scorri(const unsigned char* p, std::size_t n, std::size_t da, std::size_t
             const Byte16 cr = Byte(x == Tutti(CR));
             const Byte16 yLf = Byte(y == Tutti(LF));
             const Byte16 fine = lf | (cr & ~yLf);
-            const unsigned vuote = Bit((lf & (yLf | Byte(y == Tutti(CR)))) | (cr & Byte(y == Tutti(CR))));
+            const unsigned vuote =
+                Bit((lf & (yLf | Byte(y == Tutti(CR)))) | (cr & Byte(y == Tutti(CR))));
             if (vuote != 0) {
                 // The line ends up to the first empty line's, that one's included.
                 const unsigned k = static_cast<unsigned>(__builtin_ctz(vuote));
@@ -209,7 +210,7 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
 
     ContaRighe conta;
     std::string corsaPiegata; // the run folded, when the search folds first
-    std::string linea;      // the line of a hit, folded
+    std::string linea;        // the line of a hit, folded
     int colpi = 0;
     for (std::string_view blocco = file.Blocco(); !blocco.empty(); blocco = file.Blocco()) {
         const auto* p = reinterpret_cast<const unsigned char*>(blocco.data());
@@ -229,7 +230,8 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
             while (inizio < a) {
                 const auto [vuota, fini] = Scorri(p, n, inizio, a);
                 std::size_t righe = fini;
-                if (vuota == n && !FineRiga(p[n - 1])) // the file's last line, which has no line end
+                if (vuota == n &&
+                    !FineRiga(p[n - 1])) // the file's last line, which has no line end
                     ++righe;
                 conta.Salta(static_cast<int>(righe));
                 if (vuota == a) {
@@ -258,10 +260,13 @@ int CercaOccorrenze(LettoreRighe& file, std::string_view cercato, OpzioniRicerca
                 linea[j - riga] = static_cast<char>(tabella[p[j]]);
             // The first line of the file is not an item of the list: its hits are not seen.
             const auto numero = conta.Conta(false);
-            for (std::size_t at = numero ? TrovaPiegato<char>(linea, chiave.piegata, candidato - riga, opzioni.parolaIntera)
-                                         : std::string_view::npos;
+            for (std::size_t at = numero
+                                      ? TrovaPiegato<char>(linea, chiave.piegata, candidato - riga,
+                                                           opzioni.parolaIntera)
+                                      : std::string_view::npos;
                  at != std::string_view::npos;
-                 at = TrovaPiegato<char>(linea, chiave.piegata, at + chiave.piegata.size(), opzioni.parolaIntera)) {
+                 at = TrovaPiegato<char>(linea, chiave.piegata, at + chiave.piegata.size(),
+                                         opzioni.parolaIntera)) {
                 visita({*numero, blocco.substr(riga, fine - riga), static_cast<std::uint32_t>(at),
                         static_cast<std::uint32_t>(chiave.piegata.size())});
                 ++colpi;

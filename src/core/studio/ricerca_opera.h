@@ -5,8 +5,8 @@
 // shown need converting.
 #pragma once
 
-#include "core/testo/lettore_righe.h"
 #include "core/studio/piegatura.h"
+#include "core/testo/lettore_righe.h"
 #include "core/testo/righe_opera.h"
 
 #include <cstdint>

@@ -49,7 +49,8 @@ public:
     {
         const int ultima = stato_.UltimaRiga;
         if (!cercato_.empty() && stato_.UltimaPosizione != 0 && ultima >= 0 && ultima < n) {
-            const std::size_t da = static_cast<std::size_t>(stato_.UltimaPosizione) - 1 + cercato_.size();
+            const std::size_t da =
+                static_cast<std::size_t>(stato_.UltimaPosizione) - 1 + cercato_.size();
             if (const auto p = Trova(testo(ultima), da); p != std::u32string::npos)
                 return Colpo(ultima, p);
         }
@@ -79,7 +80,10 @@ private:
     std::u32string riga_;
 };
 
-int Righe(std::size_t n) { return static_cast<int>(n); }
+int Righe(std::size_t n)
+{
+    return static_cast<int>(n);
+}
 
 auto TestoVerso(const std::vector<std::string>& versi)
 {

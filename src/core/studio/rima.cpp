@@ -9,9 +9,8 @@ namespace orvanta::core {
 namespace {
 
 // ISO 8859-1 letters U+00C0 to U+00FF without their accents; '.' where there is no letter.
-constexpr std::string_view senzaAccenti =
-    "aaaaaaaceeeeiiiidnooooo.ouuuuyts"
-    "aaaaaaaceeeeiiiidnooooo.ouuuuyty";
+constexpr std::string_view senzaAccenti = "aaaaaaaceeeeiiiidnooooo.ouuuuyts"
+                                          "aaaaaaaceeeeiiiidnooooo.ouuuuyty";
 
 char LetteraPiana(char32_t c)
 {
@@ -34,7 +33,8 @@ std::uint16_t ChiaveRima(std::string_view verso)
         // Back to the first byte of the character that ends at `fine`; a byte that starts
         // no well-formed character there counts alone.
         std::size_t inizio = fine - 1;
-        while (inizio > 0 && fine - inizio < 4 && (static_cast<unsigned char>(verso[inizio]) & 0xC0) == 0x80)
+        while (inizio > 0 && fine - inizio < 4 &&
+               (static_cast<unsigned char>(verso[inizio]) & 0xC0) == 0x80)
             --inizio;
         std::size_t dopo = inizio;
         char32_t c = LeggiCarattere(verso, dopo);
@@ -43,7 +43,8 @@ std::uint16_t ChiaveRima(std::string_view verso)
             c = static_cast<unsigned char>(verso[inizio]);
         }
         if (const char l = LetteraPiana(c); l != '.')
-            chiave = static_cast<std::uint16_t>(chiave | static_cast<unsigned char>(l) << (8 * lettere++));
+            chiave = static_cast<std::uint16_t>(chiave | static_cast<unsigned char>(l)
+                                                             << (8 * lettere++));
         fine = inizio;
     }
     return lettere == 2 ? chiave : 0;

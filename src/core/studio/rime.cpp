@@ -1,8 +1,8 @@
 // The rhyme groups of terza rima.
 #include "core/studio/rime.h"
 
-#include "core/testo/latin1.h"
 #include "core/studio/piegatura.h"
+#include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
 
 namespace orvanta::core {

@@ -86,7 +86,8 @@ std::vector<std::string> SezioniIni(std::string_view testo)
         if (fine == std::string::npos)
             break;
         if (w[fine - 1] == ']')
-            nomi.push_back(DaLatin1(std::string_view(w).substr(inizio + 3, fine - 1 - (inizio + 3))));
+            nomi.push_back(
+                DaLatin1(std::string_view(w).substr(inizio + 3, fine - 1 - (inizio + 3))));
         // The next search starts at this line end, so that a header right after this line
         // (a header itself or a bracketed line that is not one) is found too.
         pos = fine;

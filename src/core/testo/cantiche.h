@@ -38,9 +38,15 @@ int IndiceGlobale(int libro, int canto);
 int LibroDaNome(std::string_view nome);
 
 // True when verse v closes a tercet.
-constexpr bool FineTerzina(int v) { return v % 3 == 0; }
+constexpr bool FineTerzina(int v)
+{
+    return v % 3 == 0;
+}
 
 // The first verse of the tercet of verse v (verses 3k + 1 to 3k + 3 make one).
-constexpr int InizioTerzina(int v) { return (v - 1) / 3 * 3 + 1; }
+constexpr int InizioTerzina(int v)
+{
+    return (v - 1) / 3 * 3 + 1;
+}
 
 } // namespace orvanta::core

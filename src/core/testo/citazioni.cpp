@@ -12,8 +12,8 @@ namespace orvanta::core {
 namespace {
 
 struct NomiLibro {
-    std::string_view sigla;      // the two-letter Italian abbreviation
-    std::string_view breve;      // the short reference's name
+    std::string_view sigla; // the two-letter Italian abbreviation
+    std::string_view breve; // the short reference's name
     std::string_view conArticolo;
     std::string_view preposizione; // "of" the book, for the messages
 };
@@ -24,13 +24,30 @@ constexpr std::array<NomiLibro, 3> nomi{{
     {"pd", "Par.", "Il Paradiso", "del Paradiso"},
 }};
 
-const std::string esempio = " (per esempio \xC2\xAB" "Inf. V 100\xC2\xBB o \xC2\xAB" "Pd 33.145\xC2\xBB)";
+const std::string esempio = " (per esempio \xC2\xAB"
+                            "Inf. V 100\xC2\xBB o \xC2\xAB"
+                            "Pd 33.145\xC2\xBB)";
 
-constexpr bool Spazio(char c) { return c == ' ' || c == '\t'; }
-constexpr bool Cifra(char c) { return c >= '0' && c <= '9'; }
-constexpr bool LetteraAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr char Piccola(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c; }
-constexpr char Grande(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c; }
+constexpr bool Spazio(char c)
+{
+    return c == ' ' || c == '\t';
+}
+constexpr bool Cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+constexpr bool LetteraAscii(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+constexpr char Piccola(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 0x20) : c;
+}
+constexpr char Grande(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 0x20) : c;
+}
 
 // The book a word names, or -1.
 int Libro(std::string_view parola)
@@ -69,7 +86,8 @@ int Romano(std::string_view lettere)
         const auto s = simboli.find(Grande(lettere[i]));
         if (s == std::string_view::npos || lettere.size() > 15)
             return 0;
-        const auto dopo = i + 1 < lettere.size() ? simboli.find(Grande(lettere[i + 1])) : std::string_view::npos;
+        const auto dopo =
+            i + 1 < lettere.size() ? simboli.find(Grande(lettere[i + 1])) : std::string_view::npos;
         n += dopo != std::string_view::npos && dopo > s ? -valori[s] : valori[s];
         grande += Grande(lettere[i]);
     }
@@ -147,7 +165,8 @@ LetturaCitazione LeggiCitazione(std::string_view testo)
     if (canto < 1 || canto > cantica.canti) {
         lettura.esito = EsitoCitazione::NonEsiste;
         lettura.motivo = std::string(nomi[static_cast<std::size_t>(libro)].conArticolo) + " ha " +
-                         std::to_string(cantica.canti) + " canti: il canto " + std::string(numero) + " non esiste";
+                         std::to_string(cantica.canti) + " canti: il canto " + std::string(numero) +
+                         " non esiste";
     } else if (verso == 0) {
         lettura.esito = EsitoCitazione::NonEsiste;
         lettura.motivo = "I versi si contano da 1: il verso 0 non esiste";
@@ -163,14 +182,15 @@ void VerificaVerso(LetturaCitazione& lettura, int versiNelCanto)
     lettura.esito = EsitoCitazione::NonEsiste;
     lettura.motivo = "Il canto " + NumeroRomano(c.canto) + " " +
                      std::string(nomi[static_cast<std::size_t>(c.libro)].preposizione) + " ha " +
-                     std::to_string(versiNelCanto) + " versi: il verso " + std::to_string(*c.verso) + " non esiste";
+                     std::to_string(versiNelCanto) + " versi: il verso " +
+                     std::to_string(*c.verso) + " non esiste";
 }
 
 std::string RiferimentoBreve(int g, int verso)
 {
     const Riferimento r = RiferimentoCanto(g);
-    return std::string(nomi[static_cast<std::size_t>(r.libro)].breve) + " " + std::to_string(r.canto) + " " +
-           std::to_string(verso);
+    return std::string(nomi[static_cast<std::size_t>(r.libro)].breve) + " " +
+           std::to_string(r.canto) + " " + std::to_string(verso);
 }
 
 } // namespace orvanta::core

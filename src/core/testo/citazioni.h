@@ -10,9 +10,9 @@
 namespace orvanta::core {
 
 struct Citazione {
-    int libro = 0;             // 0 Inferno, 1 Purgatorio, 2 Paradiso
-    int canto = 0;             // within the book, from 1
-    std::optional<int> verso;  // from 1; none when the citation names only the canto
+    int libro = 0;            // 0 Inferno, 1 Purgatorio, 2 Paradiso
+    int canto = 0;            // within the book, from 1
+    std::optional<int> verso; // from 1; none when the citation names only the canto
     bool operator==(const Citazione&) const = default;
 };
 
@@ -24,8 +24,8 @@ enum class EsitoCitazione {
 
 struct LetturaCitazione {
     EsitoCitazione esito = EsitoCitazione::NonSiLegge;
-    Citazione citazione;  // what was read (for NonEsiste, the numbers as written)
-    std::string motivo;   // why it is not valid, in Italian, for the user; empty when valid
+    Citazione citazione; // what was read (for NonEsiste, the numbers as written)
+    std::string motivo;  // why it is not valid, in Italian, for the user; empty when valid
 };
 
 // Reads a citation: the book by its name, by "Inf." "Purg." "Par." or any other beginning

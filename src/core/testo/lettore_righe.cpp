@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <utility>
-
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace orvanta::core {
 
@@ -35,7 +34,8 @@ std::size_t Leggi(int fd, char* dove, std::size_t n)
 }
 } // namespace
 
-LettoreRighe::LettoreRighe(const std::string& percorso) : fd_(ApriFileNormale(percorso)), aperto_(fd_ >= 0)
+LettoreRighe::LettoreRighe(const std::string& percorso)
+    : fd_(ApriFileNormale(percorso)), aperto_(fd_ >= 0)
 {
 }
 
@@ -46,8 +46,8 @@ LettoreRighe::LettoreRighe(std::string_view byte)
 
 LettoreRighe::LettoreRighe(LettoreRighe&& altro) noexcept
     : fd_(std::exchange(altro.fd_, -1)), aperto_(altro.aperto_), dati_(altro.dati_), n_(altro.n_),
-      buffer_(std::move(altro.buffer_)), capacita_(altro.capacita_), pos_(altro.pos_), fine_(altro.fine_),
-      letti_(altro.letti_)
+      buffer_(std::move(altro.buffer_)), capacita_(altro.capacita_), pos_(altro.pos_),
+      fine_(altro.fine_), letti_(altro.letti_)
 {
 }
 
@@ -94,7 +94,8 @@ std::size_t LettoreRighe::Prossimo(Ricordo& ricordo, char c, std::size_t da)
     if (ricordo.valido && ricordo.da <= da && da <= ricordo.at)
         return ricordo.at;
     const void* trovato = std::memchr(dati_ + da, c, n_ - da);
-    ricordo = {true, da, trovato ? static_cast<std::size_t>(static_cast<const char*>(trovato) - dati_) : n_};
+    ricordo = {true, da,
+               trovato ? static_cast<std::size_t>(static_cast<const char*>(trovato) - dati_) : n_};
     return ricordo.at;
 }
 
@@ -154,7 +155,8 @@ std::string_view LettoreRighe::Resto(std::shared_ptr<char[]>& proprio)
     // Room for what is held and, unless the end has been read, the rest of the file at its
     // present size, within the limit.
     struct stat st {};
-    const std::size_t dimensione = !fine_ && ::fstat(fd_, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    const std::size_t dimensione =
+        !fine_ && ::fstat(fd_, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
     const std::size_t limite = std::min(dimensione, DimensioneMassimaTesto);
     const std::size_t ancora = limite > letti_ ? limite - letti_ : 0;
     const std::size_t tenuti = n_ - pos_;

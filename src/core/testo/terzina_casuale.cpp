@@ -40,8 +40,9 @@ Terzina TerzinaDa(int cantoCasuale, std::vector<std::string> versi, int k)
     t.cantoScelto = rif.canto;
     t.versoScelto = k;
     const auto verso = [&](int i) {
-        return i >= 0 && static_cast<std::size_t>(i) < versi.size() ? versi[static_cast<std::size_t>(i)]
-                                                                    : std::string();
+        return i >= 0 && static_cast<std::size_t>(i) < versi.size()
+                   ? versi[static_cast<std::size_t>(i)]
+                   : std::string();
     };
     for (int i = k; i < k + 3; ++i)
         t.testoTerzina += verso(i) + "\r\n";

@@ -30,13 +30,13 @@ private:
 };
 
 struct Terzina {
-    int cantoCasuale = 0;            // global canto index drawn, 1 to 100
-    std::string canticaScelta;       // book name
-    int cantoScelto = 0;             // canto number within the book
-    int versoScelto = 0;             // list index of the first verse shown (verse number - 1)
-    std::vector<std::string> versi;  // the verses of the canto drawn
-    std::string testoTerzina;        // the three verses, each followed by CR LF
-    std::string riferimento;         // "Inferno, Canto 3, versi 4-6" or "..., verso 136"
+    int cantoCasuale = 0;           // global canto index drawn, 1 to 100
+    std::string canticaScelta;      // book name
+    int cantoScelto = 0;            // canto number within the book
+    int versoScelto = 0;            // list index of the first verse shown (verse number - 1)
+    std::vector<std::string> versi; // the verses of the canto drawn
+    std::string testoTerzina;       // the three verses, each followed by CR LF
+    std::string riferimento;        // "Inferno, Canto 3, versi 4-6" or "..., verso 136"
 };
 
 // True when the verse may open a tercet: its first character is "`" (code 96) or below,

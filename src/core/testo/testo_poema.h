@@ -2,8 +2,8 @@
 // whole-work table of the print, all by the same cut into cantos at the empty lines.
 #pragma once
 
-#include "core/testo/lettore_righe.h"
 #include "core/sistema/memoria_popolata.h"
+#include "core/testo/lettore_righe.h"
 
 #include <memory>
 #include <optional>

@@ -19,25 +19,53 @@ namespace orvanta::test {
 
 namespace {
 
-constexpr std::array<const char*, 34> ordinali{
-    "primo",           "secondo",         "terzo",          "quarto",          "quinto",
-    "sesto",           "settimo",         "ottavo",         "nono",            "decimo",
-    "undicesimo",      "dodicesimo",      "tredicesimo",    "quattordicesimo", "quindicesimo",
-    "sedicesimo",      "diciassettesimo", "diciottesimo",   "diciannovesimo",  "ventesimo",
-    "ventunesimo",     "ventiduesimo",    "ventitreesimo",  "ventiquattresimo", "venticinquesimo",
-    "ventiseiesimo",   "ventisettesimo",  "ventottesimo",   "ventinovesimo",   "trentesimo",
-    "trentunesimo",    "trentaduesimo",   "trentatreesimo", "trentaquattresimo"};
+constexpr std::array<const char*, 34> ordinali{"primo",
+                                               "secondo",
+                                               "terzo",
+                                               "quarto",
+                                               "quinto",
+                                               "sesto",
+                                               "settimo",
+                                               "ottavo",
+                                               "nono",
+                                               "decimo",
+                                               "undicesimo",
+                                               "dodicesimo",
+                                               "tredicesimo",
+                                               "quattordicesimo",
+                                               "quindicesimo",
+                                               "sedicesimo",
+                                               "diciassettesimo",
+                                               "diciottesimo",
+                                               "diciannovesimo",
+                                               "ventesimo",
+                                               "ventunesimo",
+                                               "ventiduesimo",
+                                               "ventitreesimo",
+                                               "ventiquattresimo",
+                                               "venticinquesimo",
+                                               "ventiseiesimo",
+                                               "ventisettesimo",
+                                               "ventottesimo",
+                                               "ventinovesimo",
+                                               "trentesimo",
+                                               "trentunesimo",
+                                               "trentaduesimo",
+                                               "trentatreesimo",
+                                               "trentaquattresimo"};
 
 // Words of the test's own prose, with endings as varied as a real text's, so that its
 // lines rhyme no more often by chance than real prose does.
 constexpr std::array<const char*, 64> parole{
-    "questa", "edizione", "elettronica", "del", "poema", "viene", "offerta", "a", "chi",
-    "legge", "senza", "costo", "si", "copia", "liberamente", "purché", "resti", "intera",
-    "presente", "nota", "sulle", "stampe", "il", "curatore", "ha", "seguito", "manoscritti",
-    "migliori", "corretto", "errori", "evidenti", "lasciando", "forme", "antiche", "dove",
-    "suono", "lo", "chiedeva", "ogni", "canto", "apre", "breve", "sommario", "scritto", "in",
-    "prosa", "piana", "lettori", "giovani", "numeri", "margine", "aiutano", "citare", "versi",
-    "luoghi", "discussi", "sono", "spiegati", "fondo", "volume", "con", "rimandi", "pagina",
+    "questa",      "edizione", "elettronica", "del",       "poema",    "viene",       "offerta",
+    "a",           "chi",      "legge",       "senza",     "costo",    "si",          "copia",
+    "liberamente", "purché",   "resti",       "intera",    "presente", "nota",        "sulle",
+    "stampe",      "il",       "curatore",    "ha",        "seguito",  "manoscritti", "migliori",
+    "corretto",    "errori",   "evidenti",    "lasciando", "forme",    "antiche",     "dove",
+    "suono",       "lo",       "chiedeva",    "ogni",      "canto",    "apre",        "breve",
+    "sommario",    "scritto",  "in",          "prosa",     "piana",    "lettori",     "giovani",
+    "numeri",      "margine",  "aiutano",     "citare",    "versi",    "luoghi",      "discussi",
+    "sono",        "spiegati", "fondo",       "volume",    "con",      "rimandi",     "pagina",
     "diritti"};
 
 std::string Maiuscolo(std::string s)
@@ -47,21 +75,31 @@ std::string Maiuscolo(std::string s)
     return s;
 }
 
-std::string Libro(int g) { return std::string(orvanta::core::Cantiche[static_cast<std::size_t>(orvanta::core::RiferimentoCanto(g).libro)].nome); }
-int Numero(int g) { return orvanta::core::RiferimentoCanto(g).canto; }
+std::string Libro(int g)
+{
+    return std::string(
+        orvanta::core::Cantiche[static_cast<std::size_t>(orvanta::core::RiferimentoCanto(g).libro)]
+            .nome);
+}
+int Numero(int g)
+{
+    return orvanta::core::RiferimentoCanto(g).canto;
+}
 
 // Prose of `quante` words from `seme` on, wrapped at `larghezza` characters.
 std::vector<std::string> Prosa(int seme, int quante, std::size_t larghezza)
 {
     std::vector<std::string> righe{""};
     for (int i = 0; i < quante; ++i) {
-        const std::string parola = parole[static_cast<std::size_t>(seme * 7 + i * 5) % parole.size()];
+        const std::string parola =
+            parole[static_cast<std::size_t>(seme * 7 + i * 5) % parole.size()];
         if (!righe.back().empty() && righe.back().size() + 1 + parola.size() > larghezza)
             righe.emplace_back();
         righe.back() += (righe.back().empty() ? "" : " ") + parola;
     }
     righe.back() += ".";
-    righe.front()[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(righe.front()[0])));
+    righe.front()[0] =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(righe.front()[0])));
     return righe;
 }
 
@@ -90,7 +128,8 @@ std::string Grafie(std::string verso)
     struct Grafia {
         std::string_view da, a;
     };
-    static constexpr std::array<Grafia, 3> grafie{{{"ch'", "che "}, {"perch\xC3\xA9", "perch\xC3\xA8"}, {" ed ", " e "}}};
+    static constexpr std::array<Grafia, 3> grafie{
+        {{"ch'", "che "}, {"perch\xC3\xA9", "perch\xC3\xA8"}, {" ed ", " e "}}};
     for (const auto& g : grafie)
         for (std::size_t at = 0; (at = verso.find(g.da, at)) != std::string::npos; at += g.a.size())
             verso.replace(at, g.da.size(), g.a);
@@ -109,7 +148,8 @@ std::string Verso(std::string testo, int v, const Impaginazione& imp)
     case Margine::Dopo:
         return imp.rientro + testo + (numerato ? "     " + n : "");
     case Margine::Prima:
-        return imp.rientro + (numerato ? n + std::string(6 - n.size(), ' ') : std::string(6, ' ')) + testo;
+        return imp.rientro + (numerato ? n + std::string(6 - n.size(), ' ') : std::string(6, ' ')) +
+               testo;
     case Margine::PrimaSenzaColonna:
         return imp.rientro + (numerato ? n + "   " : "") + testo;
     }
@@ -147,8 +187,8 @@ std::vector<std::string> Indice(const Impaginazione& imp)
             righe.insert(righe.end(), {"", Maiuscolo(Libro(g))});
         // Without headings in the text, an index line is no heading either.
         righe.push_back(imp.intestazione ? imp.intestazione(g)
-                                         : "Canto " + orvanta::core::NumeroRomano(Numero(g)) + " ...... " +
-                                               std::to_string(g * 7));
+                                         : "Canto " + orvanta::core::NumeroRomano(Numero(g)) +
+                                               " ...... " + std::to_string(g * 7));
     }
     return righe;
 }
@@ -231,17 +271,25 @@ std::string IntestazioneVaria(int g)
     const std::string romano = orvanta::core::NumeroRomano(Numero(g));
     std::string ordinale = ordinali[static_cast<std::size_t>(Numero(g) - 1)];
     switch (g % 9) {
-    case 0: return "Canto " + romano;
-    case 1: return "CANTO " + romano;
-    case 2: return "canto " + ordinale;
-    case 3: return libro + ": Canto " + romano;
-    case 4: return libro + " - Canto " + romano;
-    case 5: return libro + ", canto " + romano;
+    case 0:
+        return "Canto " + romano;
+    case 1:
+        return "CANTO " + romano;
+    case 2:
+        return "canto " + ordinale;
+    case 3:
+        return libro + ": Canto " + romano;
+    case 4:
+        return libro + " - Canto " + romano;
+    case 5:
+        return libro + ", canto " + romano;
     case 6:
         ordinale[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(ordinale[0])));
         return "Canto " + ordinale;
-    case 7: return Maiuscolo(libro) + " - CANTO " + Maiuscolo(ordinale);
-    default: return "  " + libro + " \xE2\x80\xA2 Canto " + romano + ".";
+    case 7:
+        return Maiuscolo(libro) + " - CANTO " + Maiuscolo(ordinale);
+    default:
+        return "  " + libro + " \xE2\x80\xA2 Canto " + romano + ".";
     }
 }
 
@@ -317,9 +365,15 @@ std::string Html(const std::string& testo, bool xhtml)
         char32_t carattere;
         const char* nome;
     };
-    static constexpr std::array<Entita, 9> nomi{{{0xE0, "agrave"}, {0xE8, "egrave"}, {0xE9, "eacute"},
-        {0xEC, "igrave"}, {0xF2, "ograve"}, {0xF3, "oacute"}, {0xF9, "ugrave"}, {0xAB, "laquo"},
-        {0xBB, "raquo"}}};
+    static constexpr std::array<Entita, 9> nomi{{{0xE0, "agrave"},
+                                                 {0xE8, "egrave"},
+                                                 {0xE9, "eacute"},
+                                                 {0xEC, "igrave"},
+                                                 {0xF2, "ograve"},
+                                                 {0xF3, "oacute"},
+                                                 {0xF9, "ugrave"},
+                                                 {0xAB, "laquo"},
+                                                 {0xBB, "raquo"}}};
     std::string s;
     bool spazio = true; // a blank at the start of a line collapses too
     for (std::size_t i = 0; i < testo.size();) {
@@ -338,7 +392,8 @@ std::string Html(const std::string& testo, bool xhtml)
         else if (c < 0x80)
             s += static_cast<char>(c);
         else {
-            const auto e = std::find_if(nomi.begin(), nomi.end(), [c](const Entita& x) { return x.carattere == c; });
+            const auto e = std::find_if(nomi.begin(), nomi.end(),
+                                        [c](const Entita& x) { return x.carattere == c; });
             if (e != nomi.end() && !xhtml)
                 s += std::string("&") + e->nome + ";";
             else
@@ -355,7 +410,9 @@ std::string Paragrafi(const std::vector<std::string>& versi, bool xhtml, bool nu
 {
     std::string s;
     for (std::size_t v = 0; v < versi.size(); ++v) {
-        s += (v % 3 == 0 ? "<p class=\"terzina\">" : std::string(xhtml ? "<br/>" : "<br>") + "\n  ") + Html(versi[v], xhtml);
+        s += (v % 3 == 0 ? "<p class=\"terzina\">"
+                         : std::string(xhtml ? "<br/>" : "<br>") + "\n  ") +
+             Html(versi[v], xhtml);
         if (numeri && (v + 1) % 3 == 0)
             s += "<span class=\"numero\">" + std::to_string(v + 1) + "</span>";
         if (v % 3 == 2 || v + 1 == versi.size())
@@ -368,8 +425,9 @@ std::string Tabella(const std::vector<std::string>& versi)
 {
     std::string s = "<table class=\"canto\">\n";
     for (std::size_t v = 0; v < versi.size(); ++v)
-        s += "  <tr>\n    <td class=\"n\">" + ((v + 1) % 3 == 0 ? std::to_string(v + 1) : std::string()) +
-             "</td>\n    <td>" + Html(versi[v], false) + "</td>\n  </tr>\n";
+        s += "  <tr>\n    <td class=\"n\">" +
+             ((v + 1) % 3 == 0 ? std::to_string(v + 1) : std::string()) + "</td>\n    <td>" +
+             Html(versi[v], false) + "</td>\n  </tr>\n";
     return s + "</table>\n";
 }
 
@@ -397,9 +455,12 @@ std::string PaginaHtml(const Opera& opera, FormaHtml forma)
             s += "<h2>" + Maiuscolo(Libro(g)) + "</h2>\n";
         s += "<h3 id=\"c" + std::to_string(g) + "\">" + IntestazioneSemplice(g) + "</h3>\n";
         const auto& versi = opera[static_cast<std::size_t>(g - 1)];
-        s += forma == FormaHtml::Tabella ? Tabella(versi) : Paragrafi(versi, false, forma == FormaHtml::NumeriInLinea);
+        s += forma == FormaHtml::Tabella
+                 ? Tabella(versi)
+                 : Paragrafi(versi, false, forma == FormaHtml::NumeriInLinea);
     }
-    s += "<p>FINE</p>\n<div class=\"licenza\">\n" + ProsaHtml(31, 120) + "</div>\n</body>\n</html>\n";
+    s += "<p>FINE</p>\n<div class=\"licenza\">\n" + ProsaHtml(31, 120) +
+         "</div>\n</body>\n</html>\n";
     if (forma != FormaHtml::ParagrafiWindows1252)
         return s;
     s.erase(s.find("<meta charset=\"utf-8\">\n"), 23);
@@ -417,8 +478,9 @@ std::vector<std::string> DocumentiEpub(const Opera& opera)
                "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"it\">\n<head><title>" +
                titolo + "</title></head>\n<body>\n" + corpo + "</body>\n</html>\n";
     };
-    std::vector<std::string> documenti{documento(
-        "Frontespizio", "<h1>Ostrana Orvanta</h1>\n<p>di Vorlano Belmurri</p>\n" + ProsaHtml(40, 80))};
+    std::vector<std::string> documenti{
+        documento("Frontespizio",
+                  "<h1>Ostrana Orvanta</h1>\n<p>di Vorlano Belmurri</p>\n" + ProsaHtml(40, 80))};
     std::string corpo;
     for (int g = 1; g <= static_cast<int>(opera.size()); ++g) {
         if (Numero(g) == 1)
@@ -428,7 +490,8 @@ std::vector<std::string> DocumentiEpub(const Opera& opera)
         if (g == 34 || g == 67 || g == static_cast<int>(opera.size()))
             documenti.push_back(documento(Libro(g), corpo));
     }
-    documenti.push_back(documento("Note", "<h1>Note</h1>\n" + ProsaHtml(41, 60) + ProsaHtml(42, 60)));
+    documenti.push_back(
+        documento("Note", "<h1>Note</h1>\n" + ProsaHtml(41, 60) + ProsaHtml(42, 60)));
     return documenti;
 }
 
@@ -436,7 +499,8 @@ std::vector<std::string> DocumentiEpub(const Opera& opera)
 
 std::string Epub(const Opera& opera, const std::filesystem::path& cartella)
 {
-    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) + "/tests/support/edizioni/crea_epub.py " +
+    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) +
+                          "/tests/support/edizioni/crea_epub.py " +
                           (cartella / "poema.epub").string();
     const auto documenti = DocumentiEpub(opera);
     for (std::size_t i = 0; i < documenti.size(); ++i) {

@@ -22,19 +22,19 @@ enum class Margine { Nessuno, Dopo, Prima, PrimaSenzaColonna };
 enum class Codifica { Utf8, Latin1, Windows1252 };
 
 struct Impaginazione {
-    bool frontespizio = false;   // title and author before each book's name line
+    bool frontespizio = false;    // title and author before each book's name line
     bool materiaIniziale = false; // licence, contents, introduction
-    bool materiaFinale = false;  // "FINE", notes, index, the e-book's licence
-    bool argomenti = false;      // a prose summary before each canto
-    bool argomentiBrevi = false; // the same in short lines, four of them (3n + 1)
-    bool note = false;           // notes in square brackets after each canto
+    bool materiaFinale = false;   // "FINE", notes, index, the e-book's licence
+    bool argomenti = false;       // a prose summary before each canto
+    bool argomentiBrevi = false;  // the same in short lines, four of them (3n + 1)
+    bool note = false;            // notes in square brackets after each canto
     std::function<std::string(int g)> intestazione; // none: a blank line opens each canto
     bool vuotaDopoTerzina = false;
     int vuoteFraCanti = 1;
     std::string rientro;
     Margine margine = Margine::Nessuno;
     bool virgoletteTipografiche = false;
-    bool grafieProprie = false;  // an editor's spellings: "che " for "ch'", "perchè", "e" for "ed"
+    bool grafieProprie = false; // an editor's spellings: "che " for "ch'", "perchè", "e" for "ed"
     Codifica codifica = Codifica::Utf8;
     std::string fineRiga = "\n";
 };

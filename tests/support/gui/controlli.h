@@ -26,7 +26,8 @@ T* Controllo(const QObject& finestra, const QString& nome,
     if (trovati.size() != 1)
         qFatal("%s:%u: %lld controls %s named \"%s\" in %s, not one", dove.file_name(),
                static_cast<unsigned>(dove.line()), static_cast<long long>(trovati.size()),
-               T::staticMetaObject.className(), qPrintable(nome), finestra.metaObject()->className());
+               T::staticMetaObject.className(), qPrintable(nome),
+               finestra.metaObject()->className());
     return trovati.front();
 }
 

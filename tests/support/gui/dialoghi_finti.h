@@ -1,10 +1,10 @@
 // Dialogs that answer from a script and remember what they were asked.
 #pragma once
 
-#include "views/dialoghi.h"
-
 #include <QList>
 #include <QString>
+
+#include "views/dialoghi.h"
 
 namespace orvanta::test {
 
@@ -21,8 +21,9 @@ public:
     DialoghiFinti() { orvanta::views::ImpostaDialoghi(this); }
     ~DialoghiFinti() override { orvanta::views::ImpostaDialoghi(nullptr); }
 
-    orvanta::views::Risposta Messaggio(QWidget*, const QString& testo, orvanta::views::Pulsanti pulsanti,
-                                orvanta::views::Icona icona, const QString& titolo) override
+    orvanta::views::Risposta Messaggio(QWidget*, const QString& testo,
+                                       orvanta::views::Pulsanti pulsanti,
+                                       orvanta::views::Icona icona, const QString& titolo) override
     {
         messaggi.append({testo, pulsanti, icona, titolo});
         return risposte.isEmpty() ? orvanta::views::Risposta::Ok : risposte.takeFirst();
@@ -45,7 +46,7 @@ public:
     }
 
     QList<orvanta::views::Risposta> risposte; // answers to give, in order (then Ok)
-    QList<QString> testi;              // texts to type into input boxes, in order
+    QList<QString> testi;                     // texts to type into input boxes, in order
     QList<MessaggioMostrato> messaggi;
     QList<QString> richieste;
 };

@@ -24,14 +24,16 @@ inline void Salva(QWidget& vista, const char* nome)
 
 // The screen round the view with a tooltip shown for `controllo` at `punto`: a tooltip is
 // a window of its own, which only a picture of the screen holds.
-inline void SalvaConSuggerimento(QWidget& vista, QWidget* controllo, QPoint punto, const QString& testo, const char* nome)
+inline void SalvaConSuggerimento(QWidget& vista, QWidget* controllo, QPoint punto,
+                                 const QString& testo, const char* nome)
 {
     if (Cartella().isEmpty())
         return;
     QToolTip::showText(controllo->mapToGlobal(punto), testo, controllo);
     QTest::qWait(300);
     const QRect zona(vista.mapToGlobal(QPoint(0, 0)), vista.size() + QSize(200, 100));
-    const QPixmap schermo = vista.screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height());
+    const QPixmap schermo =
+        vista.screen()->grabWindow(0, zona.x(), zona.y(), zona.width(), zona.height());
     QToolTip::hideText();
     QVERIFY(schermo.save(Cartella() + "/" + nome));
 }

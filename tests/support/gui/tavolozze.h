@@ -27,7 +27,8 @@ inline QPalette TavolozzaScura()
 {
     QPalette p(QColor(53, 53, 53));
     const QColor testo(230, 230, 230);
-    for (const auto ruolo : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+    for (const auto ruolo :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
         p.setColor(ruolo, testo);
     p.setColor(QPalette::Base, QColor(35, 35, 35));
     p.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
@@ -49,7 +50,9 @@ inline QPalette TavolozzaScura()
 // Relative luminance and contrast ratio, from 1 to 21.
 inline double Luminanza(const QColor& c)
 {
-    const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const auto lineare = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
 }
 
@@ -77,10 +80,12 @@ inline QColor ColoreDiFondo(const QImage& immagine, const QRect& area)
 
 // True when the area holds a pixel of the colour, or one nearer to it than a third of the
 // way to the colour behind: the text was drawn in it (antialiasing blends its edges).
-inline bool ScrittoIn(const QImage& immagine, const QRect& area, const QColor& colore, const QColor& fondo)
+inline bool ScrittoIn(const QImage& immagine, const QRect& area, const QColor& colore,
+                      const QColor& fondo)
 {
     const auto distanza = [](const QColor& a, const QColor& b) {
-        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())});
     };
     const int soglia = std::max(8, distanza(colore, fondo) / 3);
     const QRect dentro = area & immagine.rect();

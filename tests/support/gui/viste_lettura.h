@@ -2,16 +2,16 @@
 // for every test, the poem text put in place, and counts worked out independently.
 #pragma once
 
-#include "support/ambiente_temporaneo.h"
-#include "core/sistema/cartella_temp.h"
-#include "dialoghi_finti.h"
-#include "core/studio/ricerca_testo.h"
-#include "core/studio/stato.h"
-
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QSet>
 #include <QtTest>
+
+#include "core/sistema/cartella_temp.h"
+#include "core/studio/ricerca_testo.h"
+#include "core/studio/stato.h"
+#include "dialoghi_finti.h"
+#include "support/ambiente_temporaneo.h"
 
 #include <filesystem>
 #include <memory>
@@ -48,8 +48,10 @@ inline void TestiDaProvare()
 // Copies that text where the views read it; false when the real text is absent.
 inline bool PreparaTesto(const QString& testo)
 {
-    const auto sorgente = testo == "riferimento" ? TestoRiferimento() : std::filesystem::path(ORVANTA_POEM_FILE);
-    return !sorgente.empty() && std::filesystem::copy_file(sorgente, orvanta::core::CartellaTemp() + "orvanta.plq");
+    const auto sorgente =
+        testo == "riferimento" ? TestoRiferimento() : std::filesystem::path(ORVANTA_POEM_FILE);
+    return !sorgente.empty() &&
+           std::filesystem::copy_file(sorgente, orvanta::core::CartellaTemp() + "orvanta.plq");
 }
 
 inline QSet<int> Selezionate(const QAbstractItemView* lista)
@@ -65,7 +67,8 @@ inline int Occorrenze(const std::string& riga, const std::string& cercato)
 {
     const std::string maiuscola = orvanta::core::Maiuscole(riga);
     int n = 0;
-    for (auto at = maiuscola.find(cercato); at != std::string::npos; at = maiuscola.find(cercato, at + cercato.size()))
+    for (auto at = maiuscola.find(cercato); at != std::string::npos;
+         at = maiuscola.find(cercato, at + cercato.size()))
         ++n;
     return n;
 }
