@@ -2,7 +2,7 @@
 #include "core/sistema/impostazioni.h"
 
 #include "core/sistema/cartelle_xdg.h"
-#include "core/testo/lettore_righe.h"
+#include "core/sistema/file_chiavi.h"
 
 #include <array>
 
@@ -28,13 +28,6 @@ constexpr std::array<Chiave, 10> chiavi{{
     {"sito_suggerimento", &Impostazioni::sitoSuggerimento},
 }};
 
-std::string Ripulita(const std::string& s)
-{
-    const auto primo = s.find_first_not_of(" \t\r");
-    const auto ultimo = s.find_last_not_of(" \t\r");
-    return primo == std::string::npos ? std::string() : s.substr(primo, ultimo - primo + 1);
-}
-
 } // namespace
 
 std::string PercorsoImpostazioni()
@@ -45,22 +38,11 @@ std::string PercorsoImpostazioni()
 Impostazioni LeggiImpostazioni()
 {
     Impostazioni impostazioni;
-    // Read as the poem is, so that a FIFO or a device put in its place holds nothing up.
-    LettoreRighe file(PercorsoImpostazioni());
-    std::string riga;
-    while (file.Riga(riga)) {
-        const auto uguale = riga.find('=');
-        if (riga.empty() || riga[0] == '#' || uguale == std::string::npos)
-            continue;
-        const std::string nome = Ripulita(riga.substr(0, uguale));
-        // The value keeps a trailing blank only when quoted, as the credit line needs one.
-        std::string valore = Ripulita(riga.substr(uguale + 1));
-        if (valore.size() >= 2 && valore.front() == '"' && valore.back() == '"')
-            valore = valore.substr(1, valore.size() - 2);
+    LeggiChiavi(PercorsoImpostazioni(), [&](const std::string& nome, const std::string& valore) {
         for (const auto& chiave : chiavi)
             if (nome == chiave.nome)
                 impostazioni.*chiave.campo = valore;
-    }
+    });
     return impostazioni;
 }
 

@@ -2,25 +2,14 @@
 #include "core/sistema/preferenze.h"
 
 #include "core/sistema/cartelle_xdg.h"
+#include "core/sistema/file_chiavi.h"
 #include "core/sistema/scrittura_atomica.h"
-#include "core/testo/lettore_righe.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 
 namespace orvanta::core {
-
-namespace {
-
-std::string Ripulita(const std::string& s)
-{
-    const auto primo = s.find_first_not_of(" \t\r");
-    const auto ultimo = s.find_last_not_of(" \t\r");
-    return primo == std::string::npos ? std::string() : s.substr(primo, ultimo - primo + 1);
-}
-
-} // namespace
 
 int Preferenze::Intero(const std::string& chiave, int predefinito, int minimo, int massimo) const
 {
@@ -77,20 +66,9 @@ std::string PercorsoPreferenze()
 Preferenze LeggiPreferenze()
 {
     Preferenze preferenze;
-    // Read as the poem is, so that a FIFO or a device put in its place holds nothing up.
-    LettoreRighe file(PercorsoPreferenze());
-    std::string riga;
-    while (file.Riga(riga)) {
-        const auto uguale = riga.find('=');
-        if (riga.empty() || riga[0] == '#' || uguale == std::string::npos)
-            continue;
-        // A value keeps its blanks inside but not around it: a search for " amor" is
-        // written quoted.
-        std::string valore = Ripulita(riga.substr(uguale + 1));
-        if (valore.size() >= 2 && valore.front() == '"' && valore.back() == '"')
-            valore = valore.substr(1, valore.size() - 2);
-        preferenze.Imposta(Ripulita(riga.substr(0, uguale)), valore);
-    }
+    LeggiChiavi(PercorsoPreferenze(), [&](const std::string& chiave, const std::string& valore) {
+        preferenze.Imposta(chiave, valore);
+    });
     return preferenze;
 }
 
