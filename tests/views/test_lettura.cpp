@@ -27,6 +27,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 using namespace orvanta;
 using orvanta::test::Controllo;
@@ -251,7 +253,7 @@ private slots:
     {
         QTest::addColumn<int>("passi");
         QTest::newRow("8 pt") << -2;
-        QTest::newRow("20 pt") << 10;
+        QTest::newRow("20 pt") << 11;
         QTest::newRow("48 pt") << 39;
     }
     void numeriNelMargine()
@@ -272,12 +274,13 @@ private slots:
 
         const auto righe = [&] {
             const QImage immagine = lista->viewport()->grab().toImage();
-            return std::array<QList<int>, 2>{
+            return std::pair<QList<int>, QList<int>>{
                 ColonneScure(immagine, lista->visualItemRect(lista->item(1))),
                 ColonneScure(immagine, lista->visualItemRect(lista->item(2)))};
         };
         // Verse 2 has no number, verse 3 has one, in the margin, and its text after it.
-        auto [secondo, terzo] = righe();
+        QList<int> secondo, terzo;
+        std::tie(secondo, terzo) = righe();
         QVERIFY(!secondo.isEmpty() && !terzo.isEmpty());
         QVERIFY2(secondo.front() >= margine, qPrintable(QString::number(secondo.front())));
         QVERIFY(terzo.front() < margine);
