@@ -2,6 +2,7 @@
 #include "views/Orvanta.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,11 +31,14 @@
 #include "core/testo/latin1.h"
 #include "core/testo/testo_poema.h"
 #include "views/NoteSegnalibri.h"
+#include "views/delegato_versi.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
 #include "views/note_viste.h"
 #include "views/opzioni_ricerca.h"
+#include "views/preferenze_viste.h"
 #include "views/testo_poema_viste.h"
+#include "views/zoom.h"
 #include "widgets/schermo.h"
 
 namespace orvanta::views {
@@ -68,6 +72,58 @@ QLabel* Valore(QWidget* genitore, const char* nome)
     valore->setAlignment(Qt::AlignCenter);
     valore->setMinimumWidth(widgets::Px(900));
     return valore;
+}
+
+// The verse list's own size, which Ctrl+0 brings back.
+constexpr double puntiVersi = 9.75;
+
+// A choice of a menu of exclusive choices: the action's name, its text, and the value kept
+// under the menu's key.
+struct Scelta {
+    const char* nome;
+    const char* testo;
+    const char* valore;
+};
+
+// The first of each table is the choice of the first start.
+constexpr std::array<Scelta, 2> scelteCarattere{{
+    {"CarattereSans", "&Senza grazie", "sans"},
+    {"CarattereSerif", "&Con grazie", "serif"},
+}};
+
+// In the order of NumeriVersi.
+constexpr std::array<Scelta, 3> scelteNumeri{{
+    {"NumeriTerzo", "Ogni &terzo verso", "terzo"},
+    {"NumeriOgni", "&Ogni verso", "ogni"},
+    {"NumeriNessuno", "&Nessuno", "nessuno"},
+}};
+
+// A submenu of `scelte` remembered under `chiave`: `applica` takes the index of the one
+// tenuta (the first when none, or an unknown value, is) now and of each one chosen after.
+template <std::size_t N>
+QMenu* MenuScelte(QWidget* genitore, const QString& titolo, const std::array<Scelta, N>& scelte,
+                  const std::string& chiave, const std::function<void(int)>& applica)
+{
+    auto* menu = new QMenu(titolo, genitore);
+    auto* gruppo = new QActionGroup(menu);
+    const std::string tenuta = PreferenzeCorrenti().Testo(chiave, scelte[0].valore);
+    int scelta = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        auto* a = menu->addAction(QString::fromUtf8(scelte[i].testo));
+        a->setObjectName(QString::fromLatin1(scelte[i].nome));
+        a->setCheckable(true);
+        gruppo->addAction(a);
+        if (tenuta == scelte[i].valore)
+            scelta = static_cast<int>(i);
+        QObject::connect(a, &QAction::triggered, menu, [&scelte, chiave, applica, i] {
+            PreferenzeCorrenti().Imposta(chiave, std::string(scelte[i].valore));
+            SalvaPreferenze();
+            applica(static_cast<int>(i));
+        });
+    }
+    gruppo->actions()[scelta]->setChecked(true);
+    applica(scelta);
+    return menu;
 }
 
 } // namespace
@@ -113,9 +169,15 @@ void Orvanta::CostruisciControlli()
     corpo->addLayout(sinistra, 1);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFont(widgets::FontSans(9.75));
+    List1->setFont(widgets::FontSans(puntiVersi));
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    List1->setUniformItemSizes(true);
+    // A verse too long for the list wraps into a taller row: the rows are laid out again
+    // at every width, and nothing scrolls sideways.
+    List1->setResizeMode(QListView::Adjust);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delegato_ = new DelegatoVersi(List1);
+    List1->setItemDelegate(delegato_);
+    new Zoom(List1, List1, "zoom.lettore", puntiVersi);
     sinistra->addWidget(List1, 1);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -216,6 +278,7 @@ void Orvanta::CostruisciControlli()
         AggiornaAzioniNote();
     });
     CostruisciMenuNote();
+    CostruisciMenuLettura();
 }
 
 void Orvanta::CostruisciMenuNote()
@@ -246,9 +309,27 @@ void Orvanta::CostruisciMenuNote()
                 menu.addAction(a);
         menu.addSeparator();
         menu.addAction(MostraNote);
+        menu.addSeparator();
+        menu.addMenu(MenuCarattere);
+        menu.addMenu(MenuNumeri);
         menu.exec(List1->viewport()->mapToGlobal(punto));
     });
     AggiornaAzioniNote();
+}
+
+void Orvanta::CostruisciMenuLettura()
+{
+    MenuCarattere = MenuScelte(this, QStringLiteral("&Carattere"), scelteCarattere,
+                               "lettura.carattere", [this](int scelta) {
+                                   const double punti = List1->font().pointSizeF();
+                                   List1->setFont(scelta == 1 ? widgets::FontSerif(punti)
+                                                              : widgets::FontSans(punti));
+                               });
+    MenuCarattere->setObjectName(QStringLiteral("MenuCarattere"));
+    MenuNumeri = MenuScelte(
+        this, QStringLiteral("N&umeri dei versi"), scelteNumeri, "lettura.numeri",
+        [this](int scelta) { delegato_->ImpostaNumeri(static_cast<NumeriVersi>(scelta)); });
+    MenuNumeri->setObjectName(QStringLiteral("MenuNumeri"));
 }
 
 std::optional<core::PostoVerso> Orvanta::PostoCorrente() const

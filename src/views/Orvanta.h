@@ -20,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -32,6 +33,7 @@ struct StatoApplicazione;
 
 namespace orvanta::views {
 
+class DelegatoVersi;
 class NoteSegnalibri;
 
 class Orvanta : public QWidget {
@@ -77,6 +79,8 @@ public:
 
 private:
     void CostruisciMenuNote();
+    // The reading choices of the verse list's menu: the font and the verse numbers.
+    void CostruisciMenuLettura();
     void AggiornaAzioniNote();
     void AggiornaSegni();
     void ScriviNota();
@@ -125,6 +129,11 @@ private:
     QAction* EliminaNota = nullptr;
     QAction* Segnalibro = nullptr;
     QAction* MostraNote = nullptr;
+    // The same menu's reading choices, each remembered: the font ("CarattereSans",
+    // "CarattereSerif") and which verses show their number ("NumeriTerzo", "NumeriOgni",
+    // "NumeriNessuno").
+    QMenu* MenuCarattere = nullptr;
+    QMenu* MenuNumeri = nullptr;
 
     core::StatoApplicazione& stato_;
     std::string percorso_;
@@ -134,6 +143,7 @@ private:
     int cantoGlobale_ = 0;
     std::unique_ptr<core::ArchivioNote> note_;
     QPointer<NoteSegnalibri> finestraNote_;
+    DelegatoVersi* delegato_ = nullptr;
 };
 
 } // namespace orvanta::views

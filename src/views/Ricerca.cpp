@@ -22,6 +22,7 @@
 #include "views/modello_opera.h"
 #include "views/opzioni_ricerca.h"
 #include "views/testo_poema_viste.h"
+#include "views/zoom.h"
 #include "widgets/schermo.h"
 
 namespace orvanta::views {
@@ -85,6 +86,7 @@ void Ricerca::CostruisciControlli()
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setUniformItemSizes(true);
     List1->setModel(modello_);
+    new Zoom(List1, List1, "zoom.ricerca", 9.75);
     corpo->addWidget(List1, 1);
 
     auto* destra = new QVBoxLayout;

@@ -20,6 +20,7 @@
 #include "views/navigazione.h"
 #include "views/nomi_controlli.h"
 #include "views/testo_poema_viste.h"
+#include "views/zoom.h"
 #include "widgets/contrasto.h"
 #include "widgets/schermo.h"
 
@@ -101,6 +102,8 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
     Label1->setPalette(bianca);
+    // The keys act wherever the focus is in the window.
+    new Zoom(Label1, this, "zoom.terzina", 11.25);
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -12,6 +12,7 @@
 #include "core/testo/biografia.h"
 #include "views/impaginazione.h"
 #include "views/testo_poema_viste.h"
+#include "views/zoom.h"
 
 namespace orvanta::views {
 
@@ -60,6 +61,7 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     List1->setReadOnly(true);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     List1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    new Zoom(List1, List1, "zoom.biografia", 9.75);
     destra->addWidget(List1, 1);
 
     const std::string file = core::CartellaTemp() + "vorlano.plq";

@@ -20,6 +20,15 @@ QFont FontSans(double punti, bool grassetto)
     return font;
 }
 
+QFont FontSerif(double punti)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::Serif);
+    font.setFamilies({QStringLiteral("serif")});
+    font.setPointSizeF(punti);
+    return font;
+}
+
 QPixmap ImmagineRisorsa(int id)
 {
     const auto dati = core::DatiRisorsa(id);

@@ -22,6 +22,9 @@ inline QRect RettangoloTwips(int sinistra, int alto, int larghezza, int altezza)
 // The sans-serif family every view's texts are set in, at the given size and weight.
 QFont FontSans(double punti, bool grassetto = false);
 
+// The desktop's serif family (fontconfig's "serif"), for reading at length.
+QFont FontSerif(double punti);
+
 // A picture from the program's resources (103 to 105), empty when it is missing.
 QPixmap ImmagineRisorsa(int id);
 

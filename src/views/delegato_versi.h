@@ -1,0 +1,37 @@
+// How the reader's list draws a verse: its number in a left margin, as printed editions set
+// it, then its mark, then its text, which wraps with a hanging indent where the list is too
+// narrow for it, so that no verse is ever cut.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class QListView;
+
+namespace orvanta::views {
+
+// Which verses show their number.
+enum class NumeriVersi { OgniTerzo, Ogni, Nessuno };
+
+class DelegatoVersi : public QStyledItemDelegate {
+public:
+    explicit DelegatoVersi(QListView* lista);
+
+    NumeriVersi Numeri() const { return numeri_; }
+    void ImpostaNumeri(NumeriVersi numeri);
+
+    // The margin of the numbers in the list's font: room for "136" and a gap; none without
+    // numbers.
+    int Margine(const QFont& font) const;
+    // The text's left edge from the row's, for a row with or without its mark.
+    int InizioTesto(const QStyleOptionViewItem& opzione) const;
+
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
+               const QModelIndex& indice) const override;
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
+
+private:
+    QListView* lista_;
+    NumeriVersi numeri_ = NumeriVersi::OgniTerzo;
+};
+
+} // namespace orvanta::views
