@@ -23,7 +23,7 @@ Layout* Compatta(Layout* layout)
 }
 
 // The main window's inside at its smallest (10,875 x 7,650 twips) less its toolbar and
-// status bar: the size a view of fixed art keeps, and the one a reading view grows from.
+// status bar.
 QSize DimensioneVista();
 
 // Gives the view its font and its shadowed heading; returns the row below the heading.
