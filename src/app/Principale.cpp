@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/About.h"
+#include "app/geometria_finestra.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/versione.h"
@@ -23,11 +24,13 @@
 #include "views/Tip.h"
 #include "views/Vorlano.h"
 #include "views/comandi_stampa.h"
+#include "views/preferenze_viste.h"
 #include "widgets/CStatusBar32x.h"
 #include "widgets/clsCoolbar.h"
 #include "widgets/modCloseBtn.h"
 #include "widgets/schermo.h"
 
+#include <algorithm>
 #include <array>
 
 namespace orvanta::app {
@@ -68,45 +71,47 @@ constexpr std::array<Pulsante, 11> pulsanti{{
     {"Esci", "Uscita dal programma"},
 }};
 
-// The buttons that replace the view: the button, the view's number and how it is made. A
-// view is made inside the window's area, so that what it says while it is built (a
-// missing file) belongs to this window.
+// The buttons that replace the view: the button, the view's number, whether it fills the
+// area, and how it is made. A view built for reading fills the area as the window grows; one
+// of fixed art keeps its size, centred in it. A view is made inside the window's area, so
+// that what it says while it is built (a missing file) belongs to this window.
 struct ComandoVista {
     int pulsante;
     core::Vista vista;
+    bool riempie;
     QWidget* (*crea)(core::StatoApplicazione&, const core::Impostazioni&, QWidget* genitore);
 };
 
 const std::array<ComandoVista, 8> comandiVista{{
-    {PulsanteOrvanta, core::Vista::Lettore,
+    {PulsanteOrvanta, core::Vista::Lettore, true,
      [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Orvanta(s, g);
      }},
-    {PulsanteRicerca, core::Vista::Ricerca,
+    {PulsanteRicerca, core::Vista::Ricerca, true,
      [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Ricerca(s, g);
      }},
-    {PulsanteVorlano, core::Vista::Biografia,
+    {PulsanteVorlano, core::Vista::Biografia, true,
      [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Vorlano(g);
      }},
-    {PulsanteNumeri, core::Vista::Numeri,
+    {PulsanteNumeri, core::Vista::Numeri, false,
      [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Numeri(g);
      }},
-    {PulsanteInferno, core::Vista::Inferno,
+    {PulsanteInferno, core::Vista::Inferno, false,
      [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Inferno(g);
      }},
-    {PulsantePurgatorio, core::Vista::Purgatorio,
+    {PulsantePurgatorio, core::Vista::Purgatorio, false,
      [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Purgatorio(g);
      }},
-    {PulsanteParadiso, core::Vista::Paradiso,
+    {PulsanteParadiso, core::Vista::Paradiso, false,
      [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
          return new views::Paradiso(g);
      }},
-    {PulsanteInfo, core::Vista::Informazioni,
+    {PulsanteInfo, core::Vista::Informazioni, false,
      [](core::StatoApplicazione&, const core::Impostazioni& i, QWidget* g) -> QWidget* {
          return new About(i, g);
      }},
@@ -141,9 +146,9 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
                   .arg(core::VersioneMaggiore)
                   .arg(core::VersioneMinore);
     setWindowTitle(titolo_);
-    // No Size command and no usable maximise button: the window keeps its size.
-    setFixedSize(widgets::Px(10875), widgets::Px(7650));
-    orvanta::widgets::modCloseBtn::EnableMaxButton(this, false);
+    // The window grows from the size its views were laid out for, never below it.
+    setMinimumSize(widgets::Px(10875), widgets::Px(7650));
+    orvanta::widgets::modCloseBtn::EnableMaxButton(this, true);
 
     auto* centro = new QWidget(this);
     auto* colonna = new QVBoxLayout(centro);
@@ -163,6 +168,7 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     area = new QMdiArea(centro);
     area->setObjectName(QStringLiteral("area"));
     area->setBackground(palette().brush(QPalette::Dark));
+    area->viewport()->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this] { AggiornaTitolo(); });
 
     StatBar = new widgets::CStatusBar32x(centro);
@@ -184,8 +190,7 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     Timer1.start();
     UpDateStat();
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+    RipristinaGeometria();
 }
 
 Principale::~Principale()
@@ -234,7 +239,7 @@ void Principale::Esegui(int pulsante)
             continue;
         Chiudi();
         stato_.VistaCorrente = comando.vista;
-        Mostra(comando.crea(stato_, impostazioni_, area));
+        Mostra(comando.crea(stato_, impostazioni_, area), comando.riempie);
         if (comando.vista == core::Vista::Informazioni)
             picCoolBar->EnableButton(PulsanteStampa, true);
         return;
@@ -251,6 +256,7 @@ void Principale::Esegui(int pulsante)
             comandoStampa(stato_.VistaCorrente, VistaMostrata());
     } else if (pulsante == PulsanteEsci) {
         // Ends at once: no window's closing runs, so the tercet window keeps its registration.
+        SalvaGeometria();
         core::CancellaTemporanei();
         core::CancellaPdf();
         pulito_ = true;
@@ -258,13 +264,18 @@ void Principale::Esegui(int pulsante)
     }
 }
 
-void Principale::Mostra(QWidget* vista)
+void Principale::Mostra(QWidget* vista, bool riempie)
 {
     QMdiSubWindow* finestra = area->addSubWindow(vista, Qt::FramelessWindowHint);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     // A view that changes its own caption (the biography's section) changes this one.
     connect(vista, &QWidget::windowTitleChanged, this, &Principale::AggiornaTitolo);
-    finestra->showMaximized();
+    if (riempie) {
+        finestra->showMaximized();
+    } else {
+        finestra->show();
+        Colloca(finestra);
+    }
     area->setActiveSubWindow(finestra);
     AggiornaTitolo();
 }
@@ -287,7 +298,7 @@ views::Orvanta* Principale::Lettore()
         }
     // The reader comes in over whatever view is there, without closing it.
     auto* lettore = new views::Orvanta(stato_, area);
-    Mostra(lettore);
+    Mostra(lettore, true);
     return lettore;
 }
 
@@ -299,8 +310,65 @@ void Principale::VaiAlVerso(int libro, int canto, int verso)
     Lettore()->MostraVerso(libro, canto, verso);
 }
 
+void Principale::Colloca(QMdiSubWindow* finestra) const
+{
+    // As large as the area is when the window is at its smallest: at the first start it
+    // fills the area as it always has; in a larger window it keeps that size.
+    const QSize dimensione =
+        (area->viewport()->size() - (size() - minimumSize())).expandedTo(QSize(0, 0));
+    finestra->widget()->setFixedSize(dimensione);
+    finestra->resize(dimensione);
+    QRect posto(QPoint(), dimensione);
+    posto.moveCenter(area->viewport()->rect().center());
+    // Never above or left of the area, where its top would be out of reach.
+    finestra->move(std::max(0, posto.left()), std::max(0, posto.top()));
+}
+
+bool Principale::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == area->viewport() && evento->type() == QEvent::Resize)
+        for (QMdiSubWindow* finestra : area->subWindowList())
+            if (!finestra->isMaximized())
+                Colloca(finestra);
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void Principale::RipristinaGeometria()
+{
+    const core::Preferenze& preferenze = views::PreferenzeCorrenti();
+    QList<QRect> schermi;
+    for (const QScreen* schermo : QGuiApplication::screens())
+        schermi.push_back(schermo->availableGeometry());
+    // At the first start: the smallest size, in the middle of the main screen.
+    QRect predefinita(QPoint(), minimumSize());
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        predefinita.moveCenter(schermo->availableGeometry().center());
+    constexpr int limite = 1 << 20;
+    const QRect voluta(preferenze.Intero("finestra.x", predefinita.x(), -limite, limite),
+                       preferenze.Intero("finestra.y", predefinita.y(), -limite, limite),
+                       preferenze.Intero("finestra.larghezza", predefinita.width(), 0, limite),
+                       preferenze.Intero("finestra.altezza", predefinita.height(), 0, limite));
+    setGeometry(SulloSchermo(voluta, minimumSize(), schermi));
+    if (preferenze.VeroFalso("finestra.massimizzata", false))
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Principale::SalvaGeometria() const
+{
+    core::Preferenze& preferenze = views::PreferenzeCorrenti();
+    // A maximised window is remembered with the size it goes back to.
+    const QRect normale = isMaximized() ? normalGeometry() : geometry();
+    preferenze.Imposta("finestra.x", normale.x());
+    preferenze.Imposta("finestra.y", normale.y());
+    preferenze.Imposta("finestra.larghezza", normale.width());
+    preferenze.Imposta("finestra.altezza", normale.height());
+    preferenze.ImpostaVeroFalso("finestra.massimizzata", isMaximized());
+    views::SalvaPreferenze();
+}
+
 void Principale::closeEvent(QCloseEvent* evento)
 {
+    SalvaGeometria();
     Chiudi();
     if (!pulito_) {
         core::CancellaTemporanei();

@@ -64,9 +64,17 @@ public:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    void Mostra(QWidget* vista);
+    // Shows a view: maximised in the area when it fills it, else at a fixed size, centred.
+    void Mostra(QWidget* vista, bool riempie);
+    // Sizes and centres a view of fixed art in the area, as the area changes.
+    void Colloca(QMdiSubWindow* finestra) const;
+    // The size, position and maximised state of the last run, put back on a screen.
+    void RipristinaGeometria();
+    // Remembers them for the next run and writes the preferences.
+    void SalvaGeometria() const;
     void AggiornaTitolo();
     views::Orvanta* Lettore();
 

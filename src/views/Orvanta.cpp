@@ -41,6 +41,9 @@
 #include "views/zoom.h"
 #include "widgets/schermo.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace orvanta::views {
 
 namespace {
@@ -140,13 +143,26 @@ Orvanta::Orvanta(core::StatoApplicazione& stato, QWidget* genitore)
         return;
     caricato_ = true;
     note_ = ApriNoteLettore(this);
+    // Read before the first canto loads: loading it moves the remembered place.
+    const core::Preferenze& preferenze = PreferenzeCorrenti();
+    const int ultimo = static_cast<int>(core::Cantiche.size()) - 1;
+    const int libro = preferenze.Intero("posto.libro", 0, 0, ultimo);
+    const int canto = preferenze.Intero("posto.canto", 1, 1,
+                                        core::Cantiche[static_cast<std::size_t>(libro)].canti);
+    const int verso = preferenze.Intero("posto.verso", 1, 1, std::numeric_limits<int>::max());
     {
         const QSignalBlocker blocco(Libro);
         for (const core::Cantica& c : core::Cantiche)
             Libro->addItem(QString::fromUtf8(c.nome.data(), static_cast<qsizetype>(c.nome.size())));
-        Libro->setCurrentIndex(0);
+        Libro->setCurrentIndex(libro);
     }
     Libro_Click();
+    Canti->setCurrentIndex(canto - 1);
+    // A text imported since may have a shorter canto: its last verse then.
+    if (List1->count() > 0) {
+        List1->clearSelection();
+        MostraColpo(std::min(verso, List1->count()) - 1);
+    }
 }
 
 Orvanta::~Orvanta() = default;
@@ -276,6 +292,7 @@ void Orvanta::CostruisciControlli()
     connect(List1, &QListWidget::currentRowChanged, this, [this](int riga) {
         Label2->setText(riga < 0 ? QString() : QString::number(riga + 1));
         AggiornaAzioniNote();
+        RicordaPosto(riga);
     });
     CostruisciMenuNote();
     CostruisciMenuLettura();
@@ -605,6 +622,16 @@ void Orvanta::MostraColpo(int riga)
     QListWidgetItem* verso = List1->item(riga);
     List1->scrollToItem(verso, QAbstractItemView::PositionAtTop);
     List1->setCurrentRow(riga, QItemSelectionModel::Select);
+}
+
+void Orvanta::RicordaPosto(int riga)
+{
+    if (riga < 0 || Canti->currentIndex() < 0)
+        return;
+    core::Preferenze& preferenze = PreferenzeCorrenti();
+    preferenze.Imposta("posto.libro", Libro->currentIndex());
+    preferenze.Imposta("posto.canto", Canti->currentIndex() + 1);
+    preferenze.Imposta("posto.verso", riga + 1);
 }
 
 void Orvanta::MostraVerso(int libro, int canto, int verso)

@@ -97,6 +97,8 @@ private:
     void Canti_Click();
     void HScroll1_Change();
     void MostraColpo(int riga);
+    // Remembers the canto and verse `riga` (from 0) as the place to reopen at.
+    void RicordaPosto(int riga);
     int RigaInAlto() const;
     void SuggerimentiRime(int g);
     void SegnaVaiA(const QString& motivo);

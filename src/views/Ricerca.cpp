@@ -21,6 +21,7 @@
 #include "views/impaginazione.h"
 #include "views/modello_opera.h"
 #include "views/opzioni_ricerca.h"
+#include "views/preferenze_viste.h"
 #include "views/testo_poema_viste.h"
 #include "views/zoom.h"
 #include "widgets/schermo.h"
@@ -158,6 +159,16 @@ void Ricerca::CostruisciControlli()
     destra->addWidget(decorazione, 1);
 }
 
+QString Ricerca::ChiediTesto()
+{
+    core::Preferenze& preferenze = PreferenzeCorrenti();
+    const QString testo =
+        ChiediTestoDaCercare(this, QString::fromStdString(preferenze.Testo("ricerca.testo")));
+    if (!testo.isEmpty())
+        preferenze.Imposta("ricerca.testo", testo.toStdString());
+    return testo;
+}
+
 void Ricerca::RiferimentoIniziale()
 {
     Label10->setText(QStringLiteral("Inferno"));
@@ -186,7 +197,7 @@ void Ricerca::btnFind_Click(int indice)
         return;
     QString testo;
     if (indice == 0) {
-        testo = ChiediTestoDaCercare(this);
+        testo = ChiediTesto();
         if (testo.isEmpty())
             return;
     }
@@ -234,7 +245,7 @@ void Ricerca::Tutti_Click()
 {
     if (!caricato_)
         return;
-    const QString testo = ChiediTestoDaCercare(this);
+    const QString testo = ChiediTesto();
     if (testo.isEmpty())
         return;
     QElapsedTimer cronometro;

@@ -54,6 +54,9 @@ protected:
 private:
     void CostruisciControlli();
     void RiferimentoIniziale();
+    // Asks for the text to search, offering the last one searched (in this run or the
+    // last), and remembers the new one.
+    QString ChiediTesto();
     void MostraColpo(int riga, const QElapsedTimer& cronometro);
     void NonTrovato();
 

@@ -89,12 +89,14 @@ public:
                                           : Risposta::Annulla;
     }
 
-    QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo) override
+    QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo,
+                  const QString& iniziale) override
     {
         Centrato<QInputDialog> dialogo(Proprietaria(genitore));
         dialogo.setWindowTitle(titolo);
         dialogo.setLabelText(richiesta);
         dialogo.setInputMode(QInputDialog::TextInput);
+        dialogo.setTextValue(iniziale);
         return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
     }
 

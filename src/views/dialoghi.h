@@ -19,8 +19,9 @@ public:
     virtual ~Dialoghi() = default;
     virtual Risposta Messaggio(QWidget* genitore, const QString& testo, Pulsanti pulsanti,
                                Icona icona, const QString& titolo) = 0;
-    // The text typed, empty when cancelled.
-    virtual QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo) = 0;
+    // The text typed, starting from `iniziale`; empty when cancelled.
+    virtual QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo,
+                          const QString& iniziale) = 0;
     // A text of several lines, starting from `iniziale`; no value when cancelled.
     virtual std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta,
                                               const QString& titolo, const QString& iniziale) = 0;

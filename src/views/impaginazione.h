@@ -1,6 +1,6 @@
 // The common frame of the reading views: size, margins, shadowed heading over the body.
-// Their controls must fit the main window's inside, which the toolbar and the status bar
-// leave short, hence the tight margins.
+// Their controls must fit the main window's inside at its smallest, which the toolbar and
+// the status bar leave short, hence the tight margins.
 #pragma once
 
 #include <QLayout>
@@ -22,7 +22,8 @@ Layout* Compatta(Layout* layout)
     return layout;
 }
 
-// The main window's inside (10,875 x 7,650 twips) less its toolbar and status bar.
+// The main window's inside at its smallest (10,875 x 7,650 twips) less its toolbar and
+// status bar.
 QSize DimensioneVista();
 
 // Gives the view its font and its shadowed heading; returns the row below the heading.

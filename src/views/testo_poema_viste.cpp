@@ -25,11 +25,11 @@ bool TestoDisponibile(QWidget* genitore, const std::string& percorso)
     return false;
 }
 
-QString ChiediTestoDaCercare(QWidget* genitore)
+QString ChiediTestoDaCercare(QWidget* genitore, const QString& iniziale)
 {
     return DialoghiCorrenti().Input(genitore,
                                     QStringLiteral("Inserisci la parola o frase da ricercare:"),
-                                    QStringLiteral("Ostrana Orvanta"));
+                                    QStringLiteral("Ostrana Orvanta"), iniziale);
 }
 
 QLocale LocaleConMigliaia()

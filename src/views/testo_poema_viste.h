@@ -17,8 +17,9 @@ std::string PercorsoPoema();
 // True when the file can be read; otherwise tells the user which file is missing.
 bool TestoDisponibile(QWidget* genitore, const std::string& percorso);
 
-// Asks for the word or phrase to search; empty when the user typed nothing or cancelled.
-QString ChiediTestoDaCercare(QWidget* genitore);
+// Asks for the word or phrase to search, offering `iniziale`; empty when the user typed
+// nothing or cancelled.
+QString ChiediTestoDaCercare(QWidget* genitore, const QString& iniziale = {});
 
 // The user's locale with thousands always grouped, as the views' number patterns want.
 QLocale LocaleConMigliaia();

@@ -74,14 +74,18 @@ private slots:
         QCOMPARE(testi, (QStringList{QStringLiteral("&No"), QStringLiteral("&Sì"),
                                      QStringLiteral("Annulla")}));
 
+        QString offerto;
         AllaComparsa([&](QDialog& d) {
             testi = TestiDeiPulsanti(d);
+            offerto = static_cast<QInputDialog&>(d).textValue();
             static_cast<QInputDialog&>(d).setTextValue(QStringLiteral("stelle"));
             d.accept();
         });
         QCOMPARE(DialoghiCorrenti().Input(nullptr, QStringLiteral("Parola:"),
-                                          QStringLiteral("Ostrana Orvanta")),
+                                          QStringLiteral("Ostrana Orvanta"),
+                                          QStringLiteral("amor")),
                  QStringLiteral("stelle"));
+        QCOMPARE(offerto, QStringLiteral("amor"));
         QCOMPARE(testi, (QStringList{QStringLiteral("Annulla"), QStringLiteral("OK")}));
     }
 

@@ -5,15 +5,19 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include "app/About.h"
 #include "app/Principale.h"
 #include "app/Splash.h"
+#include "app/geometria_finestra.h"
 #include "app/main_programma.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
+#include "core/sistema/preferenze.h"
 #include "core/sistema/risorse.h"
 #include "core/studio/stato.h"
 #include "support/ambiente_temporaneo.h"
@@ -27,6 +31,7 @@
 #include "views/Ricerca.h"
 #include "views/Tip.h"
 #include "views/Vorlano.h"
+#include "views/preferenze_viste.h"
 #include "widgets/CStatusBar32x.h"
 #include "widgets/clsCoolbar.h"
 
@@ -74,6 +79,8 @@ private slots:
     void init()
     {
         ambiente_ = std::make_unique<orvanta::test::AmbienteTemporaneo>();
+        // The window's remembered geometry of one test is not the next one's.
+        orvanta::views::RicaricaPreferenze();
         dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
         stato_ = {};
         orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
@@ -92,8 +99,13 @@ private slots:
         auto* picCoolBar = Controllo<orvanta::widgets::clsCoolbar>(finestra, "picCoolBar");
         auto* Timer1 = Controllo<QTimer>(finestra, "Timer1");
         QCOMPARE(finestra.windowTitle(), QStringLiteral("Ostrana Orvanta - Versione 4.0"));
+        // At the first start as large as ever, and never smaller; it may grow and maximise.
         QCOMPARE(finestra.size(), QSize(725, 510));
-        QVERIFY(!(finestra.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(finestra.minimumSize(), QSize(725, 510));
+        QCOMPARE(finestra.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(finestra.windowFlags() & Qt::WindowMaximizeButtonHint);
+        const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(finestra.geometry().center(), schermo.center());
         QCOMPARE(picCoolBar->ButtonCount(), 11);
         // With Arial's metrics every caption fits the toolbar's 60-pixel buttons.
         const QList<int> attese{12, 72, 138, 198, 258, 324, 384, 444, 510, 570, 630};
@@ -121,22 +133,25 @@ private slots:
         QTest::addColumn<Vista>("vista");
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("titolo");
+        QTest::addColumn<bool>("riempie");
+        // clang-format off
         QTest::newRow("1") << 1 << Vista::Lettore << "orvanta::views::Orvanta"
-                           << "Le cantiche";
+                           << "Le cantiche" << true;
         QTest::newRow("2") << 2 << Vista::Ricerca << "orvanta::views::Ricerca"
-                           << "Ricerca";
+                           << "Ricerca" << true;
         QTest::newRow("3") << 3 << Vista::Biografia << "orvanta::views::Vorlano"
-                           << "";
+                           << "" << true;
         QTest::newRow("5") << 5 << Vista::Numeri << "orvanta::views::Numeri"
-                           << "I numeri";
+                           << "I numeri" << false;
         QTest::newRow("6") << 6 << Vista::Inferno << "orvanta::views::Inferno"
-                           << "Struttura Inferno";
+                           << "Struttura Inferno" << false;
         QTest::newRow("7") << 7 << Vista::Purgatorio << "orvanta::views::Purgatorio"
-                           << "";
+                           << "" << false;
         QTest::newRow("8") << 8 << Vista::Paradiso << "orvanta::views::Paradiso"
-                           << "";
+                           << "" << false;
         QTest::newRow("10") << 10 << Vista::Informazioni << "orvanta::app::About"
-                            << "Informazioni sul programma";
+                            << "Informazioni sul programma" << false;
+        // clang-format on
     }
 
     void ogniPulsanteMostraLaSuaVista()
@@ -145,6 +160,7 @@ private slots:
         QFETCH(Vista, vista);
         QFETCH(QString, classe);
         QFETCH(QString, titolo);
+        QFETCH(bool, riempie);
         orvanta::app::Principale finestra(stato_, impostazioni_);
         auto* area = Controllo<QMdiArea>(finestra, "area");
         finestra.show();
@@ -155,9 +171,166 @@ private slots:
         QWidget* mostrata = finestra.VistaMostrata();
         QVERIFY(mostrata);
         QCOMPARE(QString(mostrata->metaObject()->className()), classe);
-        QVERIFY(area->subWindowList().front()->isMaximized());
+        QMdiSubWindow* sotto = area->subWindowList().front();
+        // At the first size the two kinds look alike: each fills the area.
+        QCOMPARE(sotto->isMaximized(), riempie);
+        QCOMPARE(sotto->geometry(), area->viewport()->rect());
         if (!titolo.isEmpty())
             QCOMPARE(finestra.windowTitle(), "Ostrana Orvanta - Versione 4.0 - [" + titolo + "]");
+
+        // Grown, a reading view fills the area; a view of fixed art keeps its size, centred.
+        const QSize primo = sotto->size();
+        for (const QSize grande : {QSize(1300, 900), QSize(901, 777)}) {
+            finestra.resize(grande);
+            QCoreApplication::processEvents();
+            const QRect interno = area->viewport()->rect();
+            QCOMPARE(interno.size(), primo + grande - QSize(725, 510));
+            if (riempie) {
+                QCOMPARE(sotto->geometry(), interno);
+            } else {
+                QCOMPARE(mostrata->size(), primo);
+                QCOMPARE(sotto->size(), primo);
+                QVERIFY(std::abs(sotto->geometry().center().x() - interno.center().x()) <= 1);
+                QVERIFY(std::abs(sotto->geometry().center().y() - interno.center().y()) <= 1);
+            }
+        }
+    }
+
+    // The text of a reading view takes all the room the window gains; its controls stay by
+    // the edge they belong to (the right one, by the reader's and the search's lists; the
+    // left one, by the biography's portrait).
+    void leVisteDiLetturaCresconoConLaFinestra_data()
+    {
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<QString>("controllo");
+        QTest::addColumn<bool>("aDestra");
+        QTest::newRow("lettore") << 1 << "btnPrint" << true;
+        QTest::newRow("ricerca") << 2 << "Tutti" << true;
+        QTest::newRow("biografia") << 3 << "Combo1" << false;
+    }
+    void leVisteDiLetturaCresconoConLaFinestra()
+    {
+        QFETCH(int, pulsante);
+        QFETCH(QString, controllo);
+        QFETCH(bool, aDestra);
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        finestra.Esegui(pulsante);
+        auto* List1 = Controllo<QWidget>(*finestra.VistaMostrata(), "List1");
+        auto* fermo = Controllo<QWidget>(*finestra.VistaMostrata(), controllo);
+        const auto margine = [&] {
+            const int x = fermo->mapTo(&finestra, QPoint()).x();
+            return aDestra ? finestra.width() - x : x;
+        };
+        const QSize prima = List1->size();
+        const int marginePrima = margine();
+        const int altoPrima = fermo->mapTo(&finestra, QPoint()).y();
+        finestra.resize(1300, 900);
+        QCoreApplication::processEvents();
+        QCOMPARE(List1->size(), prima + QSize(1300 - 725, 900 - 510));
+        QCOMPARE(margine(), marginePrima);
+        QCOMPARE(fermo->mapTo(&finestra, QPoint()).y(), altoPrima);
+    }
+
+    // Size, position and maximised state come back at the next start, whether the window
+    // was closed or the program ended with "Esci"; the file holds them, not the memory.
+    void laGeometriaTornaAllAvvioSeguente_data()
+    {
+        QTest::addColumn<bool>("esci");
+        QTest::addColumn<bool>("massimizzata");
+        QTest::newRow("chiusa") << false << false;
+        QTest::newRow("chiusa, massimizzata") << false << true;
+        QTest::newRow("Esci") << true << false;
+        QTest::newRow("Esci, massimizzata") << true << true;
+    }
+    void laGeometriaTornaAllAvvioSeguente()
+    {
+        QFETCH(bool, esci);
+        QFETCH(bool, massimizzata);
+        const QRect voluta(31, 42, 760, 530);
+        {
+            orvanta::app::Principale finestra(stato_, impostazioni_);
+            finestra.show();
+            finestra.setGeometry(voluta);
+            if (massimizzata)
+                finestra.showMaximized();
+            QCoreApplication::processEvents();
+            QCOMPARE(finestra.isMaximized(), massimizzata);
+            finestra.terminaSubito = [] {};
+            if (esci)
+                finestra.Esegui(11);
+            else
+                finestra.close();
+        }
+        orvanta::views::RicaricaPreferenze();
+        orvanta::app::Principale dopo(stato_, impostazioni_);
+        QCOMPARE(dopo.geometry(), voluta);
+        QCOMPARE(dopo.isMaximized(), massimizzata);
+        dopo.show();
+        QCOMPARE(dopo.isMaximized(), massimizzata);
+    }
+
+    // A settings file written on another screen, or edited by hand, never puts the window
+    // off the screen or below its smallest size.
+    void unaGeometriaImpossibileTornaSulloSchermo_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("troppo grande") << QByteArray("finestra.x = 0\nfinestra.y = 0\n"
+                                                     "finestra.larghezza = 99999\n"
+                                                     "finestra.altezza = 88888\n");
+        QTest::newRow("fuori a destra") << QByteArray("finestra.x = 5000\nfinestra.y = 20\n"
+                                                      "finestra.larghezza = 740\n"
+                                                      "finestra.altezza = 520\n");
+        QTest::newRow("fuori in alto a sinistra")
+            << QByteArray("finestra.x = -3000\nfinestra.y = -99999999999\n");
+        QTest::newRow("troppo piccola") << QByteArray("finestra.larghezza = 10\n"
+                                                      "finestra.altezza = -5\n");
+        QTest::newRow("non numeri") << QByteArray("finestra.x = sinistra\nfinestra.larghezza = \n"
+                                                  "finestra.massimizzata = forse\n");
+    }
+    void unaGeometriaImpossibileTornaSulloSchermo()
+    {
+        QFETCH(QByteArray, file);
+        const fs::path percorso = orvanta::core::PercorsoPreferenze();
+        fs::create_directories(percorso.parent_path());
+        orvanta::test::ScriviFile(percorso, file.toStdString());
+        orvanta::views::RicaricaPreferenze();
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(schermo.contains(finestra.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(finestra.x())
+                                                                       .arg(finestra.y())
+                                                                       .arg(finestra.width())
+                                                                       .arg(finestra.height())));
+        QVERIFY(finestra.width() >= 725 && finestra.height() >= 510);
+        QVERIFY(!finestra.isMaximized());
+    }
+
+    // The nearest place on the screens, worked out on two screens side by side.
+    void sulloSchermoIlPostoPiuVicino_data()
+    {
+        QTest::addColumn<QRect>("voluta");
+        QTest::addColumn<QRect>("attesa");
+        // clang-format off
+        QTest::newRow("già sul primo")        << QRect(10, 20, 800, 600)      << QRect(10, 20, 800, 600);
+        QTest::newRow("già sul secondo")      << QRect(2000, 100, 800, 600)   << QRect(2000, 100, 800, 600);
+        QTest::newRow("a cavallo, centro sul primo") << QRect(1500, 0, 800, 600) << QRect(1120, 0, 800, 600);
+        QTest::newRow("più alta del secondo") << QRect(2000, 0, 900, 2000)    << QRect(2000, 0, 900, 1000);
+        QTest::newRow("più larga dei due")    << QRect(0, 0, 5000, 600)       << QRect(1920, 0, 1280, 600);
+        QTest::newRow("piccola")              << QRect(100, 100, 20, 20)      << QRect(100, 100, 725, 510);
+        QTest::newRow("lontana a destra")     << QRect(9000, 300, 800, 600)   << QRect(2400, 300, 800, 600);
+        QTest::newRow("lontana in basso")     << QRect(300, 5000, 800, 600)   << QRect(300, 480, 800, 600);
+        QTest::newRow("lontana in alto a sinistra") << QRect(-900, -900, 800, 600) << QRect(0, 0, 800, 600);
+        // clang-format on
+    }
+    void sulloSchermoIlPostoPiuVicino()
+    {
+        QFETCH(QRect, voluta);
+        QFETCH(QRect, attesa);
+        const QList<QRect> schermi{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1000)};
+        QCOMPARE(orvanta::app::SulloSchermo(voluta, QSize(725, 510), schermi), attesa);
+        // With no screen there is nothing to correct it to.
+        QCOMPARE(orvanta::app::SulloSchermo(voluta, QSize(725, 510), {}), voluta);
     }
 
     // The caption follows the view's own caption whenever it changes, not only when the

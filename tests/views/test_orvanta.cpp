@@ -24,6 +24,8 @@
 #include "support/gui/controlli.h"
 #include "support/gui/viste_lettura.h"
 #include "views/Orvanta.h"
+#include "views/impaginazione.h"
+#include "views/preferenze_viste.h"
 
 #include <filesystem>
 #include <fstream>
@@ -121,6 +123,81 @@ private slots:
         QCOMPARE(Option1->text(), "C&anto");
         QCOMPARE(Controllo<QRadioButton>(vista, "Option2")->text(), "S&elezione");
         QCOMPARE(Controllo<QPushButton>(vista, "btnPrint")->text(), "C&opia negli appunti");
+    }
+
+    // The reader opens where it was left: the place read last, moved to the nearest one
+    // there is when the remembered one lies beyond the poem (another text imported since,
+    // a file edited by hand). A verse of 0 stands for the canto's last.
+    void riapreAlPostoLasciato_data()
+    {
+        QTest::addColumn<QString>("libro");
+        QTest::addColumn<QString>("canto");
+        QTest::addColumn<QString>("verso");
+        QTest::addColumn<int>("libroAtteso");
+        QTest::addColumn<int>("cantoAtteso");
+        QTest::addColumn<int>("versoAtteso");
+        // clang-format off
+        QTest::newRow("nessuno")          << ""   << ""    << ""     << 0 << 1  << 1;
+        QTest::newRow("Purgatorio V 40")  << "1"  << "5"   << "40"   << 1 << 5  << 40;
+        QTest::newRow("ultimo verso")     << "2"  << "33"  << "145"  << 2 << 33 << 145;
+        QTest::newRow("canto oltre")      << "0"  << "99"  << "10"   << 0 << 34 << 10;
+        QTest::newRow("verso oltre")      << "2"  << "3"   << "9999" << 2 << 3  << 0;
+        QTest::newRow("libro oltre")      << "7"  << "2"   << "3"    << 2 << 2  << 3;
+        QTest::newRow("negativi")         << "-1" << "-4"  << "-9"   << 0 << 1  << 1;
+        QTest::newRow("non numeri")       << "x"  << "V"   << "1e3"  << 0 << 1  << 1;
+        // clang-format on
+    }
+    void riapreAlPostoLasciato()
+    {
+        QFETCH(QString, libro);
+        QFETCH(QString, canto);
+        QFETCH(QString, verso);
+        QFETCH(int, libroAtteso);
+        QFETCH(int, cantoAtteso);
+        QFETCH(int, versoAtteso);
+        QVERIFY(orvanta::test::PreparaTesto("incorporato"));
+        Preferenze& preferenze = PreferenzeCorrenti();
+        const std::pair<const char*, QString> voci[] = {
+            {"posto.libro", libro}, {"posto.canto", canto}, {"posto.verso", verso}};
+        for (const auto& [chiave, valore] : voci)
+            if (!valore.isEmpty())
+                preferenze.Imposta(chiave, valore.toStdString());
+        Orvanta vista(stato_);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentIndex(), libroAtteso);
+        QCOMPARE(Controllo<QComboBox>(vista, "Canti")->currentText(), QString::number(cantoAtteso));
+        const int riga = (versoAtteso == 0 ? List1->count() : versoAtteso) - 1;
+        QCOMPARE(List1->currentRow(), riga);
+        QCOMPARE(Selezionate(List1), QSet<int>{riga});
+        QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), QString::number(riga + 1));
+        // What it opened at is what it remembers now.
+        QCOMPARE(preferenze.Intero("posto.libro", -1, -1, 9), libroAtteso);
+        QCOMPARE(preferenze.Intero("posto.canto", -1, -1, 99), cantoAtteso);
+        QCOMPARE(preferenze.Intero("posto.verso", -1, -1, 999), riga + 1);
+    }
+
+    // The verse read last, whichever way the reader got there, is where the next reader
+    // opens, shown in the list.
+    void ilPostoLettoEQuelloDellaVoltaDopo()
+    {
+        QVERIFY(orvanta::test::PreparaTesto("incorporato"));
+        {
+            Orvanta vista(stato_);
+            ApriCanto(vista, 1, 7);
+            Controllo<QListWidget>(vista, "List1")->setCurrentRow(99);
+        }
+        Orvanta vista(stato_);
+        vista.resize(DimensioneVista());
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentIndex(), 1);
+        QCOMPARE(Controllo<QComboBox>(vista, "Canti")->currentText(), "7");
+        QCOMPARE(List1->currentRow(), 99);
+        QVERIFY(List1->viewport()->rect().contains(List1->visualItemRect(List1->item(99))));
+        Controllo<QPushButton>(vista, "Navigator3")->click();
+        QCOMPARE(PreferenzeCorrenti().Intero("posto.libro", -1, -1, 9), 2);
+        QCOMPARE(PreferenzeCorrenti().Intero("posto.canto", -1, -1, 99), 1);
     }
 
     void navigatoriAiCapiDeiLibri_data()

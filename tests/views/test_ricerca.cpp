@@ -17,6 +17,7 @@
 #include "support/gui/viste_lettura.h"
 #include "views/Ricerca.h"
 #include "views/modello_opera.h"
+#include "views/preferenze_viste.h"
 
 using namespace orvanta::core;
 using namespace orvanta::views;
@@ -238,6 +239,33 @@ private slots:
         QCOMPARE(dialoghi_->richieste.size(), 3);
         QCOMPARE(dialoghi_->richieste.front(),
                  "Ostrana Orvanta|Inserisci la parola o frase da ricercare:");
+    }
+
+    // The search box offers the last text searched, by "&Cerca" or "Tutti", in this view,
+    // in the next one and, through the file, at the next start; a cancelled box forgets
+    // nothing.
+    void offreLUltimoTestoCercato()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        {
+            Ricerca vista(stato_);
+            Cerca(vista, "amor");
+            dialoghi_->testi = {"stelle"};
+            QTest::mouseClick(Controllo<QPushButton>(vista, "Tutti"), Qt::LeftButton);
+            Cerca(vista, QString());
+            QCOMPARE(dialoghi_->iniziali, (QStringList{"", "amor", "stelle"}));
+        }
+        {
+            Ricerca vista(stato_);
+            Cerca(vista, QString());
+            QCOMPARE(dialoghi_->iniziali.back(), "stelle");
+        }
+        SalvaPreferenze();
+        PreferenzeCorrenti().Imposta("ricerca.testo", std::string("altro"));
+        RicaricaPreferenze();
+        Ricerca vista(stato_);
+        Cerca(vista, QString());
+        QCOMPARE(dialoghi_->iniziali.back(), "stelle");
     }
 
     // Escape presses "&Successivo" while it is enabled, and does nothing otherwise.

@@ -29,9 +29,11 @@ public:
         return risposte.isEmpty() ? orvanta::views::Risposta::Ok : risposte.takeFirst();
     }
 
-    QString Input(QWidget*, const QString& richiesta, const QString& titolo) override
+    QString Input(QWidget*, const QString& richiesta, const QString& titolo,
+                  const QString& iniziale) override
     {
         richieste.append(titolo + "|" + richiesta);
+        iniziali.append(iniziale);
         return testi.isEmpty() ? QString() : testi.takeFirst();
     }
 
@@ -49,6 +51,7 @@ public:
     QList<QString> testi;                     // texts to type into input boxes, in order
     QList<MessaggioMostrato> messaggi;
     QList<QString> richieste;
+    QList<QString> iniziali; // what each input box offered before anything was typed
 };
 
 } // namespace orvanta::test

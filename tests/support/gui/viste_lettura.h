@@ -12,13 +12,15 @@
 #include "core/studio/stato.h"
 #include "dialoghi_finti.h"
 #include "support/ambiente_temporaneo.h"
+#include "views/preferenze_viste.h"
 
 #include <filesystem>
 #include <memory>
 
 namespace orvanta::test {
 
-// Per test: the environment, the dialogs and a fresh shared state.
+// Per test: the environment, the dialogs, a fresh shared state and the preferences of the
+// fresh folder (none), so that a place or a choice one test leaves is not the next one's.
 struct BancoViste {
     std::unique_ptr<AmbienteTemporaneo> ambiente;
     std::unique_ptr<DialoghiFinti> dialoghi;
@@ -27,6 +29,7 @@ struct BancoViste {
     void Prepara()
     {
         ambiente = std::make_unique<AmbienteTemporaneo>();
+        orvanta::views::RicaricaPreferenze();
         dialoghi = std::make_unique<DialoghiFinti>();
         stato = {};
     }
