@@ -10,19 +10,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "core/sistema/risorse.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
 #include "views/modello_opera.h"
+#include "views/navigazione.h"
 #include "views/opzioni_ricerca.h"
 #include "views/testo_poema_viste.h"
 #include "widgets/schermo.h"
+
+#include <algorithm>
 
 namespace orvanta::views {
 
@@ -47,7 +53,17 @@ public:
     Clessidra& operator=(const Clessidra&) = delete;
 };
 
+// The item data of a hit in the list of "Tutti": its row in the whole-work list. Headings
+// have none.
+constexpr int RuoloRiga = Qt::UserRole;
+
 } // namespace
+
+Ricerca::Ricerca(Navigazione& navigazione, core::StatoApplicazione& stato, QWidget* genitore)
+    : Ricerca(stato, genitore)
+{
+    navigazione_ = &navigazione;
+}
 
 Ricerca::Ricerca(core::StatoApplicazione& stato, QWidget* genitore)
     : QWidget(genitore), stato_(stato)
@@ -85,7 +101,23 @@ void Ricerca::CostruisciControlli()
     List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     List1->setUniformItemSizes(true);
     List1->setModel(modello_);
-    corpo->addWidget(List1, 1);
+    // Double click and Enter alike.
+    connect(List1, &QListView::activated, this,
+            [this](const QModelIndex& indice) { ApriRiga(indice.row()); });
+    ElencoTutti = new QListWidget(this);
+    ElencoTutti->setObjectName(QStringLiteral("ElencoTutti"));
+    ElencoTutti->setFont(widgets::FontSans(9.75));
+    ElencoTutti->hide();
+    connect(ElencoTutti, &QListWidget::itemActivated, this, [this](const QListWidgetItem* voce) {
+        const QVariant riga = voce->data(RuoloRiga);
+        if (riga.isValid())
+            ApriRiga(riga.toInt());
+    });
+    auto* elenchi = new QSplitter(Qt::Vertical, this);
+    elenchi->setChildrenCollapsible(false);
+    elenchi->addWidget(List1);
+    elenchi->addWidget(ElencoTutti);
+    corpo->addWidget(elenchi, 1);
 
     auto* destra = new QVBoxLayout;
     corpo->addLayout(destra);
@@ -178,6 +210,57 @@ void Ricerca::MostraColpo(int riga, const QElapsedTimer& cronometro)
         QStringLiteral(" sec."));
 }
 
+void Ricerca::ApriRiga(int riga)
+{
+    const auto& voci = modello_->Voci();
+    if (navigazione_ == nullptr || riga < 0 || riga >= static_cast<int>(voci.size()))
+        return;
+    const int verso = core::NumeroVersoOpera(voci, static_cast<std::size_t>(riga));
+    // A canto's separator is no verse.
+    if (verso < 1)
+        return;
+    const core::Riferimento r = core::RiferimentoCanto(voci[static_cast<std::size_t>(riga)].canto);
+    navigazione_->VaiAlVerso(r.libro, r.canto, verso);
+}
+
+void Ricerca::ElencaTutti(const std::vector<int>& colpi)
+{
+    ElencoTutti->clear();
+    ElencoTutti->setVisible(!colpi.empty());
+    const auto& voci = modello_->Voci();
+    const QLocale locale = LocaleConMigliaia();
+    QFont grassetto = ElencoTutti->font();
+    grassetto.setBold(true);
+    for (auto inizio = colpi.begin(); inizio != colpi.end();) {
+        const int canto = voci[static_cast<std::size_t>(*inizio)].canto;
+        const auto fine = std::find_if(inizio, colpi.end(), [&](int riga) {
+            return voci[static_cast<std::size_t>(riga)].canto != canto;
+        });
+        const core::Riferimento r = core::RiferimentoCanto(canto);
+        const std::string_view libro = core::Cantiche[static_cast<std::size_t>(r.libro)].nome;
+        // A heading: shown, never selected nor opened.
+        auto* intestazione = new QListWidgetItem(
+            QStringLiteral("%1, Canto %2 \u2014 %3")
+                .arg(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())),
+                     QString::fromStdString(core::NumeroRomano(r.canto)),
+                     locale.toString(static_cast<int>(fine - inizio))),
+            ElencoTutti);
+        intestazione->setFlags(Qt::ItemIsEnabled);
+        intestazione->setFont(grassetto);
+        for (; inizio != fine; ++inizio) {
+            const std::size_t riga = static_cast<std::size_t>(*inizio);
+            auto* colpo = new QListWidgetItem(QStringLiteral("%1  %2")
+                                                  .arg(core::NumeroVersoOpera(voci, riga), 3)
+                                                  .arg(QString::fromUtf8(voci[riga].testo.c_str())),
+                                              ElencoTutti);
+            colpo->setData(RuoloRiga, *inizio);
+        }
+    }
+    // The first hit, under the first heading, is the current row for the keyboard.
+    if (!colpi.empty())
+        ElencoTutti->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+}
+
 void Ricerca::btnFind_Click(int indice)
 {
     if (!caricato_)
@@ -198,9 +281,10 @@ void Ricerca::btnFind_Click(int indice)
             List1->clearSelection();
             List1->selectionModel()->setCurrentIndex(modello_->index(0),
                                                      QItemSelectionModel::NoUpdate);
-            // The counts belong to the last "Tutti" only.
+            // The counts and the list of hits belong to the last "Tutti" only.
             for (QLabel* conteggio : Conteggi)
                 conteggio->clear();
+            ElencaTutti({});
             colpo = CercaPrimoOpera(stato_, modello_->Voci(), testo.toStdString(),
                                     CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni());
         } else {
@@ -270,6 +354,7 @@ void Ricerca::Tutti_Click()
             List1->scrollTo(modello_->index(colpi.front()), QAbstractItemView::PositionAtTop);
     }
     btnFind[1]->setEnabled(!colpi.empty());
+    ElencaTutti(colpi);
     if (colpi.empty()) {
         for (QLabel* conteggio : Conteggi)
             conteggio->clear();
