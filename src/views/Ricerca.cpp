@@ -215,12 +215,13 @@ void Ricerca::ApriRiga(int riga)
     const auto& voci = modello_->Voci();
     if (navigazione_ == nullptr || riga < 0 || riga >= static_cast<int>(voci.size()))
         return;
-    const int verso = core::NumeroVersoOpera(voci, static_cast<std::size_t>(riga));
-    // A canto's separator is no verse.
-    if (verso < 1)
+    const core::VoceOpera& voce = voci[static_cast<std::size_t>(riga)];
+    // A canto's separator, or the NUL line at the end, is no verse: an empty row.
+    if (voce.testo.c_str()[0] == '\0')
         return;
-    const core::Riferimento r = core::RiferimentoCanto(voci[static_cast<std::size_t>(riga)].canto);
-    navigazione_->VaiAlVerso(r.libro, r.canto, verso);
+    const core::Riferimento r = core::RiferimentoCanto(voce.canto);
+    navigazione_->VaiAlVerso(r.libro, r.canto,
+                             core::NumeroVersoOpera(voci, static_cast<std::size_t>(riga)));
 }
 
 void Ricerca::ElencaTutti(const std::vector<int>& colpi)
