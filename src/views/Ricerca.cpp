@@ -56,6 +56,8 @@ public:
 // The item data of a hit in the list of "Tutti": its row in the whole-work list. Headings
 // have none.
 constexpr int RuoloRiga = Qt::UserRole;
+// The blank as wide as a digit, so that the verse numbers of "Tutti" line up.
+constexpr QChar FiguraVuota(0x2007);
 
 } // namespace
 
@@ -250,10 +252,11 @@ void Ricerca::ElencaTutti(const std::vector<int>& colpi)
         intestazione->setFont(grassetto);
         for (; inizio != fine; ++inizio) {
             const std::size_t riga = static_cast<std::size_t>(*inizio);
-            auto* colpo = new QListWidgetItem(QStringLiteral("%1  %2")
-                                                  .arg(core::NumeroVersoOpera(voci, riga), 3)
-                                                  .arg(QString::fromUtf8(voci[riga].testo.c_str())),
-                                              ElencoTutti);
+            auto* colpo =
+                new QListWidgetItem(QStringLiteral("%1  %2")
+                                        .arg(core::NumeroVersoOpera(voci, riga), 3, 10, FiguraVuota)
+                                        .arg(QString::fromUtf8(voci[riga].testo.c_str())),
+                                    ElencoTutti);
             colpo->setData(RuoloRiga, *inizio);
         }
     }

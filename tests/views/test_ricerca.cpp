@@ -436,7 +436,7 @@ private slots:
                         .arg(nelCanto));
                 righe.push_back(-1);
             }
-            attese.append(campi[2].rightJustified(3) + "  " +
+            attese.append(campi[2].rightJustified(3, QChar(0x2007)) + "  " +
                           QString::fromStdString(lista[riga].testo));
             righe.push_back(*c);
         }
