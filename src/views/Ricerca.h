@@ -16,7 +16,6 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 namespace orvanta::core {
@@ -64,7 +63,9 @@ private:
     void RiferimentoIniziale();
     void MostraColpo(int riga, const QElapsedTimer& cronometro);
     void NonTrovato();
+    // Fills the list of "Tutti" with these whole-work rows, or empties and hides it.
     void ElencaTutti(const std::vector<int>& colpi);
+    // Opens the reader on the verse of whole-work row `riga` (a separator opens nothing).
     void ApriRiga(int riga);
 
     // The controls, private: the program asks the view through its methods, and the tests
