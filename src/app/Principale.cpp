@@ -79,42 +79,35 @@ struct ComandoVista {
     int pulsante;
     core::Vista vista;
     bool riempie;
-    QWidget* (*crea)(core::StatoApplicazione&, const core::Impostazioni&, QWidget* genitore);
+    QWidget* (*crea)(core::StatoApplicazione&, const core::Impostazioni&, views::Navigazione&,
+                     QWidget* genitore);
 };
 
 const std::array<ComandoVista, 8> comandiVista{{
     {PulsanteOrvanta, core::Vista::Lettore, true,
-     [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Orvanta(s, g);
-     }},
+     [](core::StatoApplicazione& s, const core::Impostazioni&, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new views::Orvanta(s, g); }},
     {PulsanteRicerca, core::Vista::Ricerca, true,
-     [](core::StatoApplicazione& s, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Ricerca(s, g);
-     }},
+     [](core::StatoApplicazione& s, const core::Impostazioni&, views::Navigazione& n,
+        QWidget* g) -> QWidget* { return new views::Ricerca(n, s, g); }},
     {PulsanteVorlano, core::Vista::Biografia, true,
-     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Vorlano(g);
-     }},
+     [](core::StatoApplicazione&, const core::Impostazioni&, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new views::Vorlano(g); }},
     {PulsanteNumeri, core::Vista::Numeri, false,
-     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Numeri(g);
-     }},
+     [](core::StatoApplicazione&, const core::Impostazioni&, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new views::Numeri(g); }},
     {PulsanteInferno, core::Vista::Inferno, false,
-     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Inferno(g);
-     }},
+     [](core::StatoApplicazione&, const core::Impostazioni&, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new views::Inferno(g); }},
     {PulsantePurgatorio, core::Vista::Purgatorio, false,
-     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Purgatorio(g);
-     }},
+     [](core::StatoApplicazione&, const core::Impostazioni&, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new views::Purgatorio(g); }},
     {PulsanteParadiso, core::Vista::Paradiso, false,
-     [](core::StatoApplicazione&, const core::Impostazioni&, QWidget* g) -> QWidget* {
-         return new views::Paradiso(g);
-     }},
+     [](core::StatoApplicazione&, const core::Impostazioni&, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new views::Paradiso(g); }},
     {PulsanteInfo, core::Vista::Informazioni, false,
-     [](core::StatoApplicazione&, const core::Impostazioni& i, QWidget* g) -> QWidget* {
-         return new About(i, g);
-     }},
+     [](core::StatoApplicazione&, const core::Impostazioni& i, views::Navigazione&,
+        QWidget* g) -> QWidget* { return new About(i, g); }},
 }};
 
 const QString testoStato0 =
@@ -239,7 +232,7 @@ void Principale::Esegui(int pulsante)
             continue;
         Chiudi();
         stato_.VistaCorrente = comando.vista;
-        Mostra(comando.crea(stato_, impostazioni_, area), comando.riempie);
+        Mostra(comando.crea(stato_, impostazioni_, *this, area), comando.riempie);
         if (comando.vista == core::Vista::Informazioni)
             picCoolBar->EnableButton(PulsanteStampa, true);
         return;

@@ -517,6 +517,8 @@ void Orvanta::ApriNoteSegnalibri()
                 MostraVerso(p.libro, p.canto, p.verso);
                 List1->clearSelection();
                 List1->setCurrentRow(p.verso - 1, QItemSelectionModel::Select);
+                // Back from the notes' own window to the reader's, on the verse.
+                activateWindow();
                 List1->setFocus();
             },
             this);

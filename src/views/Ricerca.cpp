@@ -10,21 +10,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "core/sistema/risorse.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
 #include "views/modello_opera.h"
+#include "views/navigazione.h"
 #include "views/opzioni_ricerca.h"
 #include "views/preferenze_viste.h"
 #include "views/testo_poema_viste.h"
 #include "views/zoom.h"
 #include "widgets/schermo.h"
+
+#include <algorithm>
 
 namespace orvanta::views {
 
@@ -49,7 +55,19 @@ public:
     Clessidra& operator=(const Clessidra&) = delete;
 };
 
+// The item data of a hit in the list of "Tutti": its row in the whole-work list. Headings
+// have none.
+constexpr int RuoloRiga = Qt::UserRole;
+// The blank as wide as a digit, so that the verse numbers of "Tutti" line up.
+constexpr QChar FiguraVuota(0x2007);
+
 } // namespace
+
+Ricerca::Ricerca(Navigazione& navigazione, core::StatoApplicazione& stato, QWidget* genitore)
+    : Ricerca(stato, genitore)
+{
+    navigazione_ = &navigazione;
+}
 
 Ricerca::Ricerca(core::StatoApplicazione& stato, QWidget* genitore)
     : QWidget(genitore), stato_(stato)
@@ -88,7 +106,23 @@ void Ricerca::CostruisciControlli()
     List1->setUniformItemSizes(true);
     List1->setModel(modello_);
     new Zoom(List1, List1, "zoom.ricerca", 9.75);
-    corpo->addWidget(List1, 1);
+    // Double click and Enter alike.
+    connect(List1, &QListView::activated, this,
+            [this](const QModelIndex& indice) { ApriRiga(indice.row()); });
+    ElencoTutti = new QListWidget(this);
+    ElencoTutti->setObjectName(QStringLiteral("ElencoTutti"));
+    ElencoTutti->setFont(widgets::FontSans(9.75));
+    ElencoTutti->hide();
+    connect(ElencoTutti, &QListWidget::itemActivated, this, [this](const QListWidgetItem* voce) {
+        const QVariant riga = voce->data(RuoloRiga);
+        if (riga.isValid())
+            ApriRiga(riga.toInt());
+    });
+    auto* elenchi = new QSplitter(Qt::Vertical, this);
+    elenchi->setChildrenCollapsible(false);
+    elenchi->addWidget(List1);
+    elenchi->addWidget(ElencoTutti);
+    corpo->addWidget(elenchi, 1);
 
     auto* destra = new QVBoxLayout;
     corpo->addLayout(destra);
@@ -191,6 +225,59 @@ void Ricerca::MostraColpo(int riga, const QElapsedTimer& cronometro)
         QStringLiteral(" sec."));
 }
 
+void Ricerca::ApriRiga(int riga)
+{
+    const auto& voci = modello_->Voci();
+    if (navigazione_ == nullptr || riga < 0 || riga >= static_cast<int>(voci.size()))
+        return;
+    const core::VoceOpera& voce = voci[static_cast<std::size_t>(riga)];
+    // A canto's separator, or the NUL line at the end, is no verse: an empty row.
+    if (voce.testo.c_str()[0] == '\0')
+        return;
+    const core::Riferimento r = core::RiferimentoCanto(voce.canto);
+    navigazione_->VaiAlVerso(r.libro, r.canto,
+                             core::NumeroVersoOpera(voci, static_cast<std::size_t>(riga)));
+}
+
+void Ricerca::ElencaTutti(const std::vector<int>& colpi)
+{
+    ElencoTutti->clear();
+    ElencoTutti->setVisible(!colpi.empty());
+    const auto& voci = modello_->Voci();
+    const QLocale locale = LocaleConMigliaia();
+    QFont grassetto = ElencoTutti->font();
+    grassetto.setBold(true);
+    for (auto inizio = colpi.begin(); inizio != colpi.end();) {
+        const int canto = voci[static_cast<std::size_t>(*inizio)].canto;
+        const auto fine = std::find_if(inizio, colpi.end(), [&](int riga) {
+            return voci[static_cast<std::size_t>(riga)].canto != canto;
+        });
+        const core::Riferimento r = core::RiferimentoCanto(canto);
+        const std::string_view libro = core::Cantiche[static_cast<std::size_t>(r.libro)].nome;
+        // A heading: shown, never selected nor opened.
+        auto* intestazione = new QListWidgetItem(
+            QStringLiteral("%1, Canto %2 \u2014 %3")
+                .arg(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())),
+                     QString::fromStdString(core::NumeroRomano(r.canto)),
+                     locale.toString(static_cast<int>(fine - inizio))),
+            ElencoTutti);
+        intestazione->setFlags(Qt::ItemIsEnabled);
+        intestazione->setFont(grassetto);
+        for (; inizio != fine; ++inizio) {
+            const std::size_t riga = static_cast<std::size_t>(*inizio);
+            auto* colpo =
+                new QListWidgetItem(QStringLiteral("%1  %2")
+                                        .arg(core::NumeroVersoOpera(voci, riga), 3, 10, FiguraVuota)
+                                        .arg(QString::fromUtf8(voci[riga].testo.c_str())),
+                                    ElencoTutti);
+            colpo->setData(RuoloRiga, *inizio);
+        }
+    }
+    // The first hit, under the first heading, is the current row for the keyboard.
+    if (!colpi.empty())
+        ElencoTutti->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+}
+
 void Ricerca::btnFind_Click(int indice)
 {
     if (!caricato_)
@@ -211,9 +298,10 @@ void Ricerca::btnFind_Click(int indice)
             List1->clearSelection();
             List1->selectionModel()->setCurrentIndex(modello_->index(0),
                                                      QItemSelectionModel::NoUpdate);
-            // The counts belong to the last "Tutti" only.
+            // The counts and the list of hits belong to the last "Tutti" only.
             for (QLabel* conteggio : Conteggi)
                 conteggio->clear();
+            ElencaTutti({});
             colpo = CercaPrimoOpera(stato_, modello_->Voci(), testo.toStdString(),
                                     CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni());
         } else {
@@ -283,6 +371,7 @@ void Ricerca::Tutti_Click()
             List1->scrollTo(modello_->index(colpi.front()), QAbstractItemView::PositionAtTop);
     }
     btnFind[1]->setEnabled(!colpi.empty());
+    ElencaTutti(colpi);
     if (colpi.empty()) {
         for (QLabel* conteggio : Conteggi)
             conteggio->clear();

@@ -8,12 +8,14 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QElapsedTimer;
 class QLabel;
 class QLineEdit;
 class QListView;
+class QListWidget;
 class QPushButton;
 
 namespace orvanta::core {
@@ -23,6 +25,7 @@ struct StatoApplicazione;
 namespace orvanta::views {
 
 class ModelloOpera;
+class Navigazione;
 
 class Ricerca : public QWidget {
     Q_OBJECT
@@ -30,13 +33,17 @@ public:
     // Loads the view: the whole poem, its first verse selected; or, without the text file,
     // the missing-file message and an empty list.
     explicit Ricerca(core::StatoApplicazione& stato, QWidget* genitore = nullptr);
+    // As above, and a hit activated (double click or Enter) in the whole-work list or in
+    // the list of "Tutti" opens the reader on its verse.
+    Ricerca(Navigazione& navigazione, core::StatoApplicazione& stato, QWidget* genitore = nullptr);
 
     QSize sizeHint() const override;
 
     void btnFind_Click(int indice);
 
     // "Tutti": asks for the text as "&Cerca" does and selects every hit at once, showing
-    // the first, with the count per book; "&Successivo" then goes on from the first.
+    // the first, with the count per book; "&Successivo" then goes on from the first. The
+    // hits are listed too, under a heading per canto with the canto's count.
     void Tutti_Click();
 
     const ModelloOpera& Modello() const { return *modello_; }
@@ -59,6 +66,10 @@ private:
     QString ChiediTesto();
     void MostraColpo(int riga, const QElapsedTimer& cronometro);
     void NonTrovato();
+    // Fills the list of "Tutti" with these whole-work rows, or empties and hides it.
+    void ElencaTutti(const std::vector<int>& colpi);
+    // Opens the reader on the verse of whole-work row `riga` (a separator opens nothing).
+    void ApriRiga(int riga);
 
     // The controls, private: the program asks the view through its methods, and the tests
     // find each control by its object name, which is its member's name ("btnFind0",
@@ -74,8 +85,11 @@ private:
     QCheckBox* ParolaIntera = nullptr;
     QPushButton* Tutti = nullptr;
     std::array<QLabel*, 4> Conteggi{};
+    // The hits of the last "Tutti" under their cantos' headings; hidden until then.
+    QListWidget* ElencoTutti = nullptr;
 
     core::StatoApplicazione& stato_;
+    Navigazione* navigazione_ = nullptr;
     ModelloOpera* modello_ = nullptr;
     bool caricato_ = false;
 };

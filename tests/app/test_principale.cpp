@@ -1,6 +1,7 @@
 // The main window: caption, toolbar, dispatch of the eleven buttons, status bar, clean-up.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,7 +20,10 @@
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/preferenze.h"
 #include "core/sistema/risorse.h"
+#include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/testo_poema.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
@@ -397,6 +401,69 @@ private slots:
                  QStringLiteral("Purgatorio"));
         QCOMPARE(Controllo<QComboBox>(*lettore, "Canti")->currentText(), QStringLiteral("7"));
         QVERIFY(Controllo<QListWidget>(*lettore, "List1")->item(21)->isSelected());
+    }
+
+    // The 50th hit of "amor", opened from the search view's whole-work list (after "&Cerca"
+    // and 49 "&Successivo") or from the list of "Tutti": the reader on its canto, the verse
+    // selected and in view.
+    void ilColpoSiApreNelLettore_data()
+    {
+        QTest::addColumn<bool>("daTutti");
+        QTest::addRow("lista dell'opera") << false;
+        QTest::addRow("elenco di Tutti") << true;
+    }
+    void ilColpoSiApreNelLettore()
+    {
+        QFETCH(bool, daTutti);
+        const auto lista = orvanta::core::ListaOpera(orvanta::core::CartellaTemp() + "orvanta.plq");
+        QVERIFY(lista);
+        const auto colpi = orvanta::core::CercaTuttiOpera(*lista, "amor");
+        QVERIFY(colpi.size() >= 50);
+        const auto riga = static_cast<std::size_t>(colpi[49]);
+        const orvanta::core::Riferimento atteso =
+            orvanta::core::RiferimentoCanto((*lista)[riga].canto);
+        const int verso = orvanta::core::NumeroVersoOpera(*lista, riga);
+
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+        finestra.Esegui(2);
+        auto* ricerca = qobject_cast<orvanta::views::Ricerca*>(finestra.VistaMostrata());
+        QVERIFY(ricerca);
+        QAbstractItemView* elenco = nullptr;
+        if (daTutti) {
+            dialoghi_->testi = {"amor"};
+            Controllo<QPushButton>(*ricerca, "Tutti")->click();
+            auto* ElencoTutti = Controllo<QListWidget>(*ricerca, "ElencoTutti");
+            // The 50th row that is a hit, not a heading.
+            int hit = 0, r = 0;
+            for (; hit < 50; ++r)
+                hit += ElencoTutti->item(r)->flags().testFlag(Qt::ItemIsSelectable) ? 1 : 0;
+            ElencoTutti->setCurrentRow(r - 1);
+            elenco = ElencoTutti;
+        } else {
+            dialoghi_->testi = {"amor"};
+            Controllo<QPushButton>(*ricerca, "btnFind", 0)->click();
+            for (int i = 1; i < 50; ++i)
+                Controllo<QPushButton>(*ricerca, "btnFind", 1)->click();
+            elenco = Controllo<QListView>(*ricerca, "List1");
+            QCOMPARE(elenco->currentIndex().row(), colpi[49]);
+        }
+        elenco->setFocus();
+        QTest::keyClick(elenco, Qt::Key_Return);
+
+        auto* lettore = qobject_cast<orvanta::views::Orvanta*>(finestra.VistaMostrata());
+        QVERIFY(lettore);
+        QCOMPARE(Controllo<QComboBox>(*lettore, "Libro")->currentIndex(), atteso.libro);
+        QCOMPARE(Controllo<QComboBox>(*lettore, "Canti")->currentText(),
+                 QString::number(atteso.canto));
+        auto* List1 = Controllo<QListWidget>(*lettore, "List1");
+        QListWidgetItem* voce = List1->item(verso - 1);
+        QVERIFY(voce);
+        QCOMPARE(voce->text(), QString::fromStdString((*lista)[riga].testo));
+        QVERIFY(voce->isSelected());
+        QCOMPARE(List1->currentItem(), voce);
+        QVERIFY(List1->viewport()->rect().contains(List1->visualItemRect(voce)));
     }
 
     void esciPulisceETerminaSenzaChiudereLaTerzina()

@@ -11,6 +11,9 @@
 #include <QtTest>
 
 #include "core/note/archivio_note.h"
+#include "core/sistema/cartella_temp.h"
+#include "core/testo/cantiche.h"
+#include "core/testo/testo_poema.h"
 #include "support/gui/controlli.h"
 #include "support/gui/schermate.h"
 #include "support/gui/viste_lettura.h"
@@ -176,6 +179,55 @@ private slots:
         Controllo<QAction>(vista, "AggiungiNota")->trigger();
         Filtro->clear();
         QCOMPARE(Elenco->topLevelItemCount(), 4);
+    }
+
+    // A row of the window opens its verse in the reader, by double click and by Enter
+    // alike: the verse alone selected and scrolled into view, the reader's window active.
+    void apreIlVersoDellaRiga_data()
+    {
+        QTest::addColumn<bool>("doppioClic");
+        QTest::addRow("doppio clic") << true;
+        QTest::addRow("Invio") << false;
+    }
+    void apreIlVersoDellaRiga()
+    {
+        QFETCH(bool, doppioClic);
+        const auto versi = LeggiCanto(CartellaTemp() + "orvanta.plq", IndiceGlobale(1, 5)).value();
+        const int ultimo = static_cast<int>(versi.size());
+        {
+            Apertura a = ApriNote();
+            QVERIFY(a.archivio);
+            a.archivio->AggiungiSegnalibro({1, 5, ultimo}, versi.back());
+        }
+        Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        vista.resize(vista.sizeHint());
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        QVERIFY(
+            !List1->viewport()->rect().intersects(List1->visualItemRect(List1->item(ultimo - 1))));
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        NoteSegnalibri* finestra = vista.FinestraNote();
+        QVERIFY(finestra);
+        QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        auto* Elenco = Controllo<QTreeWidget>(*finestra, "Elenco");
+        QCOMPARE(Elenco->topLevelItemCount(), 1);
+        QTreeWidgetItem* voce = Elenco->topLevelItem(0);
+        if (doppioClic) {
+            // The press of a double click comes after a click, as the mouse gives it.
+            const QPoint centro = Elenco->visualItemRect(voce).center();
+            QTest::mouseClick(Elenco->viewport(), Qt::LeftButton, {}, centro);
+            QTest::mouseDClick(Elenco->viewport(), Qt::LeftButton, {}, centro);
+        } else {
+            Elenco->setFocus();
+            QTest::keyClick(Elenco, Qt::Key_Return);
+        }
+        QCOMPARE(Controllo<QComboBox>(vista, "Libro")->currentIndex(), 1);
+        QCOMPARE(Controllo<QComboBox>(vista, "Canti")->currentText(), QString("5"));
+        QCOMPARE(List1->currentRow(), ultimo - 1);
+        QCOMPARE(orvanta::test::Selezionate(List1), QSet<int>{ultimo - 1});
+        QVERIFY(List1->viewport()->rect().contains(List1->visualItemRect(List1->item(ultimo - 1))));
+        QTRY_VERIFY(vista.isActiveWindow());
     }
 
     void fileDanneggiato_data()

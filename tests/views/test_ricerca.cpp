@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -12,8 +13,10 @@
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
 #include "support/gui/controlli.h"
+#include "support/gui/navigazione_registrata.h"
 #include "support/gui/viste_lettura.h"
 #include "views/Ricerca.h"
 #include "views/modello_opera.h"
@@ -24,8 +27,10 @@ using namespace orvanta::views;
 using orvanta::test::Controlli;
 using orvanta::test::Controllo;
 using orvanta::test::DialoghiFinti;
+using orvanta::test::NavigazioneRegistrata;
 using orvanta::test::Occorrenze;
 using orvanta::test::PreparaTesto;
+using orvanta::test::Salto;
 using orvanta::test::Selezionate;
 
 namespace {
@@ -48,6 +53,30 @@ QStringList CampiAttesi(const std::vector<VoceOpera>& lista, std::size_t i)
                             : t > 34 ? t - 34
                                      : t),
             QString::number(NumeroVersoOpera(lista, i))};
+}
+
+// The verse the reader is asked for by a hit whose fields read `campi`.
+Salto SaltoDaCampi(const QStringList& campi)
+{
+    return {LibroDaNome(campi[0].toStdString()), campi[1].toInt(), campi[2].toInt()};
+}
+
+// Double click on row `riga` of a list, or Enter on it as the current row.
+void Attiva(QAbstractItemView* lista, int riga, bool doppioClic)
+{
+    const QModelIndex indice = lista->model()->index(riga, 0);
+    lista->scrollTo(indice);
+    lista->setCurrentIndex(indice);
+    if (doppioClic) {
+        // The press of a double click comes after a click, as the mouse gives it.
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualRect(indice).center());
+        QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {},
+                           lista->visualRect(indice).center());
+        return;
+    }
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
 }
 
 } // namespace
@@ -370,6 +399,120 @@ private slots:
         QCOMPARE(Selezionate(List1), QSet<int>{colpi.front()});
     }
 
+    // A hit opens the reader on its verse, by double click and by Enter alike: the hit of
+    // "&Cerca" (the verse its fields show) and a later one in another book; a canto's
+    // separator and the empty row at the end are no verses and open nothing.
+    void apreIlColpoNelLettore_data()
+    {
+        QTest::addColumn<bool>("doppioClic");
+        QTest::addRow("doppio clic") << true;
+        QTest::addRow("Invio") << false;
+    }
+    void apreIlColpoNelLettore()
+    {
+        QFETCH(bool, doppioClic);
+        QVERIFY(PreparaTesto("incorporato"));
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        const auto colpi = CercaTuttiOpera(lista, "amor");
+        QVERIFY(colpi.size() > 50);
+        const auto ultimo = static_cast<std::size_t>(colpi.back());
+        QCOMPARE(CampiAttesi(lista, ultimo)[0], QString("Paradiso"));
+        NavigazioneRegistrata nav;
+        Ricerca vista(nav, stato_);
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        vista.resize(vista.sizeHint());
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+
+        Cerca(vista, "amor");
+        QCOMPARE(List1->currentIndex().row(), colpi.front());
+        Attiva(List1, colpi.front(), doppioClic);
+        QCOMPARE(nav.salti, std::vector<Salto>{SaltoDaCampi(Campi(vista))});
+        Attiva(List1, colpi.back(), doppioClic);
+        QCOMPARE(nav.salti.back(), SaltoDaCampi(CampiAttesi(lista, ultimo)));
+        QCOMPARE(nav.salti.size(), std::size_t{2});
+        std::size_t separatore = 1;
+        while (!lista[separatore].testo.empty())
+            ++separatore;
+        Attiva(List1, static_cast<int>(separatore), doppioClic);
+        Attiva(List1, static_cast<int>(lista.size()) - 1, doppioClic);
+        QCOMPARE(nav.salti.size(), std::size_t{2});
+    }
+
+    // The list of "Tutti", hidden until then: a heading per canto with the canto's count,
+    // then its hits with their verse numbers. A hit opens its verse by double click and by
+    // Enter; a heading is never selected and opens nothing. A new "&Cerca" hides the list.
+    void elencoDiTutti()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        const auto colpi = CercaTuttiOpera(lista, "amor");
+        // The rows expected, each with the whole-work row of its hit (-1 for a heading).
+        QStringList attese;
+        std::vector<int> righe;
+        for (auto c = colpi.begin(); c != colpi.end(); ++c) {
+            const auto riga = static_cast<std::size_t>(*c);
+            const QStringList campi = CampiAttesi(lista, riga);
+            if (c == colpi.begin() ||
+                lista[static_cast<std::size_t>(c[-1])].canto != lista[riga].canto) {
+                const auto nelCanto = std::count_if(c, colpi.end(), [&](int r) {
+                    return lista[static_cast<std::size_t>(r)].canto == lista[riga].canto;
+                });
+                attese.append(
+                    QStringLiteral("%1, Canto %2 \u2014 %3")
+                        .arg(campi[0], QString::fromStdString(NumeroRomano(campi[1].toInt())))
+                        .arg(nelCanto));
+                righe.push_back(-1);
+            }
+            attese.append(campi[2].rightJustified(3, QChar(0x2007)) + "  " +
+                          QString::fromStdString(lista[riga].testo));
+            righe.push_back(*c);
+        }
+
+        NavigazioneRegistrata nav;
+        Ricerca vista(nav, stato_);
+        auto* ElencoTutti = Controllo<QListWidget>(vista, "ElencoTutti");
+        vista.resize(vista.sizeHint());
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        QVERIFY(!ElencoTutti->isVisible());
+        dialoghi_->testi = {"amor"};
+        QTest::mouseClick(Controllo<QPushButton>(vista, "Tutti"), Qt::LeftButton);
+        QVERIFY(ElencoTutti->isVisible());
+        QStringList mostrate;
+        for (int i = 0; i < ElencoTutti->count(); ++i)
+            mostrate.append(ElencoTutti->item(i)->text());
+        QCOMPARE(mostrate, attese);
+        QCOMPARE(ElencoTutti->currentRow(), 1);
+
+        // The 50th hit, and the first hit of the last canto, under its heading.
+        const auto cinquantesimo = std::find(righe.begin(), righe.end(), colpi[49]) - righe.begin();
+        const auto ultimaIntestazione =
+            static_cast<int>(std::find(righe.rbegin(), righe.rend(), -1).base() - righe.begin()) -
+            1;
+        for (const bool doppioClic : {true, false}) {
+            nav.salti.clear();
+            Attiva(ElencoTutti, static_cast<int>(cinquantesimo), doppioClic);
+            Attiva(ElencoTutti, ultimaIntestazione + 1, doppioClic);
+            QCOMPARE(
+                nav.salti,
+                (std::vector<Salto>{
+                    SaltoDaCampi(CampiAttesi(lista, static_cast<std::size_t>(colpi[49]))),
+                    SaltoDaCampi(CampiAttesi(
+                        lista, static_cast<std::size_t>(
+                                   righe[static_cast<std::size_t>(ultimaIntestazione + 1)])))}));
+            Attiva(ElencoTutti, ultimaIntestazione, doppioClic);
+            Attiva(ElencoTutti, 0, doppioClic);
+            QCOMPARE(nav.salti.size(), std::size_t{2});
+            QVERIFY(!ElencoTutti->item(0)->isSelected());
+            QVERIFY(!ElencoTutti->item(ultimaIntestazione)->isSelected());
+        }
+
+        Cerca(vista, "amor");
+        QVERIFY(!ElencoTutti->isVisible());
+        QCOMPARE(ElencoTutti->count(), 0);
+    }
+
     // "Tutti" with nothing to find: the message of "&Cerca", nothing selected, no counts.
     void tuttiSenzaColpi()
     {
@@ -385,6 +528,7 @@ private slots:
         QCOMPARE(dialoghi_->messaggi.size(), 1);
         QCOMPARE(dialoghi_->messaggi.front().testo, QStringLiteral("ZQ \u00c0X non trovato!"));
         QVERIFY(Selezionate(Controllo<QListView>(vista, "List1")).isEmpty());
+        QCOMPARE(Controllo<QListWidget>(vista, "ElencoTutti")->count(), 0);
         QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
         QVERIFY(!Controllo<QPushButton>(vista, "btnFind", 1)->isEnabled());
         for (const QLabel* c : Conteggi)

@@ -77,9 +77,11 @@ private slots:
         banco_.dialoghi->testi = {"e"};
         QTest::mouseClick(Controllo<QPushButton>(vista, "Tutti"), Qt::LeftButton);
         QVERIFY(!Controllo<QLabel>(vista, "Conteggi", 3)->text().isEmpty());
+        // The list of hits, shown now, takes its room at the next layout pass.
+        QCoreApplication::sendPostedEvents();
         VerificaCheStiaNellaVista(vista, {"IgnoraAccenti", "ParolaIntera", "Tutti", "btnFind0",
                                           "btnFind1", "Label10", "Label4", "Conteggi0", "Conteggi1",
-                                          "Conteggi2", "Conteggi3"});
+                                          "Conteggi2", "Conteggi3", "ElencoTutti"});
         Salva(vista, "schermata_ricerca_tutti.png");
     }
 

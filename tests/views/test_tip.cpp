@@ -12,8 +12,8 @@
 #include "support/ambiente_temporaneo.h"
 #include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
+#include "support/gui/navigazione_registrata.h"
 #include "views/Tip.h"
-#include "views/navigazione.h"
 
 #include <filesystem>
 #include <functional>
@@ -53,19 +53,6 @@ std::unique_ptr<orvanta::core::GeneratoreCasuale> AlMassimo()
 {
     return std::make_unique<GeneratoreDato>([](int, int massimo) { return massimo; });
 }
-
-struct Salto {
-    int libro, canto, verso;
-};
-
-class NavigazioneRegistrata final : public orvanta::views::Navigazione {
-public:
-    void VaiAlVerso(int libro, int canto, int verso) override
-    {
-        salti.push_back({libro, canto, verso});
-    }
-    std::vector<Salto> salti;
-};
 
 // A poem of 100 cantos of four verses each, in the file format of the poem.
 std::string PoemaDiProva()
