@@ -106,8 +106,9 @@ def main():
     out = sys.stdout
     out.write("// Built-in width tables of the standard fonts, generated from the AFM files of\n"
               "// fonts-urw-base35 (the published core-font metrics) by tools/genera_larghezze_font.py.\n"
-              "// Do not edit by hand.\n"
-              "#include \"font_widths.h\"\n\nnamespace orvanta::pdf {\n\nnamespace {\n\n")
+              "// Do not edit by hand. The tables keep the generator's rows of sixteen codes.\n"
+              "// clang-format off\n"
+              "#include \"pdf/font_widths.h\"\n\nnamespace orvanta::pdf {\n\nnamespace {\n\n")
     for name, afm, encoding, control, missing in TABLES:
         widths = table(folder, afm, encoding, control, missing)
         out.write("constexpr WidthTable %s = {{\n" % name)
