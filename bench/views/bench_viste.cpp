@@ -1,8 +1,11 @@
 // The reading views with the real text, off screen: opening the whole-work search, a
 // first search that ends near the end of the poem, and a change of canto in the reader,
-// without notes and with 100 notes and 100 bookmarks in each of the two cantos.
+// without notes and with 100 notes and 100 bookmarks in each of the two cantos; the reader
+// with the longest canto at 24 pt laid out and painted in a window that grows to
+// 2560 x 1600, a zoom step, and a search hit opened in its canto.
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,17 +14,23 @@
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
 #include "core/studio/stato.h"
+#include "core/testo/cantiche.h"
 #include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "views/Orvanta.h"
 #include "views/Ricerca.h"
 #include "views/modello_opera.h"
+#include "views/navigazione.h"
+#include "views/preferenze_viste.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -137,6 +146,128 @@ void CambioCanto(benchmark::State& stato)
     }
 }
 BENCHMARK(CambioCanto)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);
+
+// The canto with the most verses, as the whole-work list counts them.
+orvanta::core::Riferimento CantoPiuLungo(const std::vector<orvanta::core::VoceOpera>& voci)
+{
+    std::map<int, int> versi;
+    for (const auto& voce : voci)
+        if (voce.testo.c_str()[0] != '\0')
+            ++versi[voce.canto];
+    const auto massimo = std::max_element(versi.begin(), versi.end(),
+                                          [](auto a, auto b) { return a.second < b.second; });
+    return orvanta::core::RiferimentoCanto(massimo->first);
+}
+
+// The reader's text size kept in the preferences while it lives, as if chosen before.
+struct ZoomScelto {
+    explicit ZoomScelto(int punti)
+    {
+        orvanta::views::PreferenzeCorrenti().Imposta("zoom.lettore", punti);
+    }
+    ~ZoomScelto() { orvanta::views::PreferenzeCorrenti().Imposta("zoom.lettore", std::string()); }
+};
+
+// The reader on the longest canto with its text at `punti` points, shown at the smallest
+// size of the main window.
+struct LettoreLungo {
+    explicit LettoreLungo(int punti) : zoom(punti)
+    {
+        orvanta::views::Ricerca ricerca(condiviso);
+        const auto canto = CantoPiuLungo(ricerca.Modello().Voci());
+        vista = std::make_unique<orvanta::views::Orvanta>(condiviso);
+        vista->show();
+        vista->resize(725, 510);
+        vista->MostraVerso(canto.libro, canto.canto, 1);
+        QApplication::processEvents();
+    }
+
+    // Lays the view out at `dimensione` and paints it, as a window manager's resize does.
+    void Ridimensiona(QSize dimensione)
+    {
+        vista->resize(dimensione);
+        QApplication::processEvents();
+        vista->repaint();
+    }
+
+    ZoomScelto zoom;
+    orvanta::core::StatoApplicazione condiviso;
+    std::unique_ptr<orvanta::views::Orvanta> vista;
+};
+
+// From the main window's smallest size to 2560 x 1600: each iteration times the growth,
+// its layout (every verse measured again) and its paint; the way back is not timed.
+void RidimensionaCantoLungo(benchmark::State& stato)
+{
+    LettoreLungo lettore(24);
+    for (auto _ : stato) {
+        lettore.Ridimensiona(QSize(2560, 1600));
+        stato.PauseTiming();
+        lettore.Ridimensiona(QSize(725, 510));
+        stato.ResumeTiming();
+    }
+}
+BENCHMARK(RidimensionaCantoLungo)->Unit(benchmark::kMillisecond);
+
+// Ctrl++ then Ctrl+- alternately on the longest canto, in a 1920 x 1080 view: each step
+// sets the size (remembered in the preferences), lays the verses out again and paints.
+void PassoZoom(benchmark::State& stato)
+{
+    LettoreLungo lettore(24);
+    lettore.Ridimensiona(QSize(1920, 1080));
+    auto* List1 = Controllo<QListWidget>(*lettore.vista, "List1");
+    bool piu = false;
+    for (auto _ : stato) {
+        piu = !piu;
+        QKeyEvent tasto(QEvent::KeyPress, piu ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        QApplication::sendEvent(List1, &tasto);
+        QApplication::processEvents();
+        lettore.vista->repaint();
+    }
+    if (List1->font().pointSize() != (piu ? 25 : 24))
+        stato.SkipWithError("the zoom keys did not reach the verse list");
+}
+BENCHMARK(PassoZoom)->Unit(benchmark::kMillisecond);
+
+// What the main window does with a hit: the reader shown on its verse and painted.
+class ApreNelLettore : public orvanta::views::Navigazione {
+public:
+    explicit ApreNelLettore(orvanta::views::Orvanta& lettore) : lettore_(lettore) {}
+    void VaiAlVerso(int libro, int canto, int verso) override
+    {
+        lettore_.MostraVerso(libro, canto, verso);
+        lettore_.repaint();
+    }
+
+private:
+    orvanta::views::Orvanta& lettore_;
+};
+
+// Enter on a hit of the whole-work search, alternately one in the first canto and one in
+// the last, so that every opening loads and paints another canto.
+void AperturaColpo(benchmark::State& stato)
+{
+    orvanta::core::StatoApplicazione condiviso;
+    orvanta::views::Orvanta lettore(condiviso);
+    Mostra(lettore);
+    ApreNelLettore navigazione(lettore);
+    orvanta::views::Ricerca vista(navigazione, condiviso);
+    Mostra(vista);
+    auto* List1 = Controllo<QListView>(vista, "List1");
+    const int ultimo = static_cast<int>(vista.Modello().Voci().size()) - 10;
+    bool primo = false;
+    for (auto _ : stato) {
+        primo = !primo;
+        stato.PauseTiming();
+        List1->setCurrentIndex(List1->model()->index(primo ? 10 : ultimo, 0));
+        stato.ResumeTiming();
+        QKeyEvent invio(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(List1, &invio);
+    }
+    if (Controllo<QComboBox>(lettore, "Libro")->currentIndex() != (primo ? 0 : 2))
+        stato.SkipWithError("Enter did not open the hit in the reader");
+}
+BENCHMARK(AperturaColpo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

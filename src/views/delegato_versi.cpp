@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvanta::views {
 
@@ -18,6 +19,8 @@ namespace {
 // The room between the margin, the mark, the text and the row's edges.
 constexpr int spazio = 3;
 constexpr int spazioVerticale = 1;
+// A width no verse reaches: the line of a verse laid out as long as it is.
+constexpr qreal senzaLimite = 1e6;
 
 // The continuation lines of a verse start this far in from its first line.
 int Rientro(const QFontMetrics& misure)
@@ -49,6 +52,38 @@ qreal Impagina(QTextLayout& layout, qreal larghezza, qreal rientro)
 
 } // namespace
 
+DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f)
+    : testo(t), font(f), layout(std::make_unique<QTextLayout>(t, f))
+{
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    qreal alto = 0;
+    larghezza = 0;
+    // One line unless the verse holds a line break of its own.
+    for (QTextLine riga = layout->createLine(); riga.isValid(); riga = layout->createLine()) {
+        riga.setLineWidth(senzaLimite);
+        riga.setPosition(QPointF(0, alto));
+        alto += riga.height();
+        larghezza = riga.lineNumber() == 0 ? riga.naturalTextWidth()
+                                           : std::numeric_limits<qreal>::infinity();
+    }
+    layout->endLayout();
+    altezza = alto;
+}
+
+DelegatoVersi::RigaNaturale::~RigaNaturale() = default;
+
+const DelegatoVersi::RigaNaturale& DelegatoVersi::Naturale(int riga, const QString& testo,
+                                                           const QFont& font) const
+{
+    if (naturali_.size() <= static_cast<std::size_t>(riga))
+        naturali_.resize(static_cast<std::size_t>(riga) + 1);
+    auto& voce = naturali_[static_cast<std::size_t>(riga)];
+    if (!voce || voce->testo != testo || voce->font != font)
+        voce = std::make_unique<RigaNaturale>(testo, font);
+    return *voce;
+}
+
 DelegatoVersi::DelegatoVersi(QListView* lista) : QStyledItemDelegate(lista), lista_(lista) {}
 
 void DelegatoVersi::ImpostaNumeri(NumeriVersi numeri)
@@ -78,10 +113,13 @@ QSize DelegatoVersi::sizeHint(const QStyleOptionViewItem& opzione, const QModelI
     QStyleOptionViewItem opz(opzione);
     initStyleOption(&opz, indice);
     const int larghezza = lista_->viewport()->width();
-    const QFontMetrics misure(opz.font);
-    QTextLayout layout(opz.text, opz.font);
-    const qreal testo =
-        Impagina(layout, std::max(1, larghezza - InizioTesto(opz) - spazio), Rientro(misure));
+    const int disponibile = std::max(1, larghezza - InizioTesto(opz) - spazio);
+    const RigaNaturale& naturale = Naturale(indice.row(), opz.text, opz.font);
+    qreal testo = naturale.altezza;
+    if (naturale.larghezza > disponibile) {
+        QTextLayout layout(opz.text, opz.font);
+        testo = Impagina(layout, disponibile, Rientro(QFontMetrics(opz.font)));
+    }
     const bool segno = opz.features & QStyleOptionViewItem::HasDecoration;
     const int altezza =
         std::max(static_cast<int>(std::ceil(testo)), segno ? opz.decorationSize.height() : 0);
@@ -98,14 +136,18 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
     const int inizio = InizioTesto(opz);
     const QRect riga = opz.rect;
 
-    // The row's panel, selection and focus as the style draws them, without text or mark.
-    QStyleOptionViewItem fondo(opz);
-    fondo.text.clear();
-    fondo.icon = QIcon();
-    fondo.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    // The row's panel, selection and focus as the style draws them, without text or mark;
+    // a plain row is the list's own base, already painted, and a large window has many.
     const QWidget* vista = opz.widget;
-    QStyle* stile = vista ? vista->style() : QApplication::style();
-    stile->drawControl(QStyle::CE_ItemViewItem, &fondo, pittore, vista);
+    if (opz.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver) ||
+        opz.backgroundBrush.style() != Qt::NoBrush) {
+        QStyleOptionViewItem fondo(opz);
+        fondo.text.clear();
+        fondo.icon = QIcon();
+        fondo.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+        QStyle* stile = vista ? vista->style() : QApplication::style();
+        stile->drawControl(QStyle::CE_ItemViewItem, &fondo, pittore, vista);
+    }
 
     const bool scelto = opz.state & QStyle::State_Selected;
     const QPalette::ColorGroup gruppo =
@@ -136,10 +178,17 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
                           d.height());
         icona.paint(pittore, posto, Qt::AlignCenter, scelto ? QIcon::Selected : QIcon::Normal);
     }
-    QTextLayout layout(testo, opz.font);
-    Impagina(layout, std::max(1, riga.width() - inizio - spazio), Rientro(misure));
     pittore->setPen(colore);
-    layout.draw(pittore, QPointF(riga.left() + inizio, alto));
+    const QPointF origine(riga.left() + inizio, alto);
+    const int disponibile = std::max(1, riga.width() - inizio - spazio);
+    const RigaNaturale& naturale = Naturale(indice.row(), testo, opz.font);
+    if (naturale.larghezza <= disponibile) {
+        naturale.layout->draw(pittore, origine);
+    } else {
+        QTextLayout layout(testo, opz.font);
+        Impagina(layout, disponibile, Rientro(misure));
+        layout.draw(pittore, origine);
+    }
     pittore->restore();
 }
 

@@ -3,9 +3,14 @@
 // narrow for it, so that no verse is ever cut.
 #pragma once
 
+#include <QFont>
 #include <QStyledItemDelegate>
 
+#include <memory>
+#include <vector>
+
 class QListView;
+class QTextLayout;
 
 namespace orvanta::views {
 
@@ -30,8 +35,24 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
 
 private:
+    // A verse laid out on one line as long as it needs: its width tells, for any width of
+    // the list, whether it fits, and when it fits it is drawn as it is, so that a resize or
+    // a repaint shapes no verse again. Kept a row each, for the text and font it was made
+    // with.
+    struct RigaNaturale {
+        RigaNaturale(const QString& testo, const QFont& font);
+        ~RigaNaturale();
+        QString testo;
+        QFont font;
+        std::unique_ptr<QTextLayout> layout;
+        qreal larghezza;
+        qreal altezza;
+    };
+    const RigaNaturale& Naturale(int riga, const QString& testo, const QFont& font) const;
+
     QListView* lista_;
     NumeriVersi numeri_ = NumeriVersi::OgniTerzo;
+    mutable std::vector<std::unique_ptr<RigaNaturale>> naturali_;
 };
 
 } // namespace orvanta::views
