@@ -169,29 +169,35 @@ struct ZoomScelto {
 };
 
 // The reader on the longest canto with its text at `punti` points, shown at the smallest
-// size of the main window.
+// size of the main window, inside a window as large as the largest size measured (a child's
+// resize takes effect at once, as the main window's views do when it grows).
 struct LettoreLungo {
     explicit LettoreLungo(int punti) : zoom(punti)
     {
         orvanta::views::Ricerca ricerca(condiviso);
         const auto canto = CantoPiuLungo(ricerca.Modello().Voci());
-        vista = std::make_unique<orvanta::views::Orvanta>(condiviso);
-        vista->show();
+        finestra.resize(2560, 1600);
+        vista = std::make_unique<orvanta::views::Orvanta>(condiviso, &finestra);
+        finestra.show();
         vista->resize(725, 510);
         vista->MostraVerso(canto.libro, canto.canto, 1);
         QApplication::processEvents();
     }
 
-    // Lays the view out at `dimensione` and paints it, as a window manager's resize does.
+    // Lays the view out at `dimensione` and paints it once, as a window manager's resize
+    // does: the verse list's own layout runs at once instead of after its coalescing delay.
     void Ridimensiona(QSize dimensione)
     {
         vista->resize(dimensione);
-        QApplication::processEvents();
+        List1()->doItemsLayout();
         vista->repaint();
     }
 
+    QListWidget* List1() const { return Controllo<QListWidget>(*vista, "List1"); }
+
     ZoomScelto zoom;
     orvanta::core::StatoApplicazione condiviso;
+    QWidget finestra;
     std::unique_ptr<orvanta::views::Orvanta> vista;
 };
 
@@ -200,12 +206,20 @@ struct LettoreLungo {
 void RidimensionaCantoLungo(benchmark::State& stato)
 {
     LettoreLungo lettore(24);
+    int larghezza = 0;
     for (auto _ : stato) {
         lettore.Ridimensiona(QSize(2560, 1600));
         stato.PauseTiming();
+        const QListWidget* lista = lettore.List1();
+        larghezza = lista->visualItemRect(lista->item(lista->count() - 1)).width();
+        if (larghezza != lista->viewport()->width() || larghezza < 2000)
+            larghezza = 0;
         lettore.Ridimensiona(QSize(725, 510));
+        QApplication::processEvents();
         stato.ResumeTiming();
     }
+    if (larghezza == 0)
+        stato.SkipWithError("the verses were not laid out at the new width");
 }
 BENCHMARK(RidimensionaCantoLungo)->Unit(benchmark::kMillisecond);
 
@@ -215,13 +229,14 @@ void PassoZoom(benchmark::State& stato)
 {
     LettoreLungo lettore(24);
     lettore.Ridimensiona(QSize(1920, 1080));
-    auto* List1 = Controllo<QListWidget>(*lettore.vista, "List1");
+    QApplication::processEvents();
+    QListWidget* List1 = lettore.List1();
     bool piu = false;
     for (auto _ : stato) {
         piu = !piu;
         QKeyEvent tasto(QEvent::KeyPress, piu ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
         QApplication::sendEvent(List1, &tasto);
-        QApplication::processEvents();
+        List1->doItemsLayout();
         lettore.vista->repaint();
     }
     if (List1->font().pointSize() != (piu ? 25 : 24))
