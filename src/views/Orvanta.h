@@ -83,15 +83,15 @@ public:
     bool CantoIntero() const;
     QModelIndexList RigheSelezionate() const;
 
-signals:
-    // The reader has come to verse `verso` of canto `canto` of book `libro`: by a canto
-    // chosen or opened, a verse moved to, or the reading mode left.
-    void PostoRaggiunto(int libro, int canto, int verso);
-
     // The window "Note e segnalibri" while it is open.
     NoteSegnalibri* FinestraNote() const;
     // The store; none when the notes cannot be used.
     const core::ArchivioNote* Note() const { return note_.get(); }
+
+signals:
+    // The reader has come to verse `verso` of canto `canto` of book `libro`: by a canto
+    // chosen or opened, a verse moved to, or the reading mode left.
+    void PostoRaggiunto(int libro, int canto, int verso);
 
 private:
     void CostruisciMenuNote();

@@ -64,6 +64,7 @@ ModoLettura::ModoLettura(Lettura lettura, QWidget* lettore)
     Versi->viewport()->installEventFilter(this);
     Versi->installEventFilter(this);
 
+    Colonna();
     Carica(lettura.cantoGlobale, lettura.verso - 1);
     if (QScreen* schermo = lettore->window()->screen()) {
         setScreen(schermo);
@@ -106,7 +107,7 @@ int ModoLettura::AltezzaPagina() const
     return Versi->viewport()->height();
 }
 
-void ModoLettura::MostraPagina()
+void ModoLettura::Colonna()
 {
     const QFont& font = Versi->font();
     QFont titolo = font;
@@ -117,8 +118,10 @@ void ModoLettura::MostraPagina()
                           delegato_->Margine(font);
     const int margine = std::max(0, (width() - larghezza) / 2);
     layout()->setContentsMargins(margine, font.pointSize(), margine, 0);
-    // The list takes its new width before the rows' heights are read.
-    layout()->activate();
+}
+
+void ModoLettura::MostraPagina()
+{
     const int fine = PaginaSeguente(Altezze(), alto_, AltezzaPagina()).value_or(Versi->count());
     for (int i = 0; i < Versi->count(); ++i)
         Versi->setRowHidden(i, i < alto_ || i >= fine);
@@ -176,12 +179,16 @@ void ModoLettura::keyPressEvent(QKeyEvent* evento)
 void ModoLettura::resizeEvent(QResizeEvent* evento)
 {
     QWidget::resizeEvent(evento);
-    MostraPagina();
+    Colonna();
 }
 
 bool ModoLettura::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (oggetto == Versi && evento->type() == QEvent::FontChange) {
+        Colonna();
+        MostraPagina();
+    } else if (oggetto == Versi->viewport() && evento->type() == QEvent::Resize) {
+        // The rows' heights and the page's are those of the list as it is now laid out.
         MostraPagina();
     } else if (oggetto == Versi->viewport() && evento->type() == QEvent::Wheel) {
         const auto* rotella = static_cast<QWheelEvent*>(evento);

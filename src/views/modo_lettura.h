@@ -56,8 +56,9 @@ protected:
 private:
     // Loads canto `g`, its page starting at row `alto`, or its last page when none.
     void Carica(int g, std::optional<int> alto);
-    // Shows the rows of the page from `alto_` that fit, with the heading and the column
-    // sized for the font.
+    // The heading's font and the verses' column, as wide as suits the font, centred.
+    void Colonna();
+    // Shows the rows of the page from `alto_` that fit, and only them.
     void MostraPagina();
     std::vector<int> Altezze() const;
     int AltezzaPagina() const;

@@ -36,6 +36,7 @@
 #include "views/Ricerca.h"
 #include "views/Tip.h"
 #include "views/Vorlano.h"
+#include "views/modo_lettura.h"
 #include "views/preferenze_viste.h"
 #include "widgets/CStatusBar32x.h"
 #include "widgets/clsCoolbar.h"
