@@ -1,11 +1,14 @@
 // Principale: the dispatch table of the toolbar, the view hosting and the clean-up.
 #include "app/Principale.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace orvanta::app {
 
@@ -110,6 +114,35 @@ const std::array<ComandoVista, 8> comandiVista{{
         QWidget* g) -> QWidget* { return new About(i, g); }},
 }};
 
+// Hands the mouse's back and forward buttons pressed anywhere in a window to `percorri` (-1
+// back, 1 forward), before the control under the pointer takes them for a click.
+class PulsantiCronologia : public QObject {
+public:
+    PulsantiCronologia(QWidget* finestra, std::function<void(int)> percorri)
+        : QObject(finestra), finestra_(finestra), percorri_(std::move(percorri))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(oggetto);
+        const Qt::MouseButton pulsante = static_cast<QMouseEvent*>(evento)->button();
+        if (!widget || widget->window() != finestra_ ||
+            (pulsante != Qt::BackButton && pulsante != Qt::ForwardButton))
+            return false;
+        percorri_(pulsante == Qt::BackButton ? -1 : 1);
+        return true;
+    }
+
+private:
+    QWidget* finestra_;
+    std::function<void(int)> percorri_;
+};
+
 const QString testoStato0 =
     QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
 const QString testoStato1 =
@@ -177,6 +210,19 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     colonna->addWidget(StatBar);
     setCentralWidget(centro);
 
+    Indietro = new QAction(QStringLiteral("Indietro"), this);
+    Indietro->setObjectName(QStringLiteral("Indietro"));
+    Indietro->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    connect(Indietro, &QAction::triggered, this, [this] { Ripercorri(cronologia_.Indietro()); });
+    Avanti = new QAction(QStringLiteral("Avanti"), this);
+    Avanti->setObjectName(QStringLiteral("Avanti"));
+    Avanti->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    connect(Avanti, &QAction::triggered, this, [this] { Ripercorri(cronologia_.Avanti()); });
+    addActions({Indietro, Avanti});
+    new PulsantiCronologia(this, [this](int verso) {
+        Ripercorri(verso < 0 ? cronologia_.Indietro() : cronologia_.Avanti());
+    });
+
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &Principale::UpDateStat);
@@ -232,7 +278,12 @@ void Principale::Esegui(int pulsante)
             continue;
         Chiudi();
         stato_.VistaCorrente = comando.vista;
-        Mostra(comando.crea(stato_, impostazioni_, *this, area), comando.riempie);
+        QWidget* vista = comando.crea(stato_, impostazioni_, *this, area);
+        Mostra(vista, comando.riempie);
+        // The reader opens where it was left: that is a place visited too.
+        if (const auto* lettore = qobject_cast<views::Orvanta*>(vista))
+            if (const auto posto = lettore->PostoCorrente())
+                cronologia_.Visita(*posto);
         if (comando.vista == core::Vista::Informazioni)
             picCoolBar->EnableButton(PulsanteStampa, true);
         return;
@@ -263,6 +314,8 @@ void Principale::Mostra(QWidget* vista, bool riempie)
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     // A view that changes its own caption (the biography's section) changes this one.
     connect(vista, &QWidget::windowTitleChanged, this, &Principale::AggiornaTitolo);
+    if (auto* lettore = qobject_cast<views::Orvanta*>(vista))
+        Segui(lettore);
     if (riempie) {
         finestra->showMaximized();
     } else {
@@ -295,6 +348,21 @@ views::Orvanta* Principale::Lettore()
     return lettore;
 }
 
+void Principale::Segui(views::Orvanta* lettore)
+{
+    connect(lettore, &views::Orvanta::PostoRaggiunto, this,
+            [this](int libro, int canto, int verso) {
+                cronologia_.Visita({libro, canto, verso});
+            });
+}
+
+void Principale::Ripercorri(const std::optional<core::PostoVerso>& posto)
+{
+    // The reader tells the place it shows, the history's current one: no new visit.
+    if (posto)
+        VaiAlVerso(posto->libro, posto->canto, posto->verso);
+}
+
 void Principale::VaiAlVerso(int libro, int canto, int verso)
 {
     show();
@@ -324,6 +392,16 @@ bool Principale::eventFilter(QObject* oggetto, QEvent* evento)
             if (!finestra->isMaximized())
                 Colloca(finestra);
     return QMainWindow::eventFilter(oggetto, evento);
+}
+
+void Principale::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_F11 && evento->modifiers() == Qt::NoModifier)
+        if (auto* lettore = qobject_cast<views::Orvanta*>(VistaMostrata())) {
+            lettore->ApriModoLettura();
+            return;
+        }
+    QMainWindow::keyPressEvent(evento);
 }
 
 void Principale::RipristinaGeometria()

@@ -6,11 +6,15 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "core/note/archivio_note.h"
 #include "core/studio/stato.h"
+#include "views/cronologia.h"
 #include "views/navigazione.h"
 
 #include <functional>
+#include <optional>
 
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 
@@ -65,6 +69,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // F11 while the reader is on show and the focus outside it: its reading mode.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // Shows a view: maximised in the area when it fills it, else at a fixed size, centred.
@@ -77,6 +83,10 @@ private:
     void SalvaGeometria() const;
     void AggiornaTitolo();
     views::Orvanta* Lettore();
+    // Keeps every place the reader reaches in the history.
+    void Segui(views::Orvanta* lettore);
+    // Shows a place of the history in the reader; nothing when there is none.
+    void Ripercorri(const std::optional<core::PostoVerso>& posto);
 
     // The controls, private: the tests find each control by its object name, which is its
     // member's name. The timer that redraws the status bar is the window's child too, so
@@ -85,10 +95,14 @@ private:
     widgets::CStatusBar32x* StatBar = nullptr;
     QMdiArea* area = nullptr;
     QTimer Timer1{this};
+    // Alt+Left and Alt+Right (the mouse's back and forward buttons do the same).
+    QAction* Indietro = nullptr;
+    QAction* Avanti = nullptr;
 
     core::StatoApplicazione& stato_;
     const core::Impostazioni& impostazioni_;
     QPointer<views::Tip> tip_;
+    views::Cronologia cronologia_;
     QString titolo_;
     bool pulito_ = false;
 };

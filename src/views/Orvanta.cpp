@@ -34,6 +34,7 @@
 #include "views/delegato_versi.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
+#include "views/modo_lettura.h"
 #include "views/note_viste.h"
 #include "views/opzioni_ricerca.h"
 #include "views/preferenze_viste.h"
@@ -77,8 +78,10 @@ QLabel* Valore(QWidget* genitore, const char* nome)
     return valore;
 }
 
-// The verse list's own size, which Ctrl+0 brings back.
+// The verse list's own size, which Ctrl+0 brings back, and where its zoom is kept (the
+// reading mode's too).
 constexpr double puntiVersi = 9.75;
+const std::string chiaveZoom = "zoom.lettore";
 
 // A choice of a menu of exclusive choices: the action's name, its text, and the value kept
 // under the menu's key.
@@ -193,7 +196,7 @@ void Orvanta::CostruisciControlli()
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     delegato_ = new DelegatoVersi(List1);
     List1->setItemDelegate(delegato_);
-    new Zoom(List1, List1, "zoom.lettore", puntiVersi);
+    zoom_ = new Zoom(List1, List1, chiaveZoom, puntiVersi);
     sinistra->addWidget(List1, 1);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
@@ -316,6 +319,12 @@ void Orvanta::CostruisciMenuNote()
     MostraNote->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     MostraNote->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(MostraNote);
+    LetturaSchermoIntero =
+        azione("LetturaSchermoIntero", QStringLiteral("&Lettura a schermo intero"),
+               &Orvanta::ApriModoLettura);
+    LetturaSchermoIntero->setShortcut(QKeySequence(Qt::Key_F11));
+    LetturaSchermoIntero->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(LetturaSchermoIntero);
     List1->setIconSize(QSize(widgets::Px(300), widgets::Px(180)));
     List1->setContextMenuPolicy(Qt::CustomContextMenu);
     // From the mouse and from the keyboard's menu key alike.
@@ -327,6 +336,7 @@ void Orvanta::CostruisciMenuNote()
         menu.addSeparator();
         menu.addAction(MostraNote);
         menu.addSeparator();
+        menu.addAction(LetturaSchermoIntero);
         menu.addMenu(MenuCarattere);
         menu.addMenu(MenuNumeri);
         menu.exec(List1->viewport()->mapToGlobal(punto));
@@ -515,8 +525,6 @@ void Orvanta::ApriNoteSegnalibri()
             *note_, percorso_,
             [this](const core::PostoVerso& p) {
                 MostraVerso(p.libro, p.canto, p.verso);
-                List1->clearSelection();
-                List1->setCurrentRow(p.verso - 1, QItemSelectionModel::Select);
                 // Back from the notes' own window to the reader's, on the verse.
                 activateWindow();
                 List1->setFocus();
@@ -634,18 +642,59 @@ void Orvanta::RicordaPosto(int riga)
     preferenze.Imposta("posto.libro", Libro->currentIndex());
     preferenze.Imposta("posto.canto", Canti->currentIndex() + 1);
     preferenze.Imposta("posto.verso", riga + 1);
+    if (!spostando_)
+        emit PostoRaggiunto(Libro->currentIndex(), Canti->currentIndex() + 1, riga + 1);
+}
+
+void Orvanta::Sposta(const std::function<void()>& sposta)
+{
+    spostando_ = true;
+    sposta();
+    spostando_ = false;
+    if (const auto posto = PostoCorrente())
+        emit PostoRaggiunto(posto->libro, posto->canto, posto->verso);
 }
 
 void Orvanta::MostraVerso(int libro, int canto, int verso)
 {
     if (!caricato_ || libro < 0 || libro >= Libro->count())
         return;
-    Libro->setCurrentIndex(libro);
-    Canti->setCurrentText(QString::number(canto));
-    if (verso < 1 || verso > List1->count())
+    Sposta([&] {
+        Libro->setCurrentIndex(libro);
+        Canti->setCurrentText(QString::number(canto));
+        if (verso < 1 || verso > List1->count())
+            return;
+        // The verse alone: loading the canto has selected its top verse, and other verses
+        // may have been selected in the canto on show.
+        List1->clearSelection();
+        MostraColpo(verso - 1);
+    });
+}
+
+void Orvanta::ApriModoLettura()
+{
+    if (!caricato_ || List1->count() == 0)
         return;
-    // Added to the selection: loading the canto has already selected its verse 1.
-    MostraColpo(verso - 1);
+    if (modoLettura_) {
+        modoLettura_->activateWindow();
+        return;
+    }
+    const auto posto = PostoCorrente();
+    modoLettura_ = new ModoLettura({percorso_, cantoGlobale_, posto ? posto->verso : 1,
+                                    List1->font(), delegato_->Numeri(), chiaveZoom, puntiVersi},
+                                   this);
+    connect(modoLettura_, &ModoLettura::Lasciato, this, [this](int libro, int canto, int verso) {
+        // The size may have changed there.
+        zoom_->Rileggi();
+        MostraVerso(libro, canto, verso);
+        activateWindow();
+        List1->setFocus();
+    });
+}
+
+ModoLettura* Orvanta::FinestraLettura() const
+{
+    return modoLettura_;
 }
 
 void Orvanta::btnFind_Click(int indice)
@@ -743,13 +792,15 @@ void Orvanta::VaiA_Invio()
         return;
     }
     SegnaVaiA({});
-    Libro->setCurrentIndex(c.libro);
-    Canti->setCurrentIndex(c.canto - 1);
-    if (List1->count() == 0)
-        return;
-    // The cited verse alone, at the top; a citation of the canto alone stops at verse 1.
-    List1->clearSelection();
-    MostraColpo(c.verso.value_or(1) - 1);
+    Sposta([&] {
+        Libro->setCurrentIndex(c.libro);
+        Canti->setCurrentIndex(c.canto - 1);
+        if (List1->count() == 0)
+            return;
+        // The cited verse alone, at the top; a citation of the canto alone stops at verse 1.
+        List1->clearSelection();
+        MostraColpo(c.verso.value_or(1) - 1);
+    });
 }
 
 // Marks the field with the reason a citation cannot be followed, or clears the mark.

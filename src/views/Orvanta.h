@@ -34,7 +34,9 @@ struct StatoApplicazione;
 namespace orvanta::views {
 
 class DelegatoVersi;
+class ModoLettura;
 class NoteSegnalibri;
+class Zoom;
 
 class Orvanta : public QWidget {
     Q_OBJECT
@@ -54,6 +56,15 @@ public:
     // Shows verse `verso` (from 1) of canto `canto` of book `libro` (0 to 2): loads the
     // canto unless it is on show, scrolls the verse to the top and selects it alone.
     void MostraVerso(int libro, int canto, int verso);
+
+    // F11: the canto on show in the reading mode, from the current verse; when it is left,
+    // the reader shows the canto and verse reached. Nothing without a canto.
+    void ApriModoLettura();
+    // The reading mode while it is open.
+    ModoLettura* FinestraLettura() const;
+
+    // The verse of the current row; none without one.
+    std::optional<core::PostoVerso> PostoCorrente() const;
 
     // The text put on the clipboard by the copy command as it stands now.
     QString TestoDaCopiare() const;
@@ -77,6 +88,11 @@ public:
     // The store; none when the notes cannot be used.
     const core::ArchivioNote* Note() const { return note_.get(); }
 
+signals:
+    // The reader has come to verse `verso` of canto `canto` of book `libro`: by a canto
+    // chosen or opened, a verse moved to, or the reading mode left.
+    void PostoRaggiunto(int libro, int canto, int verso);
+
 private:
     void CostruisciMenuNote();
     // The reading choices of the verse list's menu: the font and the verse numbers.
@@ -87,8 +103,6 @@ private:
     void TogliNota();
     void CambiaSegnalibro();
     void ApriNoteSegnalibri();
-    // The verse of the current row; none without one.
-    std::optional<core::PostoVerso> PostoCorrente() const;
     // Runs a change of the store (a failure told in a message), then redraws the marks,
     // the actions and the open window.
     void Modifica(const std::function<void()>& cambia);
@@ -97,8 +111,12 @@ private:
     void Canti_Click();
     void HScroll1_Change();
     void MostraColpo(int riga);
-    // Remembers the canto and verse `riga` (from 0) as the place to reopen at.
+    // Remembers the canto and verse `riga` (from 0) as the place to reopen at, and tells
+    // it unless a move is on its way.
     void RicordaPosto(int riga);
+    // Runs a move that may pass through another canto on its way (a book's first, loaded
+    // with the book) and tells only the place it reaches.
+    void Sposta(const std::function<void()>& sposta);
     int RigaInAlto() const;
     void SuggerimentiRime(int g);
     void SegnaVaiA(const QString& motivo);
@@ -131,6 +149,8 @@ private:
     QAction* EliminaNota = nullptr;
     QAction* Segnalibro = nullptr;
     QAction* MostraNote = nullptr;
+    // F11, also in the same menu.
+    QAction* LetturaSchermoIntero = nullptr;
     // The same menu's reading choices, each remembered: the font ("CarattereSans",
     // "CarattereSerif") and which verses show their number ("NumeriTerzo", "NumeriOgni",
     // "NumeriNessuno").
@@ -146,6 +166,9 @@ private:
     std::unique_ptr<core::ArchivioNote> note_;
     QPointer<NoteSegnalibri> finestraNote_;
     DelegatoVersi* delegato_ = nullptr;
+    Zoom* zoom_ = nullptr;
+    QPointer<ModoLettura> modoLettura_;
+    bool spostando_ = false;
 };
 
 } // namespace orvanta::views

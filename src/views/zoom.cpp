@@ -18,10 +18,7 @@ Zoom::Zoom(QWidget* testo, QWidget* ambito, std::string chiave, double predefini
     : QObject(testo), testo_(testo), chiave_(std::move(chiave)), predefinito_(predefinito),
       punti_(predefinito)
 {
-    // A value written by hand beyond the range reads as its nearest end; an empty one (the
-    // reader went back with Ctrl+0) as the view's own size, which need not be whole.
-    const int letti = PreferenzeCorrenti().Intero(chiave_, 0, Minimo, Massimo);
-    Applica(letti == 0 ? predefinito_ : letti, false);
+    Rileggi();
     ambito->installEventFilter(this);
     testo->installEventFilter(this);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(testo))
@@ -38,6 +35,14 @@ void Zoom::Passo(int verso)
 void Zoom::Ripristina()
 {
     Applica(predefinito_, true);
+}
+
+void Zoom::Rileggi()
+{
+    // A value written by hand beyond the range reads as its nearest end; an empty one (the
+    // reader went back with Ctrl+0) as the view's own size, which need not be whole.
+    const int letti = PreferenzeCorrenti().Intero(chiave_, 0, Minimo, Massimo);
+    Applica(letti == 0 ? predefinito_ : letti, false);
 }
 
 void Zoom::Applica(double punti, bool proprio)

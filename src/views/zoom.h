@@ -25,6 +25,9 @@ public:
     void Passo(int verso);
     // Back to the view's own size.
     void Ripristina();
+    // Takes again the size kept under the key, which another view sharing it may have
+    // changed.
+    void Rileggi();
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -1,4 +1,5 @@
 // The main window: caption, toolbar, dispatch of the eleven buttons, status bar, clean-up.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListView>
@@ -35,6 +36,7 @@
 #include "views/Ricerca.h"
 #include "views/Tip.h"
 #include "views/Vorlano.h"
+#include "views/modo_lettura.h"
 #include "views/preferenze_viste.h"
 #include "widgets/CStatusBar32x.h"
 #include "widgets/clsCoolbar.h"
@@ -461,9 +463,45 @@ private slots:
         QListWidgetItem* voce = List1->item(verso - 1);
         QVERIFY(voce);
         QCOMPARE(voce->text(), QString::fromStdString((*lista)[riga].testo));
-        QVERIFY(voce->isSelected());
+        QCOMPARE(List1->selectedItems(), QList<QListWidgetItem*>{voce});
         QCOMPARE(List1->currentItem(), voce);
         QVERIFY(List1->viewport()->rect().contains(List1->visualItemRect(voce)));
+    }
+
+    // F11 reaches the reader's reading mode from anywhere in the main window while the reader
+    // is on show (here with the focus in no control), and does nothing over another view.
+    void f11DallaFinestraPrincipale_data()
+    {
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<bool>("apre");
+        QTest::newRow("lettore") << 1 << true;
+        QTest::newRow("biografia") << 3 << false;
+    }
+    void f11DallaFinestraPrincipale()
+    {
+        QFETCH(int, pulsante);
+        QFETCH(bool, apre);
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        finestra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&finestra));
+        finestra.Esegui(pulsante);
+        if (QWidget* fuoco = QApplication::focusWidget())
+            fuoco->clearFocus();
+        QTest::keyClick(&finestra, Qt::Key_F11);
+        const auto aperte = [] {
+            int n = 0;
+            for (const QWidget* w : QApplication::topLevelWidgets())
+                n += w->objectName() == QStringLiteral("ModoLettura") && w->isVisible() ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(aperte(), apre ? 1 : 0);
+        if (!apre)
+            return;
+        auto* lettore = qobject_cast<orvanta::views::Orvanta*>(finestra.VistaMostrata());
+        QVERIFY(lettore && lettore->FinestraLettura());
+        QTest::keyClick(lettore->FinestraLettura(), Qt::Key_Escape);
+        QCOMPARE(aperte(), 0);
     }
 
     void esciPulisceETerminaSenzaChiudereLaTerzina()

@@ -269,7 +269,9 @@ private slots:
         }
     }
 
-    // The jump from the random tercet window: book, canto and verse, scrolled to the top.
+    // The jump from the random tercet window, a search hit or a note: book, canto and verse,
+    // scrolled to the top and selected alone, whether the canto is loaded for it or was on
+    // show with other verses selected.
     void mostraVerso()
     {
         QVERIFY(EstraiRisorsa("orvanta.plq", RisorsaPoema));
@@ -282,11 +284,14 @@ private slots:
         QCOMPARE(Controllo<QComboBox>(vista, "Canti")->currentText(), "7");
         QCOMPARE(List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
         QCOMPARE(List1->currentRow(), 39);
-        QCOMPARE(Selezionate(List1), (QSet<int>{0, 39}));
+        QCOMPARE(Selezionate(List1), QSet<int>{39});
         QCOMPARE(List1->indexAt(QPoint(1, 1)).row(), 39);
         QCOMPARE(Controllo<QLabel>(vista, "Label2")->text(), "40");
-        vista.MostraVerso(1, 7, 2); // the same canto: nothing reloads, the verse is added
-        QCOMPARE(Selezionate(List1), (QSet<int>{0, 1, 39}));
+        List1->item(10)->setSelected(true);
+        vista.MostraVerso(1, 7, 2); // the same canto: nothing reloads
+        QCOMPARE(List1->item(0)->text(), QString::fromStdString(Canto(41).front()));
+        QCOMPARE(List1->currentRow(), 1);
+        QCOMPARE(Selezionate(List1), QSet<int>{1});
     }
 
     // The scroll bar moves the current verse; other selected verses stay selected.
