@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/About.h"
@@ -23,6 +24,7 @@
 #include "views/Ricerca.h"
 #include "views/Tip.h"
 #include "views/Vorlano.h"
+#include "views/accessibilita.h"
 #include "views/comandi_stampa.h"
 #include "views/preferenze_viste.h"
 #include "widgets/CStatusBar32x.h"
@@ -110,6 +112,16 @@ const std::array<ComandoVista, 8> comandiVista{{
         QWidget* g) -> QWidget* { return new About(i, g); }},
 }};
 
+// What a screen reader says for the window's own controls.
+// clang-format off
+constexpr views::NomeAccessibile nomiAccessibili[] = {
+    {"picCoolBar", "Barra degli strumenti",
+     "Frecce sinistra e destra tra i pulsanti, Invio o Spazio per premerli; F10 la raggiunge"},
+    {"area", "Vista", nullptr},
+    {"StatBar", "Barra di stato", nullptr},
+};
+// clang-format on
+
 const QString testoStato0 =
     QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
 const QString testoStato1 =
@@ -177,6 +189,11 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     colonna->addWidget(StatBar);
     setCentralWidget(centro);
 
+    views::NominaControlli(this, nomiAccessibili);
+    // The toolbar from anywhere in the window, as a menu bar is reached.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { picCoolBar->setFocus(Qt::ShortcutFocusReason); });
+
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &Principale::UpDateStat);
@@ -223,6 +240,8 @@ void Principale::UpDateStat()
 {
     StatBar->DrawTextPic(0, testoStato0);
     StatBar->DrawTextPic(1, testoStato1);
+    StatBar->setAccessibleDescription(testoStato0.trimmed() + QStringLiteral(". ") +
+                                      testoStato1.trimmed());
 }
 
 void Principale::Esegui(int pulsante)
