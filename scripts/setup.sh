@@ -22,7 +22,9 @@ build="$here/build"
 # The manual pages are written for scdoc. The package: dpkg-dev (dpkg-shlibdeps, flags),
 # file (CPack finds the binaries with it); its test checks it with lintian,
 # desktop-file-validate, appstreamcli, man and bash-completion. The house style is checked
-# with clang-format (.clang-format).
+# with clang-format (.clang-format). The accessibility test reads the program through the
+# real accessibility bus: at-spi2-core (the bus and its registry), python3-pyatspi (the
+# client) and dbus-daemon (dbus-run-session, a private session bus).
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
 qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libxml2-dev libzip-dev libsqlite3-dev sqlite3
@@ -31,7 +33,8 @@ qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra
 python3-fonttools zbar-tools
 xvfb xauth xdotool fonts-dejavu-core fonts-liberation2 fonts-urw-base35 aglfn
 clang clang-format libclang-rt-14-dev libhpdf-dev libcairo2-dev
-scdoc gzip dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion"
+scdoc gzip dpkg-dev file lintian desktop-file-utils appstream man-db bash-completion
+at-spi2-core python3-pyatspi dbus-daemon"
 
 install_packages() {
     missing=""

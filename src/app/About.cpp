@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "core/sistema/impostazioni.h"
@@ -75,7 +76,12 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
         sottolineato.setUnderline(true);
         Label2[i]->setFont(sottolineato);
         Label2[i]->setCursor(Mano());
+        // Reached with Tab and followed with Enter or Space, as with the mouse.
+        Label2[i]->setFocusPolicy(Qt::StrongFocus);
     }
+    Label2[5]->setAccessibleName(QStringLiteral("E-mail dell'autore: ") + email_);
+    Label2[6]->setAccessibleName(QStringLiteral("Sito Internet: ") + sito_);
+    setTabOrder(Label2[6], Label2[5]);
     Label2[4] = views::Etichetta(cornice, QString::fromStdString(core::TestoVersione()), normale,
                                  1740, 2880, 4800, 255);
     Label2[0] = views::Etichetta(
@@ -127,8 +133,12 @@ void About::Label2_Click(int indice)
 
 bool About::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    const bool premuto = (evento->type() == QEvent::MouseButtonRelease &&
+                          static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) ||
+                         (evento->type() == QEvent::KeyPress &&
+                          QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
+                              static_cast<QKeyEvent*>(evento)->key()));
+    if (premuto) {
         for (std::size_t i = 0; i < Label2.size(); ++i)
             if (Label2[i] == oggetto)
                 Label2_Click(static_cast<int>(i));

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/About.h"
@@ -26,6 +27,7 @@
 #include "views/Ricerca.h"
 #include "views/Tip.h"
 #include "views/Vorlano.h"
+#include "views/accessibilita.h"
 #include "views/comandi_stampa.h"
 #include "views/preferenze_viste.h"
 #include "widgets/CStatusBar32x.h"
@@ -142,6 +144,15 @@ private:
     QWidget* finestra_;
     std::function<void(int)> percorri_;
 };
+// What a screen reader says for the window's own controls.
+// clang-format off
+constexpr views::NomeAccessibile nomiAccessibili[] = {
+    {"picCoolBar", "Barra degli strumenti",
+     "Frecce sinistra e destra tra i pulsanti, Invio o Spazio per premerli; F10 la raggiunge"},
+    {"area", "Vista", nullptr},
+    {"StatBar", "Barra di stato", nullptr},
+};
+// clang-format on
 
 const QString testoStato0 =
     QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
@@ -222,6 +233,10 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     new PulsantiCronologia(this, [this](int verso) {
         Ripercorri(verso < 0 ? cronologia_.Indietro() : cronologia_.Avanti());
     });
+    views::NominaControlli(this, nomiAccessibili);
+    // The toolbar from anywhere in the window, as a menu bar is reached.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this] { picCoolBar->setFocus(Qt::ShortcutFocusReason); });
 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1000);
@@ -269,6 +284,8 @@ void Principale::UpDateStat()
 {
     StatBar->DrawTextPic(0, testoStato0);
     StatBar->DrawTextPic(1, testoStato1);
+    StatBar->setAccessibleDescription(testoStato0.trimmed() + QStringLiteral(". ") +
+                                      testoStato1.trimmed());
 }
 
 void Principale::Esegui(int pulsante)

@@ -57,6 +57,11 @@ NoteSegnalibri::NoteSegnalibri(const core::ArchivioNote& archivio, std::string p
         const QList<QVariant> p = voce->data(ColonnaRiferimento, RuoloPosto).toList();
         apri_({p[0].toInt(), p[1].toInt(), p[2].toInt()});
     });
+    Filtro->setAccessibleName(QStringLiteral("Filtro"));
+    Elenco->setAccessibleName(QStringLiteral("Note e segnalibri"));
+    Elenco->setAccessibleDescription(
+        QStringLiteral("Riferimento, tipo e testo; Invio o doppio clic apre il verso nel lettore"));
+    setTabOrder(Filtro, Elenco);
     resize(640, 420);
     Aggiorna();
 }

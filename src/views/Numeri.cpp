@@ -8,6 +8,7 @@
 #include "core/sistema/risorse.h"
 #include "core/testo/cifre_opera.h"
 #include "core/testo/testo_poema.h"
+#include "views/accessibilita.h"
 #include "views/etichette.h"
 #include "views/impaginazione.h"
 #include "views/nomi_controlli.h"
@@ -47,6 +48,16 @@ constexpr std::array<RigaData, 5> date{{
     {"Prima pubblicazione completa:", "1322"},
     {"Prima apparizione del termine Ostrana:", "1555"},
 }};
+
+// What a screen reader says for the frames and the portrait; each figure and date is named
+// by its caption and described by its value.
+// clang-format off
+constexpr NomeAccessibile nomiAccessibili[] = {
+    {"Frame10", "L'opera in cifre", nullptr},
+    {"Frame11", "Date", nullptr},
+    {"Image1", "Ritratto di Vorlano Belmurri", nullptr},
+};
+// clang-format on
 
 // Rows inside a frame, in twips from the frame's corner.
 constexpr int primaRiga = 210;
@@ -90,6 +101,8 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
         Etichetta(Frame1[0], QString::fromUtf8(riga.didascalia), font, 240, y, 1440, altezzaRiga);
         Cifre[i] = Etichetta(Frame1[0], cifra, font, 1680, y, 900, altezzaRiga);
         Cifre[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Cifre[i]->setAccessibleName(QString::fromUtf8(riga.didascalia).chopped(1));
+        Cifre[i]->setAccessibleDescription(cifra + QLatin1Char(' ') + QString::fromUtf8(riga.nota));
         Etichetta(Frame1[0], QString::fromUtf8(riga.nota), font, 2820, y, 3900, altezzaRiga);
     }
     NominaFila(Cifre, "Cifre");
@@ -103,6 +116,8 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
         Date[i] =
             Etichetta(Frame1[1], QString::fromUtf8(date[i].data), font, 4140, y, 660, altezzaRiga);
         Date[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Date[i]->setAccessibleName(QString::fromUtf8(date[i].didascalia).chopped(1));
+        Date[i]->setAccessibleDescription(Date[i]->text());
     }
     NominaFila(Date, "Date");
 
@@ -110,6 +125,7 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
     Image1->setGeometry(widgets::RettangoloTwips(2160, 4620, 840, 915));
+    NominaControlli(this, nomiAccessibili);
 }
 
 QSize Numeri::sizeHint() const

@@ -31,6 +31,7 @@
 #include "core/testo/latin1.h"
 #include "core/testo/testo_poema.h"
 #include "views/NoteSegnalibri.h"
+#include "views/accessibilita.h"
 #include "views/delegato_versi.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
@@ -62,6 +63,30 @@ constexpr std::array<Navigatore, 4> navigatori{{
 }};
 
 const QString titolo = QStringLiteral("Ostrana Orvanta");
+
+// What a screen reader says for the controls whose text does not say it (the navigators
+// take their tooltips). A control without a description of its own is described by its
+// tooltip, which for "Vai a" also says why a citation cannot be followed.
+// clang-format off
+constexpr NomeAccessibile nomiAccessibili[] = {
+    {"List1", "Versi del canto",
+     "Ogni verso con il suo riferimento; il tasto menu apre note, segnalibri e carattere"},
+    {"HScroll1", "Cursore dei versi", "Porta il verso scelto in cima all'elenco"},
+    {"Libro", "Cantica", nullptr},
+    {"Canti", "Canto", nullptr},
+    {"VaiA", "Vai a", nullptr},
+    {"Label1", "Versi totali", nullptr},
+    {"Label2", "Verso", nullptr},
+    {"Label3", "Caratteri", nullptr},
+    {"btnFind0", "Cerca nel canto", nullptr},
+    {"btnFind1", "Successivo", "Cerca di nuovo lo stesso testo nel canto"},
+    {"Option1", "Esporta il canto", nullptr},
+    {"Option2", "Esporta la selezione", nullptr},
+    {"btnPrint", "Copia negli appunti", "Copia il canto o i versi scelti negli appunti"},
+    {"MenuCarattere", "Carattere", nullptr},
+    {"MenuNumeri", "Numeri dei versi", nullptr},
+};
+// clang-format on
 
 const QString suggerimentoVaiA = QStringLiteral(
     "Un riferimento, come \u00ABInf. V 100\u00BB o \u00ABPd 33.145\u00BB, poi Invio");
@@ -248,6 +273,7 @@ void Orvanta::CostruisciControlli()
         Navigator[i] = new QPushButton(QString::fromLatin1(navigatori[i].testo), this);
         Navigator[i]->setObjectName(QStringLiteral("Navigator%1").arg(i));
         Navigator[i]->setToolTip(QString::fromLatin1(navigatori[i].suggerimento));
+        Navigator[i]->setAccessibleName(Navigator[i]->toolTip());
         Navigator[i]->setMinimumWidth(widgets::Px(450));
         rigaNavigatori->addWidget(Navigator[i]);
         connect(Navigator[i], &QPushButton::clicked, this,
@@ -293,12 +319,17 @@ void Orvanta::CostruisciControlli()
     connect(Canti, &QComboBox::currentIndexChanged, this, &Orvanta::Canti_Click);
     connect(HScroll1, &QScrollBar::valueChanged, this, &Orvanta::HScroll1_Change);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int riga) {
-        Label2->setText(riga < 0 ? QString() : QString::number(riga + 1));
+        MostraValore(Label2, riga < 0 ? QString() : QString::number(riga + 1));
         AggiornaAzioniNote();
         RicordaPosto(riga);
     });
     CostruisciMenuNote();
     CostruisciMenuLettura();
+
+    NominaControlli(this, nomiAccessibili);
+    OrdineTabulazione({List1, HScroll1, Libro, Canti, VaiA, Navigator[0], Navigator[1],
+                       Navigator[2], Navigator[3], btnFind[0], btnFind[1], IgnoraAccenti,
+                       ParolaIntera, Option1, Option2, btnPrint});
 }
 
 void Orvanta::CostruisciMenuNote()
@@ -567,19 +598,22 @@ void Orvanta::Canti_Click()
     cantoGlobale_ = g;
     versi_ = core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
     int caratteri = 0;
+    const int libro = Libro->currentIndex();
     for (const std::string& verso : versi_) {
         const QString testo = QString::fromStdString(verso);
         caratteri += static_cast<int>(testo.size());
-        List1->addItem(testo);
+        auto* voce = new QListWidgetItem(testo, List1);
+        voce->setData(Qt::AccessibleTextRole,
+                      VersoParlato(libro, posizione + 1, List1->count(), testo));
     }
     const int n = static_cast<int>(versi_.size());
-    Label1->setText(QString::number(n));
+    MostraValore(Label1, QString::number(n));
     {
         // A new range must not move the cursor of the canto just loaded.
         const QSignalBlocker blocco(HScroll1);
         HScroll1->setRange(0, std::max(0, n - 1));
     }
-    Label3->setText(caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
+    MostraValore(Label3, caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
     AggiornaSegni();
     if (n > 0)
         List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);

@@ -20,6 +20,7 @@
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
+#include "views/accessibilita.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
 #include "views/modello_opera.h"
@@ -60,6 +61,21 @@ public:
 constexpr int RuoloRiga = Qt::UserRole;
 // The blank as wide as a digit, so that the verse numbers of "Tutti" line up.
 constexpr QChar FiguraVuota(0x2007);
+
+// What a screen reader says for the controls whose text does not say it; the counts take
+// their captions. A control without a description of its own is described by its tooltip.
+// clang-format off
+constexpr NomeAccessibile nomiAccessibili[] = {
+    {"List1", "Testo dell'opera", "Invio o doppio clic apre il verso nel lettore"},
+    {"ElencoTutti", "Tutti i risultati", "Per canto; Invio o doppio clic apre il verso nel lettore"},
+    {"Label10", "Cantica del risultato", nullptr},
+    {"Label11", "Canto del risultato", nullptr},
+    {"Label12", "Verso del risultato", nullptr},
+    {"Label4", "Tempo di ricerca", nullptr},
+    {"btnFind0", "Cerca in tutta l'opera", nullptr},
+    {"btnFind1", "Successivo", "Cerca di nuovo lo stesso testo nell'opera"},
+};
+// clang-format on
 
 } // namespace
 
@@ -176,6 +192,7 @@ void Ricerca::CostruisciControlli()
         Conteggi[i] = new QLabel(ricerca);
         Conteggi[i]->setObjectName(QStringLiteral("Conteggi%1").arg(i));
         Conteggi[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Conteggi[i]->setAccessibleName(QString::fromLatin1(voci[i]).chopped(1));
         const int riga = static_cast<int>(i / 2), colonna = static_cast<int>(i % 2) * 2;
         grigliaConteggi->addWidget(new QLabel(QString::fromLatin1(voci[i]), ricerca), riga,
                                    colonna);
@@ -191,6 +208,10 @@ void Ricerca::CostruisciControlli()
     decorazione->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     decorazione->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     destra->addWidget(decorazione, 1);
+
+    NominaControlli(this, nomiAccessibili);
+    OrdineTabulazione(
+        {List1, ElencoTutti, btnFind[0], btnFind[1], Tutti, IgnoraAccenti, ParolaIntera});
 }
 
 QString Ricerca::ChiediTesto()
@@ -220,9 +241,9 @@ void Ricerca::MostraColpo(int riga, const QElapsedTimer& cronometro)
     Label10->setText(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())));
     Label11->setText(QString::number(r.canto));
     Label12->setText(QString::number(riga - stato_.RigaInizioCanto));
-    Label4->setText(
-        LocaleConMigliaia().toString(static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 'f', 2) +
-        QStringLiteral(" sec."));
+    MostraValore(Label4, LocaleConMigliaia().toString(
+                             static_cast<double>(cronometro.nsecsElapsed()) / 1e9, 'f', 2) +
+                             QStringLiteral(" sec."));
 }
 
 void Ricerca::ApriRiga(int riga)
@@ -271,6 +292,9 @@ void Ricerca::ElencaTutti(const std::vector<int>& colpi)
                                         .arg(QString::fromUtf8(voci[riga].testo.c_str())),
                                     ElencoTutti);
             colpo->setData(RuoloRiga, *inizio);
+            colpo->setData(Qt::AccessibleTextRole,
+                           VersoParlato(r.libro, r.canto, core::NumeroVersoOpera(voci, riga),
+                                        QString::fromUtf8(voci[riga].testo.c_str())));
         }
     }
     // The first hit, under the first heading, is the current row for the keyboard.
@@ -374,15 +398,15 @@ void Ricerca::Tutti_Click()
     ElencaTutti(colpi);
     if (colpi.empty()) {
         for (QLabel* conteggio : Conteggi)
-            conteggio->clear();
+            MostraValore(conteggio, {});
         NonTrovato();
         return;
     }
     MostraColpo(colpi.front(), cronometro);
     const QLocale locale = LocaleConMigliaia();
     for (std::size_t l = 0; l < perLibro.size(); ++l)
-        Conteggi[l]->setText(locale.toString(perLibro[l]));
-    Conteggi[3]->setText(locale.toString(static_cast<int>(colpi.size())));
+        MostraValore(Conteggi[l], locale.toString(perLibro[l]));
+    MostraValore(Conteggi[3], locale.toString(static_cast<int>(colpi.size())));
 }
 
 void Ricerca::keyPressEvent(QKeyEvent* evento)

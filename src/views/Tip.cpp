@@ -16,6 +16,7 @@
 #include "core/sistema/avvio_automatico.h"
 #include "core/sistema/risorse.h"
 #include "core/testo/cantiche.h"
+#include "views/accessibilita.h"
 #include "views/etichette.h"
 #include "views/navigazione.h"
 #include "views/nomi_controlli.h"
@@ -31,6 +32,18 @@ namespace {
 // The client area of the 5,205 x 3,945 twip window without its border and caption.
 constexpr int larghezzaInterna = 5115;
 constexpr int altezzaInterna = 3570;
+
+// What a screen reader says for the controls that show no text of their own; the tercet
+// and its reference are read as they are shown.
+// clang-format off
+constexpr NomeAccessibile nomiAccessibili[] = {
+    {"Image1", "Ritratto di Vorlano Belmurri", nullptr},
+    {"Shape10", "Cornice della terzina", nullptr},
+    {"Shape11", "Cornice della terzina", nullptr},
+    {"Label2", "Fondo della terzina", nullptr},
+    {"List1", "Versi della terzina", nullptr},
+};
+// clang-format on
 
 QFrame* Cornice(QWidget* genitore, const QColor& colore, int spessore, int sinistra, int alto,
                 int larghezza, int altezza)
@@ -123,6 +136,9 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     for (int i = 0; i < 2; ++i)
         connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
                 [this, i] { Command1_Click(i); });
+
+    NominaControlli(this, nomiAccessibili);
+    OrdineTabulazione({Check1, Va, Command1[0], Command1[1]});
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());

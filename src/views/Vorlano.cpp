@@ -10,6 +10,7 @@
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
 #include "core/testo/biografia.h"
+#include "views/accessibilita.h"
 #include "views/impaginazione.h"
 #include "views/testo_poema_viste.h"
 #include "views/zoom.h"
@@ -25,6 +26,19 @@ QString PerIlTesto(const std::string& testo)
 {
     return QString::fromStdString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+} // namespace
+
+namespace {
+
+// What a screen reader says for the portrait and the text; the section list has its caption.
+// clang-format off
+constexpr NomeAccessibile nomiAccessibili[] = {
+    {"Image1", "Ritratto di Vorlano Belmurri", nullptr},
+    {"Combo1", "Sezione", nullptr},
+    {"List1", "Testo della sezione", nullptr},
+};
+// clang-format on
 
 } // namespace
 
@@ -63,6 +77,8 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
     List1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     new Zoom(List1, List1, "zoom.biografia", 9.75);
     destra->addWidget(List1, 1);
+    NominaControlli(this, nomiAccessibili);
+    OrdineTabulazione({Combo1, List1});
 
     const std::string file = core::CartellaTemp() + "vorlano.plq";
     if (TestoDisponibile(this, file))

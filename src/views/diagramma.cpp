@@ -102,6 +102,12 @@ Diagramma::Diagramma(const QString& titolo, Disegno disegno, QWidget* genitore)
     : QWidget(genitore), disegno_(std::move(disegno)), testi_(Impagina(disegno_))
 {
     setWindowTitle(titolo);
+    // Painted, not made of controls: a screen reader reads its labels from the description.
+    setAccessibleName(titolo);
+    QStringList scritte;
+    for (const TestoDisegnato& t : testi_)
+        scritte.push_back(QString(t.testo).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    setAccessibleDescription(scritte.join(QStringLiteral("; ")));
 }
 
 QSize Diagramma::sizeHint() const

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 #include <array>
@@ -52,6 +54,17 @@ protected:
     }
 };
 
+// The field of an input box is named by the first line of its request (a note's request
+// goes on with the verse), and described by the whole of it.
+void NominaCampo(QInputDialog& dialogo, const QString& richiesta)
+{
+    for (QWidget* campo : dialogo.findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(campo) || qobject_cast<QPlainTextEdit*>(campo)) {
+            campo->setAccessibleName(richiesta.section(QLatin1Char('\n'), 0, 0));
+            campo->setAccessibleDescription(richiesta);
+        }
+}
+
 struct Corrispondenza {
     QMessageBox::StandardButton pulsante;
     Risposta risposta;
@@ -97,6 +110,7 @@ public:
         dialogo.setLabelText(richiesta);
         dialogo.setInputMode(QInputDialog::TextInput);
         dialogo.setTextValue(iniziale);
+        NominaCampo(dialogo, richiesta);
         return dialogo.exec() == QDialog::Accepted ? dialogo.textValue() : QString();
     }
 
@@ -108,6 +122,7 @@ public:
         dialogo.setLabelText(richiesta);
         dialogo.setOption(QInputDialog::UsePlainTextEditForTextInput);
         dialogo.setTextValue(iniziale);
+        NominaCampo(dialogo, richiesta);
         if (dialogo.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialogo.textValue();

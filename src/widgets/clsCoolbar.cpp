@@ -1,12 +1,15 @@
 // The main window's flat toolbar.
 #include "widgets/clsCoolbar.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/coolbar_accessibile.h"
 #include "widgets/frmToolTip.h"
 
 #include <algorithm>
@@ -93,8 +96,11 @@ void Linea(QPainter& pittore, int x1, int y1, int x2, int y2, const QColor& colo
 
 clsCoolbar::clsCoolbar(QWidget* parent) : QWidget(parent)
 {
+    InstallaAccessibilitaBarra();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab comes in; a click leaves the focus where it was, on the view being read.
+    setFocusPolicy(Qt::TabFocus);
     colori = ColoriCorrenti();
     connect(&tmr, &QTimer::timeout, this, &clsCoolbar::TimerEvent);
 }
@@ -136,8 +142,15 @@ void clsCoolbar::AddBar(int iButtonToPrecede)
 
 void clsCoolbar::EnableButton(int iButtonNo, bool bEnabled)
 {
-    if (iButtonNo >= 1 && iButtonNo <= ButtonCount())
+    if (iButtonNo >= 1 && iButtonNo <= ButtonCount() &&
+        pulsanti[iButtonNo - 1].enabled != bEnabled) {
         pulsanti[iButtonNo - 1].enabled = bEnabled;
+        QAccessible::State cambiato;
+        cambiato.disabled = true;
+        QAccessibleStateChangeEvent evento(this, cambiato);
+        evento.setChild(iButtonNo - 1);
+        QAccessible::updateAccessibility(&evento);
+    }
     Refresh();
 }
 
@@ -254,6 +267,55 @@ QRect clsCoolbar::ButtonRect(int i) const
     if (i < 1 || i > ButtonCount())
         return {};
     return QRect(QPoint(pulsanti[i - 1].x, CimaPulsanti), DimensionePulsante());
+}
+
+QString clsCoolbar::ButtonCaption(int i) const
+{
+    return i >= 1 && i <= ButtonCount() ? pulsanti[i - 1].caption : QString();
+}
+
+QString clsCoolbar::ButtonToolTip(int i) const
+{
+    return i >= 1 && i <= ButtonCount() ? pulsanti[i - 1].toolTipText : QString();
+}
+
+bool clsCoolbar::ButtonEnabled(int i) const
+{
+    return i >= 1 && i <= ButtonCount() && pulsanti[i - 1].enabled;
+}
+
+bool clsCoolbar::PressButton(int i)
+{
+    if (!ButtonEnabled(i))
+        return false;
+    emit ButtonClicked(i);
+    return true;
+}
+
+int clsCoolbar::FocusedButton() const
+{
+    return ButtonEnabled(fuoco) ? fuoco : Abilitato(0, 1);
+}
+
+int clsCoolbar::Abilitato(int da, int passo) const
+{
+    for (int i = da + passo; i >= 1 && i <= ButtonCount(); i += passo)
+        if (pulsanti[i - 1].enabled)
+            return i;
+    return 0;
+}
+
+void clsCoolbar::SpostaFuoco(int i)
+{
+    if (i == 0)
+        return;
+    fuoco = i;
+    update();
+    if (!hasFocus())
+        return;
+    QAccessibleEvent evento(this, QAccessible::Focus);
+    evento.setChild(i - 1);
+    QAccessible::updateAccessibility(&evento);
 }
 
 QSize clsCoolbar::sizeHint() const
@@ -455,6 +517,7 @@ void clsCoolbar::paintEvent(QPaintEvent*)
     DisegnaSeparatori(pittore);
     if (disegnatoColpito != 0)
         DisegnaCornice(pittore, disegnatoColpito);
+    DisegnaFuoco(pittore);
 }
 
 // The face, the edges of the bar style and the gripper handle.
@@ -559,6 +622,16 @@ void clsCoolbar::DisegnaCornice(QPainter& pittore, int i) const
     Linea(pittore, destra, cima, destra, fondo, basso);
 }
 
+void clsCoolbar::DisegnaFuoco(QPainter& pittore) const
+{
+    const int i = FocusedButton();
+    if (!hasFocus() || i == 0)
+        return;
+    pittore.setPen(QPen(colori.text, 1, Qt::DotLine));
+    pittore.setBrush(Qt::NoBrush);
+    pittore.drawRect(ButtonRect(i).adjusted(2, 2, -2, -2));
+}
+
 void clsCoolbar::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = event->position();
@@ -611,6 +684,45 @@ void clsCoolbar::DimenticaPuntatore()
         disegnatoTasto = 0;
         update();
     }
+}
+
+// Any other key (Tab above all) goes on to the window.
+void clsCoolbar::keyPressEvent(QKeyEvent* event)
+{
+    const int attuale = FocusedButton();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        SpostaFuoco(Abilitato(attuale, -1));
+        break;
+    case Qt::Key_Right:
+        SpostaFuoco(Abilitato(attuale, 1));
+        break;
+    case Qt::Key_Home:
+        SpostaFuoco(Abilitato(0, 1));
+        break;
+    case Qt::Key_End:
+        SpostaFuoco(Abilitato(ButtonCount() + 1, -1));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        PressButton(attuale);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void clsCoolbar::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    SpostaFuoco(FocusedButton());
+}
+
+void clsCoolbar::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void clsCoolbar::resizeEvent(QResizeEvent*)

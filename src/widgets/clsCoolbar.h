@@ -1,5 +1,8 @@
 // The main window's flat toolbar: a row of picture buttons cut from one image strip, with
 // captions, separators, a gripper handle, hover and press frames and a delayed tooltip.
+// Tab brings the keyboard into it: Left and Right (Home, End) move among the enabled
+// buttons, Enter and Space press the one marked; screen readers see it through
+// coolbar_accessibile.h.
 #pragma once
 
 #include <QColor>
@@ -60,6 +63,14 @@ public:
     QSize sizeHint() const override;
     // Where button i (1 to the count) lies in the bar, empty for any other number.
     QRect ButtonRect(int i) const;
+    // Button i's caption, tooltip and state (1 to the count).
+    QString ButtonCaption(int i) const;
+    QString ButtonToolTip(int i) const;
+    bool ButtonEnabled(int i) const;
+    // Presses enabled button i as a click on it would; false for any other number.
+    bool PressButton(int i);
+    // The button the keyboard is on, 0 when there is none enabled.
+    int FocusedButton() const;
 
     // The bar's reactions to its events. Button is the mouse-button mask (1 left, 2 right,
     // 4 middle), Shift the keys (1 shift, 2 control, 4 alt), X and Y are in the bar. The
@@ -90,6 +101,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Pulsante {
@@ -117,6 +131,12 @@ private:
     void DisegnaPulsante(QPainter& pittore, int i) const;
     void DisegnaSeparatori(QPainter& pittore) const;
     void DisegnaCornice(QPainter& pittore, int i) const;
+    // The dotted mark of the keyboard's button while the bar has the focus.
+    void DisegnaFuoco(QPainter& pittore) const;
+    // The first enabled button from `da` (excluded) going by `passo`, 0 when there is none.
+    int Abilitato(int da, int passo) const;
+    // Moves the keyboard to button i (ignoring 0) and tells screen readers.
+    void SpostaFuoco(int i);
 
     std::vector<Pulsante> pulsanti;
     std::vector<int> separatori;
@@ -150,6 +170,8 @@ private:
     // buttons held then.
     int disegnatoColpito = 0;
     int disegnatoTasto = 0;
+    // The button the keyboard is on.
+    int fuoco = 0;
 };
 
 } // namespace orvanta::widgets
