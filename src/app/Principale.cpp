@@ -110,6 +110,9 @@ const std::array<ComandoVista, 8> comandiVista{{
         QWidget* g) -> QWidget* { return new About(i, g); }},
 }};
 
+// How long a notice stays in the status bar's second pane, in place of the quotation.
+constexpr int DurataAvviso = 30000;
+
 const QString testoStato0 =
     QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
 const QString testoStato1 =
@@ -155,7 +158,9 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     AllestisciBarra(*picCoolBar);
     connect(picCoolBar, &widgets::clsCoolbar::ButtonClicked, this, &Principale::Esegui);
     comandoStampa = [this](core::Vista vista, QWidget* widget) {
-        views::ComandoStampa(vista, widget, impostazioni_);
+        if (const QString scritto = views::ComandoStampa(vista, widget, impostazioni_);
+            !scritto.isEmpty())
+            Avvisa(QStringLiteral("Stampa scritta nel file ") + scritto);
     };
 
     area = new QMdiArea(centro);
@@ -222,7 +227,14 @@ void Principale::Chiudi()
 void Principale::UpDateStat()
 {
     StatBar->DrawTextPic(0, testoStato0);
-    StatBar->DrawTextPic(1, testoStato1);
+    StatBar->DrawTextPic(1, fineAvviso_.hasExpired() ? testoStato1 : QString(10, ' ') + avviso_);
+}
+
+void Principale::Avvisa(const QString& testo)
+{
+    avviso_ = testo;
+    fineAvviso_.setRemainingTime(DurataAvviso);
+    UpDateStat();
 }
 
 void Principale::Esegui(int pulsante)
