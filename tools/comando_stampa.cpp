@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -216,7 +217,15 @@ int ComandoStampa(int argc, char** argv)
             return 1;
         Stampe::Lavoro l{file, cartella, core::LeggiImpostazioni(), {}};
         if (apri)
-            l.consegna = [](const orvanta::pdf::clsPDFCreator& pdf) { pdf.OpenDoc(); };
+            l.consegna = [&file](const orvanta::pdf::clsPDFCreator& pdf) {
+                try {
+                    pdf.OpenDoc();
+                } catch (const std::system_error& e) {
+                    throw std::runtime_error(
+                        core::SpiegaErrore(e) +
+                        ": nessun programma per aprire i PDF; la stampa è nel file " + file);
+                }
+            };
         voce->stampa(l, richiesta);
         std::cout << file << '\n';
         return 0;

@@ -154,6 +154,9 @@ constexpr views::NomeAccessibile nomiAccessibili[] = {
 };
 // clang-format on
 
+// How long a notice stays in the status bar's second pane, in place of the quotation.
+constexpr int DurataAvviso = 30000;
+
 const QString testoStato0 =
     QString(10, ' ') + QStringLiteral("Vorlano Belmurri - La Ostrana Orvanta");
 const QString testoStato1 =
@@ -199,7 +202,9 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     AllestisciBarra(*picCoolBar);
     connect(picCoolBar, &widgets::clsCoolbar::ButtonClicked, this, &Principale::Esegui);
     comandoStampa = [this](core::Vista vista, QWidget* widget) {
-        views::ComandoStampa(vista, widget, impostazioni_);
+        if (const QString scritto = views::ComandoStampa(vista, widget, impostazioni_);
+            !scritto.isEmpty())
+            Avvisa(QStringLiteral("Stampa scritta nel file ") + scritto);
     };
 
     area = new QMdiArea(centro);
@@ -283,9 +288,17 @@ void Principale::Chiudi()
 void Principale::UpDateStat()
 {
     StatBar->DrawTextPic(0, testoStato0);
-    StatBar->DrawTextPic(1, testoStato1);
+    const QString secondo = fineAvviso_.hasExpired() ? testoStato1 : QString(10, ' ') + avviso_;
+    StatBar->DrawTextPic(1, secondo);
     StatBar->setAccessibleDescription(testoStato0.trimmed() + QStringLiteral(". ") +
-                                      testoStato1.trimmed());
+                                      secondo.trimmed());
+}
+
+void Principale::Avvisa(const QString& testo)
+{
+    avviso_ = testo;
+    fineAvviso_.setRemainingTime(DurataAvviso);
+    UpDateStat();
 }
 
 void Principale::Esegui(int pulsante)

@@ -2,6 +2,7 @@
 // multiple-document area, the status bar, and the clean-up when it closes.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -50,6 +51,8 @@ public:
     void Chiudi();
     // Redraws the two status panes.
     void UpDateStat();
+    // Shows the notice in the second status pane for half a minute (the file a print wrote).
+    void Avvisa(const QString& testo);
     // Runs the command of toolbar button 1 to 11; any other number does nothing.
     void Esegui(int pulsante);
 
@@ -104,6 +107,8 @@ private:
     QPointer<views::Tip> tip_;
     views::Cronologia cronologia_;
     QString titolo_;
+    QString avviso_;
+    QDeadlineTimer fineAvviso_{0};
     bool pulito_ = false;
 };
 

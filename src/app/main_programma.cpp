@@ -3,6 +3,7 @@
 #include "app/main_programma.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QTimer>
@@ -16,11 +17,13 @@
 #include "core/sistema/istanza_unica.h"
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
+#include "core/sistema/versione.h"
 #include "views/Orvanta.h"
 #include "views/Tip.h"
 #include "views/dialoghi.h"
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <system_error>
@@ -47,8 +50,38 @@ void MostraErroreAvvio(const std::exception& errore)
         QStringLiteral("Errore durante il caricamento dell'applicazione"));
 }
 
+// What "--help" prints: the program's own arguments; Qt's are told of at the end.
+constexpr const char* aiuto =
+    "uso: orvanta [/t]\n"
+    "Ostrana Orvanta: lettura, ricerca e stampa dell'opera di Vorlano Belmurri.\n"
+    "  /t              solo la finestra delle terzine casuali, \"Pillole di...\"\n"
+    "  -h, --help      mostra questo aiuto ed esce\n"
+    "  -v, --version   mostra la versione ed esce\n"
+    "Le opzioni di Qt, come -platform NOME e -style NOME, valgono come in ogni programma Qt.\n";
+
 // How long the main window waits for the splash's first paint before it is built anyway.
 constexpr int AttesaMassimaDisegno = 500;
+
+// Hides the splash for good once a dialog shows while it is up: a splash the window manager
+// keeps on top would stand over the question. It lives as long as the splash.
+class SplashCedeAiDialoghi : public QObject {
+public:
+    explicit SplashCedeAiDialoghi(QWidget& splash) : QObject(&splash), splash_(splash)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && qobject_cast<QDialog*>(oggetto))
+            splash_.hide();
+        return false;
+    }
+
+private:
+    QWidget& splash_;
+};
 
 QIcon IconaProgramma()
 {
@@ -77,11 +110,18 @@ void Applicazione::AvviaApplicazione()
     auto* splash = new Splash(impostazioni);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    new SplashCedeAiDialoghi(*splash);
+    // A question asked while the main window is built (the notes store it cannot use) may
+    // leave no window on screen once answered: the program goes on to its main window all
+    // the same, and ends with the last window only once that is shown, or after the message
+    // of a start that failed.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // The main window and the reader are built, hidden, while the splash shows its two
     // seconds; at the end of them the window only has to appear.
     const auto fallito = [splash](const std::exception& errore) {
         splash->close();
         QGuiApplication::restoreOverrideCursor();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
         MostraErroreAvvio(errore);
     };
     QElapsedTimer mostrato;
@@ -108,6 +148,7 @@ void Applicazione::AvviaApplicazione()
                 fallito(errore);
                 return;
             }
+            QGuiApplication::setQuitOnLastWindowClosed(true);
             splash->close();
             QGuiApplication::restoreOverrideCursor();
         });
@@ -125,6 +166,17 @@ void Applicazione::VaiAlVerso(int libro, int canto, int verso)
 
 int Main(int argc, char** argv)
 {
+    // Answered before Qt starts: they need no display, and Qt needs one.
+    switch (core::RichiestaDallaRiga(argc, argv)) {
+    case core::RichiestaRiga::Aiuto:
+        std::cout << aiuto;
+        return std::cout.flush() ? 0 : 1;
+    case core::RichiestaRiga::Versione:
+        std::cout << "orvanta (Ostrana Orvanta) " << core::NumeroVersione() << '\n';
+        return std::cout.flush() ? 0 : 1;
+    case core::RichiestaRiga::Lavoro:
+        break;
+    }
     const std::string rigaComando = core::TestoRigaComando(argc, argv);
     QApplication programma(argc, argv);
     CaricaTraduzioniQt(programma);

@@ -123,6 +123,9 @@ public:
     void SetDocProperty(std::string_view DocTitle, std::string_view DocSubject,
                         std::string_view DocAuthor, std::string_view DocCreator,
                         std::string_view DocProducer, std::string_view DocKeywords);
+    // The permission bits of a new output file before the umask (0666 unless set); a file
+    // replaced keeps its own, less those these withhold. Set before BeginDoc.
+    void NewFileMode(unsigned mode) { newFileMode_ = mode & 0666; }
     // Gives back the name of the file being written (made up when strFileName is empty).
     std::string BeginDoc(std::string strFileName = {});
     void EndDoc();
@@ -588,6 +591,7 @@ private:
     WriterState State = WriterState::Created;
     OutputFile Output;
     std::string OutputFileName;
+    unsigned newFileMode_ = 0666;
     DocumentProperties properties_;
     PageLayout layout_;
     DocumentCounters counters_;

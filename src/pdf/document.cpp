@@ -51,7 +51,7 @@ std::string clsPDFCreator::BeginDoc(std::string strFileName)
         std::random_device random;
         strFileName = TemporaryFileName(local, static_cast<int>(random() % 10));
     }
-    Output.Open(strFileName);
+    Output.Open(strFileName, newFileMode_);
     OutputFileName = strFileName;
     State = WriterState::Open;
     WriteFormatted("%PDF-1.#i", {properties_.PDFReaderValue + 3});

@@ -56,7 +56,7 @@ OutputFile::~OutputFile()
     Discard();
 }
 
-void OutputFile::Open(const std::string& finalName)
+void OutputFile::Open(const std::string& finalName, unsigned newMode)
 {
     FinalName = finalName;
     Flushed = 0;
@@ -76,19 +76,20 @@ void OutputFile::Open(const std::string& finalName)
                 Fail("cannot replace read-only", EACCES);
             if (access(finalName.c_str(), W_OK) != 0)
                 Fail("cannot replace", errno);
-            keptMode = static_cast<int>(existing.st_mode & 07777);
+            keptMode = static_cast<int>(existing.st_mode & 07777 & ~(0666 & ~newMode));
         } else if (!S_ISLNK(existing.st_mode)) {
             Fail("cannot replace what is not a regular file at the name of", EINVAL);
         }
     }
-    Descriptor = CreatePartFile(keptMode);
+    Descriptor = CreatePartFile(keptMode, newMode & 0666);
     if (Descriptor < 0)
         Fail("cannot create", errno);
 }
 
 // A new file beside the final one, created (never an existing one), locked and still
-// named, with `keptMode` when it is not -1; -1 with errno on failure.
-int OutputFile::CreatePartFile(int keptMode)
+// named, with `keptMode` when it is not -1, else `newMode` less the umask; -1 with errno on
+// failure.
+int OutputFile::CreatePartFile(int keptMode, unsigned newMode)
 {
     const std::filesystem::path target(FinalName);
     const std::string base =
@@ -99,7 +100,7 @@ int OutputFile::CreatePartFile(int keptMode)
     for (int attempt = 0; attempt < 100; ++attempt) {
         PartName = base + RandomLetters();
         const int descriptor =
-            open(PartName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            open(PartName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, newMode);
         if (descriptor < 0 && errno == EEXIST)
             continue;
         if (descriptor < 0) {

@@ -24,7 +24,9 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile();
 
-    void Open(const std::string& finalName);
+    // A new file is made with `newMode` (less the umask); a file replaced keeps its own
+    // permissions, less the read and write bits `newMode` withholds.
+    void Open(const std::string& finalName, unsigned newMode = 0666);
     bool IsOpen() const { return Descriptor >= 0; }
     // Bytes go out unchanged.
     void Write(std::string_view bytes);
@@ -40,7 +42,7 @@ public:
 
 private:
     void Flush();
-    int CreatePartFile(int keptMode);
+    int CreatePartFile(int keptMode, unsigned newMode);
     [[noreturn]] void Fail(const char* action, int error);
 
     int Descriptor = -1;

@@ -21,9 +21,11 @@ void clsPDFCreator::OpenDoc() const
     char* argv[] = {program.data(), const_cast<char*>(path.c_str()), nullptr};
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ);
+    // The opener is named first, in quotes: when it is missing, it is what the user must
+    // be told of, not the PDF.
     if (error != 0)
         throw std::system_error(error, std::generic_category(),
-                                "cannot hand \"" + path + "\" to the PDF viewer");
+                                "cannot start \"" + program + "\" to show " + path);
     // Nobody waits for the viewer, but its opener must not linger as a zombie.
     std::thread([child] {
         int status = 0;

@@ -3,6 +3,8 @@
 #include "print/cornice.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 namespace orvanta::print::Stampe {
 
@@ -19,6 +21,15 @@ int AnnoCorrente()
     return locale.tm_year + 1900;
 }
 
+// The folder a file lies in, links resolved, so that two spellings of one folder compare
+// equal; the file itself need not exist.
+std::filesystem::path CartellaDi(const std::string& file)
+{
+    std::error_code errore;
+    const std::filesystem::path assoluto = std::filesystem::absolute(file, errore);
+    return std::filesystem::weakly_canonical(assoluto.parent_path() / "x", errore).parent_path();
+}
+
 } // namespace
 
 void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
@@ -33,6 +44,10 @@ void ApriDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, bool filtri)
     if (filtri)
         pdf.FilterDecode(ImageFilter::LZW);
     pdf.PDFReader(0);
+    // A print among the pictures, in the private folder, is its owner's alone as everything
+    // else there; one written elsewhere is an ordinary file.
+    if (!lavoro.cartella.empty() && CartellaDi(lavoro.file) == CartellaDi(lavoro.cartella + "x"))
+        pdf.NewFileMode(0600);
     pdf.BeginDoc(lavoro.file);
     // One range of page labels from the first page: a viewer numbers the pages 1 to N as
     // the footers count them (covers and title pages included), where a range begun on

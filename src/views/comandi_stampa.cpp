@@ -2,9 +2,15 @@
 // test, job, viewer. The jobs themselves know nothing of windows.
 #include "views/comandi_stampa.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QModelIndexList>
-#include <QUrl>
+#include <QPointer>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
@@ -25,6 +31,8 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace orvanta::views {
 
@@ -40,17 +48,80 @@ Visualizzatore& VisualizzatoreCorrente()
     return corrente;
 }
 
-void Visualizza(const QString& percorso)
+// The desktop's opener, xdg-open, on the file; nobody waits for it. It fails to start when
+// it is not installed, and ends in failure when it finds no viewer for PDF files.
+void ApriConXdgOpen(const QString& percorso, std::function<void()> nonAperto)
+{
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({percorso});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    // The viewer may stay attached to the opener: what it says goes where ours goes, and
+    // no pipe it could fill is left unread.
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, nonAperto](QProcess::ProcessError errore) {
+                         if (errore != QProcess::FailedToStart)
+                             return;
+                         nonAperto();
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, nonAperto](int codice, QProcess::ExitStatus stato) {
+                         if (stato != QProcess::NormalExit || codice != 0)
+                             nonAperto();
+                         opener->deleteLater();
+                     });
+    opener->start();
+}
+
+void Visualizza(const QString& percorso, std::function<void()> nonAperto)
 {
     if (const Visualizzatore& v = VisualizzatoreCorrente())
-        v(percorso);
+        v(percorso, std::move(nonAperto));
     else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(percorso));
+        ApriConXdgOpen(percorso, std::move(nonAperto));
 }
 
 QString Q(std::string_view testo)
 {
     return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
+}
+
+// A copy of the print where the user chooses: the print itself goes at "Esci".
+void SalvaCopia(QWidget* genitore, const QString& file)
+{
+    const QString proposto =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QFileInfo(file).fileName());
+    const QString destinazione = DialoghiCorrenti().FileDaSalvare(
+        genitore, QStringLiteral("Salva una copia della stampa"), proposto);
+    if (destinazione.isEmpty())
+        return;
+    QFile origine(file);
+    QSaveFile copia(destinazione);
+    if (origine.open(QIODevice::ReadOnly) && copia.open(QIODevice::WriteOnly) &&
+        copia.write(origine.readAll()) == origine.size() && copia.commit())
+        return;
+    const QString motivo =
+        origine.error() != QFileDevice::NoError ? origine.errorString() : copia.errorString();
+    DialoghiCorrenti().Messaggio(
+        genitore,
+        QStringLiteral("Impossibile salvare la copia\n%1\n\n%2").arg(destinazione, motivo),
+        Pulsanti::Ok, Icona::Esclamazione, titolo);
+}
+
+// Said when no program could open the print, with the way to keep it.
+void NessunProgramma(QWidget* genitore, const QString& file)
+{
+    if (DialoghiCorrenti().Messaggio(
+            genitore,
+            QStringLiteral("Nessun programma per aprire i PDF: la stampa è nel file\n%1\n\n"
+                           "Il file sarà cancellato all'uscita dal programma; per tenerlo, "
+                           "salvane una copia.")
+                .arg(file),
+            Pulsanti::OkSalvaCopia, Icona::Esclamazione, titolo) == Risposta::SalvaCopia)
+        SalvaCopia(genitore, file);
 }
 
 std::string S(const QString& testo)
@@ -103,8 +174,8 @@ void LeggiTesto(Stampe::Testo testo, const Stampe::Lavoro& l, Stampe::Richiesta&
 
 // The end of every command: the file-in-use test, the text the job reads, the job, the
 // viewer. A job that fails leaves the program running and says which file and why.
-void Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richiesta richiesta,
-            const core::Impostazioni& impostazioni)
+QString Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richiesta richiesta,
+               const core::Impostazioni& impostazioni)
 {
     const std::string nome = voce.file(richiesta);
     std::string percorso;
@@ -113,7 +184,7 @@ void Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richies
         percorso = cartella + nome;
         if (orvanta::print::FileInUso::VerificaFileInUso(
                 percorso, [genitore](std::string_view t) { Avviso(genitore, Q(t)); }))
-            return;
+            return {};
         const Stampe::Lavoro lavoro{percorso, cartella, impostazioni, {}};
         LeggiTesto(voce.testo, lavoro, richiesta);
         voce.stampa(lavoro, richiesta);
@@ -125,9 +196,14 @@ void Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Richies
                                          Q(percorso.empty() ? nome : percorso) +
                                          QStringLiteral("\n\n") + Q(core::SpiegaErrore(errore)),
                                      Pulsanti::Ok, Icona::Esclamazione, titolo);
-        return;
+        return {};
     }
-    Visualizza(Q(percorso));
+    const QString scritto = Q(percorso);
+    // The message may come once the opener has ended, when the view may be gone.
+    Visualizza(scritto, [genitore = QPointer<QWidget>(genitore), scritto] {
+        NessunProgramma(genitore, scritto);
+    });
+    return scritto;
 }
 
 // First and last selected row of a list, both 0 when nothing is selected.
@@ -141,10 +217,10 @@ std::pair<int, int> PrimoEUltimo(const QModelIndexList& selezionate)
     return {min->row(), max->row()};
 }
 
-void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
+QString StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&lettore, PercorsoPoema()))
-        return;
+        return {};
     const std::string libro = S(lettore.CanticaMostrata());
     const int canto = lettore.CantoMostrato();
     const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
@@ -156,36 +232,36 @@ void StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
     if (lettore.CantoIntero()) {
         if (Domanda(&lettore,
                     QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
-            Esegui(&lettore, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
-        return;
+            return Esegui(&lettore, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
+        return {};
     }
     const auto [primo, ultimo] = PrimoEUltimo(lettore.RigheSelezionate());
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
-        return;
+        return {};
     }
-    if (Domanda(&lettore,
-                QStringLiteral("Vuoi stampare i versi selezionati?\r\n(%1 - Versi %2 - %3)")
-                    .arg(riferimento)
-                    .arg(primo + 1)
-                    .arg(ultimo + 1))) {
-        richiesta.primo = primo;
-        richiesta.ultimo = ultimo;
-        Esegui(&lettore, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
-    }
+    if (!Domanda(&lettore,
+                 QStringLiteral("Vuoi stampare i versi selezionati?\r\n(%1 - Versi %2 - %3)")
+                     .arg(riferimento)
+                     .arg(primo + 1)
+                     .arg(ultimo + 1)))
+        return {};
+    richiesta.primo = primo;
+    richiesta.ultimo = ultimo;
+    return Esegui(&lettore, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
 }
 
-void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
+QString StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&ricerca, PercorsoPoema()))
-        return;
+        return {};
     const std::string libro = S(ricerca.CanticaColpo());
     const int canto = ricerca.CantoColpo();
     const int l = core::LibroDaNome(libro);
     const std::vector<core::VoceOpera>& voci = ricerca.Modello().Voci();
     if (l < 0 || canto < 1 || canto > core::Cantiche[static_cast<std::size_t>(l)].canti ||
         voci.empty())
-        return;
+        return {};
     const int g = core::IndiceGlobale(l, canto);
     Stampe::Richiesta richiesta;
     richiesta.libro = libro;
@@ -205,14 +281,13 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
             .arg(vUltimo),
         Pulsanti::SiNoAnnulla, Icona::Informazione, titolo);
     if (risposta == Risposta::Si) {
-        Esegui(&ricerca, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
-        return;
+        return Esegui(&ricerca, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
     }
     if (risposta != Risposta::No)
-        return;
+        return {};
     if (ultimo - primo > 59) {
         TroppiVersi(&ricerca);
-        return;
+        return {};
     }
     // Rows of another canto, or the empty row that separates two, are no verses of this
     // canto: their numbers would print other verses than the ones selected.
@@ -225,24 +300,24 @@ void StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
         Avviso(&ricerca,
                QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(%1).")
                    .arg(riferimento));
-        return;
+        return {};
     }
     richiesta.primo = vPrimo - 1;
     richiesta.ultimo = vUltimo - 1;
-    Esegui(&ricerca, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
+    return Esegui(&ricerca, Stampe::Voce("versi"), std::move(richiesta), impostazioni);
 }
 
-void StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
+QString StampaVorlano(Vorlano& vorlano, const core::Impostazioni& impostazioni)
 {
     if (!TestoDisponibile(&vorlano, core::CartellaTemp() + "vorlano.plq"))
-        return;
+        return {};
     if (!Domanda(
             &vorlano,
             QStringLiteral("Vuoi stampare le informazioni su Vorlano della sezione selezionata?")))
-        return;
+        return {};
     Stampe::Richiesta richiesta;
     richiesta.sezione = std::max(0, vorlano.SezioneScelta());
-    Esegui(&vorlano, Stampe::Voce("biografia"), std::move(richiesta), impostazioni);
+    return Esegui(&vorlano, Stampe::Voce("biografia"), std::move(richiesta), impostazioni);
 }
 
 // The commands that need nothing from their view: the view, the job and the question.
@@ -264,16 +339,17 @@ const std::array<ComandoFisso, 5> comandiFissi{{
      "Vuoi visualizzare l'intera Ostrana Orvanta?"},
 }};
 
-void StampaFissa(const ComandoFisso& comando, QWidget* vista,
-                 const core::Impostazioni& impostazioni)
+QString StampaFissa(const ComandoFisso& comando, QWidget* vista,
+                    const core::Impostazioni& impostazioni)
 {
     // The pictures are written whatever the answer will be.
     for (const Stampe::Figura& figura : comando.lavoro.figure)
         core::EstraiRisorsa(std::string(figura.file), figura.risorsa);
     if (comando.lavoro.testo == Stampe::Testo::Poema && !TestoDisponibile(vista, PercorsoPoema()))
-        return;
-    if (Domanda(vista, QString::fromUtf8(comando.domanda)))
-        Esegui(vista, comando.lavoro, {}, impostazioni);
+        return {};
+    if (!Domanda(vista, QString::fromUtf8(comando.domanda)))
+        return {};
+    return Esegui(vista, comando.lavoro, {}, impostazioni);
 }
 
 } // namespace
@@ -283,27 +359,28 @@ void ImpostaVisualizzatore(Visualizzatore visualizzatore)
     VisualizzatoreCorrente() = std::move(visualizzatore);
 }
 
-void ComandoStampa(core::Vista vistaCorrente, QWidget* vista,
-                   const core::Impostazioni& impostazioni)
+QString ComandoStampa(core::Vista vistaCorrente, QWidget* vista,
+                      const core::Impostazioni& impostazioni)
 {
     try {
         if (auto* lettore = qobject_cast<Orvanta*>(vista);
             lettore && vistaCorrente == core::Vista::Lettore)
-            StampaLettore(*lettore, impostazioni);
-        else if (auto* ricerca = qobject_cast<Ricerca*>(vista);
-                 ricerca && vistaCorrente == core::Vista::Ricerca)
-            StampaRicerca(*ricerca, impostazioni);
-        else if (auto* vorlano = qobject_cast<Vorlano*>(vista);
-                 vorlano && vistaCorrente == core::Vista::Biografia)
-            StampaVorlano(*vorlano, impostazioni);
+            return StampaLettore(*lettore, impostazioni);
+        if (auto* ricerca = qobject_cast<Ricerca*>(vista);
+            ricerca && vistaCorrente == core::Vista::Ricerca)
+            return StampaRicerca(*ricerca, impostazioni);
+        if (auto* vorlano = qobject_cast<Vorlano*>(vista);
+            vorlano && vistaCorrente == core::Vista::Biografia)
+            return StampaVorlano(*vorlano, impostazioni);
         for (const ComandoFisso& comando : comandiFissi)
             if (comando.vista == vistaCorrente)
-                StampaFissa(comando, vista, impostazioni);
+                return StampaFissa(comando, vista, impostazioni);
     } catch (const std::runtime_error& errore) {
         // Only the temporary folder can fail this early: it is not safe to use.
         DialoghiCorrenti().Messaggio(vista, Q(core::SpiegaErrore(errore)), Pulsanti::Ok,
                                      Icona::Esclamazione, titolo);
     }
+    return {};
 }
 
 } // namespace orvanta::views

@@ -2,7 +2,9 @@
 // centred on the window it belongs to.
 #include "views/dialoghi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -70,12 +72,29 @@ struct Corrispondenza {
     Risposta risposta;
 };
 
-constexpr std::array<Corrispondenza, 4> risposte{{
+constexpr std::array<Corrispondenza, 5> risposte{{
     {QMessageBox::Ok, Risposta::Ok},
     {QMessageBox::Yes, Risposta::Si},
     {QMessageBox::No, Risposta::No},
     {QMessageBox::Cancel, Risposta::Annulla},
+    {QMessageBox::Save, Risposta::SalvaCopia},
 }};
+
+// The buttons of each Pulsanti, in its order, and the answer of a box closed with Escape or
+// its close button.
+struct Scelta {
+    QMessageBox::StandardButtons pulsanti;
+    Risposta chiuso;
+};
+
+// clang-format off
+constexpr std::array<Scelta, 4> scelte{{
+    {QMessageBox::Ok,                                          Risposta::Ok},
+    {QMessageBox::Yes | QMessageBox::No,                       Risposta::No},
+    {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Risposta::Annulla},
+    {QMessageBox::Ok | QMessageBox::Save,                      Risposta::Ok},
+}};
+// clang-format on
 
 class DialoghiQt final : public Dialoghi {
 public:
@@ -85,21 +104,16 @@ public:
         static constexpr std::array<QMessageBox::Icon, 4> icone{
             QMessageBox::NoIcon, QMessageBox::Warning, QMessageBox::Question,
             QMessageBox::Information};
-        QMessageBox::StandardButtons scelta = QMessageBox::Ok;
-        if (pulsanti == Pulsanti::SiNo)
-            scelta = QMessageBox::Yes | QMessageBox::No;
-        else if (pulsanti == Pulsanti::SiNoAnnulla)
-            scelta = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        Centrato<QMessageBox> box(icone[static_cast<std::size_t>(icona)], titolo, testo, scelta,
-                                  Proprietaria(genitore));
+        const Scelta& scelta = scelte[static_cast<std::size_t>(pulsanti)];
+        Centrato<QMessageBox> box(icone[static_cast<std::size_t>(icona)], titolo, testo,
+                                  scelta.pulsanti, Proprietaria(genitore));
+        if (QAbstractButton* salva = box.button(QMessageBox::Save))
+            salva->setText(QStringLiteral("&Salva una copia…"));
         const auto premuto = static_cast<QMessageBox::StandardButton>(box.exec());
         for (const auto& r : risposte)
             if (r.pulsante == premuto)
                 return r.risposta;
-        // Closing the box with Escape or its close button: the cancelling answer.
-        return pulsanti == Pulsanti::SiNo ? Risposta::No
-               : pulsanti == Pulsanti::Ok ? Risposta::Ok
-                                          : Risposta::Annulla;
+        return scelta.chiuso;
     }
 
     QString Input(QWidget* genitore, const QString& richiesta, const QString& titolo,
@@ -126,6 +140,13 @@ public:
         if (dialogo.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialogo.textValue();
+    }
+
+    QString FileDaSalvare(QWidget* genitore, const QString& titolo,
+                          const QString& proposto) override
+    {
+        return QFileDialog::getSaveFileName(Proprietaria(genitore), titolo, proposto,
+                                            QStringLiteral("Documenti PDF (*.pdf)"));
     }
 };
 

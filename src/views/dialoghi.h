@@ -11,8 +11,9 @@ class QWidget;
 namespace orvanta::views {
 
 enum class Icona { Nessuna, Esclamazione, Domanda, Informazione };
-enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
-enum class Risposta { Ok, Si, No, Annulla };
+// OkSalvaCopia: "OK" and "Salva una copia…", for a file the user may want to keep.
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla, OkSalvaCopia };
+enum class Risposta { Ok, Si, No, Annulla, SalvaCopia };
 
 class Dialoghi {
 public:
@@ -25,6 +26,10 @@ public:
     // A text of several lines, starting from `iniziale`; no value when cancelled.
     virtual std::optional<QString> TestoLungo(QWidget* genitore, const QString& richiesta,
                                               const QString& titolo, const QString& iniziale) = 0;
+    // The name of a PDF file to write, starting from `proposto`; empty when cancelled. An
+    // existing file is chosen only once the user agreed to replace it.
+    virtual QString FileDaSalvare(QWidget* genitore, const QString& titolo,
+                                  const QString& proposto) = 0;
 };
 
 // The dialogs in use: the real message boxes unless a test put its own in place.

@@ -74,6 +74,13 @@ QString CStatusBar32x::DrawTextPic(int Pane, const QString& strText, int)
     return TestoVisibile(Pane, strText);
 }
 
+QString CStatusBar32x::PaneText(int Pane) const
+{
+    if (Pane < 0 || Pane >= static_cast<int>(pannelli.size()))
+        return {};
+    return pannelli[Pane].testo;
+}
+
 void CStatusBar32x::SetStatBarText(int PaneNumber, const QString& StringToAdd)
 {
     if (PaneNumber < 0 || PaneNumber >= static_cast<int>(pannelli.size()))

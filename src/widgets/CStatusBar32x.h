@@ -31,6 +31,9 @@ public:
     // the icon with leading blanks. IconNum is not used: the icon is the pane's own.
     QString DrawTextPic(int Pane, const QString& strText, int IconNum = 0);
 
+    // The whole text the pane was last given; empty for a pane that does not exist.
+    QString PaneText(int Pane) const;
+
     // Makes the pane an ordinary text pane, without icon, showing StringToAdd.
     void SetStatBarText(int PaneNumber, const QString& StringToAdd);
 

@@ -30,8 +30,10 @@
 #include "views/Vorlano.h"
 #include "views/comandi_stampa.h"
 #include "views/modello_opera.h"
+#include "widgets/CStatusBar32x.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -128,7 +130,9 @@ private slots:
         stato_ = {};
         aperti_.clear();
         orvanta::views::ImpostaVisualizzatore(
-            [this](const QString& percorso) { aperti_.append(percorso); });
+            [this](const QString& percorso, const std::function<void()>&) {
+                aperti_.append(percorso);
+            });
         orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
         orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia);
         cartella_ = QString::fromStdString(orvanta::core::CartellaTemp());
@@ -470,6 +474,102 @@ private slots:
         QVERIFY(aperti_.isEmpty());
         QVERIFY(!QFile::exists(File("Inferno_1.pdf")));
         QVERIFY(!QFile::exists(File("orvanta.pdf")));
+    }
+
+    // After Yes the status bar names the file written, which only its owner may read, as
+    // everything else in the private folder.
+    void laBarraDiStatoNominaIlFileScritto()
+    {
+        orvanta::app::Principale finestra(stato_, impostazioni_);
+        finestra.show();
+        auto* StatBar = Controllo<orvanta::widgets::CStatusBar32x>(finestra, "StatBar");
+        finestra.Esegui(1);
+        dialoghi_->risposte = {Risposta::No};
+        finestra.Esegui(9);
+        QVERIFY(!StatBar->PaneText(1).contains(QStringLiteral(".pdf")));
+        dialoghi_->risposte = {Risposta::Si};
+        finestra.Esegui(9);
+        // The canto on show is the one the reader was left on.
+        QCOMPARE(aperti_.size(), 1);
+        QVERIFY(aperti_.first().startsWith(File("Inferno_")));
+        QCOMPARE(StatBar->PaneText(1).trimmed(),
+                 QStringLiteral("Stampa scritta nel file ") + aperti_.first());
+        // The one-second redraw keeps the notice.
+        finestra.UpDateStat();
+        QVERIFY(StatBar->PaneText(1).endsWith(aperti_.first()));
+        QCOMPARE(fs::status(aperti_.first().toStdString()).permissions(),
+                 fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    // No program opens the print: the message names its file and offers a copy, which is
+    // the print byte for byte; a cancelled save dialog writes nothing.
+    void senzaProgrammaPerIPdfSiSalvaUnaCopia()
+    {
+        orvanta::views::ImpostaVisualizzatore(
+            [this](const QString& percorso, const std::function<void()>& nonAperto) {
+                aperti_.append(percorso);
+                nonAperto();
+            });
+        orvanta::views::Inferno inferno;
+        const QString copia = QString::fromStdString((ambiente_->Radice() / "copia.pdf").string());
+        for (const bool salva : {false, true}) {
+            dialoghi_->messaggi.clear();
+            dialoghi_->richieste.clear();
+            dialoghi_->risposte = {Risposta::Si, Risposta::SalvaCopia};
+            if (salva)
+                dialoghi_->nomiFile = {copia};
+            orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
+            QCOMPARE(dialoghi_->messaggi.size(), 2);
+            const auto& m = dialoghi_->messaggi.last();
+            QVERIFY(m.testo.startsWith(QStringLiteral("Nessun programma per aprire i PDF")));
+            QVERIFY(m.testo.contains(QStringLiteral("\n") + File("inferno.pdf") + "\n"));
+            QCOMPARE(m.pulsanti, Pulsanti::OkSalvaCopia);
+            QCOMPARE(dialoghi_->richieste.size(), 1);
+            QVERIFY(dialoghi_->richieste.first().endsWith(QStringLiteral("/inferno.pdf")));
+            QCOMPARE(QFile::exists(copia), salva);
+        }
+        const std::string stampa = orvanta::test::LeggiFile(File("inferno.pdf").toStdString());
+        QVERIFY(stampa.starts_with("%PDF-"));
+        QCOMPARE(orvanta::test::LeggiFile(copia.toStdString()), stampa);
+    }
+
+    // The desktop's opener itself: missing from the PATH, or ending in failure (no viewer
+    // for PDF files), brings the message; one that opens the file brings nothing.
+    void ilPassaggioAXdgOpen_data()
+    {
+        QTest::addColumn<QString>("opener"); // the script named xdg-open; none when empty
+        QTest::addColumn<bool>("messaggio");
+        QTest::newRow("mancante") << QString() << true;
+        QTest::newRow("senza visualizzatore") << QStringLiteral("exit 3") << true;
+        QTest::newRow("apre") << QStringLiteral("exit 0") << false;
+    }
+    void ilPassaggioAXdgOpen()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, messaggio);
+        orvanta::views::ImpostaVisualizzatore({});
+        const fs::path bin = ambiente_->Radice() / "bin";
+        fs::create_directory(bin);
+        const fs::path segno = ambiente_->Radice() / "aperto";
+        if (!opener.isEmpty()) {
+            orvanta::test::ScriviFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" +
+                                                            segno.string() + "'\n" +
+                                                            opener.toStdString() + "\n");
+            fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        }
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray::fromStdString(bin.string()));
+        orvanta::views::Paradiso paradiso;
+        dialoghi_->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
+        qputenv("PATH", path);
+        // The opener is the application's child until it has ended and been seen to.
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
+        QCOMPARE(dialoghi_->messaggi.size(), messaggio ? 2 : 1);
+        if (messaggio)
+            QVERIFY(dialoghi_->messaggi.last().testo.contains(File("paradiso.pdf")));
+        if (!opener.isEmpty())
+            QCOMPARE(orvanta::test::LeggiFile(segno), File("paradiso.pdf").toStdString());
     }
 };
 

@@ -6,9 +6,11 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -17,6 +19,7 @@
 #include "app/Splash.h"
 #include "app/geometria_finestra.h"
 #include "app/main_programma.h"
+#include "core/note/archivio_note.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/preferenze.h"
@@ -579,6 +582,77 @@ private slots:
         QVERIFY(!osserva.principaleGiaCostruita);
         QTRY_VERIFY_WITH_TIMEOUT(applicazione.FinestraPrincipale()->isVisible(), 10000);
         QTRY_VERIFY(splash.isNull());
+    }
+
+    // A notes store the start cannot use asks, or tells, in a real message box while the
+    // splash is up: the box is on screen and the splash is not, and whatever the answer the
+    // main window comes, the last window having closed nowhere on the way.
+    void unaDomandaSulleNoteNonFermaLAvvio_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<int>("pulsante"); // the one pressed
+        QTest::addColumn<bool>("conNote"); // the reader has a store afterwards
+        QTest::addColumn<int>("daParte");  // files put aside
+        QTest::newRow("danneggiato, no") << "danneggiato" << int(QMessageBox::No) << false << 0;
+        QTest::newRow("danneggiato, sì") << "danneggiato" << int(QMessageBox::Yes) << true << 1;
+        // As when SQLite cannot be loaded: a message with OK alone, and no notes.
+        QTest::newRow("non disponibile") << "non disponibile" << int(QMessageBox::Ok) << false << 0;
+    }
+    void unaDomandaSulleNoteNonFermaLAvvio()
+    {
+        QFETCH(QString, caso);
+        QFETCH(int, pulsante);
+        QFETCH(bool, conNote);
+        QFETCH(int, daParte);
+        dialoghi_.reset(); // the real message boxes, with their own event loop
+        const fs::path note = orvanta::core::PercorsoNote();
+        if (caso == "danneggiato") {
+            fs::create_directories(note.parent_path());
+            orvanta::test::ScriviFile(note, "non sono note");
+        } else {
+            // The folder of the notes cannot be made: a file stands in its way.
+            fs::create_directories(note.parent_path().parent_path());
+            orvanta::test::ScriviFile(note.parent_path(), "");
+        }
+        QSignalSpy ultima(qApp, &QGuiApplication::lastWindowClosed);
+        orvanta::app::Applicazione applicazione;
+        QStringList domande;
+        bool splashVisibile = true;
+        QTimer risponde;
+        connect(&risponde, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            domande.append(box->text());
+            splashVisibile = false;
+            for (QWidget* finestra : QApplication::topLevelWidgets())
+                splashVisibile |=
+                    qobject_cast<orvanta::app::Splash*>(finestra) && finestra->isVisible();
+            QAbstractButton* scelto =
+                box->button(static_cast<QMessageBox::StandardButton>(pulsante));
+            QVERIFY(scelto);
+            scelto->click();
+        });
+        risponde.start(20);
+        applicazione.AvviaApplicazione();
+        QTRY_VERIFY_WITH_TIMEOUT(applicazione.FinestraPrincipale() &&
+                                     applicazione.FinestraPrincipale()->isVisible(),
+                                 10000);
+        risponde.stop();
+        QCOMPARE(domande.size(), 1);
+        QVERIFY(domande.first().contains(caso == "danneggiato" ? "danneggiato" : "note"));
+        QVERIFY(!splashVisibile);
+        QCOMPARE(ultima.count(), 0);
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        const auto* lettore = qobject_cast<orvanta::views::Orvanta*>(
+            applicazione.FinestraPrincipale()->VistaMostrata());
+        QVERIFY(lettore);
+        QCOMPARE(lettore->Note() != nullptr, conNote);
+        int messi = 0;
+        if (fs::is_directory(note.parent_path()))
+            for (const auto& f : fs::directory_iterator(note.parent_path()))
+                messi += f.path().filename().string().starts_with("note.sqlite.danneggiato-");
+        QCOMPARE(messi, daParte);
     }
 };
 

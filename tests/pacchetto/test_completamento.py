@@ -37,6 +37,8 @@ FILE = ["cartella", "due parole.txt", "testo.plq"]
 # Line typed -> what Tab offers (in any order).
 CASI = [
     ("orvanta-cli st", ["stampa"]),
+    ("orvanta-cli -", ["--help", "--version"]),
+    ("orvanta-cli --v", ["--version"]),
     ("orvanta-cli stampa canto ", LIBRI),
     ("orvanta-cli stampa canto P", ["Purgatorio", "Paradiso"]),
     ("orvanta-cli stampa canto Inferno ", CANTI_INFERNO),

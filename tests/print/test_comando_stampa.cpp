@@ -186,4 +186,47 @@ TEST_F(ComandoStampa, UnFileInUsoNonSiTocca)
     EXPECT_EQ(LeggiFile(file), "vecchio");
 }
 
+// A print in the private folder is its owner's alone, as everything else there, even over
+// an older print that others could read; one written elsewhere is an ordinary file.
+TEST_F(ComandoStampa, NellaCartellaPrivataSoloPerIlProprietario)
+{
+    const fs::path altrove = ambiente_->Radice() / "altrove.pdf";
+    ScriviFile(cartella_ + "Inferno_2.pdf", "vecchia");
+    fs::permissions(cartella_ + "Inferno_2.pdf", static_cast<fs::perms>(0644));
+    const struct {
+        std::string argomenti;
+        fs::path file;
+        fs::perms permessi;
+    } casi[] = {
+        {"canto Inferno 1", cartella_ + "Inferno_1.pdf", static_cast<fs::perms>(0600)},
+        {"canto Inferno 2", cartella_ + "Inferno_2.pdf", static_cast<fs::perms>(0600)},
+        {"numeri -o " + pt::Quote(cartella_ + "/./numeri.pdf"), cartella_ + "numeri.pdf",
+         static_cast<fs::perms>(0600)},
+        {"numeri -o " + pt::Quote(altrove.string()), altrove, static_cast<fs::perms>(0644)},
+    };
+    for (const auto& c : casi) {
+        const EsitoComando e = EseguiShell(*ambiente_, "umask 022; " + std::string(ORVANTA_CLI) +
+                                                           " stampa " + c.argomenti);
+        ASSERT_EQ(e.stato, 0) << c.argomenti << ": " << e.errori;
+        EXPECT_EQ(fs::status(c.file).permissions(), c.permessi) << c.argomenti;
+    }
+}
+
+// Without the desktop's opener the print is written all the same, and the message names
+// what is missing and where the print is, not the print as if it were the file missing.
+TEST_F(ComandoStampa, ApriSenzaXdgOpenNominaCioCheManca)
+{
+    const fs::path vuota = ambiente_->Radice() / "vuota";
+    fs::create_directory(vuota);
+    const EsitoComando e =
+        EseguiShell(*ambiente_, "PATH=" + ParolaShell(vuota.string()) + " " +
+                                    std::string(ORVANTA_CLI) + " stampa canto Inferno 3 --apri");
+    EXPECT_EQ(e.stato, 1);
+    const std::string file = cartella_ + "Inferno_3.pdf";
+    EXPECT_EQ(e.errori, "orvanta-cli: xdg-open: File o cartella inesistente: nessun programma per "
+                        "aprire i PDF; la stampa \xC3\xA8 nel file " +
+                            file + "\n");
+    EXPECT_EQ(PagineVerificate(file), 1);
+}
+
 } // namespace

@@ -13,4 +13,9 @@ std::string TestoRigaComando(int argc, const char* const* argv);
 // exactly "/t" (case-sensitive, nothing trimmed, no further argument).
 bool SoloTerzina(const std::string& rigaComando);
 
+// What a command line asks before any work: a text on the standard output when its one
+// argument is "-h" or "--help" (the usage) or "-v" or "--version"; else the work itself.
+enum class RichiestaRiga { Lavoro, Aiuto, Versione };
+RichiestaRiga RichiestaDallaRiga(int argc, const char* const* argv);
+
 } // namespace orvanta::core

@@ -47,7 +47,15 @@ public:
         return testi.takeFirst();
     }
 
+    // The next of `nomiFile`, or a cancelled dialog when none is left.
+    QString FileDaSalvare(QWidget*, const QString& titolo, const QString& proposto) override
+    {
+        richieste.append(titolo + "|" + proposto);
+        return nomiFile.isEmpty() ? QString() : nomiFile.takeFirst();
+    }
+
     QList<orvanta::views::Risposta> risposte; // answers to give, in order (then Ok)
+    QList<QString> nomiFile;                  // files to choose in save dialogs, in order
     QList<QString> testi;                     // texts to type into input boxes, in order
     QList<MessaggioMostrato> messaggi;
     QList<QString> richieste;
