@@ -22,6 +22,9 @@ BOTTONE = 25
 # one step smaller and keeps its last two columns empty, so the last one loses nothing.
 STRISCIA = (273, 75)
 DISEGNO = BOTTONE - 1
+# The strips by the screen density they are for: the second one, twice as large in every
+# direction, is drawn from the same figures for screens of two device pixels to the pixel.
+STRISCE = {"toolbar.png": 1, "toolbar@2x.png": 2}
 
 CONTORNO = (48, 36, 32)
 CARTA = (250, 244, 226)
@@ -167,39 +170,42 @@ def fuori_dai_grigi_di_sistema(rgb):
     return rgb
 
 
-def stati(figura):
-    """The normal (grey), hover (colour) and disabled (light grey) images of a button.
+def stati(figura, scala):
+    """The normal (grey), hover (colour) and disabled (light grey) images of a button,
+    `scala` times the button's size.
 
     Edges are hard against the face colour: a half-covered pixel blended with grey would
     keep that grey when the toolbar turns the face to another colour.
     """
-    colore = figura.immagine(DISEGNO)
-    immagini = [Image.new("RGB", (BOTTONE, BOTTONE), FACCIA) for _ in range(3)]
+    lato, disegno = BOTTONE * scala, DISEGNO * scala
+    colore = figura.immagine(disegno)
+    immagini = [Image.new("RGB", (lato, lato), FACCIA) for _ in range(3)]
     pn, ph, pd = (i.load() for i in immagini)
     pc = colore.load()
-    # Columns 23 and 24 stay empty; one row down centres the picture vertically.
-    for y in range(DISEGNO):
-        for x in range(DISEGNO - 1):
+    # The last two columns (at 1x) stay empty; one row down centres the picture vertically.
+    for y in range(disegno):
+        for x in range(disegno - scala):
             r, g, b, a = pc[x, y]
             if a < 128:
                 continue
             v = grigio((r, g, b))
             chiaro = round(150 + 0.40 * v)
-            ph[x, y + 1] = fuori_dai_grigi_di_sistema((r, g, b))
-            pn[x, y + 1] = fuori_dai_grigi_di_sistema((v, v, v))
-            pd[x, y + 1] = fuori_dai_grigi_di_sistema((chiaro, chiaro, chiaro))
+            ph[x, y + scala] = fuori_dai_grigi_di_sistema((r, g, b))
+            pn[x, y + scala] = fuori_dai_grigi_di_sistema((v, v, v))
+            pd[x, y + scala] = fuori_dai_grigi_di_sistema((chiaro, chiaro, chiaro))
     normale, sopra, disattivato = immagini
     return normale, sopra, disattivato
 
 
-def striscia():
-    img = Image.new("RGB", STRISCIA, FACCIA)
+def striscia(scala):
+    larghezza, lato = STRISCIA[0] * scala, BOTTONE * scala
+    img = Image.new("RGB", (larghezza, STRISCIA[1] * scala), FACCIA)
     for i, disegna in enumerate(BOTTONI):
         f = Figura(BOTTONE)
         disegna(f)
-        for riga, immagine in enumerate(stati(f)):
-            img.paste(immagine.crop((0, 0, min(BOTTONE, STRISCIA[0] - i * BOTTONE), BOTTONE)),
-                      (i * BOTTONE, riga * BOTTONE))
+        for riga, immagine in enumerate(stati(f, scala)):
+            img.paste(immagine.crop((0, 0, min(lato, larghezza - i * lato), lato)),
+                      (i * lato, riga * lato))
     return img
 
 
@@ -292,7 +298,8 @@ def principale():
         immagine.save(percorso, optimize=True)
         scritti.append(nome)
 
-    salva("toolbar.png", striscia())
+    for nome, scala in STRISCE.items():
+        salva(nome, striscia(scala))
     for nome, (disegna, lato) in ICONE.items():
         f = Figura(lato)
         disegna(f)

@@ -42,9 +42,9 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
     cornice->setFont(widgets::FontSans(8.25));
 
     auto* ritratto = new QLabel(cornice);
-    ritratto->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto)
-                            .scaled(widgets::Px(1260), widgets::Px(1372), Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation));
+    ritratto->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaRitratto),
+                                                ritratto->devicePixelRatioF(),
+                                                QSize(widgets::Px(1260), widgets::Px(1372))));
     ritratto->setGeometry(widgets::RettangoloTwips(240, 360, 1260, 1372));
 
     Label1[0] = views::Etichetta(cornice, QStringLiteral("Vorlano Belmurri"),
@@ -99,8 +99,9 @@ About::About(const core::Impostazioni& impostazioni, QWidget* genitore)
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* ornamento = new QLabel(funzionalita);
-    ornamento->setPixmap(widgets::ImmagineRisorsa(core::RisorsaFregio)
-                             .scaledToWidth(widgets::Px(3390), Qt::SmoothTransformation));
+    ornamento->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaFregio),
+                                                 ornamento->devicePixelRatioF(),
+                                                 QSize(widgets::Px(3390), QWIDGETSIZE_MAX)));
     ornamento->setGeometry(widgets::RettangoloTwips(150, 4200, 3390, 900));
     ornamento->setAlignment(Qt::AlignCenter);
 

@@ -198,7 +198,8 @@ Principale::Principale(core::StatoApplicazione& stato, const core::Impostazioni&
     picCoolBar = new widgets::clsCoolbar(centro);
     picCoolBar->setObjectName(QStringLiteral("picCoolBar"));
     picCoolBar->setFont(widgets::FontSans(8.25));
-    picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")));
+    picCoolBar->Create(QImage(QStringLiteral(":/toolbar.png")),
+                       QImage(QStringLiteral(":/toolbar@2x.png")));
     AllestisciBarra(*picCoolBar);
     connect(picCoolBar, &widgets::clsCoolbar::ButtonClicked, this, &Principale::Esegui);
     comandoStampa = [this](core::Vista vista, QWidget* widget) {

@@ -32,9 +32,9 @@ Splash::Splash(const core::Impostazioni& impostazioni, QWidget* genitore)
     bordo->setGeometry(rect());
 
     auto* ritratto = new QLabel(this);
-    ritratto->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto)
-                            .scaled(widgets::Px(1260), widgets::Px(1372), Qt::KeepAspectRatio,
-                                    Qt::SmoothTransformation));
+    ritratto->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaRitratto),
+                                                ritratto->devicePixelRatioF(),
+                                                QSize(widgets::Px(1260), widgets::Px(1372))));
     ritratto->setGeometry(widgets::Px(180), widgets::Px(240), widgets::Px(1260), widgets::Px(1372));
 
     const QColor faccia = QGuiApplication::palette().color(QPalette::Button);

@@ -123,7 +123,8 @@ Numeri::Numeri(QWidget* genitore) : QWidget(genitore)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
+    Image1->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaRitratto),
+                                              Image1->devicePixelRatioF()));
     Image1->setGeometry(widgets::RettangoloTwips(2160, 4620, 840, 915));
     NominaControlli(this, nomiAccessibili);
 }

@@ -416,10 +416,12 @@ void Orvanta::AggiornaAzioniNote()
 namespace {
 
 // The mark before a verse: a ribbon for its bookmark, a small sheet with lines for its
-// note; blank room for either when it has none, so that every verse starts alike.
-QIcon Segno(bool nota, bool segnalibro, QSize dimensione)
+// note; blank room for either when it has none, so that every verse starts alike. Drawn at
+// the screen's density, so that its lines stay thin and sharp on a dense screen.
+QIcon Segno(bool nota, bool segnalibro, QSize dimensione, qreal rapporto)
 {
-    QPixmap segno(dimensione);
+    QPixmap segno((QSizeF(dimensione) * rapporto).toSize());
+    segno.setDevicePixelRatio(rapporto);
     segno.fill(Qt::transparent);
     QPainter p(&segno);
     p.setRenderHint(QPainter::Antialiasing);
@@ -457,9 +459,11 @@ void Orvanta::AggiornaSegni()
     const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
     const auto note = note_->Elenco(core::Genere::Nota, libro, canto);
     const auto segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
+    const QSize lato = List1->iconSize();
+    const qreal rapporto = List1->devicePixelRatioF();
     const std::array<QIcon, 4> segni{
-        Segno(false, false, List1->iconSize()), Segno(true, false, List1->iconSize()),
-        Segno(false, true, List1->iconSize()), Segno(true, true, List1->iconSize())};
+        Segno(false, false, lato, rapporto), Segno(true, false, lato, rapporto),
+        Segno(false, true, lato, rapporto), Segno(true, true, lato, rapporto)};
     std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
     std::vector<QString> suggerimenti(stato.size());
     for (const core::Annotazione& n : note) {

@@ -203,8 +203,9 @@ void Ricerca::CostruisciControlli()
 
     // Decoration only: it gives way to the controls when the window is short.
     auto* decorazione = new QLabel(this);
-    decorazione->setPixmap(widgets::ImmagineRisorsa(core::RisorsaCurva)
-                               .scaledToHeight(widgets::Px(1440), Qt::SmoothTransformation));
+    decorazione->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaCurva),
+                                                   decorazione->devicePixelRatioF(),
+                                                   QSize(QWIDGETSIZE_MAX, widgets::Px(1440))));
     decorazione->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     decorazione->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     destra->addWidget(decorazione, 1);

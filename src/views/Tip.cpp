@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 
 #include "core/sistema/avvio_automatico.h"
 #include "core/sistema/risorse.h"
@@ -81,7 +82,8 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
+    Image1->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaRitratto),
+                                              Image1->devicePixelRatioF()));
     Image1->setGeometry(widgets::RettangoloTwips(120, 90, 840, 915));
     Label3 = Etichetta(this, QStringLiteral("Vorlano Belmurri Ostrana Orvanta"),
                        widgets::FontSans(12, true), 1080, 90, 3000, 600);
@@ -108,13 +110,23 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
     bianca.setColor(QPalette::Window, Qt::white);
     bianca.setColor(QPalette::WindowText, Qt::black);
     Label2->setPalette(bianca);
-    Label1 = Etichetta(this, QString(), widgets::FontSans(11.25), 210, 1170, 4695, 1710);
+    // The verses scroll when the reader's zoom makes them taller (or a word wider) than the
+    // panel: the window keeps its size and its controls their places, and no verse is cut.
+    AreaTerzina = new QScrollArea(this);
+    AreaTerzina->setObjectName(QStringLiteral("AreaTerzina"));
+    AreaTerzina->setGeometry(widgets::RettangoloTwips(210, 1170, 4695, 1710));
+    AreaTerzina->setFrameShape(QFrame::NoFrame);
+    AreaTerzina->setWidgetResizable(true);
+    bianca.setColor(QPalette::Base, Qt::white);
+    AreaTerzina->setPalette(bianca);
+    Label1 = Etichetta(AreaTerzina, QString(), widgets::FontSans(11.25), 0, 0, 4695, 1710);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setAutoFillBackground(true);
     Label1->setPalette(bianca);
+    AreaTerzina->setWidget(Label1);
     // The keys act wherever the focus is in the window.
     new Zoom(Label1, this, "zoom.terzina", 11.25);
 

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace orvanta::views {
 
@@ -58,10 +59,11 @@ private:
     // The controls, private: the tests find each control by its object name, which is its
     // member's name ("Command10" and "Command11" for a member array's).
     QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr; // the three verses
-    QLabel* Label2 = nullptr; // the white panel behind them
-    QLabel* Label3 = nullptr; // the heading
-    QLabel* Label4 = nullptr; // the reference line
+    QScrollArea* AreaTerzina = nullptr; // scrolls the verses when they outgrow the panel
+    QLabel* Label1 = nullptr;           // the three verses
+    QLabel* Label2 = nullptr;           // the white panel behind them
+    QLabel* Label3 = nullptr;           // the heading
+    QLabel* Label4 = nullptr;           // the reference line
     std::array<QFrame*, 2> Shape1{};
     QListWidget* List1 = nullptr; // the verses of the canto drawn, never shown
     QCheckBox* Check1 = nullptr;

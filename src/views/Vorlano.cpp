@@ -49,7 +49,8 @@ Vorlano::Vorlano(QWidget* genitore) : QWidget(genitore)
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(widgets::ImmagineRisorsa(core::RisorsaRitratto));
+    Image1->setPixmap(widgets::ImmagineNitida(widgets::ImmagineRisorsa(core::RisorsaRitratto),
+                                              Image1->devicePixelRatioF()));
     corpo->addWidget(Image1, 0, Qt::AlignTop);
 
     const QFont testo = widgets::FontSans(9.75);

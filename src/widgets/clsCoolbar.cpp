@@ -112,9 +112,10 @@ QString clsCoolbar::Version()
     return QStringLiteral("1.0");
 }
 
-void clsCoolbar::Create(const QImage& master)
+void clsCoolbar::Create(const QImage& master, const QImage& master2x)
 {
     picMaster = master.convertToFormat(QImage::Format_RGB32);
+    picMaster2x = master2x.isNull() ? QImage() : master2x.convertToFormat(QImage::Format_RGB32);
     QFont carattere = font();
     carattere.setBold(false);
     setFont(carattere);
@@ -452,18 +453,23 @@ void clsCoolbar::ApplySystemColours()
 {
     colori = ColoriCorrenti();
     picBMP = picMaster;
-    if (!coloriDiSistema || picBMP.isNull())
+    picBMP2x = picMaster2x;
+    if (!coloriDiSistema)
         return;
     const std::pair<QRgb, QColor> sostituzioni[] = {
         {qRgb(192, 192, 192), colori.face},
         {qRgb(128, 128, 128), colori.shadow},
         {qRgb(255, 255, 255), colori.highlight},
     };
-    for (const auto& [vecchio, nuovo] : sostituzioni) {
-        QImage scratch(picBMP.size(), QImage::Format_RGB32);
-        scratch.fill(nuovo);
-        TransparentBlit(scratch, picBMP, vecchio);
-        picBMP = scratch;
+    for (QImage* striscia : {&picBMP, &picBMP2x}) {
+        if (striscia->isNull())
+            continue;
+        for (const auto& [vecchio, nuovo] : sostituzioni) {
+            QImage scratch(striscia->size(), QImage::Format_RGB32);
+            scratch.fill(nuovo);
+            TransparentBlit(scratch, *striscia, vecchio);
+            *striscia = scratch;
+        }
     }
 }
 
@@ -558,11 +564,22 @@ void clsCoolbar::DisegnaPulsante(QPainter& pittore, int i) const
     const QPoint posto(r.left() + Centra(r.width() - bitmap.width()) + spostamento.x(),
                        r.top() + CimaBitmap + spostamento.y());
     const int riga = !pulsante.enabled ? 2 : sotto ? 1 : 0;
-    const QRect sorgente(QPoint((i - 1) * bitmap.width(), riga * bitmap.height()), bitmap);
+    // A dense screen takes the pictures from the strip drawn at twice the size, pixel for
+    // pixel at a ratio of 2; at any ratio the strip does not match exactly they are scaled
+    // smoothly rather than pixel-doubled.
+    const qreal rapporto = devicePixelRatioF();
+    const int scala = rapporto > 1 && !picBMP2x.isNull() ? 2 : 1;
+    const QImage& striscia = scala == 2 ? picBMP2x : picBMP;
+    const QRect sorgente(QPoint((i - 1) * bitmap.width(), riga * bitmap.height()) * scala,
+                         bitmap * scala);
     // The last picture of a strip may be cut narrower than the others.
-    const QRect copiabile = sorgente & picBMP.rect();
-    if (!copiabile.isEmpty())
-        pittore.drawImage(posto + (copiabile.topLeft() - sorgente.topLeft()), picBMP, copiabile);
+    const QRect copiabile = sorgente & striscia.rect();
+    if (!copiabile.isEmpty()) {
+        pittore.setRenderHint(QPainter::SmoothPixmapTransform, rapporto != scala);
+        const QRectF destinazione(posto + QPointF(copiabile.topLeft() - sorgente.topLeft()) / scala,
+                                  QSizeF(copiabile.size()) / scala);
+        pittore.drawImage(destinazione, striscia, copiabile);
+    }
 
     if (!mostraTesto)
         return;

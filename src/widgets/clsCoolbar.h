@@ -28,7 +28,9 @@ public:
 
     // Binds the image strip: one row of button pictures per state (normal, under the mouse,
     // disabled), button i's picture at x = (i - 1) x the picture width. Then redraws.
-    void Create(const QImage& picMaster);
+    // picMaster2x, when given, is the same strip drawn at twice the size: on a screen of
+    // more than one device pixel to the pixel the pictures come from it.
+    void Create(const QImage& picMaster, const QImage& picMaster2x = QImage());
 
     // Appends a button, numbered from 1 in the order of the calls, enabled; with captions
     // shown the big buttons grow to hold the caption in the bar's current font.
@@ -154,8 +156,11 @@ private:
     bool coloriDiSistema = true;
 
     Colori colori;
+    // The strips as given and as recoloured, at 1x and at 2x.
     QImage picMaster;
     QImage picBMP;
+    QImage picMaster2x;
+    QImage picBMP2x;
     QTimer tmr;
     std::unique_ptr<frmToolTip> suggerimento;
 

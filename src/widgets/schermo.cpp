@@ -37,4 +37,16 @@ QPixmap ImmagineRisorsa(int id)
     return immagine;
 }
 
+QPixmap ImmagineNitida(const QPixmap& immagine, qreal rapporto, QSize logica)
+{
+    const QSize dispositivo =
+        (QSizeF(logica.isValid() ? logica : immagine.size()) * rapporto).toSize();
+    QPixmap nitida =
+        immagine.isNull() || dispositivo == immagine.size()
+            ? immagine
+            : immagine.scaled(dispositivo, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    nitida.setDevicePixelRatio(rapporto);
+    return nitida;
+}
+
 } // namespace orvanta::widgets

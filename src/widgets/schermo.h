@@ -28,4 +28,11 @@ QFont FontSerif(double punti);
 // A picture from the program's resources (103 to 105), empty when it is missing.
 QPixmap ImmagineRisorsa(int id);
 
+// The picture shown at `logica` (logical pixels, its proportions kept inside them) on a
+// screen of `rapporto` device pixels to the pixel: scaled smoothly, once, straight to the
+// device pixels it covers, so that a dense screen shows it soft rather than pixel-doubled.
+// An invalid `logica` is the picture's own size; at a ratio of 1 and the picture's own size
+// it is the picture untouched.
+QPixmap ImmagineNitida(const QPixmap& immagine, qreal rapporto, QSize logica = QSize());
+
 } // namespace orvanta::widgets

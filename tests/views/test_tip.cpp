@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/sistema/avvio_automatico.h"
@@ -15,6 +18,7 @@
 #include "support/gui/navigazione_registrata.h"
 #include "views/Tip.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -128,6 +132,58 @@ private slots:
             QVERIFY2(testo + 12 <= p->width(), qPrintable(p->text()));
             QVERIFY(tip.rect().contains(p->geometry()));
         }
+    }
+
+    // At any zoom the whole tercet can be read: the label holds all its wrapped lines (and
+    // its longest word), and what the window does not show at once a scroll area around
+    // the label reaches; the window stays on the screen.
+    void terzinaInteraAdOgniZoom_data()
+    {
+        QTest::addColumn<int>("passi");
+        QTest::addColumn<double>("punti");
+        QTest::newRow("propria") << 0 << 11.25;
+        QTest::newRow("piu-piccola") << -10 << 8.0;
+        QTest::newRow("massima") << 40 << 48.0;
+    }
+    void terzinaInteraAdOgniZoom()
+    {
+        QFETCH(int, passi);
+        QFETCH(double, punti);
+        QVERIFY(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+        NavigazioneRegistrata nav;
+        int estrazione = 0;
+        // The longest tercet of the built-in text.
+        orvanta::views::Tip tip(nav, std::make_unique<GeneratoreDato>([&estrazione](int, int) {
+                                    return ++estrazione == 1 ? 50 : 31;
+                                }));
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        for (int i = 0; i < std::abs(passi); ++i)
+            QTest::keyClick(&tip, passi > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        auto* Label1 = Controllo<QLabel>(tip, "Label1");
+        QCOMPARE(Label1->font().pointSizeF(), punti);
+        QTest::qWait(50);
+
+        QVERIFY2(Label1->heightForWidth(Label1->width()) <= Label1->height(),
+                 "the label cuts its last lines");
+        QVERIFY2(Label1->minimumSizeHint().width() <= Label1->width(), "a word is cut");
+        const QRect nellaFinestra(Label1->mapTo(&tip, QPoint(0, 0)), Label1->size());
+        if (!tip.rect().contains(nellaFinestra)) {
+            QScrollArea* area = nullptr;
+            for (QWidget* w = Label1->parentWidget(); w && !area; w = w->parentWidget())
+                area = qobject_cast<QScrollArea*>(w);
+            QVERIFY2(area, "the tercet is cut by the window and nothing scrolls it");
+            QVERIFY(tip.rect().contains(QRect(area->mapTo(&tip, QPoint(0, 0)), area->size())));
+            QVERIFY(area->viewport()->height() + area->verticalScrollBar()->maximum() >=
+                    Label1->height());
+            QVERIFY(area->viewport()->width() + area->horizontalScrollBar()->maximum() >=
+                    Label1->width());
+            // The verses' last line is reached.
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            const QPoint fondo = Label1->mapTo(area->viewport(), QPoint(0, Label1->height()));
+            QVERIFY(fondo.y() <= area->viewport()->height());
+        }
+        QVERIFY(tip.screen()->availableGeometry().contains(tip.geometry()));
     }
 
     void terzinaForzata_data()
