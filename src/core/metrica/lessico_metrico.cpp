@@ -14,7 +14,8 @@ namespace {
 
 // clang-format off
 // Proparoxytones (the rule stresses the next-to-last syllable) and words whose stressed i or
-// u stands beside another vowel, which the rule would join with it.
+// u stands beside another vowel, which the rule would join with it. The capital opens the
+// stressed syllable.
 constexpr std::array eccezioni{
     "Abito", "Agile", "Alito", "Angelo", "Angeli", "Angoli", "Angolo", "Anima",
     "Anime", "Animo", "Animi", "Arbitro", "Arbore", "Ardere", "Aspide", "Attimo",
@@ -36,7 +37,7 @@ constexpr std::array eccezioni{
     "Termine", "Termini", "Titolo", "Torbido", "Torbida", "Tremito", "Ultimo", "Ultima",
     "Ultime", "Ultimi", "Umile", "Umili", "Unico", "Unica", "Utile", "Vedova", "Vendere",
     "Vergine", "Vincere", "Vipera", "Vipere", "Vivere", "Volgere", "Volgono", "Vomere",
-    "aIta", "aIuto", "Eccomi", "laUde", "paUra", "paUre", "reIna", "ruIna", "ruIne",
+    "aIta", "aIuto", "caIna", "Eccomi", "laUde", "paUra", "paUre", "reIna", "ruIna", "ruIne",
     "ambedUe", 
 };
 
@@ -114,8 +115,12 @@ std::optional<std::size_t> AccentoEccezione(std::string_view parola)
     static const std::vector<Voce> voci = [] {
         std::vector<Voce> v;
         for (const std::string_view e : eccezioni) {
-            const auto maiuscola = std::ranges::find_if(
+            // The capital is the stressed vowel, or the consonant that opens its syllable.
+            auto maiuscola = std::ranges::find_if(
                 e, [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; });
+            maiuscola = std::find_if(maiuscola, e.end(), [](char c) {
+                return std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
+            });
             v.push_back({Minuscole(e), static_cast<std::size_t>(maiuscola - e.begin())});
         }
         std::ranges::sort(v, {}, &Voce::parola);

@@ -84,6 +84,7 @@ constexpr float costoSineresiBreve = 1.0f;      // "mio", "Dio", "io", "via" as 
 constexpr float costoSineresi = 1.5f;
 constexpr float costoIpotesiTonicaDopoCG = 1.5f; // "-cìa", "-gìa": the i usually only marks the sound
 constexpr float costoSdrucciolaIncerta = 0.6f; // "pòsano" rather than "posàno"
+constexpr float costoVirgolettaFinale = 0.3f;  // "intràte'" rather than "intratè'"
 constexpr float costoSoloQuarta = 0.3f;          // a minore without a stress on 7 or 8
 constexpr float costoSenzaCesura = 5.0f;         // ten positions, no stress on 4 or 6
 // clang-format on
@@ -315,14 +316,25 @@ void Accento(Lavoro& w, Parola& p, bool ultima)
                     p.alternativa = static_cast<int>(vocali[k]);
         }
         // Within the syllable: its strong vowel, else the u ("lui", "cui"), else the first.
-        scelta = gruppo[g];
-        for (std::size_t k = gruppo[g]; k < gruppo[g + 1]; ++k)
-            if (!Debole(w.car[vocali[k]].base))
-                scelta = k;
-        if (Debole(w.car[vocali[scelta]].base))
+        const auto tonicaDel = [&](std::size_t g) {
+            std::size_t t = gruppo[g];
             for (std::size_t k = gruppo[g]; k < gruppo[g + 1]; ++k)
-                if (w.car[vocali[k]].base == 'u')
-                    scelta = k;
+                if (!Debole(w.car[vocali[k]].base))
+                    t = k;
+            if (Debole(w.car[vocali[t]].base))
+                for (std::size_t k = gruppo[g]; k < gruppo[g + 1]; ++k)
+                    if (w.car[vocali[k]].base == 'u')
+                        t = k;
+            return t;
+        };
+        scelta = tonicaDel(g);
+        // The apostrophe after the verse's last vowel cuts the word short ("udi'") or
+        // closes a quotation opened verses before ("ch'intrate'").
+        if (ultima && p.apostrofoFinale && ultimaLettera.tipo == Tipo::Vocale && ng > 1 &&
+            !discendente) {
+            p.alternativa = static_cast<int>(vocali[tonicaDel(ultimo - 1)]);
+            p.costoAlternativa = costoVirgolettaFinale;
+        }
         // One syllable weak + strong that ends the word on its vowel: "mio", "Dio", "via".
         if (nv == 2 && ng == 1 && Debole(w.car[vocali[0]].base) && !Debole(w.car[vocali[1]].base) &&
             vocali[1] == p.fine - 1 && finisceInVocale)
