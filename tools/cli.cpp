@@ -32,6 +32,10 @@ const Comando comandi[] = {
     {"rime", "rime DESINENZA | rime --verso RIF   i gruppi di rima", orvanta::cli::ComandoRime},
     {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")",
      orvanta::cli::ComandoVerso},
+    {"metrica",
+     "metrica RIF | metrica --sillabe [RIF | LIBRO [CANTO]] | metrica --statistiche | metrica "
+     "--cerca FIGURA|TIPO|SCHEMA   la metrica dei versi: sillabe, figure, accenti",
+     orvanta::cli::ComandoMetrica},
     {"note",
      "note AZIONE   le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli "
      "note per l'uso)",

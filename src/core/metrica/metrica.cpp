@@ -83,7 +83,7 @@ constexpr float costoDieresi = 3.0f; // the text marks most of its own
 constexpr float costoSineresiBreve = 1.0f;      // "mio", "Dio", "io", "via" as one syllable
 constexpr float costoSineresi = 1.5f;
 constexpr float costoIpotesiTonicaDopoCG = 1.5f; // "-cìa", "-gìa": the i usually only marks the sound
-constexpr float costoSdrucciolaIncerta = 0.6f; // "pòsano" rather than "posàno"
+constexpr float costoSdrucciolaIncerta = 1.6f; // "pòsano" rather than "posàno"
 constexpr float costoVirgolettaFinale = 0.3f;  // "intràte'" rather than "intratè'"
 constexpr float costoSoloQuarta = 0.3f;          // a minore without a stress on 7 or 8
 constexpr float costoSenzaCesura = 5.0f;         // ten positions, no stress on 4 or 6
@@ -449,14 +449,17 @@ void Posti(Lavoro& w)
                                                          return w.car[x.lettera].parola == a.parola;
                                                      }) == 2 ||
                                pb.lettera + 1 == w.parole[a.parola].fine;
-            switch (TipoCoppia(a, b, pa.tonica, pb.tonica)) {
+            // At the end of the verse a vowel after the last stress is a syllable of its own:
+            // "co-lù-i", "tro-và-i".
+            const bool fineVerso = pa.tonica && a.parola + 1u == w.parole.size();
+            switch (fineVerso ? Coppia::Iato : TipoCoppia(a, b, pa.tonica, pb.tonica)) {
             case Coppia::Dittongo:
                 g.unisci = 0;
                 g.separa = costoDieresi;
                 g.figuraSepara = static_cast<std::int8_t>(Figura::Dieresi);
                 break;
             case Coppia::Iato:
-                g.unisci = breve ? costoSineresiBreve : costoSineresi;
+                g.unisci = fineVerso ? infinito : breve ? costoSineresiBreve : costoSineresi;
                 g.figuraUnisci = static_cast<std::int8_t>(Figura::Sineresi);
                 break;
             case Coppia::DieresiSegnata:
