@@ -74,6 +74,7 @@ TEST(Metrica, LeSillabeDelleParole)
         {"poeta", "|po|e|ta"},            // two strong vowels: hiatus
         {"paura", "|pa|u|ra"},            // a stressed i or u beside a vowel: hiatus
         {"mio", "|mi|o"},
+        {"colui", "|co|lui"},
         {"perché", "|per|ché"},           // an accented vowel
         {"città", "|cit|tà"},
         {"più", "|più"},
@@ -86,8 +87,11 @@ TEST(Metrica, LeSillabeDelleParole)
         {"ch'i'", "|ch'i'"},
     };
     // clang-format on
+    // Each word is followed by another, so that no vowel of it stands at the verse's end,
+    // where a vowel after the stress is always a syllable ("colù-i").
     for (const auto& [parola, sillabe] : casi)
-        EXPECT_EQ(Sillabato(parola), sillabe) << parola;
+        EXPECT_EQ(Sillabato(std::string(parola) + " con"), std::string(sillabe) + " |con")
+            << parola;
 }
 
 struct CasoManuale {
@@ -123,6 +127,10 @@ TEST(Metrica, VersiDelManuale)
         {"con la soave armonïa del canto",
          "|con |la |so|a|ve ar|mo|nï|a |del |can|to", "dieresi 8",
          "4-7-10", TipoVerso::AMinore, Uscita::Piana},
+        // The vowel after the last stress counts: "co-lù-i", a verse piano.
+        {"e non trovai la pace di colui",
+         "|e |non |tro|vai |la |pa|ce |di |co|lu|i", "",
+         "4-6-10", TipoVerso::AMinore, Uscita::Piana},
         {"colei che è più bella d'ogni cosa",
          "|co|lei |che |è |più |bel|la |d'o|gni |co|sa", "dialefe 4",
          "2-4-5-6-8-10", TipoVerso::AMinore, Uscita::Piana},

@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace orvanta::core {
@@ -99,21 +101,26 @@ std::string Minuscole(std::string_view parola)
 
 Terminazione TerminazioneParola(std::string_view parola)
 {
-    for (const Finale& f : finali)
-        if (parola.size() > f.finale.size() && parola.back() == f.finale.back() &&
-            parola.ends_with(f.finale))
+    // The endings by their last letter, in the table's order.
+    static const std::array<std::vector<Finale>, 256> perUltima = [] {
+        std::array<std::vector<Finale>, 256> t;
+        for (const Finale& f : finali)
+            t[static_cast<unsigned char>(f.finale.back())].push_back(f);
+        return t;
+    }();
+    if (parola.empty())
+        return Terminazione::Regola;
+    for (const Finale& f : perUltima[static_cast<unsigned char>(parola.back())])
+        if (parola.size() > f.finale.size() && parola.ends_with(f.finale))
             return f.terminazione;
     return Terminazione::Regola;
 }
 
 std::optional<std::size_t> AccentoEccezione(std::string_view parola)
 {
-    struct Voce {
-        std::string parola;
-        std::size_t accento;
-    };
-    static const std::vector<Voce> voci = [] {
-        std::vector<Voce> v;
+    // Looked up for most words of every verse: a hash of the words in small letters.
+    static const std::unordered_map<std::string, std::size_t> voci = [] {
+        std::unordered_map<std::string, std::size_t> v;
         for (const std::string_view e : eccezioni) {
             // The capital is the stressed vowel, or the consonant that opens its syllable.
             auto maiuscola = std::ranges::find_if(
@@ -121,27 +128,24 @@ std::optional<std::size_t> AccentoEccezione(std::string_view parola)
             maiuscola = std::find_if(maiuscola, e.end(), [](char c) {
                 return std::string_view("aeiouAEIOU").find(c) != std::string_view::npos;
             });
-            v.push_back({Minuscole(e), static_cast<std::size_t>(maiuscola - e.begin())});
+            v.emplace(Minuscole(e), static_cast<std::size_t>(maiuscola - e.begin()));
         }
-        std::ranges::sort(v, {}, &Voce::parola);
         return v;
     }();
-    const auto it = std::ranges::lower_bound(voci, parola, {}, &Voce::parola);
-    if (it == voci.end() || it->parola != parola)
+    if (parola.size() < 4)
         return std::nullopt;
-    return it->accento;
+    static thread_local std::string chiave;
+    chiave.assign(parola);
+    const auto it = voci.find(chiave);
+    if (it == voci.end())
+        return std::nullopt;
+    return it->second;
 }
 
 bool ParolaAtona(std::string_view parola)
 {
-    if (parola.size() > 6)
-        return false;
-    static const std::vector<std::string_view> parole = [] {
-        std::vector<std::string_view> v(atone.begin(), atone.end());
-        std::ranges::sort(v);
-        return v;
-    }();
-    return std::ranges::binary_search(parole, parola);
+    static const std::unordered_set<std::string_view> parole(atone.begin(), atone.end());
+    return parola.size() <= 6 && parole.contains(parola);
 }
 
 } // namespace orvanta::core

@@ -114,6 +114,7 @@ struct Parola {
     int alternativa = -1;
     float costoAlternativa = 0;
     bool liberaI = false;
+    std::uint8_t vocali = 0;  // syllabic vowels
     bool tronca = false;      // stressed on its last syllable
     bool primaTonica = false; // stressed on its first syllable
 };
@@ -141,7 +142,9 @@ struct Lavoro {
     std::vector<Posto> posti;
     std::vector<Giunto> giunti;
     std::vector<bool> unisci;
-    std::vector<bool> migliore;
+    std::vector<bool> migliore; // the joins of the best reading so far, with its vowels
+    std::vector<Posto> postiMigliori;
+    std::vector<Giunto> giuntiMigliori;
     std::string chiave;
     std::vector<int> fineParola; // the syllable where each word ends
     bool cesura = false;         // the reading chosen stresses the fourth or the sixth
@@ -267,6 +270,7 @@ void Accento(Lavoro& w, Parola& p, bool ultima)
         if (c.tipo == Tipo::Vocale && c.segno == Segno::Accento)
             scritto = static_cast<int>(j);
     }
+    p.vocali = static_cast<std::uint8_t>(nv);
     if (nv == 0)
         return;
     const std::size_t lunghezza = w.chiave.size();
@@ -444,11 +448,8 @@ void Posti(Lavoro& w)
             }
         } else if (a.parola == b.parola) {
             g.confine = w.car[pa.lettera + 1].pos;
-            const bool breve = std::ranges::count_if(w.posti,
-                                                     [&](const Posto& x) {
-                                                         return w.car[x.lettera].parola == a.parola;
-                                                     }) == 2 ||
-                               pb.lettera + 1 == w.parole[a.parola].fine;
+            const bool breve =
+                w.parole[a.parola].vocali == 2 || pb.lettera + 1 == w.parole[a.parola].fine;
             // At the end of the verse a vowel after the last stress is a syllable of its own:
             // "co-lù-i", "tro-và-i".
             const bool fineVerso = pa.tonica && a.parola + 1u == w.parole.size();
@@ -689,7 +690,6 @@ void Scandisci(std::string_view verso, Scansione& scansione)
         return costo;
     };
     float meglio = infinito;
-    unsigned scelta = 0;
     bool cesura = false;
     if (verso.size() <= 400) {
         for (unsigned ipotesi = 0; ipotesi < (1u << na); ++ipotesi) {
@@ -701,21 +701,25 @@ void Scandisci(std::string_view verso, Scansione& scansione)
             const float costo = applica(ipotesi) + Scegli(w);
             if (costo < meglio) {
                 meglio = costo;
-                scelta = ipotesi;
                 cesura = w.cesura;
                 w.migliore = w.unisci;
+                w.postiMigliori = w.posti;
+                w.giuntiMigliori = w.giunti;
             }
             if (meglio == 0) // nothing can be cheaper
                 break;
         }
     }
-    applica(scelta);
     if (meglio == infinito) {
+        applica(0);
         // No reading of ten positions: the plain one, every join its cheapest way.
         w.unisci.assign(w.giunti.size(), false);
         for (std::size_t k = 0; k < w.giunti.size(); ++k)
             w.unisci[k] = w.giunti[k].unisci < w.giunti[k].separa;
         w.migliore = w.unisci;
+    } else {
+        w.posti.swap(w.postiMigliori);
+        w.giunti.swap(w.giuntiMigliori);
     }
     w.unisci = w.migliore;
     Componi(w, verso, meglio != infinito && cesura, scansione);
