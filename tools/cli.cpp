@@ -33,8 +33,8 @@ const Comando comandi[] = {
     {"verso", "verso [--terzina] RIF   il verso citato (per esempio \"Inf. V 100\")",
      orvanta::cli::ComandoVerso},
     {"metrica",
-     "metrica RIF | metrica --sillabe [RIF | LIBRO [CANTO]] | metrica --statistiche | metrica "
-     "--cerca FIGURA|TIPO|SCHEMA   la metrica dei versi: sillabe, figure, accenti",
+     "metrica RIF | metrica --sillabe [<RIF o LIBRO [CANTO]>] | metrica --statistiche | "
+     "metrica --cerca <FIGURA o TIPO o SCHEMA>   la metrica dei versi: sillabe, figure, accenti",
      orvanta::cli::ComandoMetrica},
     {"note",
      "note AZIONE   le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli "

@@ -79,7 +79,11 @@ int Dettaglio(std::string_view testo)
         const core::SillabaMetrica& sillaba = s.sillabe[i];
         uscita +=
             (i < 9 ? "   " : "  ") + std::to_string(i + 1) + (sillaba.accentata ? " * " : "   ");
-        core::AggiungiDaLatin1(uscita, verso.substr(sillaba.inizio, sillaba.fine - sillaba.inizio));
+        std::string_view testo = verso;
+        testo = testo.substr(sillaba.inizio, sillaba.fine - sillaba.inizio);
+        while (testo.ends_with(' '))
+            testo.remove_suffix(1);
+        core::AggiungiDaLatin1(uscita, testo);
         for (const core::FiguraMetrica& f : s.figure)
             if (f.sillaba == i)
                 uscita.append("   ").append(core::NomeFigura(f.figura));
