@@ -39,7 +39,7 @@ constexpr std::array eccezioni{
     "Termine", "Termini", "Titolo", "Torbido", "Torbida", "Tremito", "Ultimo", "Ultima",
     "Ultime", "Ultimi", "Umile", "Umili", "Unico", "Unica", "Utile", "Vedova", "Vendere",
     "Vergine", "Vincere", "Vipera", "Vipere", "Vivere", "Volgere", "Volgono", "Vomere",
-    "aIta", "aIuto", "caIna", "Eccomi", "laUde", "paUra", "paUre", "reIna", "ruIna", "ruIne",
+    "aIta", "aIuto", "caIna", "mbedUe", "amendUe", "Eccomi", "laUde", "paUra", "paUre", "reIna", "ruIna", "ruIne",
     "ambedUe", 
 };
 
@@ -86,6 +86,9 @@ constexpr std::array finali{
     Finale{"con", Terminazione::PenultimaTronca}, Finale{"ser", Terminazione::PenultimaTronca},
     Finale{"cer", Terminazione::PenultimaTronca}, Finale{"bil", Terminazione::PenultimaTronca},
     Finale{"vol", Terminazione::PenultimaTronca},
+    Finale{"ender", Terminazione::PenultimaTronca}, Finale{"onder", Terminazione::PenultimaTronca},
+    Finale{"inger", Terminazione::PenultimaTronca}, Finale{"unger", Terminazione::PenultimaTronca},
+    Finale{"olger", Terminazione::PenultimaTronca}, Finale{"orger", Terminazione::PenultimaTronca},
 };
 // clang-format on
 

@@ -114,6 +114,7 @@ struct Parola {
     int alternativa = -1;
     float costoAlternativa = 0;
     bool liberaI = false;
+    bool riserva = false;     // read the other way only when the verse has no regular reading
     std::uint8_t vocali = 0;  // syllabic vowels
     bool tronca = false;      // stressed on its last syllable
     bool primaTonica = false; // stressed on its first syllable
@@ -311,11 +312,22 @@ void Accento(Lavoro& w, Parola& p, bool ultima)
             g = ultimo - 1;
         if (ng > 2 && finisceInVocale && t == Terminazione::Sdrucciola)
             g = ultimo - 2;
-        // Only the last word's ending changes the count; elsewhere the rule stands.
-        if (ng > 2 && finisceInVocale && t == Terminazione::ForseSdrucciola && ultima) {
-            p.alternativa = static_cast<int>(vocali[gruppo[ultimo - 2]]);
+        // A final vowel the text parts from an i or u leaves the stress open: "armo-nì-a" or
+        // "perpè-tü-a"; so do the endings of the table ("pòsano" or "piàno") and a verb cut
+        // short ("pàrton"). Only the last word's stress changes the count; elsewhere the other
+        // stress is tried only for a verse that has no regular reading ("rispuòsero").
+        const bool dieresiFinale = ng > 2 && finisceInVocale && gruppo[ultimo] > 0 &&
+                                   w.car[vocali[gruppo[ultimo] - 1u]].segno == Segno::Dieresi;
+        const bool forseVerbo = ng > 1 && !finisceInVocale && !p.apostrofoFinale &&
+                                w.chiave.ends_with("on") && w.chiave.size() > 3 &&
+                                LetteraDi(w.chiave[w.chiave.size() - 3]).tipo == Tipo::Consonante;
+        if ((ng > 2 && finisceInVocale && t == Terminazione::ForseSdrucciola) || forseVerbo ||
+            dieresiFinale) {
+            const std::size_t ga = forseVerbo ? ultimo - 1 : ultimo - 2;
+            p.alternativa = static_cast<int>(vocali[gruppo[ga]]);
             p.costoAlternativa = costoSdrucciolaIncerta;
-            for (std::size_t k = gruppo[ultimo - 2]; k < gruppo[ultimo - 1]; ++k)
+            p.riserva = !ultima;
+            for (std::size_t k = gruppo[ga]; k < gruppo[ga + 1]; ++k)
                 if (!Debole(w.car[vocali[k]].base))
                     p.alternativa = static_cast<int>(vocali[k]);
         }
@@ -667,31 +679,32 @@ void Scandisci(std::string_view verso, Scansione& scansione)
         Semivocali(w, p);
     for (std::size_t i = 0; i < w.parole.size(); ++i)
         Accento(w, w.parole[i], i + 1 == w.parole.size() && !w.parole[i].attaccata);
-    // The words whose stress is open, at most three of them (the last ones) read both ways.
-    std::array<std::size_t, 3> aperte{};
-    std::array<int, 3> accentiPiani{};
-    std::size_t na = 0;
-    for (std::size_t i = w.parole.size(); i-- > 0 && na < aperte.size();)
-        if (w.parole[i].alternativa >= 0) {
-            accentiPiani[na] = w.parole[i].accento;
-            aperte[na++] = i;
-        }
-    const auto applica = [&](unsigned ipotesi) {
-        float costo = 0;
-        for (std::size_t a = 0; a < na; ++a) {
-            Parola& p = w.parole[aperte[a]];
-            const bool altra = (ipotesi >> a) & 1;
-            if (p.liberaI)
-                w.car[static_cast<std::size_t>(p.alternativa)].semivocale = !altra;
-            p.accento = altra ? p.alternativa : accentiPiani[a];
-            costo += altra ? p.costoAlternativa : 0;
-        }
-        Posti(w);
-        return costo;
-    };
     float meglio = infinito;
     bool cesura = false;
-    if (verso.size() <= 400) {
+    // Reads the verse with each open word both ways, at most four of them (the last ones);
+    // `riserva`: also the words kept for a verse that found no regular reading.
+    const auto leggi = [&](bool riserva) {
+        std::array<std::size_t, 4> aperte{};
+        std::array<int, 4> accentiPiani{};
+        std::size_t na = 0;
+        for (std::size_t i = w.parole.size(); i-- > 0 && na < aperte.size();)
+            if (w.parole[i].alternativa >= 0 && (riserva || !w.parole[i].riserva)) {
+                accentiPiani[na] = w.parole[i].accento;
+                aperte[na++] = i;
+            }
+        const auto applica = [&](unsigned ipotesi) {
+            float costo = 0;
+            for (std::size_t a = 0; a < na; ++a) {
+                Parola& p = w.parole[aperte[a]];
+                const bool altra = (ipotesi >> a) & 1;
+                if (p.liberaI)
+                    w.car[static_cast<std::size_t>(p.alternativa)].semivocale = !altra;
+                p.accento = altra ? p.alternativa : accentiPiani[a];
+                costo += altra ? p.costoAlternativa : 0;
+            }
+            Posti(w);
+            return costo;
+        };
         for (unsigned ipotesi = 0; ipotesi < (1u << na); ++ipotesi) {
             float proprio = 0;
             for (std::size_t a = 0; a < na; ++a)
@@ -709,14 +722,19 @@ void Scandisci(std::string_view verso, Scansione& scansione)
             if (meglio == 0) // nothing can be cheaper
                 break;
         }
+        applica(0);
+    };
+    if (verso.size() <= 400) {
+        leggi(false);
+        if (meglio == infinito || !cesura)
+            leggi(true);
     }
     if (meglio == infinito) {
-        applica(0);
         // No reading of ten positions: the plain one, every join its cheapest way.
-        w.unisci.assign(w.giunti.size(), false);
+        Posti(w);
+        w.migliore.assign(w.giunti.size(), false);
         for (std::size_t k = 0; k < w.giunti.size(); ++k)
-            w.unisci[k] = w.giunti[k].unisci < w.giunti[k].separa;
-        w.migliore = w.unisci;
+            w.migliore[k] = w.giunti[k].unisci < w.giunti[k].separa;
     } else {
         w.posti.swap(w.postiMigliori);
         w.giunti.swap(w.giuntiMigliori);
