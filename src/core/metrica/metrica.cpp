@@ -692,6 +692,7 @@ void Scandisci(std::string_view verso, Scansione& scansione)
                 accentiPiani[na] = w.parole[i].accento;
                 aperte[na++] = i;
             }
+        // Gives the words their stresses for one choice, and their cost.
         const auto applica = [&](unsigned ipotesi) {
             float costo = 0;
             for (std::size_t a = 0; a < na; ++a) {
@@ -702,7 +703,6 @@ void Scandisci(std::string_view verso, Scansione& scansione)
                 p.accento = altra ? p.alternativa : accentiPiani[a];
                 costo += altra ? p.costoAlternativa : 0;
             }
-            Posti(w);
             return costo;
         };
         for (unsigned ipotesi = 0; ipotesi < (1u << na); ++ipotesi) {
@@ -711,7 +711,9 @@ void Scandisci(std::string_view verso, Scansione& scansione)
                 proprio += (ipotesi >> a & 1) ? w.parole[aperte[a]].costoAlternativa : 0;
             if (proprio >= meglio)
                 continue;
-            const float costo = applica(ipotesi) + Scegli(w);
+            float costo = applica(ipotesi);
+            Posti(w);
+            costo += Scegli(w);
             if (costo < meglio) {
                 meglio = costo;
                 cesura = w.cesura;
