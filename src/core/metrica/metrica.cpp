@@ -73,20 +73,20 @@ constexpr float infinito = std::numeric_limits<float>::infinity();
 
 // clang-format off
 // The costs of the readings a handbook calls marked; the plain ones cost nothing.
-constexpr float costoDialefe = 2.0f;          // between unstressed vowels
-constexpr float costoDialefeDopoTonica = 0.8f;  // after a stressed vowel ("sì | è")
-constexpr float costoDialefePrimaTonica = 1.2f; // before a stressed vowel ("e | aspra")
-constexpr float costoDialefeTraToniche = 0.6f;
-constexpr float scontoDialefePausa = 0.3f;      // punctuation between the words
-constexpr float costoSinalefeTraToniche = 1.0f;
-constexpr float costoDieresi = 3.0f; // the text marks most of its own
-constexpr float costoSineresiBreve = 1.0f;      // "mio", "Dio", "io", "via" as one syllable
-constexpr float costoSineresi = 1.5f;
-constexpr float costoIpotesiTonicaDopoCG = 1.5f; // "-cìa", "-gìa": the i usually only marks the sound
-constexpr float costoSdrucciolaIncerta = 1.6f; // "pòsano" rather than "posàno"
-constexpr float costoVirgolettaFinale = 0.3f;  // "intràte'" rather than "intratè'"
-constexpr float costoSoloQuarta = 0.3f;          // a minore without a stress on 7 or 8
-constexpr float costoSenzaCesura = 5.0f;         // ten positions, no stress on 4 or 6
+constexpr float costoDialefe             = 2.0f; // between unstressed vowels
+constexpr float costoDialefeDopoTonica   = 0.8f; // after a stressed vowel ("sì | è")
+constexpr float costoDialefePrimaTonica  = 1.2f; // before a stressed vowel ("e | aspra")
+constexpr float costoDialefeTraToniche   = 0.6f;
+constexpr float scontoDialefePausa       = 0.3f; // punctuation between the words
+constexpr float costoSinalefeTraToniche  = 1.0f;
+constexpr float costoDieresi             = 3.0f; // the text marks most of its own
+constexpr float costoSineresiBreve       = 1.0f; // "mio", "Dio", "io", "via" as one syllable
+constexpr float costoSineresi            = 1.5f;
+constexpr float costoIpotesiTonicaDopoCG = 1.5f; // "-cìa", "-gìa": the i mostly marks a sound
+constexpr float costoSdrucciolaIncerta   = 1.6f; // "pòsano" rather than "posàno"
+constexpr float costoVirgolettaFinale    = 0.3f; // "intràte'" rather than "intratè'"
+constexpr float costoSoloQuarta          = 0.3f; // a minore without a stress on 7 or 8
+constexpr float costoSenzaCesura         = 5.0f; // ten positions, no stress on 4 or 6
 // clang-format on
 
 struct Car {
@@ -95,7 +95,7 @@ struct Car {
     char minuscola; // the letter in small, its mark kept
     Tipo tipo;
     Segno segno;
-    std::uint16_t parola;
+    std::uint32_t parola;
     bool semivocale = false; // a vowel letter that is part of the consonants
 };
 
@@ -181,8 +181,7 @@ void LeggiParole(std::string_view v, Lavoro& w)
             p.unitaAllaPrecedente = q.apostrofoFinale && w.car[q.fine - 1].tipo == Tipo::Consonante;
             p.attaccata = q.apostrofoFinale && !p.unitaAllaPrecedente && p.inizio == fineprecedente;
         }
-        const auto indice =
-            static_cast<std::uint16_t>(std::min<std::size_t>(w.parole.size(), 65535));
+        const auto indice = static_cast<std::uint32_t>(w.parole.size());
         for (; i < v.size() && LetteraDi(v[i]).tipo != Tipo::Altro; ++i) {
             const Lettera& l = LetteraDi(v[i]);
             const auto b = static_cast<unsigned char>(v[i]);
@@ -623,10 +622,11 @@ void Componi(Lavoro& w, std::string_view verso, bool regolare, Scansione& out)
     const auto fineVerso = static_cast<std::uint32_t>(verso.size());
     out.sillabe.push_back({w.parole.front().inizio, fineVerso, w.posti[0].tonica});
     int ultimaTonica = w.posti[0].tonica ? 0 : -1;
-    // The syllable where the first stressed word ends, for the type.
+    // The syllable where each word ends, and the word stressed on the fourth, for the type.
     std::vector<int>& fineParola = w.fineParola;
     fineParola.assign(w.parole.size(), -1);
     fineParola[w.car[w.posti[0].lettera].parola] = 0;
+    std::size_t parolaQuarta = w.parole.size();
     for (std::size_t k = 0; k < w.giunti.size(); ++k) {
         const Giunto& g = w.giunti[k];
         const bool unito = w.unisci[k];
@@ -642,6 +642,8 @@ void Componi(Lavoro& w, std::string_view verso, bool regolare, Scansione& out)
         if (w.posti[k + 1].tonica) {
             out.sillabe.back().accentata = true;
             ultimaTonica = static_cast<int>(s);
+            if (s == 3)
+                parolaQuarta = w.car[w.posti[k + 1].lettera].parola;
         }
         fineParola[w.car[w.posti[k + 1].lettera].parola] = static_cast<int>(s);
     }
@@ -654,15 +656,10 @@ void Componi(Lavoro& w, std::string_view verso, bool regolare, Scansione& out)
     }
     const bool quarta = std::ranges::count(out.accenti, 4) > 0;
     const bool sesta = std::ranges::count(out.accenti, 6) > 0;
-    // With both, the half-line ends where the word stressed on the fourth ends.
-    bool cesuraQuarta = false;
-    if (quarta && sesta)
-        for (std::size_t k = 0; k < w.posti.size(); ++k) {
-            const Posto& p = w.posti[k];
-            if (p.tonica && fineParola[w.car[p.lettera].parola] <= 4 &&
-                fineParola[w.car[p.lettera].parola] >= 3)
-                cesuraQuarta = true;
-        }
+    // With both, the first half-line ends with the word stressed on the fourth when that
+    // word ends on the fourth or the fifth syllable.
+    const bool cesuraQuarta = parolaQuarta < w.parole.size() &&
+                              (fineParola[parolaQuarta] == 3 || fineParola[parolaQuarta] == 4);
     if (quarta && (!sesta || cesuraQuarta))
         out.tipo = TipoVerso::AMinore;
     else if (sesta)
