@@ -79,14 +79,14 @@ constexpr float costoDialefePrimaTonica  = 1.2f; // before a stressed vowel ("e 
 constexpr float costoDialefeTraToniche   = 0.6f;
 constexpr float scontoDialefePausa       = 0.3f; // punctuation between the words
 constexpr float costoSinalefeTraToniche  = 1.0f;
-constexpr float costoDieresi             = 3.0f; // the text marks most of its own
+constexpr float costoDieresi             = 4.0f; // the text marks most of its own
 constexpr float costoSineresiBreve       = 1.0f; // "mio", "Dio", "io", "via" as one syllable
 constexpr float costoSineresi            = 1.5f;
 constexpr float costoIpotesiTonicaDopoCG = 1.5f; // "-cìa", "-gìa": the i mostly marks a sound
 constexpr float costoSdrucciolaIncerta   = 1.6f; // "pòsano" rather than "posàno"
 constexpr float costoVirgolettaFinale    = 0.3f; // "intràte'" rather than "intratè'"
 constexpr float costoSoloQuarta          = 0.3f; // a minore without a stress on 7 or 8
-constexpr float costoSenzaCesura         = 5.0f; // ten positions, no stress on 4 or 6
+constexpr float costoSenzaCesura         = 2.5f; // ten positions, no stress on 4 or 6
 // clang-format on
 
 struct Car {
@@ -243,8 +243,8 @@ Coppia TipoCoppia(const Car& a, const Car& b, bool tonicaA, bool tonicaB)
     if (a.base == b.base)
         return Coppia::Iato;
     const bool deboleA = Debole(a.base), deboleB = Debole(b.base);
-    if (deboleA && deboleB)
-        return Coppia::Dittongo;
+    if (deboleA && deboleB) // "lui", "più", but "ru-ì-na"
+        return a.base == 'u' && b.base == 'i' && tonicaB ? Coppia::Iato : Coppia::Dittongo;
     if (deboleA)
         return tonicaA ? Coppia::Iato : Coppia::Dittongo;
     if (deboleB)
