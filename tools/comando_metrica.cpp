@@ -241,8 +241,20 @@ bool CercaValido(std::string_view cerca)
            cerca.find("--") == std::string_view::npos;
 }
 
+// The endings as the verse is called ("verso tronco") read as the ending itself.
+std::string_view ComeUscita(std::string_view cerca)
+{
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> versi{
+        {{"piano", "piana"}, {"tronco", "tronca"}, {"sdrucciolo", "sdrucciola"}}};
+    for (const auto& [verso, uscita] : versi)
+        if (cerca == verso)
+            return uscita;
+    return cerca;
+}
+
 int Cerca(std::string_view cerca)
 {
+    cerca = ComeUscita(cerca);
     if (!CercaValido(cerca)) {
         std::cerr << "orvanta-cli: non so cercare \"" << cerca << "\"\n" << uso;
         return 2;

@@ -158,7 +158,8 @@ TEST_P(MetricaSuOgniTesto, CercaPerFiguraTipoUscitaSchema)
     };
     for (const auto& [argomenti, attese] :
          {Caso{"metrica --cerca dialefe", dialefe}, Caso{"metrica --cerca a-maiore", maiore},
-          Caso{"metrica --cerca tronca", tronche}, Caso{"metrica --cerca 2-4-8-10", schema},
+          Caso{"metrica --cerca tronca", tronche}, Caso{"metrica --cerca tronco", tronche},
+          Caso{"metrica --cerca 2-4-8-10", schema},
           Caso{"metrica --cerca irregolare", irregolari}}) {
         const EsitoComando e = EseguiCli(ambiente_, argomenti);
         EXPECT_EQ(e.uscita, attese + conti(attese)) << argomenti;
