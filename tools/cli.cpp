@@ -38,6 +38,10 @@ const Comando comandi[] = {
     {"rime", "rime DESINENZA | rime --verso RIF", "i gruppi di rima", orvanta::cli::ComandoRime},
     {"verso", "verso [--terzina] RIF", "il verso citato (per esempio \"Inf. V 100\")",
      orvanta::cli::ComandoVerso},
+    {"metrica", "metrica [OPZIONE] RIF",
+     "la metrica dei versi: sillabe, figure, accenti; --sillabe, --statistiche, --cerca "
+     "CHIAVE (orvanta-cli metrica per l'uso)",
+     orvanta::cli::ComandoMetrica},
     {"note", "note AZIONE",
      "le note del lettore: elenca, aggiungi, elimina, esporta in PDF (orvanta-cli note per l'uso)",
      orvanta::cli::ComandoNote, true},

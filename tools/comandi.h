@@ -25,6 +25,12 @@ int ComandoRime(int argc, char** argv);
 // 1 for a verse the poem lacks, 2 for a citation that does not read.
 int ComandoVerso(int argc, char** argv);
 
+// metrica RIF | --sillabe [RIF | LIBRO [CANTO]] | --statistiche | --cerca FIGURA|TIPO|SCHEMA:
+// the metre of one verse in detail, the syllables of verses one line each, the counts per
+// book, the verses with a figure, type, ending or pattern of stresses; 1 for nothing found
+// or a verse the poem lacks, 2 on a usage error.
+int ComandoMetrica(int argc, char** argv);
+
 // stampa LAVORO ...: writes one print job's PDF and prints its path; 2 on a usage error,
 // 1 when the job fails.
 int ComandoStampa(int argc, char** argv);

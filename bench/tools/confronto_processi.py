@@ -2,7 +2,8 @@
 """Whole processes, as a user runs them: the companion's search against grep over the same
 text file, its whole-work print against the same 103-page document written by small C
 programs with libharu and with cairo (opera_libharu.c, opera_cairo.c beside this script),
-the one-page canto print on its own, and the peak memory of every companion command.
+the one-page canto print and the whole poem's syllables (metrica --sillabe) on their own, and
+the peak memory of every companion command.
 
 Each round runs every timed command once, in a new random order, so that a change of load
 on a shared machine falls on all of them alike. misura_processo (built beside this script
@@ -47,6 +48,7 @@ OBIETTIVI = [
     ("orvanta-cli stampa opera", "opera_libharu", 0.5),
     ("orvanta-cli stampa opera", "opera_cairo", 0.1),
     ("orvanta-cli stampa canto", None, 5.0),
+    ("orvanta-cli metrica --sillabe", None, 100.0),
 ]
 MEMORIA_MASSIMA_MB = 20
 
@@ -96,13 +98,15 @@ def main():
             "opera_libharu": [str(strumenti / "opera_libharu"), str(testo), str(cartella), pdf + "/libharu.pdf"],
             "opera_cairo": [str(strumenti / "opera_cairo"), str(testo), str(cartella), pdf + "/cairo.pdf"],
             "orvanta-cli stampa canto": [cli, "stampa", "canto", "Inferno", "1", "-o", pdf + "/canto.pdf"],
+            "orvanta-cli metrica --sillabe": [cli, "metrica", "--sillabe"],
         }
         # Every other command of the companion, for its peak memory only.
         altri = {f"orvanta-cli {' '.join(c)}": [cli] + c for c in (
             ["stampa", "versi", "Paradiso", "33", "100", "145"], ["stampa", "biografia"], ["stampa", "numeri"],
             ["stampa", "inferno"], ["stampa", "purgatorio"], ["stampa", "paradiso"],
             ["cerca", "--senza-accenti", "--parola", a.parola], ["frequenze"], ["rime", "ore"],
-            ["rime", "--verso", "Inf. I 1"], ["verso", "--terzina", "Par. XXXIII 145"])}
+            ["rime", "--verso", "Inf. I 1"], ["verso", "--terzina", "Par. XXXIII 145"],
+            ["metrica", "Inf. I 1"], ["metrica", "--statistiche"], ["metrica", "--cerca", "dialefe"])}
         for nome, argv in {**cronometrati, **altri}.items():  # warm the caches; a failing command ends here
             esito = esegui(misura, argv, ambiente)[3]
             if esito != 0:

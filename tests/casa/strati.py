@@ -2,7 +2,8 @@
 """Checks that the layers keep their arrows. Every quoted include names a file beside the
 including one, or a path from the include root src/ ("core/testo/testo_poema.h") that
 starts with its layer, or, in tests and benchmarks, a helper from tests/ ("support/...");
-the layer named must be the includer's own or one it may use. Tests, benchmarks and fuzz
+the layer named must be the includer's own or one it may use, and a room of the core that
+stands alone (metrica) names no other room. Tests, benchmarks and fuzz
 targets of a folder may use what the layer of the same name may use. The standard-library
 layers include no Qt header, and no code under src/ or tools/ says `using namespace` of
 another layer. Usage: strati.py SOURCE_DIR"""
@@ -21,6 +22,8 @@ USA = {
     "tools": {"print", "core"},
 }
 SENZA_QT = {"core", "pdf", "print", "tools"}
+# Rooms of the core that use no other room: the scansion reads whatever text it is given.
+STANZE_SOLE = {"metrica"}
 # Folders of tests/ that mirror no layer: the content resources' tests read the core; the
 # shared helpers serve every layer.
 SPECCHI = {"resources": "core"}
@@ -67,6 +70,9 @@ def controlla(radice: pathlib.Path) -> tuple[list[str], int]:
                     altro = nome.split("/")[0]
                     if altro not in permessi:
                         errori.append(f"{dove}: {strato} may not use {altro}")
+                    stanza = rel.parts[2] if rel.parts[:2] == ("src", "core") else None
+                    if stanza in STANZE_SOLE and nome.split("/")[:2] != ["core", stanza]:
+                        errori.append(f"{dove}: the room {stanza} uses no other room")
                 elif cartella in ("tests", "bench") and (radice / "tests" / nome).is_file():
                     continue
                 else:
