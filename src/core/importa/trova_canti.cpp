@@ -46,6 +46,7 @@ struct RigaLetta {
     int colonneConNumero = 0;
     std::uint16_t rima = 0;
     bool lunga = false; // longer than any verse
+    int vuotePrima = 0; // blank lines before it
 };
 
 bool Lettera(char32_t c)
@@ -155,9 +156,22 @@ RigaLetta Classifica(std::string_view riga)
     return r;
 }
 
+// Consecutive lines [prima, fine) of the edition.
+struct Intervallo {
+    int prima = 0;
+    int fine = 0;
+    std::size_t size() const { return static_cast<std::size_t>(fine - prima); }
+};
+
+void Aggiungi(std::vector<int>& righe, Intervallo x)
+{
+    for (int i = x.prima; i < x.fine; ++i)
+        righe.push_back(i);
+}
+
 // A run of text lines with no empty line between them.
 struct Paragrafo {
-    std::vector<int> righe;
+    Intervallo righe;
     int vuotePrima = 0;          // empty lines since the previous text line
     bool strutturaPrima = false; // a heading or book line since the previous text line
     bool versi = true;           // false for prose and notes
@@ -170,10 +184,10 @@ struct Segmento {
     int libro = -1;
     int numero = 0;
     std::vector<int> paragrafi{};
-    std::vector<std::vector<int>> pezzi{}; // its verse paragraphs
-    std::vector<std::size_t> gruppo{};     // for each, the run of them it belongs to
-    std::size_t gruppi = 0;                // runs of verse paragraphs with no strong break
-    std::vector<int> versi{};              // the lines taken as the canto, if any
+    std::vector<Intervallo> pezzi{};   // its verse paragraphs
+    std::vector<std::size_t> gruppo{}; // for each, the run of them it belongs to
+    std::size_t gruppi = 0;            // runs of verse paragraphs with no strong break
+    std::vector<int> versi{};          // the lines taken as the canto, if any
     int versiTotali = 0;
 };
 
@@ -181,10 +195,10 @@ struct Segmento {
 bool SonoVersi(const Paragrafo& p, const std::vector<RigaLetta>& lette)
 {
     std::size_t lunghe = 0;
-    for (const int i : p.righe)
+    for (int i = p.righe.prima; i < p.righe.fine; ++i)
         lunghe += lette[static_cast<std::size_t>(i)].lunga;
-    const std::string_view primo = lette[static_cast<std::size_t>(p.righe.front())].verso;
-    std::string_view ultimo = lette[static_cast<std::size_t>(p.righe.back())].verso;
+    const std::string_view primo = lette[static_cast<std::size_t>(p.righe.prima)].verso;
+    std::string_view ultimo = lette[static_cast<std::size_t>(p.righe.fine - 1)].verso;
     while (!ultimo.empty() && (ultimo.back() == '.' || ultimo.back() == ';'))
         ultimo.remove_suffix(1);
     const bool nota = primo.starts_with("[") && ultimo.ends_with("]");
@@ -199,6 +213,7 @@ int VuoteDentroICanti(const std::vector<RigaLetta>& lette)
     int vuote = 0;
     bool testoPrima = false;
     for (const auto& r : lette) {
+        vuote += r.vuotePrima;
         if (r.tipo == Tipo::Vuota) {
             ++vuote;
             continue;
@@ -297,7 +312,7 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
     for (std::size_t p = 0; p < s.pezzi.size(); ++p) {
         if (p == 0 || s.gruppo[p] != s.gruppo[p - 1])
             inizioGruppo[s.gruppo[p]] = tutte.size();
-        tutte.insert(tutte.end(), s.pezzi[p].begin(), s.pezzi[p].end());
+        Aggiungi(tutte, s.pezzi[p]);
         inizio.push_back(tutte.size());
         lunghezza[s.gruppo[p]] += s.pezzi[p].size();
     }
@@ -360,8 +375,7 @@ bool TestoInRima(const std::vector<Segmento>& segmenti, const std::vector<RigaLe
     for (const auto& s : segmenti) {
         std::vector<std::vector<int>> gruppi(s.gruppi);
         for (std::size_t p = 0; p < s.pezzi.size(); ++p)
-            gruppi[s.gruppo[p]].insert(gruppi[s.gruppo[p]].end(), s.pezzi[p].begin(),
-                                       s.pezzi[p].end());
+            Aggiungi(gruppi[s.gruppo[p]], s.pezzi[p]);
         const auto piu =
             std::max_element(gruppi.begin(), gruppi.end(),
                              [](const auto& x, const auto& y) { return x.size() < y.size(); });
@@ -384,6 +398,7 @@ Struttura Dividi(const std::vector<Riga>& righe)
     bool conIntestazioni = false;
     for (const auto& r : righe) {
         st.lette.push_back(Classifica(r.testo));
+        st.lette.back().vuotePrima = r.vuotePrima;
         conIntestazioni = conIntestazioni || st.lette.back().tipo == Tipo::Intestazione;
     }
     const int soglia = VuoteDentroICanti(st.lette);
@@ -392,8 +407,9 @@ Struttura Dividi(const std::vector<Riga>& righe)
     bool struttura = false, aperto = false;
     for (std::size_t i = 0; i < st.lette.size(); ++i) {
         const RigaLetta& r = st.lette[i];
-        if (r.tipo != Tipo::Testo)
+        if (r.tipo != Tipo::Testo || r.vuotePrima > 0)
             aperto = false;
+        vuote += r.vuotePrima;
         switch (r.tipo) {
         case Tipo::Vuota:
             ++vuote;
@@ -414,13 +430,14 @@ Struttura Dividi(const std::vector<Riga>& righe)
                 const bool forte = struttura || vuote > soglia || st.paragrafi.empty();
                 if (!conIntestazioni && forte)
                     st.segmenti.push_back({.apertura = static_cast<int>(i), .libro = libro});
-                st.paragrafi.push_back({{}, vuote, struttura, true});
+                st.paragrafi.push_back(
+                    {{static_cast<int>(i), static_cast<int>(i)}, vuote, struttura, true});
                 if (!st.segmenti.empty())
                     st.segmenti.back().paragrafi.push_back(
                         static_cast<int>(st.paragrafi.size() - 1));
                 aperto = true;
             }
-            st.paragrafi.back().righe.push_back(static_cast<int>(i));
+            st.paragrafi.back().righe.fine = static_cast<int>(i + 1);
             vuote = 0;
             struttura = false;
             break;
@@ -445,7 +462,7 @@ Struttura Dividi(const std::vector<Riga>& righe)
         }
         // Without headings, a canto is named by its first verse.
         if (!conIntestazioni && !s.pezzi.empty())
-            s.apertura = s.pezzi.front().front();
+            s.apertura = s.pezzi.front().prima;
     }
     const bool rima = TestoInRima(st.segmenti, st.lette);
     for (auto& s : st.segmenti)

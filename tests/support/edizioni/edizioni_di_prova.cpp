@@ -497,21 +497,39 @@ std::vector<std::string> DocumentiEpub(const Opera& opera)
 
 } // namespace
 
-std::string Epub(const Opera& opera, const std::filesystem::path& cartella)
+namespace {
+
+// Runs crea_epub.py with the arguments and reads the book it wrote.
+std::string CreaEpub(const std::string& argomenti, const std::filesystem::path& libro)
 {
-    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) +
-                          "/tests/support/edizioni/crea_epub.py " +
-                          (cartella / "poema.epub").string();
+    const std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) +
+                                "/tests/support/edizioni/crea_epub.py " + argomenti;
+    if (std::system(comando.c_str()) != 0)
+        return {};
+    std::ifstream in(libro, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+std::string Epub(const Opera& opera, const std::filesystem::path& cartella,
+                 const std::string& entita)
+{
+    const auto libro = cartella / "poema.epub";
+    std::string argomenti = (entita.empty() ? "" : "--entita " + entita + " ") + libro.string();
     const auto documenti = DocumentiEpub(opera);
     for (std::size_t i = 0; i < documenti.size(); ++i) {
         const auto p = cartella / ("doc" + std::to_string(i) + ".xhtml");
         std::ofstream(p, std::ios::binary) << documenti[i];
-        comando += " " + p.string();
+        argomenti += " " + p.string();
     }
-    if (std::system(comando.c_str()) != 0)
-        return {};
-    std::ifstream in(cartella / "poema.epub", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return CreaEpub(argomenti, libro);
+}
+
+std::string EpubOstile(const std::string& caso, const std::filesystem::path& cartella)
+{
+    const auto libro = cartella / (caso + ".epub");
+    return CreaEpub("--ostile " + caso + " " + libro.string(), libro);
 }
 
 } // namespace orvanta::test

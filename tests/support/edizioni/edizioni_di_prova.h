@@ -59,7 +59,13 @@ enum class FormaHtml { Paragrafi, Tabella, ParagrafiWindows1252, NumeriInLinea }
 std::string PaginaHtml(const Opera& opera, FormaHtml forma);
 
 // An EPUB e-book of XHTML documents (a title page, one per book, the notes), packed by
-// tests/tools/crea_epub.py in the folder given; empty if it could not be made.
-std::string Epub(const Opera& opera, const std::filesystem::path& cartella);
+// tests/support/edizioni/crea_epub.py in the folder given; empty if it could not be made.
+// With `entita`, the book declares an entity in a DTD of its own and uses it there
+// ("contenitore", "pacchetto", "documenti", "risate": see crea_epub.py).
+std::string Epub(const Opera& opera, const std::filesystem::path& cartella,
+                 const std::string& entita = {});
+
+// A small hostile e-book that expands to much (see crea_epub.py --ostile): "br", "spine".
+std::string EpubOstile(const std::string& caso, const std::filesystem::path& cartella);
 
 } // namespace orvanta::test
