@@ -358,4 +358,98 @@ TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
     EXPECT_NE(righe[3].find(", dopo il canto 33 del Paradiso: "), std::string::npos) << righe[3];
 }
 
+// The stand-in with its first verse changed, so that two imports install different texts.
+std::string Variante(const std::string& verso)
+{
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
+    righe[1] = verso;
+    return Unisci(righe, "\r\n");
+}
+
+TEST(ComandoImporta, ProvaDiceCantiEVersiPerLibroSenzaInstallare)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    const fs::path secondo = Scrivi(ambiente.Radice() / "secondo.txt", Variante("Il secondo"));
+    std::string uscita;
+    ASSERT_EQ(Esegui("importa --prova " + primo.string(), &uscita), 0) << uscita;
+    EXPECT_FALSE(fs::exists(installato)) << uscita;
+    // The counts, from the text itself.
+    const Opera opera = LeggiOpera(LeggiFile(TestoSostitutivo()));
+    const char* libri[] = {"Inferno", "Purgatorio", "Paradiso"};
+    std::size_t g = 0, totale = 0;
+    for (int l = 0; l < 3; ++l) {
+        const std::size_t canti = l == 0 ? 34 : 33;
+        std::size_t versi = 0;
+        for (std::size_t c = 0; c < canti; ++c)
+            versi += opera[g++].size();
+        totale += versi;
+        EXPECT_NE(uscita.find(std::string("  ") + libri[l] + ": " + std::to_string(canti) +
+                              " canti, " + std::to_string(versi) + " versi\n"),
+                  std::string::npos)
+            << uscita;
+    }
+    EXPECT_NE(uscita.find("si installerebbero 100 canti e " + std::to_string(totale) + " versi"),
+              std::string::npos)
+        << uscita;
+    // A trial after an import leaves the installed text alone; a refused one says why.
+    ASSERT_EQ(Esegui("importa " + primo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(Esegui("importa --prova " + secondo.string(), &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+    const fs::path rotto = Scrivi(ambiente.Radice() / "rotto.txt", "Canto I\nuno\n");
+    EXPECT_EQ(Esegui("importa --prova " + rotto.string(), &uscita), 1);
+    EXPECT_NE(uscita.find("1 canto invece di 100"), std::string::npos) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+TEST(ComandoImporta, AnnullaRimetteIlTestoDiPrimaEPoiQuelloTolto)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    const fs::path secondo = Scrivi(ambiente.Radice() / "secondo.txt", Variante("Il secondo"));
+    std::string uscita;
+    EXPECT_EQ(Esegui("importa --annulla", &uscita), 1);
+    EXPECT_NE(uscita.find("nessuna importazione da annullare"), std::string::npos) << uscita;
+    ASSERT_EQ(Esegui("importa " + primo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(Esegui("importa " + secondo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(LeggiFile(installato), Variante("Il secondo"));
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il secondo"));
+    // A refused import keeps nothing: the undo still goes back to the same text.
+    const fs::path rotto = Scrivi(ambiente.Radice() / "rotto.txt", "Canto I\nuno\n");
+    EXPECT_EQ(Esegui("importa " + rotto.string(), &uscita), 1);
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+TEST(ComandoImporta, AnnullareLaPrimaImportazioneRimetteIlTestoIncorporato)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    std::string uscita;
+    ASSERT_EQ(Esegui("importa " + primo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_FALSE(fs::exists(installato));
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"),
+              LeggiFile(ORVANTA_POEM_FILE));
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+TEST(ComandoImporta, UsoSbagliato)
+{
+    for (const char* argomenti : {"importa --annulla x.txt", "importa --prova",
+                                  "importa --prova a b", "importa --altro x.txt", "importa a b"}) {
+        std::string uscita;
+        EXPECT_EQ(Esegui(argomenti, &uscita), 2) << argomenti;
+        EXPECT_NE(uscita.find("uso: orvanta-cli importa"), std::string::npos) << uscita;
+    }
+}
+
 } // namespace
