@@ -2,14 +2,17 @@
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
 #include "core/testo/latin1.h"
+#include "core/testo/testo_in_uso.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/edizioni/edizioni_di_prova.h"
+#include "support/file_ostili.h"
 #include "support/nomi_casi.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -449,6 +452,58 @@ TEST(ComandoImporta, UsoSbagliato)
         std::string uscita;
         EXPECT_EQ(Esegui(argomenti, &uscita), 2) << argomenti;
         EXPECT_NE(uscita.find("uso: orvanta-cli importa"), std::string::npos) << uscita;
+    }
+}
+
+// Whatever stands at the installed text's place and cannot be used: the companion says so,
+// and what it is, and answers from the built-in text.
+class TestoInstallatoInutilizzabile : public testing::TestWithParam<FileOstile> {};
+
+TEST_P(TestoInstallatoInutilizzabile, IlCompagnoLoDiceEUsaIlTestoIncorporato)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    fs::create_directories(installato.parent_path());
+    GetParam().crea(installato);
+    // clang-format off
+    const std::map<int, std::string> motivi{
+        {EINVAL, "non è un file normale"}, {ENXIO, "non è un file normale"},
+        {EISDIR, "è una cartella"}, {EFBIG, "è più grande dei 4 MB"}};
+    // clang-format on
+    const std::string atteso = "il testo installato " + installato.string() +
+                               " non si può usare (" + motivi.at(GetParam().errore);
+    EXPECT_NE(orvanta::core::TestoInstallatoInutilizzabile().value_or("").find(
+                  motivi.at(GetParam().errore)),
+              std::string::npos);
+    std::string uscita;
+    EXPECT_EQ(Comando(std::string("timeout 60 ") + ORVANTA_CLI + " verso 'Inf. I 1' 2>&1", uscita),
+              0)
+        << uscita;
+    EXPECT_NE(uscita.find(atteso), std::string::npos) << uscita;
+    EXPECT_NE(uscita.find("si usa il testo incorporato"), std::string::npos) << uscita;
+    // A search too, whatever it finds in the built-in text.
+    Comando(std::string("timeout 60 ") + ORVANTA_CLI + " cerca stelle 2>&1", uscita);
+    EXPECT_NE(uscita.find(atteso), std::string::npos) << uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TestoInstallatoInutilizzabile, testing::ValuesIn(FileOstili()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TestoInstallatoInutilizzabile, NessunAvvisoPerUnTestoBuonoVuotoOAssente)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    fs::create_directories(installato.parent_path());
+    for (const char* contenuto : {"", "buono", "assente"}) {
+        fs::remove(installato);
+        if (std::string(contenuto) == "buono")
+            ScriviFile(installato, LeggiFile(TestoSostitutivo()));
+        else if (std::string(contenuto) == "")
+            ScriviFile(installato, "");
+        EXPECT_FALSE(orvanta::core::TestoInstallatoInutilizzabile().has_value()) << contenuto;
+        std::string uscita;
+        EXPECT_EQ(Comando(std::string(ORVANTA_CLI) + " verso 'Inf. I 1' 2>&1", uscita), 0);
+        EXPECT_EQ(uscita.find("non si può usare"), std::string::npos) << contenuto << uscita;
     }
 }
 
