@@ -2,7 +2,8 @@
 // tercets and one closing verse (3n + 1 verses), its verses are short and rhyme in
 // chains, the books hold 34, 33 and 33 cantos. Whatever does not fit (front matter, a
 // summary before a canto, notes, title pages, an index, a licence) is left out and
-// reported, so that the reader can see that no verse was lost.
+// reported, so that the reader can see that no verse was lost; an edition that would lose
+// many lines that look like verses is refused rather than installed in part.
 #include "core/importa/edizione.h"
 #include "core/importa/intestazioni.h"
 #include "core/studio/rima.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 
 namespace orvanta::core {
 
@@ -28,6 +30,8 @@ constexpr int ColonneTab = 8;
 // rhyme now and then by chance, and must not ride into a canto on such luck.
 constexpr int PesoRimaMancata = 2;
 
+// A typesetting source's markup that opens or closes a canto or a book (".CANTO",
+// ".FINE CANTO") counts as a book line, which parts cantos.
 enum class Tipo { Vuota, Intestazione, Libro, Testo };
 
 struct RigaLetta {
@@ -130,11 +134,71 @@ RigaLetta LeggiTesto(std::string_view riga)
     return r;
 }
 
+// A line of a typesetting source's markup: a dot and a name (".TERZINA", ".CANTO 3",
+// ".FINE CANTO"). No verse starts so; an ellipsis is dots only.
+struct Marca {
+    bool struttura; // it opens or closes a canto or a book
+    int libro;      // the book it names, or -1
+};
+
+// The markup that parts cantos names a canto, a book or one of the books.
+constexpr std::array<std::string_view, 3> marcatureDiStruttura{"CANTICA", "CANTO", "LIBRO"};
+
+std::optional<Marca> LeggiMarcatura(std::string_view riga)
+{
+    riga = SenzaSpaziAgliEstremi(riga);
+    if (riga.size() < 2 || riga[0] != '.' || !Lettera(static_cast<unsigned char>(riga[1])))
+        return std::nullopt;
+    Marca marca{false, -1};
+    for (std::size_t inizio = 1; inizio < riga.size();) {
+        const std::size_t fine = std::min(riga.find(' ', inizio), riga.size());
+        std::string parola(riga.substr(inizio, fine - inizio));
+        for (char& c : parola)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const int libro = SoloNomeLibro(parola); libro >= 0)
+            marca = {true, libro};
+        else if (std::find(marcatureDiStruttura.begin(), marcatureDiStruttura.end(), parola) !=
+                 marcatureDiStruttura.end())
+            marca.struttura = true;
+        inizio = fine + 1;
+    }
+    return marca;
+}
+
+// The lines without the markup that only dresses the verses (".TERZINA", ".VERSO"), its
+// blank lines counted into the next line: the verses around it are one paragraph, as
+// they would be without it. The lines themselves when there is none, which is the rule.
+const std::vector<Riga>& SenzaMarcatura(const std::vector<Riga>& righe, std::vector<Riga>& copia)
+{
+    const auto veste = [](const Riga& r) {
+        const auto marca = LeggiMarcatura(r.testo);
+        return marca && !marca->struttura;
+    };
+    if (std::none_of(righe.begin(), righe.end(), veste))
+        return righe;
+    int vuote = 0;
+    for (const auto& r : righe) {
+        if (veste(r)) {
+            vuote += r.vuotePrima;
+            continue;
+        }
+        copia.push_back(r);
+        copia.back().vuotePrima += vuote;
+        vuote = 0;
+    }
+    return copia;
+}
+
 RigaLetta Classifica(std::string_view riga)
 {
     RigaLetta r;
     if (SenzaSpaziAgliEstremi(riga).empty())
         return r;
+    if (const auto marca = LeggiMarcatura(riga)) {
+        r.tipo = Tipo::Libro;
+        r.libro = marca->libro;
+        return r;
+    }
     if (const auto intestazione = LeggiIntestazione(riga)) {
         r.tipo = Tipo::Intestazione;
         r.intestazione = *intestazione;
@@ -422,7 +486,8 @@ Struttura Dividi(const std::vector<Riga>& righe)
             struttura = true;
             break;
         case Tipo::Libro:
-            libro = r.libro;
+            if (r.libro >= 0)
+                libro = r.libro;
             struttura = true;
             break;
         case Tipo::Testo:
@@ -657,6 +722,54 @@ std::vector<Scarto> Scarti(const Struttura& st, const std::vector<const Segmento
     return scarti;
 }
 
+// Refuses a choice of cantos that would leave out lines that look like verses (as short
+// as verses, in paragraphs of verse) in numbers comparable to the verses it takes, in the
+// whole text or in the lines of one canto: the structure was then misread (markup taken
+// for verses, cantos cut short), and a poem with verses missing must not be installed.
+void ControllaTralasciati(const Struttura& st, const std::vector<const Segmento*>& presi,
+                          const std::vector<Riga>& righe)
+{
+    std::vector<bool> preso(st.lette.size());
+    for (const Segmento* s : presi)
+        for (const int i : s->versi)
+            preso[static_cast<std::size_t>(i)] = true;
+    const auto breve = [&](int i) {
+        return !preso[static_cast<std::size_t>(i)] && !st.lette[static_cast<std::size_t>(i)].lunga;
+    };
+    const auto rifiuta = [&](int riga, std::size_t lasciate, std::size_t tenuti,
+                             const std::string& dove) {
+        throw ErroreImportazione(
+            righe[static_cast<std::size_t>(riga)].numero,
+            std::to_string(lasciate) + " righe brevi come versi resterebbero fuori " + dove +
+                ", che ne prende " + std::to_string(tenuti) +
+                ": la struttura del testo non è stata riconosciuta, e il poema non sarebbe intero");
+    };
+    std::size_t lasciate = 0, tenuti = 0;
+    int prima = -1;
+    for (const Segmento* s : presi)
+        tenuti += s->versi.size();
+    for (const auto& p : st.paragrafi) {
+        if (!p.versi)
+            continue;
+        for (int i = p.righe.prima; i < p.righe.fine; ++i)
+            if (breve(i) && lasciate++ == 0)
+                prima = i;
+    }
+    if (lasciate * 2 >= tenuti && lasciate > 0)
+        rifiuta(prima, lasciate, tenuti, "dai canti");
+    for (std::size_t g = 0; g < presi.size(); ++g) {
+        std::size_t fuori = 0;
+        int primaFuori = -1;
+        for (const Intervallo& pezzo : presi[g]->pezzi)
+            for (int i = pezzo.prima; i < pezzo.fine; ++i)
+                if (breve(i) && fuori++ == 0)
+                    primaFuori = i;
+        if (fuori >= presi[g]->versi.size())
+            rifiuta(primaFuori, fuori, presi[g]->versi.size(),
+                    "dal " + NomeCanto(static_cast<int>(g + 1)));
+    }
+}
+
 } // namespace
 
 std::string NomeCanto(int g)
@@ -665,8 +778,10 @@ std::string NomeCanto(int g)
     return "canto " + std::to_string(r.canto) + " " + Articolata("de", r.libro);
 }
 
-Poema TrovaCanti(const std::vector<Riga>& righe)
+Poema TrovaCanti(const std::vector<Riga>& tutte)
 {
+    std::vector<Riga> copia;
+    const std::vector<Riga>& righe = SenzaMarcatura(tutte, copia);
     const Struttura st = Dividi(righe);
     if (st.paragrafi.empty())
         throw ErroreImportazione(0, "il file non contiene versi");
@@ -689,6 +804,7 @@ Poema TrovaCanti(const std::vector<Riga>& righe)
         presi.push_back(candidati[c]);
         poema.canti.push_back(Canto(*candidati[c], st, righe));
     }
+    ControllaTralasciati(st, presi, righe);
     poema.scarti = Scarti(st, presi, righe);
     return poema;
 }

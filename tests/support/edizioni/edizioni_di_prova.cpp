@@ -329,14 +329,25 @@ std::string Edizione(const Opera& opera, const Impaginazione& imp)
             Aggiungi(r, Prosa(g, 18, 26));
             r.push_back("");
         }
+        const std::string marcatura = imp.composizione ? imp.composizione : "";
+        if (imp.composizione)
+            r.push_back(marcatura + "CANTO " + std::to_string(Numero(g)));
+        if (imp.composizione && imp.vuotaDopoTerzina)
+            r.push_back("");
         const auto& versi = opera[static_cast<std::size_t>(g - 1)];
         for (std::size_t v = 0; v < versi.size(); ++v) {
+            if (imp.composizione && v % 3 == 0)
+                r.push_back(marcatura + (v + 1 == versi.size() ? "VERSO" : "TERZINA"));
             const std::string testo =
                 imp.virgoletteTipografiche ? Tipografico(versi[v], aperte) : versi[v];
             r.push_back(Verso(testo, static_cast<int>(v + 1), imp));
             if (imp.vuotaDopoTerzina && (v + 1) % 3 == 0)
                 r.push_back("");
         }
+        if (imp.composizione && imp.vuotaDopoTerzina && !r.back().empty())
+            r.push_back("");
+        if (imp.composizione)
+            r.push_back(marcatura + "FINE CANTO");
         if (imp.note) {
             r.push_back("");
             auto nota = Prosa(g + 50, 30, 76);

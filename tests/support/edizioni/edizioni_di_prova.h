@@ -37,6 +37,10 @@ struct Impaginazione {
     bool grafieProprie = false; // an editor's spellings: "che " for "ch'", "perchè", "e" for "ed"
     Codifica codifica = Codifica::Utf8;
     std::string fineRiga = "\n";
+    // A typesetting source: markup lines opened by this sign, "CANTO 3" before a canto,
+    // "TERZINA" before each tercet, "VERSO" before the closing verse, "FINE CANTO" after
+    // (with vuotaDopoTerzina, a blank line after the first and before the last).
+    const char* composizione = nullptr;
 };
 
 // Headings: always "Canto I"; or every form in turn (Roman numerals and ordinal words,
