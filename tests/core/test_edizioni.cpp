@@ -79,6 +79,16 @@ const Layout layouts[] = {
               i.intestazione = nullptr;
               i.rientro = "\t";
           }),
+    // Verses set in by their place in the tercet, the second and third or the third only.
+    Testo("rientro_del_secondo_e_terzo_verso",
+          [](auto& i) {
+              i.rientroTerzina = {"", "  ", "  "};
+          }),
+    Testo("rientro_del_terzo_verso_dopo_un_tab",
+          [](auto& i) {
+              i.rientro = "\t";
+              i.rientroTerzina = {"", "", "    "};
+          }),
     Testo("numeri_dopo_i_versi", [](auto& i) { i.margine = Margine::Dopo; }),
     Testo("numeri_prima_in_colonna", [](auto& i) { i.margine = Margine::Prima; }),
     Testo("numeri_prima_senza_colonna", [](auto& i) { i.margine = Margine::PrimaSenzaColonna; }),

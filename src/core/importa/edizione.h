@@ -50,8 +50,9 @@ std::vector<Riga> RigheXhtml(std::string_view byte);
 // spine names again is read once.
 std::vector<Riga> RigheEpub(std::string_view byte);
 
-// The poem as found in an edition: 100 cantos of verses (UTF-8, margin numbers and the
-// canto's common indentation taken off) with the lines they came from.
+// The poem as found in an edition: 100 cantos of verses (UTF-8, margin numbers, the
+// canto's common indentation and the one by place in the tercet taken off) with the lines
+// they came from.
 struct CantoTrovato {
     std::vector<std::string> versi;
     std::vector<int> righe;

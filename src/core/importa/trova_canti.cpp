@@ -674,6 +674,29 @@ CantoTrovato Canto(const Segmento& s, const Struttura& st, const std::vector<Rig
     return canto;
 }
 
+// Blanks that most verses of one place in the tercet carry (the second and third set in,
+// say) are the edition's layout, not the verses': they come off every verse of that place.
+// A verse that keeps blanks of its own beyond them keeps those.
+void TogliRientriDelleTerzine(std::vector<CantoTrovato>& canti)
+{
+    const auto rientro = [](const std::string& verso) {
+        return static_cast<int>(verso.find_first_not_of(' '));
+    };
+    std::array<std::map<int, int>, 3> conte;
+    for (const auto& canto : canti)
+        for (std::size_t v = 0; v < canto.versi.size(); ++v)
+            ++conte[v % 3][rientro(canto.versi[v])];
+    std::array<int, 3> layout{};
+    for (std::size_t posto = 0; posto < layout.size(); ++posto)
+        layout[posto] = Moda(conte[posto]).first;
+    if (layout == std::array<int, 3>{})
+        return;
+    for (auto& canto : canti)
+        for (std::size_t v = 0; v < canto.versi.size(); ++v)
+            canto.versi[v].erase(
+                0, static_cast<std::size_t>(std::min(rientro(canto.versi[v]), layout[v % 3])));
+}
+
 std::string Righe(int prima, int ultima)
 {
     return prima == ultima ? "riga " + std::to_string(prima)
@@ -804,6 +827,7 @@ Poema TrovaCanti(const std::vector<Riga>& tutte)
         presi.push_back(candidati[c]);
         poema.canti.push_back(Canto(*candidati[c], st, righe));
     }
+    TogliRientriDelleTerzine(poema.canti);
     ControllaTralasciati(st, presi, righe);
     poema.scarti = Scarti(st, presi, righe);
     return poema;

@@ -142,6 +142,7 @@ std::string Verso(std::string testo, int v, const Impaginazione& imp)
         testo = Grafie(testo);
     const std::string n = std::to_string(v);
     const bool numerato = v % 3 == 0;
+    testo = imp.rientroTerzina[static_cast<std::size_t>(v - 1) % 3] + testo;
     switch (imp.margine) {
     case Margine::Nessuno:
         return imp.rientro + testo;

@@ -3,6 +3,7 @@
 // lines, indentation, margin numbers, encodings, line ends, web pages and e-books.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,6 +33,8 @@ struct Impaginazione {
     bool vuotaDopoTerzina = false;
     int vuoteFraCanti = 1;
     std::string rientro;
+    std::array<std::string, 3>
+        rientroTerzina; // before the first, second and third verse of a tercet
     Margine margine = Margine::Nessuno;
     bool virgoletteTipografiche = false;
     bool grafieProprie = false; // an editor's spellings: "che " for "ch'", "perchè", "e" for "ed"
