@@ -126,6 +126,11 @@ const Layout layouts[] = {
               i.virgoletteTipografiche = true;
               i.fineRiga = "\r\n";
           }),
+    Testo("utf8_con_virgolette_come_controlli_c1",
+          [](auto& i) {
+              i.codifica = Codifica::Utf8ConC1;
+              i.virgoletteTipografiche = true;
+          }),
     Testo("utf8_con_virgolette_curve_cr",
           [](auto& i) {
               i.virgoletteTipografiche = true;

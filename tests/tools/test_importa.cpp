@@ -154,7 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "3n + 1"},
         Guasto{"carattere_di_controllo",
-               [](auto& r) { r[30] = "un\ttab"; return 31; }, "controllo"}),
+               [](auto& r) { r[30] = "un\ttab"; return 31; }, "controllo (U+0009)"},
+        // A C1 control that Windows-1252 leaves unassigned stands for no mark.
+        Guasto{"controllo_c1_senza_segno",
+               [](auto& r) {
+                   for (auto& riga : r)
+                       riga = orvanta::core::DaLatin1(riga);
+                   r[30] = "un \xC2\x81 verso";
+                   return 31;
+               },
+               "controllo (U+0081)"}),
     [](const auto& info) { return std::string(info.param.nome); });
 // clang-format on
 

@@ -31,7 +31,7 @@ std::string DaWindows1252(std::string_view byte)
         if (j == byte.size())
             break;
         const auto b = static_cast<unsigned char>(byte[j]);
-        AggiungiUtf8(utf8, b < 0xA0 ? windows1252[b - 0x80] : char32_t{b});
+        AggiungiUtf8(utf8, CarattereWindows1252(b));
         i = j + 1;
     }
     return utf8;
@@ -52,6 +52,11 @@ bool SembraUtf16(std::string_view byte)
 }
 
 } // namespace
+
+char32_t CarattereWindows1252(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0 ? windows1252[b - 0x80] : char32_t{b};
+}
 
 bool RigaVuota(std::string_view riga)
 {

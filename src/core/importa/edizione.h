@@ -20,6 +20,11 @@ struct Riga {
     int vuotePrima = 0;
 };
 
+// The character a Windows-1252 byte stands for: a typographic mark for most bytes of 0x80
+// to 0x9F (the five unassigned ones stay the control characters of those codes), the same
+// code as ISO 8859-1 for the others.
+char32_t CarattereWindows1252(unsigned char b);
+
 // Whether a line is blank: nothing but spaces, tabs and no-break spaces.
 bool RigaVuota(std::string_view riga);
 

@@ -161,17 +161,24 @@ std::string Codificata(const std::string& utf8, Codifica codifica)
 {
     if (codifica == Codifica::Utf8)
         return utf8;
+    // clang-format off
+    struct Segno {
+        char32_t carattere;
+        char byte;
+    };
+    static constexpr std::array<Segno, 4> segni{{
+        {0x2019, '\x92'}, {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'}}};
+    // clang-format on
     std::string byte;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = orvanta::core::LeggiCarattere(utf8, i);
-        if (codifica == Codifica::Windows1252 && c == 0x2019)
-            byte += '\x92';
-        else if (codifica == Codifica::Windows1252 && c == 0x201C)
-            byte += '\x93';
-        else if (codifica == Codifica::Windows1252 && c == 0x201D)
-            byte += '\x94';
-        else if (codifica == Codifica::Windows1252 && c == 0x2022)
-            byte += '\x95';
+        const auto segno = std::find_if(segni.begin(), segni.end(),
+                                        [c](const Segno& s) { return s.carattere == c; });
+        if (codifica == Codifica::Utf8ConC1)
+            orvanta::core::AggiungiUtf8(
+                byte, segno != segni.end() ? static_cast<unsigned char>(segno->byte) : c);
+        else if (codifica == Codifica::Windows1252 && segno != segni.end())
+            byte += segno->byte;
         else if (c < 0x100)
             byte += static_cast<char>(c);
         else

@@ -20,7 +20,9 @@ using Opera = std::vector<std::vector<std::string>>;
 Opera LeggiOpera(const std::string& formato);
 
 enum class Margine { Nessuno, Dopo, Prima, PrimaSenzaColonna };
-enum class Codifica { Utf8, Latin1, Windows1252 };
+// Utf8ConC1: UTF-8 whose typographic quotes and apostrophes are the C1 controls of their
+// Windows-1252 bytes (those bytes converted as if they were ISO 8859-1).
+enum class Codifica { Utf8, Latin1, Windows1252, Utf8ConC1 };
 
 struct Impaginazione {
     bool frontespizio = false;    // title and author before each book's name line
