@@ -1,6 +1,7 @@
 // Arguments and text of the reading commands.
 #include "argomenti.h"
 
+#include "core/sistema/risorse.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/righe_opera.h"
 #include "core/testo/testo_in_uso.h"
@@ -59,8 +60,17 @@ void Scrivi(std::string& uscita, bool tutto)
     uscita.clear();
 }
 
+void AvvisaSeIlTestoInstallatoNonServe()
+{
+    if (const auto motivo = core::TestoInstallatoInutilizzabile())
+        std::cerr << "orvanta-cli: il testo installato " << core::PercorsoTestoUtente()
+                  << " non si può usare (" << *motivo
+                  << "): si usa il testo incorporato; reinstallalo con orvanta-cli importa FILE\n";
+}
+
 std::optional<core::LettoreRighe> TestoDelPoema()
 {
+    AvvisaSeIlTestoInstallatoNonServe();
     auto file = core::ApriTestoInUso();
     if (!file)
         std::cerr << "orvanta-cli: il testo del poema non c'\xC3\xA8: installalo con orvanta-cli "

@@ -45,8 +45,12 @@ std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_
 // holds 64 KiB, so that a long listing never sits whole in memory.
 void Scrivi(std::string& uscita, bool tutto = false);
 
-// A reader of the poem text in use (core::ApriTestoInUso); without one, says so on
-// standard error and gives no value.
+// Says on standard error when the text the user installed cannot be used, and why: the
+// built-in one then serves in its place.
+void AvvisaSeIlTestoInstallatoNonServe();
+
+// A reader of the poem text in use (core::ApriTestoInUso), after that warning; without
+// one, says so on standard error and gives no value.
 std::optional<core::LettoreRighe> TestoDelPoema();
 
 // A cited canto of the text in use: the citation and the canto's verses (ISO 8859-1).

@@ -23,7 +23,8 @@ struct Comando {
 
 // clang-format off
 const Comando comandi[] = {
-    {"importa", "importa FILE", "installa il testo del poema dal FILE",
+    {"importa", "importa [--prova] FILE | importa --annulla",
+     "installa il testo del poema dal FILE, o rimette quello di prima",
      orvanta::cli::ComandoImporta, true},
     {"cerca", "cerca [--senza-accenti] [--parola] TESTO", "cerca il TESTO in tutta l'opera",
      orvanta::cli::ComandoCerca},

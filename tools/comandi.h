@@ -3,7 +3,9 @@
 
 namespace orvanta::cli {
 
-// importa FILE: validates a poem text and installs it for the user.
+// importa [--prova] FILE | importa --annulla: validates a poem text and installs it for the
+// user (or only tells what it would install), or puts back the text the last import
+// replaced; 1 when refused or nothing to undo, 2 on a usage error.
 int ComandoImporta(int argc, char** argv);
 
 // cerca [--senza-accenti] [--parola] TESTO: every hit of the text in the whole poem; 0 with

@@ -1,6 +1,7 @@
 // orvanta-cli stampa LAVORO ...: the program's print jobs without a window. The file goes
 // to the temporary folder under the job's own name unless -o names another; the viewer
 // opens only with --apri.
+#include "argomenti.h"
 #include "comandi.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
@@ -64,8 +65,9 @@ void Estrai(const Stampe::Figura& figura)
 }
 
 // The poem text in use, read where it lies: nothing is copied for a print.
-core::LettoreRighe TestoDelPoema()
+core::LettoreRighe TestoPerLaStampa()
 {
+    AvvisaSeIlTestoInstallatoNonServe();
     std::optional<core::LettoreRighe> testo = core::ApriTestoInUso();
     if (!testo)
         throw std::runtime_error("Impossibile trovare il file " + core::PercorsoTestoUtente());
@@ -86,7 +88,7 @@ void LeggiCantoDelLibro(const std::string& a, Stampe::Richiesta& r)
 {
     const int l = core::LibroDaNome(r.libro);
     r.canto = Numero(a, 1, core::Cantiche[static_cast<std::size_t>(l)].canti, "il canto");
-    core::LettoreRighe testo = TestoDelPoema();
+    core::LettoreRighe testo = TestoPerLaStampa();
     r.versi = core::LeggiCanto(testo, core::IndiceGlobale(l, r.canto));
 }
 
@@ -125,7 +127,7 @@ const std::pair<Stampe::Argomento, void (*)(const std::string&, Stampe::Richiest
 void LeggiTesto(Stampe::Testo testo, Stampe::Richiesta& r)
 {
     if (testo == Stampe::Testo::Poema) {
-        core::LettoreRighe righe = TestoDelPoema();
+        core::LettoreRighe righe = TestoPerLaStampa();
         r.opera = core::TabellaRighe(righe);
     } else if (testo == Stampe::Testo::Biografia) {
         const auto dati = core::DatiRisorsa(core::RisorsaBiografia);

@@ -1,6 +1,7 @@
 // Importing the whole poem from each layout an edition may have: the conversion of the
 // edition's bytes into the program's format (CPU time is the figure to watch), and one
-// whole import from a file with its installation.
+// whole import from a file with its installation. Then hostile editions, each refused or
+// read without following what it declares: how soon.
 #include "core/importa/importa.h"
 #include "support/edizioni/edizioni_di_prova.h"
 
@@ -87,6 +88,59 @@ void EbookEpub(benchmark::State& s)
     Converti(s, Epub(LeggiOpera(Formato()), Cartella()));
 }
 
+// A hostile edition, which must be refused.
+void Rifiutata(benchmark::State& stato, const std::string& edizione)
+{
+    if (edizione.empty()) {
+        stato.SkipWithError("the edition could not be made");
+        return;
+    }
+    for (auto _ : stato) {
+        try {
+            orvanta::core::ConvertiTesto(edizione);
+            stato.SkipWithError("the hostile edition was accepted");
+            return;
+        } catch (const orvanta::core::ErroreImportazione&) {
+        }
+    }
+    stato.SetBytesProcessed(static_cast<std::int64_t>(stato.iterations() * edizione.size()));
+}
+
+// Short lines and blank ones in turn, up to the size limit of an edition.
+std::string Alterne(const std::string& riga, const std::string& vuote)
+{
+    std::string s;
+    while (s.size() + riga.size() + vuote.size() <= orvanta::core::DimensioneMassimaEdizione)
+        s += riga + vuote;
+    return s;
+}
+
+void SoloACapo(benchmark::State& s)
+{
+    Rifiutata(s, std::string(orvanta::core::DimensioneMassimaEdizione, '\n'));
+}
+void RigheBreviEVuoteAlterne(benchmark::State& s)
+{
+    Rifiutata(s, Alterne("a", "\n\n"));
+}
+void EbookDi30MbDiBr(benchmark::State& s)
+{
+    Rifiutata(s, EpubOstile("br", Cartella()));
+}
+void EbookConUnDocumentoUnMilioneDiVolte(benchmark::State& s)
+{
+    Rifiutata(s, EpubOstile("spine", Cartella()));
+}
+void EbookConEntitaAnnidate(benchmark::State& s)
+{
+    Rifiutata(s, Epub(LeggiOpera(Formato()), Cartella(), "risate"));
+}
+// Read as the same book without the entity.
+void EbookConEntitaNelPacchetto(benchmark::State& s)
+{
+    Converti(s, Epub(LeggiOpera(Formato()), Cartella(), "pacchetto"));
+}
+
 // Reading the file, converting and installing it, as `orvanta-cli importa` does.
 void ImportaDaFile(benchmark::State& stato)
 {
@@ -107,6 +161,12 @@ BENCHMARK(PaginaWebAParagrafi)->Unit(benchmark::kMillisecond);
 BENCHMARK(PaginaWebATabelle)->Unit(benchmark::kMillisecond);
 BENCHMARK(EbookEpub)->Unit(benchmark::kMillisecond);
 BENCHMARK(ImportaDaFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoloACapo)->Unit(benchmark::kMillisecond);
+BENCHMARK(RigheBreviEVuoteAlterne)->Unit(benchmark::kMillisecond);
+BENCHMARK(EbookDi30MbDiBr)->Unit(benchmark::kMillisecond);
+BENCHMARK(EbookConUnDocumentoUnMilioneDiVolte)->Unit(benchmark::kMillisecond);
+BENCHMARK(EbookConEntitaAnnidate)->Unit(benchmark::kMillisecond);
+BENCHMARK(EbookConEntitaNelPacchetto)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

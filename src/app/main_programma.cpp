@@ -18,6 +18,7 @@
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/versione.h"
+#include "core/testo/testo_in_uso.h"
 #include "views/Orvanta.h"
 #include "views/Tip.h"
 #include "views/dialoghi.h"
@@ -58,6 +59,22 @@ constexpr const char* aiuto =
     "  -h, --help      mostra questo aiuto ed esce\n"
     "  -v, --version   mostra la versione ed esce\n"
     "Le opzioni di Qt, come -platform NOME e -style NOME, valgono come in ogni programma Qt.\n";
+
+// The text the user installed that cannot be used leaves the built-in one in its place:
+// the reader is told so, and why, before searches answer from a text not theirs.
+void AvvisaSeIlTestoInstallatoNonServe()
+{
+    const auto motivo = core::TestoInstallatoInutilizzabile();
+    if (!motivo)
+        return;
+    views::DialoghiCorrenti().Messaggio(
+        nullptr,
+        QStringLiteral("Il testo del poema installato in %1 non si può usare (%2): al suo posto "
+                       "si usa il testo incorporato.\n\nReinstallalo con: orvanta-cli importa FILE")
+            .arg(QString::fromStdString(core::PercorsoTestoUtente()),
+                 QString::fromStdString(*motivo)),
+        views::Pulsanti::Ok, views::Icona::Esclamazione, QStringLiteral("Testo del poema"));
+}
 
 // How long the main window waits for the splash's first paint before it is built anyway.
 constexpr int AttesaMassimaDisegno = 500;
@@ -194,6 +211,7 @@ int Main(int argc, char** argv)
     }
     core::RipulisciAllAvvio();
     core::EstraiRisorsa("orvanta.plq", core::RisorsaPoema);
+    AvvisaSeIlTestoInstallatoNonServe();
 
     Applicazione applicazione;
     std::unique_ptr<views::Tip> terzina;

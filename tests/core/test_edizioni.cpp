@@ -79,9 +79,31 @@ const Layout layouts[] = {
               i.intestazione = nullptr;
               i.rientro = "\t";
           }),
+    // Verses set in by their place in the tercet, the second and third or the third only.
+    Testo("rientro_del_secondo_e_terzo_verso",
+          [](auto& i) {
+              i.rientroTerzina = {"", "  ", "  "};
+          }),
+    Testo("rientro_del_terzo_verso_dopo_un_tab",
+          [](auto& i) {
+              i.rientro = "\t";
+              i.rientroTerzina = {"", "", "    "};
+          }),
     Testo("numeri_dopo_i_versi", [](auto& i) { i.margine = Margine::Dopo; }),
     Testo("numeri_prima_in_colonna", [](auto& i) { i.margine = Margine::Prima; }),
     Testo("numeri_prima_senza_colonna", [](auto& i) { i.margine = Margine::PrimaSenzaColonna; }),
+    // Typesetting sources: the markup lines read as such, with headings or without.
+    Testo("sorgente_di_composizione",
+          [](auto& i) {
+              i.composizione = ".";
+              i.vuotaDopoTerzina = true;
+          }),
+    Testo("sorgente_di_composizione_senza_intestazioni",
+          [](auto& i) {
+              i.composizione = ".";
+              i.intestazione = nullptr;
+              i.frontespizio = i.materiaIniziale = true;
+          }),
     Testo("materia_finale", [](auto& i) { i.materiaFinale = true; }),
     Testo("argomenti_e_note",
           [](auto& i) {
@@ -103,6 +125,11 @@ const Layout layouts[] = {
               i.codifica = Codifica::Windows1252;
               i.virgoletteTipografiche = true;
               i.fineRiga = "\r\n";
+          }),
+    Testo("utf8_con_virgolette_come_controlli_c1",
+          [](auto& i) {
+              i.codifica = Codifica::Utf8ConC1;
+              i.virgoletteTipografiche = true;
           }),
     Testo("utf8_con_virgolette_curve_cr",
           [](auto& i) {
@@ -241,6 +268,31 @@ TEST(EdizioneVera, OgniRigaScartataEInUnResoconto)
         if (!struttura && !versi.count(orvanta::core::ALatin1(riga).value_or(riga))) {
             EXPECT_TRUE(numero < riportata.size() && riportata[numero])
                 << "line " << numero << ": " << riga;
+        }
+    }
+}
+
+// A typesetting source whose markup is not read as such ("@TERZINA" before every tercet):
+// the structure finder can then take one tercet for a canto and leave the rest out. That
+// is refused, naming the first line that looks like a verse and was left out, rather than
+// installed in part.
+TEST(EdizioneVera, UnaStrutturaNonRiconosciutaERifiutataNonInstallataInParte)
+{
+    for (const fs::path& p : {TestoSostitutivo(), TestoRiferimento()}) {
+        if (p.empty())
+            continue;
+        Impaginazione i;
+        i.intestazione = IntestazioneSemplice;
+        i.composizione = "@";
+        i.vuotaDopoTerzina = true;
+        try {
+            orvanta::core::ConvertiTesto(Edizione(LeggiOpera(LeggiFile(p)), i));
+            ADD_FAILURE() << p << ": accepted";
+        } catch (const orvanta::core::ErroreImportazione& e) {
+            EXPECT_GT(e.riga, 0) << e.what();
+            EXPECT_NE(std::string(e.what()).find("righe brevi come versi resterebbero fuori"),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

@@ -3,7 +3,7 @@
 # lock that is no file makes the program say so instead of ending silently; FIFOs and links
 # under the names of the program's files and a half-written print are cleared at start;
 # "Esci" waits on nothing; a print the companion makes meanwhile outlives the program,
-# whose own files go.
+# whose own files go; an installed text that is a FIFO makes the program say so.
 # Usage: cartella_ostile.sh PROGRAM COMPANION SCREENSHOT.png   (run it under xvfb-run)
 set -eu
 programma=$1
@@ -43,6 +43,19 @@ for caso in cartella collegamento; do
     [ $stato -eq 1 ] || fallisci "lock as a $caso: exit status $stato, not 1"
 done
 rm -rf "$temp/orvanta.lock"
+
+# A FIFO where the installed text goes: the program says it cannot use it and why, then
+# starts on the built-in text.
+mkdir -p "$XDG_DATA_HOME/orvanta"
+mkfifo "$XDG_DATA_HOME/orvanta/orvanta.plq"
+"$programma" & pid=$!
+avviso=$(aspetta_finestra '^Testo del poema') || fallisci "installed text a FIFO: no message"
+xdotool windowactivate --sync "$avviso" key Return 2>/dev/null || xdotool windowfocus --sync "$avviso" key Return
+aspetta_finestra '^Ostrana Orvanta - Versione 4\.0' >/dev/null || fallisci "installed text a FIFO: no main window after the message"
+kill $pid
+wait $pid || true
+pid=
+rm "$XDG_DATA_HOME/orvanta/orvanta.plq"
 
 # FIFOs and a link under the program's names, a half-written print of a killed run.
 for nome in vorlano.gif curva.gif fregio.gif numeri.pdf; do mkfifo "$temp/$nome"; done

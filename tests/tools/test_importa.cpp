@@ -2,14 +2,17 @@
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
 #include "core/testo/latin1.h"
+#include "core/testo/testo_in_uso.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/edizioni/edizioni_di_prova.h"
+#include "support/file_ostili.h"
 #include "support/nomi_casi.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -151,7 +154,16 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "3n + 1"},
         Guasto{"carattere_di_controllo",
-               [](auto& r) { r[30] = "un\ttab"; return 31; }, "controllo"}),
+               [](auto& r) { r[30] = "un\ttab"; return 31; }, "controllo (U+0009)"},
+        // A C1 control that Windows-1252 leaves unassigned stands for no mark.
+        Guasto{"controllo_c1_senza_segno",
+               [](auto& r) {
+                   for (auto& riga : r)
+                       riga = orvanta::core::DaLatin1(riga);
+                   r[30] = "un \xC2\x81 verso";
+                   return 31;
+               },
+               "controllo (U+0081)"}),
     [](const auto& info) { return std::string(info.param.nome); });
 // clang-format on
 
@@ -356,6 +368,152 @@ TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
               std::string::npos)
         << righe[2];
     EXPECT_NE(righe[3].find(", dopo il canto 33 del Paradiso: "), std::string::npos) << righe[3];
+}
+
+// The stand-in with its first verse changed, so that two imports install different texts.
+std::string Variante(const std::string& verso)
+{
+    auto righe = RigheFormato(LeggiFile(TestoSostitutivo()));
+    righe[1] = verso;
+    return Unisci(righe, "\r\n");
+}
+
+TEST(ComandoImporta, ProvaDiceCantiEVersiPerLibroSenzaInstallare)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    const fs::path secondo = Scrivi(ambiente.Radice() / "secondo.txt", Variante("Il secondo"));
+    std::string uscita;
+    ASSERT_EQ(Esegui("importa --prova " + primo.string(), &uscita), 0) << uscita;
+    EXPECT_FALSE(fs::exists(installato)) << uscita;
+    // The counts, from the text itself.
+    const Opera opera = LeggiOpera(LeggiFile(TestoSostitutivo()));
+    const char* libri[] = {"Inferno", "Purgatorio", "Paradiso"};
+    std::size_t g = 0, totale = 0;
+    for (int l = 0; l < 3; ++l) {
+        const std::size_t canti = l == 0 ? 34 : 33;
+        std::size_t versi = 0;
+        for (std::size_t c = 0; c < canti; ++c)
+            versi += opera[g++].size();
+        totale += versi;
+        EXPECT_NE(uscita.find(std::string("  ") + libri[l] + ": " + std::to_string(canti) +
+                              " canti, " + std::to_string(versi) + " versi\n"),
+                  std::string::npos)
+            << uscita;
+    }
+    EXPECT_NE(uscita.find("si installerebbero 100 canti e " + std::to_string(totale) + " versi"),
+              std::string::npos)
+        << uscita;
+    // A trial after an import leaves the installed text alone; a refused one says why.
+    ASSERT_EQ(Esegui("importa " + primo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(Esegui("importa --prova " + secondo.string(), &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+    const fs::path rotto = Scrivi(ambiente.Radice() / "rotto.txt", "Canto I\nuno\n");
+    EXPECT_EQ(Esegui("importa --prova " + rotto.string(), &uscita), 1);
+    EXPECT_NE(uscita.find("1 canto invece di 100"), std::string::npos) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+TEST(ComandoImporta, AnnullaRimetteIlTestoDiPrimaEPoiQuelloTolto)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    const fs::path secondo = Scrivi(ambiente.Radice() / "secondo.txt", Variante("Il secondo"));
+    std::string uscita;
+    EXPECT_EQ(Esegui("importa --annulla", &uscita), 1);
+    EXPECT_NE(uscita.find("nessuna importazione da annullare"), std::string::npos) << uscita;
+    ASSERT_EQ(Esegui("importa " + primo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(Esegui("importa " + secondo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(LeggiFile(installato), Variante("Il secondo"));
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il secondo"));
+    // A refused import keeps nothing: the undo still goes back to the same text.
+    const fs::path rotto = Scrivi(ambiente.Radice() / "rotto.txt", "Canto I\nuno\n");
+    EXPECT_EQ(Esegui("importa " + rotto.string(), &uscita), 1);
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+TEST(ComandoImporta, AnnullareLaPrimaImportazioneRimetteIlTestoIncorporato)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    std::string uscita;
+    ASSERT_EQ(Esegui("importa " + primo.string(), &uscita), 0) << uscita;
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_FALSE(fs::exists(installato));
+    ASSERT_TRUE(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
+    EXPECT_EQ(LeggiFile(fs::path(orvanta::core::CartellaTemp()) / "orvanta.plq"),
+              LeggiFile(ORVANTA_POEM_FILE));
+    ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
+    EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+TEST(ComandoImporta, UsoSbagliato)
+{
+    for (const char* argomenti : {"importa --annulla x.txt", "importa --prova",
+                                  "importa --prova a b", "importa --altro x.txt", "importa a b"}) {
+        std::string uscita;
+        EXPECT_EQ(Esegui(argomenti, &uscita), 2) << argomenti;
+        EXPECT_NE(uscita.find("uso: orvanta-cli importa"), std::string::npos) << uscita;
+    }
+}
+
+// Whatever stands at the installed text's place and cannot be used: the companion says so,
+// and what it is, and answers from the built-in text.
+class TestoInstallatoInutilizzabile : public testing::TestWithParam<FileOstile> {};
+
+TEST_P(TestoInstallatoInutilizzabile, IlCompagnoLoDiceEUsaIlTestoIncorporato)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    fs::create_directories(installato.parent_path());
+    GetParam().crea(installato);
+    // clang-format off
+    const std::map<int, std::string> motivi{
+        {EINVAL, "non è un file normale"}, {ENXIO, "non è un file normale"},
+        {EISDIR, "è una cartella"}, {EFBIG, "è più grande dei 4 MB"}};
+    // clang-format on
+    const std::string atteso = "il testo installato " + installato.string() +
+                               " non si può usare (" + motivi.at(GetParam().errore);
+    EXPECT_NE(orvanta::core::TestoInstallatoInutilizzabile().value_or("").find(
+                  motivi.at(GetParam().errore)),
+              std::string::npos);
+    std::string uscita;
+    EXPECT_EQ(Comando(std::string("timeout 60 ") + ORVANTA_CLI + " verso 'Inf. I 1' 2>&1", uscita),
+              0)
+        << uscita;
+    EXPECT_NE(uscita.find(atteso), std::string::npos) << uscita;
+    EXPECT_NE(uscita.find("si usa il testo incorporato"), std::string::npos) << uscita;
+    // A search too, whatever it finds in the built-in text.
+    Comando(std::string("timeout 60 ") + ORVANTA_CLI + " cerca stelle 2>&1", uscita);
+    EXPECT_NE(uscita.find(atteso), std::string::npos) << uscita;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, TestoInstallatoInutilizzabile, testing::ValuesIn(FileOstili()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(TestoInstallatoInutilizzabile, NessunAvvisoPerUnTestoBuonoVuotoOAssente)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path installato = ambiente.Dati() / "orvanta" / "orvanta.plq";
+    fs::create_directories(installato.parent_path());
+    for (const char* contenuto : {"", "buono", "assente"}) {
+        fs::remove(installato);
+        if (std::string(contenuto) == "buono")
+            ScriviFile(installato, LeggiFile(TestoSostitutivo()));
+        else if (std::string(contenuto) == "")
+            ScriviFile(installato, "");
+        EXPECT_FALSE(orvanta::core::TestoInstallatoInutilizzabile().has_value()) << contenuto;
+        std::string uscita;
+        EXPECT_EQ(Comando(std::string(ORVANTA_CLI) + " verso 'Inf. I 1' 2>&1", uscita), 0);
+        EXPECT_EQ(uscita.find("non si può usare"), std::string::npos) << contenuto << uscita;
+    }
 }
 
 } // namespace

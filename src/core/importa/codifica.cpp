@@ -1,6 +1,7 @@
 // A plain-text edition's bytes as lines of UTF-8: the encoding (UTF-8, else Windows-1252,
 // of which ISO 8859-1's printable characters are a part) and the line ends (LF, CR LF, CR).
 #include "core/importa/edizione.h"
+#include "core/importa/intestazioni.h"
 #include "core/testo/utf8.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::string DaWindows1252(std::string_view byte)
         if (j == byte.size())
             break;
         const auto b = static_cast<unsigned char>(byte[j]);
-        AggiungiUtf8(utf8, b < 0xA0 ? windows1252[b - 0x80] : char32_t{b});
+        AggiungiUtf8(utf8, CarattereWindows1252(b));
         i = j + 1;
     }
     return utf8;
@@ -52,6 +53,22 @@ bool SembraUtf16(std::string_view byte)
 
 } // namespace
 
+char32_t CarattereWindows1252(unsigned char b)
+{
+    return b >= 0x80 && b < 0xA0 ? windows1252[b - 0x80] : char32_t{b};
+}
+
+bool RigaVuota(std::string_view riga)
+{
+    return SenzaSpaziAgliEstremi(riga).empty();
+}
+
+void TroppeRighe(int numero)
+{
+    throw ErroreImportazione(numero, "il file ha più di " + std::to_string(RigheMassime) +
+                                         " righe scritte: un'edizione del poema ne ha molte meno");
+}
+
 std::vector<Riga> RigheTesto(std::string_view byte)
 {
     if (byte.empty())
@@ -67,13 +84,22 @@ std::vector<Riga> RigheTesto(std::string_view byte)
         byte = convertito;
     }
     std::vector<Riga> righe;
-    righe.reserve(byte.size() / 32);
+    righe.reserve(std::min(byte.size() / 32, RigheMassime));
+    int numero = 0, vuote = 0;
     for (std::size_t inizio = 0; inizio < byte.size();) {
         std::size_t fine = inizio;
         while (fine < byte.size() && byte[fine] != '\n' && byte[fine] != '\r')
             ++fine;
-        righe.push_back(
-            {std::string(byte.substr(inizio, fine - inizio)), static_cast<int>(righe.size()) + 1});
+        const std::string_view riga = byte.substr(inizio, fine - inizio);
+        ++numero;
+        if (RigaVuota(riga)) {
+            ++vuote;
+        } else {
+            if (righe.size() == RigheMassime)
+                TroppeRighe(numero);
+            righe.push_back({std::string(riga), numero, vuote});
+            vuote = 0;
+        }
         inizio = fine + 1;
         if (fine + 1 < byte.size() && byte[fine] == '\r' && byte[fine + 1] == '\n')
             ++inizio;

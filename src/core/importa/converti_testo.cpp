@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdio>
 
 namespace orvanta::core {
 
@@ -44,6 +45,14 @@ constexpr std::array<Sostituzione, 16> sostituzioni{{
     {0x2026, "..."},
 }};
 
+// "U+0092".
+std::string CodiceUnicode(char32_t c)
+{
+    char codice[16];
+    std::snprintf(codice, sizeof codice, "U+%04X", static_cast<unsigned>(c));
+    return codice;
+}
+
 bool Stampabile(unsigned char b)
 {
     return b >= 0x20 && b < 0x7F;
@@ -61,9 +70,14 @@ void AggiungiVerso(std::string& testo, std::string_view verso, int numero)
         if (j == verso.size())
             break;
         i = j;
-        const char32_t c = LeggiCarattere(verso, i);
+        char32_t c = LeggiCarattere(verso, i);
+        // A C1 control in UTF-8 is a Windows-1252 byte converted as if it were ISO 8859-1
+        // (e-books have their quotes and apostrophes so): it stands for that byte's mark.
+        if (c >= 0x80 && c < 0xA0)
+            c = CarattereWindows1252(static_cast<unsigned char>(c));
         if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            throw ErroreImportazione(numero, "il verso contiene un carattere di controllo");
+            throw ErroreImportazione(numero, "il verso contiene un carattere di controllo (" +
+                                                 CodiceUnicode(c) + ")");
         if (c < 0x100) {
             testo += static_cast<char>(c);
             continue;

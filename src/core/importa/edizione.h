@@ -11,14 +11,34 @@
 
 namespace orvanta::core {
 
-// One line of an edition, in UTF-8, with the line of the file it comes from (1-based).
+// One line of an edition with something on it, in UTF-8, with the line of the file it
+// comes from (1-based) and how many blank lines (empty, or blanks only) stood before it:
+// those are counted rather than kept, so that a file of blank lines costs no memory.
 struct Riga {
     std::string testo;
     int numero;
+    int vuotePrima = 0;
 };
 
+// The character a Windows-1252 byte stands for: a typographic mark for most bytes of 0x80
+// to 0x9F (the five unassigned ones stay the control characters of those codes), the same
+// code as ISO 8859-1 for the others.
+char32_t CarattereWindows1252(unsigned char b);
+
+// Whether a line is blank: nothing but spaces, tabs and no-break spaces.
+bool RigaVuota(std::string_view riga);
+
+// The most lines with something on them that an edition may have: the poem has 14,233
+// verses, and a whole edition with its front matter, summaries and notes a few tens of
+// thousands of lines. More is no edition of the poem, and would only fill the memory.
+inline constexpr std::size_t RigheMassime = 200000;
+
+// Refuses an edition whose line `numero` is the one over RigheMassime.
+[[noreturn]] void TroppeRighe(int numero);
+
 // The lines of a text file in UTF-8, ISO 8859-1 or Windows-1252 with LF, CR LF or CR
-// ends. Throws ErroreImportazione for an empty file and for UTF-16.
+// ends. Throws ErroreImportazione for an empty file, for UTF-16 and for more than
+// RigheMassime lines.
 std::vector<Riga> RigheTesto(std::string_view byte);
 
 // The lines a browser would show for a saved web page (or an XHTML document): a line
@@ -31,11 +51,13 @@ std::vector<Riga> RigheHtml(std::string_view byte);
 std::vector<Riga> RigheXhtml(std::string_view byte);
 
 // The lines of the XHTML documents of an EPUB e-book, in its reading order, an empty
-// line between documents; numbers count the lines of the extracted text.
+// line between documents; numbers count the lines of the extracted text. A document the
+// spine names again is read once.
 std::vector<Riga> RigheEpub(std::string_view byte);
 
-// The poem as found in an edition: 100 cantos of verses (UTF-8, margin numbers and the
-// canto's common indentation taken off) with the lines they came from.
+// The poem as found in an edition: 100 cantos of verses (UTF-8, margin numbers, the
+// canto's common indentation and the one by place in the tercet taken off) with the lines
+// they came from.
 struct CantoTrovato {
     std::vector<std::string> versi;
     std::vector<int> righe;

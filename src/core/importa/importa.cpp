@@ -1,16 +1,21 @@
 // Installing a user's poem text: read the file (a regular file of sensible size only, so
 // that a FIFO, a device or a huge file is refused before anything waits or fills memory),
-// convert it, and write it atomically where the program looks for it.
+// convert it, keep the text it replaces and write it atomically where the program looks
+// for it; or only tell what it would install; or put the kept text back.
 #include "core/importa/importa.h"
 
 #include "core/sistema/file_normale.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
+#include "core/testo/cantiche.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -51,18 +56,89 @@ std::string LeggiEdizione(const std::string& percorso)
     }
 }
 
+// The cantos and verses per book of a text in the program's format: an empty line opens
+// each canto, and the text ends with two empty lines and a NUL line.
+void Conta(std::string_view testo, Importazione& importazione)
+{
+    int g = 0;
+    for (std::size_t inizio = 0; inizio < testo.size();) {
+        const std::size_t fine = std::min(testo.find("\r\n", inizio), testo.size());
+        if (fine == inizio) {
+            if (++g <= NumeroCanti)
+                ++importazione.canti[static_cast<std::size_t>(RiferimentoCanto(g).libro)];
+        } else if (g >= 1 && g <= NumeroCanti && testo[inizio] != '\0') {
+            ++importazione.versi[static_cast<std::size_t>(RiferimentoCanto(g).libro)];
+        }
+        inizio = fine + 2;
+    }
+}
+
+std::span<const unsigned char> Byte(std::string_view s)
+{
+    return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
+}
+
+// The installed text, empty when there is none; a text that cannot be read as a regular
+// file is an error, so that nothing is replaced without being kept.
+std::string Installato(const std::string& percorso)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(percorso, ec)))
+        return {};
+    auto byte = LeggiFileNormale(percorso);
+    if (!byte)
+        throw std::system_error(errno, std::generic_category(),
+                                "impossibile conservare il testo installato " + percorso);
+    return std::move(*byte);
+}
+
+Importazione Converti(const std::string& percorso, std::string& testo)
+{
+    Importazione importazione;
+    testo = ConvertiTesto(LeggiEdizione(percorso), &importazione.scarti);
+    Conta(testo, importazione);
+    return importazione;
+}
+
 } // namespace
+
+std::string PercorsoTestoPrecedente()
+{
+    return PercorsoTestoUtente() + ".precedente";
+}
+
+Importazione ProvaTesto(const std::string& percorso)
+{
+    std::string testo;
+    return Converti(percorso, testo);
+}
 
 Importazione ImportaTesto(const std::string& percorso)
 {
-    Importazione importazione;
-    const std::string testo = ConvertiTesto(LeggiEdizione(percorso), &importazione.scarti);
+    std::string testo;
+    Importazione importazione = Converti(percorso, testo);
     importazione.destinazione = PercorsoTestoUtente();
     std::filesystem::create_directories(
         std::filesystem::path(importazione.destinazione).parent_path());
-    ScriviFileAtomico(importazione.destinazione,
-                      {reinterpret_cast<const unsigned char*>(testo.data()), testo.size()});
+    ScriviFileAtomico(PercorsoTestoPrecedente(), Byte(Installato(importazione.destinazione)));
+    ScriviFileAtomico(importazione.destinazione, Byte(testo));
     return importazione;
+}
+
+std::string AnnullaImportazione()
+{
+    const std::string destinazione = PercorsoTestoUtente();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(PercorsoTestoPrecedente(), ec)))
+        throw ErroreImportazione(0, "nessuna importazione da annullare");
+    const std::string precedente = Installato(PercorsoTestoPrecedente());
+    const std::string attuale = Installato(destinazione);
+    ScriviFileAtomico(PercorsoTestoPrecedente(), Byte(attuale));
+    if (precedente.empty())
+        std::filesystem::remove(destinazione);
+    else
+        ScriviFileAtomico(destinazione, Byte(precedente));
+    return destinazione;
 }
 
 } // namespace orvanta::core

@@ -3,6 +3,7 @@
 // rewritten in the program's format.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -38,13 +39,29 @@ inline constexpr std::size_t DimensioneMassimaEdizione = 8 * 1024 * 1024;
 std::string ConvertiTesto(std::string_view byte, std::vector<Scarto>* scarti = nullptr);
 
 struct Importazione {
-    std::string destinazione;
+    std::string destinazione; // where it was installed (empty for a trial)
     std::vector<Scarto> scarti;
+    std::array<int, 3> canti{}; // by book
+    std::array<int, 3> versi{};
 };
 
+// Reads a regular file of at most DimensioneMassimaEdizione bytes and converts it, as
+// ImportaTesto does, without installing it: what an import would install and leave out.
+Importazione ProvaTesto(const std::string& percorso);
+
 // Reads a regular file of at most DimensioneMassimaEdizione bytes, converts it and
-// installs it for the user (PercorsoTestoUtente), atomically. Throws ErroreImportazione
-// or std::system_error; then nothing is installed.
+// installs it for the user (PercorsoTestoUtente), atomically, after keeping the text it
+// replaces (PercorsoTestoPrecedente: empty when none was installed). Throws
+// ErroreImportazione or std::system_error; then nothing is installed.
 Importazione ImportaTesto(const std::string& percorso);
+
+// Where an import keeps the text it replaced: one generation.
+std::string PercorsoTestoPrecedente();
+
+// Puts back the text the last import replaced (none: the built-in text serves again) and
+// keeps the one it takes away in its place, so that a second call undoes the first.
+// Returns the path of the user's text. Throws ErroreImportazione when no import kept a
+// text, std::system_error when a file cannot be written.
+std::string AnnullaImportazione();
 
 } // namespace orvanta::core

@@ -10,6 +10,7 @@
 #include <libxml/tree.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <zip.h>
 
 namespace orvanta::core {
@@ -19,6 +20,10 @@ namespace {
 // What the importer inflates at most from one e-book: a zip can claim any size, and a
 // small file can hold a huge document.
 constexpr std::size_t ByteMassimiEpub = 4 * DimensioneMassimaEdizione;
+// The container and package documents are read into a tree, which costs many times their
+// size: a real one is a few kilobytes, the package of a book of a thousand documents
+// some tens.
+constexpr std::size_t ByteMassimiPacchetto = 1024 * 1024;
 
 [[noreturn]] void Rifiuta(const std::string& motivo)
 {
@@ -56,8 +61,9 @@ public:
         AL_BISOGNO(LibreriaZip, zip_error_fini)(&errore);
     }
 
-    // The entry's bytes, read no further than what is left of the budget.
-    std::string Leggi(const std::string& nome)
+    // The entry's bytes, read no further than what is left of the budget, nor than
+    // `massimo` bytes.
+    std::string Leggi(const std::string& nome, std::size_t massimo = ByteMassimiEpub)
     {
         const std::unique_ptr<zip_file_t, ChiudiFile> file(
             AL_BISOGNO(LibreriaZip, zip_fopen)(zip_.get(), nome.c_str(), 0));
@@ -69,8 +75,8 @@ public:
         std::size_t atteso = 0;
         if (AL_BISOGNO(LibreriaZip, zip_stat)(zip_.get(), nome.c_str(), 0, &st) == 0 &&
             (st.valid & ZIP_STAT_SIZE))
-            atteso =
-                static_cast<std::size_t>(std::min<zip_uint64_t>(st.size, ByteMassimiEpub - letti_));
+            atteso = static_cast<std::size_t>(
+                std::min<zip_uint64_t>(st.size, std::min(massimo, ByteMassimiEpub - letti_)));
         std::string byte(atteso + 1, '\0');
         std::size_t pieni = 0;
         for (;;) {
@@ -84,6 +90,9 @@ public:
                 break;
             pieni += static_cast<std::size_t>(n);
             letti_ += static_cast<std::size_t>(n);
+            if (pieni > massimo)
+                Rifiuta("ha un " + nome + " di più di " + std::to_string(massimo / 1024) +
+                        " kB: troppo grande per quello che è");
             if (letti_ > ByteMassimiEpub)
                 Rifiuta("si espande oltre " + std::to_string(ByteMassimiEpub / (1024 * 1024)) +
                         " MB");
@@ -99,7 +108,9 @@ private:
 
 std::unique_ptr<xmlDoc, LiberaDoc> Xml(const std::string& byte, const std::string& nome)
 {
-    // No network and no entity expansion: the package files need neither.
+    // No network, no external DTD and no entity replaced: the package files need none of
+    // them, and a declared entity stays a reference in the tree, which the walk below does
+    // not enter (libxml2's own limits still bound what checking a declaration costs).
     std::unique_ptr<xmlDoc, LiberaDoc> doc(AL_BISOGNO(LibreriaXml, xmlReadMemory)(
         byte.data(), static_cast<int>(byte.size()), nullptr, nullptr,
         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
@@ -108,32 +119,47 @@ std::unique_ptr<xmlDoc, LiberaDoc> Xml(const std::string& byte, const std::strin
     return doc;
 }
 
-std::string Attributo(const xmlNode* n, const char* nome)
+// The first element among `n` and its next siblings.
+const xmlNode* Elemento(const xmlNode* n)
 {
-    xmlChar* valore =
-        AL_BISOGNO(LibreriaXml, xmlGetProp)(n, reinterpret_cast<const xmlChar*>(nome));
-    std::string s = valore ? reinterpret_cast<const char*>(valore) : "";
-    // xmlFree is a variable of the library holding its deallocator.
-    (*AL_BISOGNO(LibreriaXml, xmlFree))(valore);
-    return s;
+    while (n && n->type != XML_ELEMENT_NODE)
+        n = n->next;
+    return n;
 }
 
-// Every element of the tree in document order, without recursion.
+// An attribute's value as the document writes it: its text only. An entity reference in
+// it is left out rather than expanded, and a default that a DTD declares is not taken.
+std::string Attributo(const xmlNode* n, std::string_view nome)
+{
+    for (const xmlAttr* a = n->properties; a; a = a->next) {
+        if (nome != reinterpret_cast<const char*>(a->name))
+            continue;
+        std::string valore;
+        for (const xmlNode* t = a->children; t; t = t->next)
+            if (t->type == XML_TEXT_NODE && t->content)
+                valore += reinterpret_cast<const char*>(t->content);
+        return valore;
+    }
+    return {};
+}
+
+// Every element of the tree in document order, without recursion. Only elements are
+// entered: the child of an entity reference is its declaration, whose parent is the DTD,
+// whose next sibling is the root again.
 template <typename F>
 void PerOgniElemento(const xmlDoc* doc, F&& f)
 {
     const xmlNode* radice = AL_BISOGNO(LibreriaXml, xmlDocGetRootElement)(doc);
     const xmlNode* n = radice;
     while (n) {
-        if (n->type == XML_ELEMENT_NODE)
-            f(n, std::string_view(reinterpret_cast<const char*>(n->name)));
-        if (n->children) {
-            n = n->children;
+        f(n, std::string_view(reinterpret_cast<const char*>(n->name)));
+        if (const xmlNode* figlio = Elemento(n->children)) {
+            n = figlio;
             continue;
         }
-        while (n && n != radice && !n->next)
+        while (n != radice && !Elemento(n->next))
             n = n->parent;
-        n = (n && n != radice) ? n->next : nullptr;
+        n = n == radice ? nullptr : Elemento(n->next);
     }
 }
 
@@ -181,14 +207,16 @@ std::vector<Riga> RigheEpub(std::string_view byte)
 {
     Contenitore epub(byte);
     std::string opf;
-    PerOgniElemento(Xml(epub.Leggi("META-INF/container.xml"), "META-INF/container.xml").get(),
-                    [&](const xmlNode* n, std::string_view nome) {
-                        if (nome == "rootfile" && opf.empty())
-                            opf = Attributo(n, "full-path");
-                    });
+    PerOgniElemento(
+        Xml(epub.Leggi("META-INF/container.xml", ByteMassimiPacchetto), "META-INF/container.xml")
+            .get(),
+        [&](const xmlNode* n, std::string_view nome) {
+            if (nome == "rootfile" && opf.empty())
+                opf = Attributo(n, "full-path");
+        });
     if (opf.empty())
         Rifiuta("non dice dove sia il suo documento di pacchetto (rootfile)");
-    const auto pacchetto = Xml(epub.Leggi(opf), opf);
+    const auto pacchetto = Xml(epub.Leggi(opf, ByteMassimiPacchetto), opf);
     const std::string cartella = opf.substr(0, opf.rfind('/') + 1);
 
     std::map<std::string, std::string> manifesto;
@@ -202,16 +230,28 @@ std::vector<Riga> RigheEpub(std::string_view byte)
     if (ordine.empty())
         Rifiuta("ha una spine vuota: nessun documento da leggere");
 
+    // Numbers count the lines of the documents one after the other, blank ones too, with a
+    // blank line between documents.
     std::vector<Riga> righe;
+    std::set<std::string> letti;
+    int numero = 0, vuote = 0;
     for (const auto& id : ordine) {
         const auto voce = manifesto.find(id);
         if (voce == manifesto.end())
             Rifiuta("nomina nella spine un documento assente dal manifesto: " + id);
-        for (auto& riga : RigheXhtml(epub.Leggi(Percorso(cartella, voce->second)))) {
-            riga.numero = static_cast<int>(righe.size()) + 1;
+        const std::string percorso = Percorso(cartella, voce->second);
+        if (!letti.insert(percorso).second)
+            continue;
+        for (auto& riga : RigheXhtml(epub.Leggi(percorso))) {
+            riga.vuotePrima += vuote;
+            numero += riga.vuotePrima + 1;
+            riga.numero = numero;
+            vuote = 0;
+            if (righe.size() == RigheMassime)
+                TroppeRighe(numero);
             righe.push_back(std::move(riga));
         }
-        righe.push_back({std::string(), static_cast<int>(righe.size()) + 1});
+        ++vuote;
     }
     return righe;
 }

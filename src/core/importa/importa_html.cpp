@@ -19,21 +19,41 @@ namespace orvanta::core {
 
 namespace {
 
-// Elements whose text a browser does not show (sorted, for a binary search).
-constexpr std::array<std::string_view, 7> nascosti{"head", "noscript", "script", "style",
-                                                   "svg",  "template", "title"};
+// What an element does to the lines: nothing, hide its text, stand apart as a paragraph
+// does, end a line, make a table row or cell.
+enum class Genere { Altro, Nascosto, Blocco, ACapo, RigaTabella, Cella };
 
-// Elements that stand apart from what is around them, as paragraphs do (sorted).
-constexpr std::array<std::string_view, 29> blocchi{
-    "address", "article",    "aside",   "blockquote", "center", "dd",   "div", "dl",
-    "dt",      "figcaption", "figure",  "footer",     "h1",     "h2",   "h3",  "h4",
-    "h5",      "h6",         "header",  "hr",         "li",     "main", "nav", "ol",
-    "p",       "pre",        "section", "table",      "ul"};
+struct Elemento {
+    std::string_view nome;
+    Genere genere;
+};
 
-template <std::size_t N>
-bool In(std::string_view nome, const std::array<std::string_view, N>& elenco)
+// clang-format off
+// Sorted by name, for a binary search.
+constexpr std::array<Elemento, 40> elementi{{
+    {"address", Genere::Blocco}, {"article", Genere::Blocco}, {"aside", Genere::Blocco},
+    {"blockquote", Genere::Blocco}, {"br", Genere::ACapo}, {"center", Genere::Blocco},
+    {"dd", Genere::Blocco}, {"div", Genere::Blocco}, {"dl", Genere::Blocco},
+    {"dt", Genere::Blocco}, {"figcaption", Genere::Blocco}, {"figure", Genere::Blocco},
+    {"footer", Genere::Blocco}, {"h1", Genere::Blocco}, {"h2", Genere::Blocco},
+    {"h3", Genere::Blocco}, {"h4", Genere::Blocco}, {"h5", Genere::Blocco},
+    {"h6", Genere::Blocco}, {"head", Genere::Nascosto}, {"header", Genere::Blocco},
+    {"hr", Genere::Blocco}, {"li", Genere::Blocco}, {"main", Genere::Blocco},
+    {"nav", Genere::Blocco}, {"noscript", Genere::Nascosto}, {"ol", Genere::Blocco},
+    {"p", Genere::Blocco}, {"pre", Genere::Blocco}, {"script", Genere::Nascosto},
+    {"section", Genere::Blocco}, {"style", Genere::Nascosto}, {"svg", Genere::Nascosto},
+    {"table", Genere::Blocco}, {"td", Genere::Cella}, {"template", Genere::Nascosto},
+    {"th", Genere::Cella}, {"title", Genere::Nascosto}, {"tr", Genere::RigaTabella},
+    {"ul", Genere::Blocco},
+}};
+// clang-format on
+
+Genere GenereDi(std::string_view nome)
 {
-    return std::binary_search(elenco.begin(), elenco.end(), nome);
+    const auto e =
+        std::lower_bound(elementi.begin(), elementi.end(), nome,
+                         [](const Elemento& x, std::string_view n) { return x.nome < n; });
+    return e != elementi.end() && e->nome == nome ? e->genere : Genere::Altro;
 }
 
 class Raccolta {
@@ -78,10 +98,21 @@ public:
         spazio_ = false;
     }
 
+    // Ends the line in progress; a blank one is counted before the next rather than kept.
+    // One over RigheMassime is noted in `oltre` and not kept.
     void FineRiga(int numero)
     {
-        const int inizio = corrente_.empty() ? numero : numero_;
-        righe.push_back({std::move(corrente_), inizio});
+        const bool vuota = corrente_.empty();
+        if (RigaVuota(corrente_)) {
+            ++vuote_;
+        } else if (righe.size() == RigheMassime) {
+            oltre = numero;
+        } else {
+            righe.push_back({std::move(corrente_), numero_, vuote_});
+            vuote_ = 0;
+        }
+        ultimaVuota_ = vuota;
+        iniziata_ = true;
         corrente_.clear();
         spazio_ = false;
     }
@@ -92,18 +123,27 @@ public:
             FineRiga(numero);
     }
 
-    // Ends the line in progress and leaves one empty line, as the gap between blocks.
+    // Ends the line in progress and leaves one empty line, as the gap between blocks,
+    // unless the last line was one.
     void FineBlocco(int numero)
     {
         FineRigaIniziata(numero);
-        if (!righe.empty() && !righe.back().testo.empty())
-            righe.push_back({std::string(), numero});
+        if (iniziata_ && !ultimaVuota_) {
+            ++vuote_;
+            ultimaVuota_ = true;
+        }
         spazio_ = false;
     }
+
+    // The line of the page that came one over RigheMassime, or 0.
+    int oltre = 0;
 
 private:
     std::string corrente_;
     int numero_ = 0;
+    int vuote_ = 0;
+    bool iniziata_ = false;    // a line has ended
+    bool ultimaVuota_ = false; // the last line that ended was empty
     bool spazio_ = false;
 };
 
@@ -115,51 +155,79 @@ struct Lettura {
     int nascosti = 0; // depth inside elements whose text is not shown
     bool primaCella = true;
 
+    // The parser gives each name from its dictionary, one pointer for each name: a page
+    // of one element repeated (a <br> per line) looks it up once.
+    Genere GenereDi(const xmlChar* nome)
+    {
+        if (nome != ultimoNome_) {
+            ultimoNome_ = nome;
+            ultimoGenere_ = core::GenereDi(
+                nome ? std::string_view(reinterpret_cast<const char*>(nome)) : std::string_view());
+        }
+        return ultimoGenere_;
+    }
+
     int Numero() const
     {
         return contesto ? AL_BISOGNO(LibreriaXml, xmlSAX2GetLineNumber)(contesto) : 0;
     }
-};
 
-std::string_view Nome(const xmlChar* nome)
-{
-    return nome ? std::string_view(reinterpret_cast<const char*>(nome)) : std::string_view();
-}
+    // Stops the parser once the page has given more lines than an edition has.
+    void FermaSeTroppe() const
+    {
+        if (raccolta.oltre != 0 && contesto)
+            AL_BISOGNO(LibreriaXml, xmlStopParser)(contesto);
+    }
+
+private:
+    const xmlChar* ultimoNome_ = nullptr;
+    Genere ultimoGenere_ = Genere::Altro;
+};
 
 void Apre(void* dati, const xmlChar* n, const xmlChar**)
 {
     auto& l = *static_cast<Lettura*>(dati);
-    const std::string_view nome = Nome(n);
-    if (In(nome, nascosti) || l.nascosti > 0) {
+    const Genere genere = l.GenereDi(n);
+    if (genere == Genere::Nascosto || l.nascosti > 0) {
         ++l.nascosti;
         return;
     }
-    if (nome == "br") {
+    switch (genere) {
+    case Genere::ACapo:
         l.raccolta.FineRiga(l.Numero());
-    } else if (nome == "tr") {
+        break;
+    case Genere::RigaTabella:
         l.raccolta.FineRigaIniziata(l.Numero());
         l.primaCella = true;
-    } else if (nome == "td" || nome == "th") {
+        break;
+    case Genere::Cella:
         if (!l.primaCella)
             l.raccolta.Cella();
         l.primaCella = false;
-    } else if (In(nome, blocchi)) {
+        break;
+    case Genere::Blocco:
         l.raccolta.FineBlocco(l.Numero());
+        break;
+    case Genere::Nascosto:
+    case Genere::Altro:
+        break;
     }
+    l.FermaSeTroppe();
 }
 
 void Chiude(void* dati, const xmlChar* n)
 {
     auto& l = *static_cast<Lettura*>(dati);
-    const std::string_view nome = Nome(n);
     if (l.nascosti > 0) {
         --l.nascosti;
         return;
     }
-    if (nome == "tr")
+    const Genere genere = l.GenereDi(n);
+    if (genere == Genere::RigaTabella)
         l.raccolta.FineRigaIniziata(l.Numero());
-    else if (In(nome, blocchi))
+    else if (genere == Genere::Blocco)
         l.raccolta.FineBlocco(l.Numero());
+    l.FermaSeTroppe();
 }
 
 void Caratteri(void* dati, const xmlChar* testo, int n)
@@ -214,9 +282,13 @@ bool Leggi(std::string_view byte, bool html, std::vector<Riga>& righe)
         AL_BISOGNO(LibreriaXml, xmlParseDocument)(contesto.get());
     }
     lettura.contesto = nullptr;
+    if (lettura.raccolta.oltre != 0)
+        TroppeRighe(lettura.raccolta.oltre);
     if (!html && !contesto->wellFormed)
         return false;
     lettura.raccolta.FineBlocco(0);
+    if (lettura.raccolta.oltre != 0)
+        TroppeRighe(lettura.raccolta.oltre);
     righe = std::move(lettura.raccolta.righe);
     return true;
 }

@@ -2,7 +2,8 @@
 // tercets and one closing verse (3n + 1 verses), its verses are short and rhyme in
 // chains, the books hold 34, 33 and 33 cantos. Whatever does not fit (front matter, a
 // summary before a canto, notes, title pages, an index, a licence) is left out and
-// reported, so that the reader can see that no verse was lost.
+// reported, so that the reader can see that no verse was lost; an edition that would lose
+// many lines that look like verses is refused rather than installed in part.
 #include "core/importa/edizione.h"
 #include "core/importa/intestazioni.h"
 #include "core/studio/rima.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <cctype>
 #include <map>
+#include <optional>
 
 namespace orvanta::core {
 
@@ -28,6 +30,8 @@ constexpr int ColonneTab = 8;
 // rhyme now and then by chance, and must not ride into a canto on such luck.
 constexpr int PesoRimaMancata = 2;
 
+// A typesetting source's markup that opens or closes a canto or a book (".CANTO",
+// ".FINE CANTO") counts as a book line, which parts cantos.
 enum class Tipo { Vuota, Intestazione, Libro, Testo };
 
 struct RigaLetta {
@@ -46,6 +50,7 @@ struct RigaLetta {
     int colonneConNumero = 0;
     std::uint16_t rima = 0;
     bool lunga = false; // longer than any verse
+    int vuotePrima = 0; // blank lines before it
 };
 
 bool Lettera(char32_t c)
@@ -129,11 +134,71 @@ RigaLetta LeggiTesto(std::string_view riga)
     return r;
 }
 
+// A line of a typesetting source's markup: a dot and a name (".TERZINA", ".CANTO 3",
+// ".FINE CANTO"). No verse starts so; an ellipsis is dots only.
+struct Marca {
+    bool struttura; // it opens or closes a canto or a book
+    int libro;      // the book it names, or -1
+};
+
+// The markup that parts cantos names a canto, a book or one of the books.
+constexpr std::array<std::string_view, 3> marcatureDiStruttura{"CANTICA", "CANTO", "LIBRO"};
+
+std::optional<Marca> LeggiMarcatura(std::string_view riga)
+{
+    riga = SenzaSpaziAgliEstremi(riga);
+    if (riga.size() < 2 || riga[0] != '.' || !Lettera(static_cast<unsigned char>(riga[1])))
+        return std::nullopt;
+    Marca marca{false, -1};
+    for (std::size_t inizio = 1; inizio < riga.size();) {
+        const std::size_t fine = std::min(riga.find(' ', inizio), riga.size());
+        std::string parola(riga.substr(inizio, fine - inizio));
+        for (char& c : parola)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (const int libro = SoloNomeLibro(parola); libro >= 0)
+            marca = {true, libro};
+        else if (std::find(marcatureDiStruttura.begin(), marcatureDiStruttura.end(), parola) !=
+                 marcatureDiStruttura.end())
+            marca.struttura = true;
+        inizio = fine + 1;
+    }
+    return marca;
+}
+
+// The lines without the markup that only dresses the verses (".TERZINA", ".VERSO"), its
+// blank lines counted into the next line: the verses around it are one paragraph, as
+// they would be without it. The lines themselves when there is none, which is the rule.
+const std::vector<Riga>& SenzaMarcatura(const std::vector<Riga>& righe, std::vector<Riga>& copia)
+{
+    const auto veste = [](const Riga& r) {
+        const auto marca = LeggiMarcatura(r.testo);
+        return marca && !marca->struttura;
+    };
+    if (std::none_of(righe.begin(), righe.end(), veste))
+        return righe;
+    int vuote = 0;
+    for (const auto& r : righe) {
+        if (veste(r)) {
+            vuote += r.vuotePrima;
+            continue;
+        }
+        copia.push_back(r);
+        copia.back().vuotePrima += vuote;
+        vuote = 0;
+    }
+    return copia;
+}
+
 RigaLetta Classifica(std::string_view riga)
 {
     RigaLetta r;
     if (SenzaSpaziAgliEstremi(riga).empty())
         return r;
+    if (const auto marca = LeggiMarcatura(riga)) {
+        r.tipo = Tipo::Libro;
+        r.libro = marca->libro;
+        return r;
+    }
     if (const auto intestazione = LeggiIntestazione(riga)) {
         r.tipo = Tipo::Intestazione;
         r.intestazione = *intestazione;
@@ -155,9 +220,22 @@ RigaLetta Classifica(std::string_view riga)
     return r;
 }
 
+// Consecutive lines [prima, fine) of the edition.
+struct Intervallo {
+    int prima = 0;
+    int fine = 0;
+    std::size_t size() const { return static_cast<std::size_t>(fine - prima); }
+};
+
+void Aggiungi(std::vector<int>& righe, Intervallo x)
+{
+    for (int i = x.prima; i < x.fine; ++i)
+        righe.push_back(i);
+}
+
 // A run of text lines with no empty line between them.
 struct Paragrafo {
-    std::vector<int> righe;
+    Intervallo righe;
     int vuotePrima = 0;          // empty lines since the previous text line
     bool strutturaPrima = false; // a heading or book line since the previous text line
     bool versi = true;           // false for prose and notes
@@ -170,10 +248,10 @@ struct Segmento {
     int libro = -1;
     int numero = 0;
     std::vector<int> paragrafi{};
-    std::vector<std::vector<int>> pezzi{}; // its verse paragraphs
-    std::vector<std::size_t> gruppo{};     // for each, the run of them it belongs to
-    std::size_t gruppi = 0;                // runs of verse paragraphs with no strong break
-    std::vector<int> versi{};              // the lines taken as the canto, if any
+    std::vector<Intervallo> pezzi{};   // its verse paragraphs
+    std::vector<std::size_t> gruppo{}; // for each, the run of them it belongs to
+    std::size_t gruppi = 0;            // runs of verse paragraphs with no strong break
+    std::vector<int> versi{};          // the lines taken as the canto, if any
     int versiTotali = 0;
 };
 
@@ -181,10 +259,10 @@ struct Segmento {
 bool SonoVersi(const Paragrafo& p, const std::vector<RigaLetta>& lette)
 {
     std::size_t lunghe = 0;
-    for (const int i : p.righe)
+    for (int i = p.righe.prima; i < p.righe.fine; ++i)
         lunghe += lette[static_cast<std::size_t>(i)].lunga;
-    const std::string_view primo = lette[static_cast<std::size_t>(p.righe.front())].verso;
-    std::string_view ultimo = lette[static_cast<std::size_t>(p.righe.back())].verso;
+    const std::string_view primo = lette[static_cast<std::size_t>(p.righe.prima)].verso;
+    std::string_view ultimo = lette[static_cast<std::size_t>(p.righe.fine - 1)].verso;
     while (!ultimo.empty() && (ultimo.back() == '.' || ultimo.back() == ';'))
         ultimo.remove_suffix(1);
     const bool nota = primo.starts_with("[") && ultimo.ends_with("]");
@@ -199,6 +277,7 @@ int VuoteDentroICanti(const std::vector<RigaLetta>& lette)
     int vuote = 0;
     bool testoPrima = false;
     for (const auto& r : lette) {
+        vuote += r.vuotePrima;
         if (r.tipo == Tipo::Vuota) {
             ++vuote;
             continue;
@@ -297,7 +376,7 @@ void ScegliVersi(Segmento& s, const std::vector<RigaLetta>& lette, bool rima)
     for (std::size_t p = 0; p < s.pezzi.size(); ++p) {
         if (p == 0 || s.gruppo[p] != s.gruppo[p - 1])
             inizioGruppo[s.gruppo[p]] = tutte.size();
-        tutte.insert(tutte.end(), s.pezzi[p].begin(), s.pezzi[p].end());
+        Aggiungi(tutte, s.pezzi[p]);
         inizio.push_back(tutte.size());
         lunghezza[s.gruppo[p]] += s.pezzi[p].size();
     }
@@ -360,8 +439,7 @@ bool TestoInRima(const std::vector<Segmento>& segmenti, const std::vector<RigaLe
     for (const auto& s : segmenti) {
         std::vector<std::vector<int>> gruppi(s.gruppi);
         for (std::size_t p = 0; p < s.pezzi.size(); ++p)
-            gruppi[s.gruppo[p]].insert(gruppi[s.gruppo[p]].end(), s.pezzi[p].begin(),
-                                       s.pezzi[p].end());
+            Aggiungi(gruppi[s.gruppo[p]], s.pezzi[p]);
         const auto piu =
             std::max_element(gruppi.begin(), gruppi.end(),
                              [](const auto& x, const auto& y) { return x.size() < y.size(); });
@@ -384,6 +462,7 @@ Struttura Dividi(const std::vector<Riga>& righe)
     bool conIntestazioni = false;
     for (const auto& r : righe) {
         st.lette.push_back(Classifica(r.testo));
+        st.lette.back().vuotePrima = r.vuotePrima;
         conIntestazioni = conIntestazioni || st.lette.back().tipo == Tipo::Intestazione;
     }
     const int soglia = VuoteDentroICanti(st.lette);
@@ -392,8 +471,9 @@ Struttura Dividi(const std::vector<Riga>& righe)
     bool struttura = false, aperto = false;
     for (std::size_t i = 0; i < st.lette.size(); ++i) {
         const RigaLetta& r = st.lette[i];
-        if (r.tipo != Tipo::Testo)
+        if (r.tipo != Tipo::Testo || r.vuotePrima > 0)
             aperto = false;
+        vuote += r.vuotePrima;
         switch (r.tipo) {
         case Tipo::Vuota:
             ++vuote;
@@ -406,7 +486,8 @@ Struttura Dividi(const std::vector<Riga>& righe)
             struttura = true;
             break;
         case Tipo::Libro:
-            libro = r.libro;
+            if (r.libro >= 0)
+                libro = r.libro;
             struttura = true;
             break;
         case Tipo::Testo:
@@ -414,13 +495,14 @@ Struttura Dividi(const std::vector<Riga>& righe)
                 const bool forte = struttura || vuote > soglia || st.paragrafi.empty();
                 if (!conIntestazioni && forte)
                     st.segmenti.push_back({.apertura = static_cast<int>(i), .libro = libro});
-                st.paragrafi.push_back({{}, vuote, struttura, true});
+                st.paragrafi.push_back(
+                    {{static_cast<int>(i), static_cast<int>(i)}, vuote, struttura, true});
                 if (!st.segmenti.empty())
                     st.segmenti.back().paragrafi.push_back(
                         static_cast<int>(st.paragrafi.size() - 1));
                 aperto = true;
             }
-            st.paragrafi.back().righe.push_back(static_cast<int>(i));
+            st.paragrafi.back().righe.fine = static_cast<int>(i + 1);
             vuote = 0;
             struttura = false;
             break;
@@ -445,7 +527,7 @@ Struttura Dividi(const std::vector<Riga>& righe)
         }
         // Without headings, a canto is named by its first verse.
         if (!conIntestazioni && !s.pezzi.empty())
-            s.apertura = s.pezzi.front().front();
+            s.apertura = s.pezzi.front().prima;
     }
     const bool rima = TestoInRima(st.segmenti, st.lette);
     for (auto& s : st.segmenti)
@@ -592,6 +674,29 @@ CantoTrovato Canto(const Segmento& s, const Struttura& st, const std::vector<Rig
     return canto;
 }
 
+// Blanks that most verses of one place in the tercet carry (the second and third set in,
+// say) are the edition's layout, not the verses': they come off every verse of that place.
+// A verse that keeps blanks of its own beyond them keeps those.
+void TogliRientriDelleTerzine(std::vector<CantoTrovato>& canti)
+{
+    const auto rientro = [](const std::string& verso) {
+        return static_cast<int>(verso.find_first_not_of(' '));
+    };
+    std::array<std::map<int, int>, 3> conte;
+    for (const auto& canto : canti)
+        for (std::size_t v = 0; v < canto.versi.size(); ++v)
+            ++conte[v % 3][rientro(canto.versi[v])];
+    std::array<int, 3> layout{};
+    for (std::size_t posto = 0; posto < layout.size(); ++posto)
+        layout[posto] = Moda(conte[posto]).first;
+    if (layout == std::array<int, 3>{})
+        return;
+    for (auto& canto : canti)
+        for (std::size_t v = 0; v < canto.versi.size(); ++v)
+            canto.versi[v].erase(
+                0, static_cast<std::size_t>(std::min(rientro(canto.versi[v]), layout[v % 3])));
+}
+
 std::string Righe(int prima, int ultima)
 {
     return prima == ultima ? "riga " + std::to_string(prima)
@@ -640,6 +745,54 @@ std::vector<Scarto> Scarti(const Struttura& st, const std::vector<const Segmento
     return scarti;
 }
 
+// Refuses a choice of cantos that would leave out lines that look like verses (as short
+// as verses, in paragraphs of verse) in numbers comparable to the verses it takes, in the
+// whole text or in the lines of one canto: the structure was then misread (markup taken
+// for verses, cantos cut short), and a poem with verses missing must not be installed.
+void ControllaTralasciati(const Struttura& st, const std::vector<const Segmento*>& presi,
+                          const std::vector<Riga>& righe)
+{
+    std::vector<bool> preso(st.lette.size());
+    for (const Segmento* s : presi)
+        for (const int i : s->versi)
+            preso[static_cast<std::size_t>(i)] = true;
+    const auto breve = [&](int i) {
+        return !preso[static_cast<std::size_t>(i)] && !st.lette[static_cast<std::size_t>(i)].lunga;
+    };
+    const auto rifiuta = [&](int riga, std::size_t lasciate, std::size_t tenuti,
+                             const std::string& dove) {
+        throw ErroreImportazione(
+            righe[static_cast<std::size_t>(riga)].numero,
+            std::to_string(lasciate) + " righe brevi come versi resterebbero fuori " + dove +
+                ", che ne prende " + std::to_string(tenuti) +
+                ": la struttura del testo non è stata riconosciuta, e il poema non sarebbe intero");
+    };
+    std::size_t lasciate = 0, tenuti = 0;
+    int prima = -1;
+    for (const Segmento* s : presi)
+        tenuti += s->versi.size();
+    for (const auto& p : st.paragrafi) {
+        if (!p.versi)
+            continue;
+        for (int i = p.righe.prima; i < p.righe.fine; ++i)
+            if (breve(i) && lasciate++ == 0)
+                prima = i;
+    }
+    if (lasciate * 2 >= tenuti && lasciate > 0)
+        rifiuta(prima, lasciate, tenuti, "dai canti");
+    for (std::size_t g = 0; g < presi.size(); ++g) {
+        std::size_t fuori = 0;
+        int primaFuori = -1;
+        for (const Intervallo& pezzo : presi[g]->pezzi)
+            for (int i = pezzo.prima; i < pezzo.fine; ++i)
+                if (breve(i) && fuori++ == 0)
+                    primaFuori = i;
+        if (fuori >= presi[g]->versi.size())
+            rifiuta(primaFuori, fuori, presi[g]->versi.size(),
+                    "dal " + NomeCanto(static_cast<int>(g + 1)));
+    }
+}
+
 } // namespace
 
 std::string NomeCanto(int g)
@@ -648,8 +801,10 @@ std::string NomeCanto(int g)
     return "canto " + std::to_string(r.canto) + " " + Articolata("de", r.libro);
 }
 
-Poema TrovaCanti(const std::vector<Riga>& righe)
+Poema TrovaCanti(const std::vector<Riga>& tutte)
 {
+    std::vector<Riga> copia;
+    const std::vector<Riga>& righe = SenzaMarcatura(tutte, copia);
     const Struttura st = Dividi(righe);
     if (st.paragrafi.empty())
         throw ErroreImportazione(0, "il file non contiene versi");
@@ -672,6 +827,8 @@ Poema TrovaCanti(const std::vector<Riga>& righe)
         presi.push_back(candidati[c]);
         poema.canti.push_back(Canto(*candidati[c], st, righe));
     }
+    TogliRientriDelleTerzine(poema.canti);
+    ControllaTralasciati(st, presi, righe);
     poema.scarti = Scarti(st, presi, righe);
     return poema;
 }

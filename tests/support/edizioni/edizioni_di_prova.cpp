@@ -142,6 +142,7 @@ std::string Verso(std::string testo, int v, const Impaginazione& imp)
         testo = Grafie(testo);
     const std::string n = std::to_string(v);
     const bool numerato = v % 3 == 0;
+    testo = imp.rientroTerzina[static_cast<std::size_t>(v - 1) % 3] + testo;
     switch (imp.margine) {
     case Margine::Nessuno:
         return imp.rientro + testo;
@@ -160,17 +161,24 @@ std::string Codificata(const std::string& utf8, Codifica codifica)
 {
     if (codifica == Codifica::Utf8)
         return utf8;
+    // clang-format off
+    struct Segno {
+        char32_t carattere;
+        char byte;
+    };
+    static constexpr std::array<Segno, 4> segni{{
+        {0x2019, '\x92'}, {0x201C, '\x93'}, {0x201D, '\x94'}, {0x2022, '\x95'}}};
+    // clang-format on
     std::string byte;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = orvanta::core::LeggiCarattere(utf8, i);
-        if (codifica == Codifica::Windows1252 && c == 0x2019)
-            byte += '\x92';
-        else if (codifica == Codifica::Windows1252 && c == 0x201C)
-            byte += '\x93';
-        else if (codifica == Codifica::Windows1252 && c == 0x201D)
-            byte += '\x94';
-        else if (codifica == Codifica::Windows1252 && c == 0x2022)
-            byte += '\x95';
+        const auto segno = std::find_if(segni.begin(), segni.end(),
+                                        [c](const Segno& s) { return s.carattere == c; });
+        if (codifica == Codifica::Utf8ConC1)
+            orvanta::core::AggiungiUtf8(
+                byte, segno != segni.end() ? static_cast<unsigned char>(segno->byte) : c);
+        else if (codifica == Codifica::Windows1252 && segno != segni.end())
+            byte += segno->byte;
         else if (c < 0x100)
             byte += static_cast<char>(c);
         else
@@ -329,14 +337,25 @@ std::string Edizione(const Opera& opera, const Impaginazione& imp)
             Aggiungi(r, Prosa(g, 18, 26));
             r.push_back("");
         }
+        const std::string marcatura = imp.composizione ? imp.composizione : "";
+        if (imp.composizione)
+            r.push_back(marcatura + "CANTO " + std::to_string(Numero(g)));
+        if (imp.composizione && imp.vuotaDopoTerzina)
+            r.push_back("");
         const auto& versi = opera[static_cast<std::size_t>(g - 1)];
         for (std::size_t v = 0; v < versi.size(); ++v) {
+            if (imp.composizione && v % 3 == 0)
+                r.push_back(marcatura + (v + 1 == versi.size() ? "VERSO" : "TERZINA"));
             const std::string testo =
                 imp.virgoletteTipografiche ? Tipografico(versi[v], aperte) : versi[v];
             r.push_back(Verso(testo, static_cast<int>(v + 1), imp));
             if (imp.vuotaDopoTerzina && (v + 1) % 3 == 0)
                 r.push_back("");
         }
+        if (imp.composizione && imp.vuotaDopoTerzina && !r.back().empty())
+            r.push_back("");
+        if (imp.composizione)
+            r.push_back(marcatura + "FINE CANTO");
         if (imp.note) {
             r.push_back("");
             auto nota = Prosa(g + 50, 30, 76);
@@ -497,21 +516,39 @@ std::vector<std::string> DocumentiEpub(const Opera& opera)
 
 } // namespace
 
-std::string Epub(const Opera& opera, const std::filesystem::path& cartella)
+namespace {
+
+// Runs crea_epub.py with the arguments and reads the book it wrote.
+std::string CreaEpub(const std::string& argomenti, const std::filesystem::path& libro)
 {
-    std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) +
-                          "/tests/support/edizioni/crea_epub.py " +
-                          (cartella / "poema.epub").string();
+    const std::string comando = "python3 " + std::string(ORVANTA_SOURCE_DIR) +
+                                "/tests/support/edizioni/crea_epub.py " + argomenti;
+    if (std::system(comando.c_str()) != 0)
+        return {};
+    std::ifstream in(libro, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+std::string Epub(const Opera& opera, const std::filesystem::path& cartella,
+                 const std::string& entita)
+{
+    const auto libro = cartella / "poema.epub";
+    std::string argomenti = (entita.empty() ? "" : "--entita " + entita + " ") + libro.string();
     const auto documenti = DocumentiEpub(opera);
     for (std::size_t i = 0; i < documenti.size(); ++i) {
         const auto p = cartella / ("doc" + std::to_string(i) + ".xhtml");
         std::ofstream(p, std::ios::binary) << documenti[i];
-        comando += " " + p.string();
+        argomenti += " " + p.string();
     }
-    if (std::system(comando.c_str()) != 0)
-        return {};
-    std::ifstream in(cartella / "poema.epub", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return CreaEpub(argomenti, libro);
+}
+
+std::string EpubOstile(const std::string& caso, const std::filesystem::path& cartella)
+{
+    const auto libro = cartella / (caso + ".epub");
+    return CreaEpub("--ostile " + caso + " " + libro.string(), libro);
 }
 
 } // namespace orvanta::test

@@ -3,6 +3,7 @@
 // lines, indentation, margin numbers, encodings, line ends, web pages and e-books.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,7 +20,9 @@ using Opera = std::vector<std::vector<std::string>>;
 Opera LeggiOpera(const std::string& formato);
 
 enum class Margine { Nessuno, Dopo, Prima, PrimaSenzaColonna };
-enum class Codifica { Utf8, Latin1, Windows1252 };
+// Utf8ConC1: UTF-8 whose typographic quotes and apostrophes are the C1 controls of their
+// Windows-1252 bytes (those bytes converted as if they were ISO 8859-1).
+enum class Codifica { Utf8, Latin1, Windows1252, Utf8ConC1 };
 
 struct Impaginazione {
     bool frontespizio = false;    // title and author before each book's name line
@@ -32,11 +35,17 @@ struct Impaginazione {
     bool vuotaDopoTerzina = false;
     int vuoteFraCanti = 1;
     std::string rientro;
+    std::array<std::string, 3>
+        rientroTerzina; // before the first, second and third verse of a tercet
     Margine margine = Margine::Nessuno;
     bool virgoletteTipografiche = false;
     bool grafieProprie = false; // an editor's spellings: "che " for "ch'", "perchè", "e" for "ed"
     Codifica codifica = Codifica::Utf8;
     std::string fineRiga = "\n";
+    // A typesetting source: markup lines opened by this sign, "CANTO 3" before a canto,
+    // "TERZINA" before each tercet, "VERSO" before the closing verse, "FINE CANTO" after
+    // (with vuotaDopoTerzina, a blank line after the first and before the last).
+    const char* composizione = nullptr;
 };
 
 // Headings: always "Canto I"; or every form in turn (Roman numerals and ordinal words,
@@ -59,7 +68,13 @@ enum class FormaHtml { Paragrafi, Tabella, ParagrafiWindows1252, NumeriInLinea }
 std::string PaginaHtml(const Opera& opera, FormaHtml forma);
 
 // An EPUB e-book of XHTML documents (a title page, one per book, the notes), packed by
-// tests/tools/crea_epub.py in the folder given; empty if it could not be made.
-std::string Epub(const Opera& opera, const std::filesystem::path& cartella);
+// tests/support/edizioni/crea_epub.py in the folder given; empty if it could not be made.
+// With `entita`, the book declares an entity in a DTD of its own and uses it there
+// ("contenitore", "pacchetto", "documenti", "risate": see crea_epub.py).
+std::string Epub(const Opera& opera, const std::filesystem::path& cartella,
+                 const std::string& entita = {});
+
+// A small hostile e-book that expands to much (see crea_epub.py --ostile): "br", "spine".
+std::string EpubOstile(const std::string& caso, const std::filesystem::path& cartella);
 
 } // namespace orvanta::test
