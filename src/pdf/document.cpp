@@ -103,6 +103,8 @@ void clsPDFCreator::EndDoc()
         const std::int32_t outlines = resources_.Bookmarks.size() >= 2 ? WriteOutlines() : 0;
         if (!resources_.Fonts.empty())
             WriteFontObjects();
+        if (!unicode_.Fonts.empty())
+            WriteCompositeFonts();
         if (!resources_.Images.empty())
             WriteImageObjects();
         const std::int32_t metadata = WriteMetadata();

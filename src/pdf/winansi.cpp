@@ -82,6 +82,18 @@ void AppendWinAnsi(std::string& out, std::string_view utf8)
     }
 }
 
+bool EncodesInWinAnsi(std::string_view utf8)
+{
+    for (std::size_t pos = AsciiRunEnd(utf8, 0); pos < utf8.size(); pos = AsciiRunEnd(utf8, pos)) {
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, code);
+        if (length == 0 || WinAnsiByte(code) == '?')
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 char32_t UnicodeOfWinAnsi(unsigned char code)
 {
     return code >= 0x80 && code < 0xA0 ? HighControlRange[code - 0x80] : code;
