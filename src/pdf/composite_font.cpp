@@ -147,12 +147,6 @@ std::unique_ptr<CompositeFont> CompositeFont::Load(std::vector<std::uint8_t> byt
             return refuse("its units per em are " + std::to_string(unitsPerEm));
         handles->UnitsPerEm = unitsPerEm;
     }
-    hb_set_t* characters = hb_set_create();
-    hb_face_collect_unicodes(handles->HbFace, characters);
-    const bool mapsNothing = hb_set_is_empty(characters);
-    hb_set_destroy(characters);
-    if (mapsNothing)
-        return refuse("its character map gives no glyph");
     handles->Font = hb_font_create(handles->HbFace);
     hb_font_set_scale(handles->Font, handles->UnitsPerEm, handles->UnitsPerEm);
     return std::unique_ptr<CompositeFont>(new CompositeFont(std::move(handles), path, index));

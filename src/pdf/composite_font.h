@@ -15,7 +15,8 @@ class CompositeFont {
 public:
     // Reads face `index` of the font file `path` (a collection holds several). Throws
     // std::runtime_error naming the path when the bytes are not a TrueType font with outlines,
-    // metrics and a character map that the writer can subset.
+    // metrics and a character map that the writer can subset. A character map that gives
+    // no glyph is not refused here: each character then looks in the next font.
     static std::unique_ptr<CompositeFont> Load(std::vector<std::uint8_t> bytes,
                                                const std::string& path, unsigned index);
     CompositeFont(const CompositeFont&) = delete;

@@ -37,6 +37,10 @@ char WinAnsiByte(char32_t code)
 {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
         return static_cast<char>(code);
+    // The table's characters lie on either side of this gap, which holds Greek and Cyrillic:
+    // text in them is not searched for character by character.
+    if (code > 0x02DC && code < 0x2013)
+        return '?';
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
         if (HighControlRange[i] == code && code != 0)
             return static_cast<char>(0x80 + i);
