@@ -58,10 +58,14 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # when they are opened (dlopen), so no binary names them either: their Debian 12 packages
 # are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxml2, libzip4, libsqlite3-0")
+# The PDF writer draws what Windows-1252 lacks (Greek, Cyrillic, ...) with the fonts
+# fontconfig finds, read at run time: DejaVu is the one it needs; WenQuanYi adds the CJK
+# ideographs, Liberation the metric stand-ins of Times and Arial.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxml2, libzip4, libsqlite3-0, fonts-dejavu-core")
 # Prints and links go to the desktop's programs through xdg-open; Qt's own dialogs speak
 # Italian with Qt's translations, loaded at start (English without them).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, qt6-translations-l10n, fonts-wqy-microhei, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS pdf-viewer)
 
 include(CPack)

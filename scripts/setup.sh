@@ -19,6 +19,9 @@ build="$here/build"
 # e-books with python3's zipfile and guard the command with coreutils' timeout.
 # The font width test reads the glyph names of the AFM files through aglfn. The reader's
 # notes live in SQLite (libsqlite3-dev); their tests check the files with the sqlite3 shell.
+# The PDF writer draws text beyond Windows-1252 with installed TrueType fonts: fontconfig
+# finds them, HarfBuzz subsets them (libfontconfig-dev, libharfbuzz-dev); DejaVu has Latin,
+# Greek and Cyrillic, WenQuanYi Micro Hei the CJK ideographs (far smaller than Noto CJK).
 # The manual pages are written for scdoc. The package: dpkg-dev (dpkg-shlibdeps, flags),
 # file (CPack finds the binaries with it); its test checks it with lintian,
 # desktop-file-validate, appstreamcli, man and bash-completion. The house style is checked
@@ -28,6 +31,7 @@ build="$here/build"
 packages="build-essential cmake ninja-build pkg-config python3 python3-pil coreutils
 qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev qt6-translations-l10n
 libxml2-dev libzip-dev libsqlite3-dev sqlite3
+libfontconfig-dev libharfbuzz-dev fonts-wqy-microhei
 libgtest-dev libgmock-dev libbenchmark-dev
 qpdf poppler-utils mupdf-tools imagemagick libmagickcore-6.q16-6-extra
 python3-fonttools zbar-tools

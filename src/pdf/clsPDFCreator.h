@@ -2,6 +2,7 @@
 // The members are spread over one source file per concern (document, format, pages, ...).
 #pragma once
 
+#include "pdf/font_finder.h"
 #include "pdf/format_arg.h"
 #include "pdf/output_file.h"
 #include "pdf/writer_texts.h"
@@ -10,14 +11,19 @@
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace orvanta::pdf {
+
+class CompositeFont;
 
 // Units of SetScale.
 enum ScaleModes : std::int32_t {
@@ -128,6 +134,7 @@ public:
     void NewFileMode(unsigned mode) { newFileMode_ = mode & 0666; }
     // Gives back the name of the file being written (made up when strFileName is empty).
     std::string BeginDoc(std::string strFileName = {});
+    // Refuses a document without a page, which PDF readers would not open.
     void EndDoc();
     static std::string Version();
     void OpenDoc() const;
@@ -158,7 +165,10 @@ public:
     std::string AddFont(const std::string& TTFFile, std::string FontAlias = {},
                         bool Embedded = false);
 
-    // Text (text.cpp, paragraphs.cpp). Spacings are in points, never scaled; positions in
+    // Text (text.cpp, paragraphs.cpp, unicode_text.cpp). Texts are UTF-8; a character the
+    // current font cannot encode in Windows-1252 is drawn, and measured, with an installed
+    // TrueType font of the same family and style that has it (embedded as a subset), a byte
+    // that is not UTF-8 as U+FFFD. Spacings are in points, never scaled; positions in
     // user units; Align takes Alignment values. DrawText gives back the left edge it used.
     void SetCharSpacing(float W);
     void SetWordSpacing(float W);
@@ -176,6 +186,9 @@ public:
     std::int32_t DrawTextBox(float X, float Y, float Width, float Height, std::string& Text,
                              float LineSpacing, float Indentation, std::int32_t Align,
                              float Rotate);
+    // What the document could not draw as asked, in the order met, each once: a character
+    // no installed font has (drawn as a font's missing-glyph box), a font file refused.
+    const std::vector<std::string>& Warnings() const { return unicode_.Warnings; }
 
     // Transforms (graphics_transform.cpp)
     void MakeAxisRotation(float Angle);
@@ -396,6 +409,46 @@ private:
                                   float LineSpacing, float Indentation, std::int32_t Align,
                                   float Rotate, bool inBox);
 
+    // Text beyond Windows-1252 (unicode_text.cpp, composite_objects.cpp).
+    // A character's glyph in a composite font: Font is its 1-based place in the document's
+    // composite fonts, 0 when no font could be read at all (the text then shows "?").
+    struct UnicodeGlyph {
+        std::size_t Font = 0;
+        std::uint16_t Code = 0;
+        std::int32_t Width = 0;
+    };
+    // The fonts that may stand in for one family and style, and the glyphs found so far.
+    struct FallbackFamily {
+        std::string Family;
+        std::int32_t Style = 0;
+        std::vector<FontCandidate> Candidates;
+        std::unordered_map<char32_t, UnicodeGlyph> Glyphs;
+    };
+    struct UnicodeState {
+        std::shared_ptr<const FontFinder> Finder;
+        std::vector<FallbackFamily> Families;
+        std::size_t CurrentFamily = 0; // 1-based place in Families, 0 before the first need
+        std::vector<std::shared_ptr<CompositeFont>> Fonts;
+        // Each font file read, by path and face: its 1-based place in Fonts, 0 if refused.
+        std::map<std::pair<std::string, unsigned>, std::size_t> Read;
+        std::set<char32_t> Missing; // characters already reported
+        std::vector<std::string> Warnings;
+    };
+    // The glyph of c for the current font's family and style, found (and its font read)
+    // on first need.
+    UnicodeGlyph FindGlyph(char32_t c) const;
+    FallbackFamily& CurrentFallback() const;
+    // The 1-based place of a candidate's font among the composite fonts, 0 when its file
+    // is refused.
+    std::size_t ReadCandidate(const FontCandidate& candidate) const;
+    // Appends the operators that show utf8 in the current font: "(...) Tj", and when a
+    // character needs a composite font, runs of hexadecimal codes shown in it between font
+    // changes. Convert: the literal's bytes in Windows-1252 (DrawText) or left in UTF-8 for
+    // WriteText to convert (paragraphs).
+    void AppendShownText(std::string& out, std::string_view utf8, bool convert) const;
+    void WriteCompositeFonts();
+    void WriteRawStreamData(std::string_view data);
+
     // Metadata (metadata.cpp)
     std::string BuildXmpPacket() const;
     std::int32_t WriteMetadata();
@@ -600,6 +653,7 @@ private:
     GraphicsState graphics_;
     TableState table_;
     ScratchBuffers scratch_;
+    mutable UnicodeState unicode_;
 };
 
 } // namespace orvanta::pdf

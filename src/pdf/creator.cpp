@@ -24,6 +24,7 @@ clsPDFCreator::clsPDFCreator()
     SetScale(ScalePoint, 1);
     SetPaperSize(PaperA4);
     resources_.Bookmarks.push_back({properties_.Title, 0, {}});
+    unicode_.Finder = FontFinder::System();
 }
 
 std::string clsPDFCreator::Version()

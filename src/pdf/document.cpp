@@ -78,6 +78,10 @@ void clsPDFCreator::WriteInfoDictionary()
 void clsPDFCreator::EndDoc()
 {
     RequireState({WriterState::Open}, "EndDoc");
+    // A page tree of no page is well-formed, but poppler and mupdf refuse to open it.
+    if (counters_.PageCount == 0)
+        throw std::logic_error("clsPDFCreator::EndDoc needs a page: a document without one is "
+                               "not opened by PDF readers (call BeginPage first)");
     // A page may name a template defined later, but one never defined leaves the page
     // pointing at nothing.
     std::string missing;
@@ -103,6 +107,8 @@ void clsPDFCreator::EndDoc()
         const std::int32_t outlines = resources_.Bookmarks.size() >= 2 ? WriteOutlines() : 0;
         if (!resources_.Fonts.empty())
             WriteFontObjects();
+        if (!unicode_.Fonts.empty())
+            WriteCompositeFonts();
         if (!resources_.Images.empty())
             WriteImageObjects();
         const std::int32_t metadata = WriteMetadata();

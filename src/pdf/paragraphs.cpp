@@ -123,7 +123,9 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
                 static_cast<std::size_t>(words[first].data() - paragraph.data()),
                 static_cast<std::size_t>(words[next - 1].data() + words[next - 1].size() -
                                          words[first].data()));
-            output += before + "(" + EscapeText(line) + ") Tj " + after + "T*\r";
+            output += before;
+            AppendShownText(output, line, false);
+            output += " " + after + "T*\r";
             ++lines;
             first = next;
             if (Height <= 0)

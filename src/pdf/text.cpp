@@ -54,7 +54,7 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const
     const FontEntry& font = resources_.Fonts[static_cast<std::size_t>(text_.CurrentFontIndex - 1)];
     // Whole thousandths, summed exactly as whole numbers, in one pass over the text: ASCII
     // is its own Windows-1252 byte, eight bytes at a time while no byte has its high bit
-    // set; anything else is decoded as AppendWinAnsi writes it.
+    // set; anything else is decoded as AppendShownText draws it.
     constexpr std::uint64_t Highs = 0x8080808080808080u, Lows = 0x7F7F7F7F7F7F7F7Fu;
     std::int64_t widths = 0;
     std::size_t bytes = 0, spaces = 0;
@@ -75,9 +75,17 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const
         }
         if (pos == Phrase.size())
             break;
-        const auto c = static_cast<unsigned char>(NextWinAnsi(Phrase, pos));
-        widths += font.Widths[c];
-        spaces += c == ' ';
+        // A character the code page lacks takes the width of its composite font's glyph.
+        const char32_t c = NextCharacter(Phrase, pos);
+        const char byte = WinAnsiByte(c);
+        if (byte != '?' || c == '?') {
+            widths += font.Widths[static_cast<unsigned char>(byte)];
+            spaces += c == ' ';
+        } else if (const UnicodeGlyph glyph = FindGlyph(c); glyph.Font != 0) {
+            widths += glyph.Width;
+        } else {
+            widths += font.Widths['?'];
+        }
     }
     const TextState& t = text_;
     return static_cast<float>(t.HorizScaling / 100.0 *
@@ -166,11 +174,11 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     object.assign("BT\r\n");
     object.append(scratch.FontLines[scratch.CurrentFontLine].Line);
     AppendTextMatrix(object, graphics_.CurrentX, baseline, Rotate);
-    object.append(" (");
-    AppendEscapedWinAnsi(object, Text);
-    object.append(") Tj\r\nET\r\n");
-    // Only the text needed converting: the operators, the numbers and the font's resource
-    // name ("_FNT_" and its number) are ASCII.
+    object.push_back(' ');
+    AppendShownText(object, Text, true);
+    object.append("\r\nET\r\n");
+    // Only the text needed converting: the operators, the numbers, the fonts' resource
+    // names and the composite fonts' codes are ASCII.
     Output.Write(object);
     if (!text_.Underline && !text_.Overline && !text_.StrikeOut)
         return X;

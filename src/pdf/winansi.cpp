@@ -37,6 +37,10 @@ char WinAnsiByte(char32_t code)
 {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
         return static_cast<char>(code);
+    // The table's characters lie on either side of this gap, which holds Greek and Cyrillic:
+    // text in them is not searched for character by character.
+    if (code > 0x02DC && code < 0x2013)
+        return '?';
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
         if (HighControlRange[i] == code && code != 0)
             return static_cast<char>(0x80 + i);
@@ -80,6 +84,18 @@ void AppendWinAnsi(std::string& out, std::string_view utf8)
         if (pos < utf8.size())
             out.push_back(NextWinAnsi(utf8, pos));
     }
+}
+
+bool EncodesInWinAnsi(std::string_view utf8)
+{
+    for (std::size_t pos = AsciiRunEnd(utf8, 0); pos < utf8.size(); pos = AsciiRunEnd(utf8, pos)) {
+        char32_t code = 0;
+        const std::size_t length = DecodeUtf8(utf8, pos, code);
+        if (length == 0 || WinAnsiByte(code) == '?')
+            return false;
+        pos += length;
+    }
+    return true;
 }
 
 char32_t UnicodeOfWinAnsi(unsigned char code)

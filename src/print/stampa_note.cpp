@@ -4,6 +4,8 @@
 #include "core/testo/numero_romano.h"
 #include "print/cornice.h"
 
+#include <algorithm>
+
 namespace orvanta::print::Stampe {
 
 namespace {
@@ -14,6 +16,8 @@ constexpr float LarghezzaTesto = 18.5f - XTesto;
 constexpr float AltezzaRiga = 0.45f;
 constexpr float PrimaRiga = 3.6f;
 constexpr float UltimaRiga = 27.2f;
+// The lines a page holds below its heading.
+constexpr int RighePerPagina = static_cast<int>((UltimaRiga - PrimaRiga) / AltezzaRiga);
 
 // The words of a text in lines no wider than the text's room in the selected font; the
 // text's own line ends are kept, and a word wider than the room stands on a line alone.
@@ -93,7 +97,9 @@ public:
                                 ": la nota fu scritta per \xC2\xAB" + a.testoVerso + "\xC2\xBB)");
             righe.insert(righe.begin(), era.begin(), era.end());
         }
-        Spazio(static_cast<int>(n.terzina.size() + righe.size()));
+        // The tercet and the note together on one page when a page holds them; a longer
+        // note goes on, line by line, on the pages after.
+        Spazio(std::min(static_cast<int>(n.terzina.size() + righe.size()), RighePerPagina));
         for (std::size_t i = 0; i < n.terzina.size(); ++i) {
             const int verso = n.primo + static_cast<int>(i);
             pdf_.SetFont("Times New Roman", 7, FontStyle::Regular);
@@ -103,8 +109,9 @@ public:
             pdf_.DrawText(XTesto, y_, n.terzina[i], Alignment::Left);
             y_ += AltezzaRiga;
         }
-        pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
         for (const std::string& riga : righe) {
+            Spazio(1);
+            pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
             pdf_.DrawText(XTesto + 0.5f, y_, riga, Alignment::Left);
             y_ += AltezzaRiga;
         }

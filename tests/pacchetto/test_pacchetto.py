@@ -109,11 +109,14 @@ class Pacchetto(unittest.TestCase):
         self.assertRegex(self.campo("Homepage"), r"^https://")
         dipendenze = {re.split(r"[ (]", d.strip())[0] for d in self.campo("Depends").split(",")}
         # From dpkg-shlibdeps: the libraries the two programs link; besides them, what is
-        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip, SQLite for the notes).
+        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip, SQLite for the notes),
+        # and the font the PDF writer draws Greek and Cyrillic with.
         self.assertLessEqual({"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                              "libsqlite3-0", "libxml2", "qt6-qpa-plugins"}, dipendenze)
+                              "libsqlite3-0", "libxml2", "qt6-qpa-plugins", "libfontconfig1",
+                              "libharfbuzz-subset0", "fonts-dejavu-core"}, dipendenze)
         self.assertTrue(any(d.startswith("libzip") for d in dipendenze), dipendenze)
-        self.assertEqual(self.campo("Recommends"), "xdg-utils, qt6-translations-l10n")
+        self.assertEqual(self.campo("Recommends"),
+                         "xdg-utils, qt6-translations-l10n, fonts-wqy-microhei, fonts-liberation2")
         # A synopsis line, then paragraphs indented by one blank, " ." between them.
         sintesi, *descrizione = self.campo("Description").split("\n")
         self.assertTrue(0 < len(sintesi) < 80 and not sintesi.endswith("."), sintesi)

@@ -126,6 +126,11 @@ struct clsPDFCreatorProbe {
     {
         return clsPDFCreator::ResolveColor(color);
     }
+    // The fonts a writer may fall back on for characters beyond Windows-1252.
+    static void UseFonts(clsPDFCreator& pdf, std::shared_ptr<const FontFinder> finder)
+    {
+        pdf.unicode_.Finder = std::move(finder);
+    }
     static std::string FillColor(const clsPDFCreator& pdf) { return pdf.graphics_.FillColor; }
     static std::string LineColor(const clsPDFCreator& pdf) { return pdf.graphics_.LineColor; }
 };

@@ -21,6 +21,8 @@ protected:
         clsPDFCreator pdf;
         pdf.BeginDoc(Path.string());
         const std::int32_t object = Probe::WriteStreamObject(pdf, filter, data, wrap);
+        pdf.BeginPage();
+        pdf.EndPage();
         pdf.EndDoc();
         EXPECT_EQ(test::QpdfProblems(Path), "");
         const std::string file = test::ReadWholeFile(Path);
@@ -93,6 +95,8 @@ TEST_F(WriteBytesTest, CompressedFileDecodesToTheFileItself)
         Probe::WriteStreamObject(pdf, "/Filter /LZWDecode", [&](clsPDFCreator& p) {
             written = Probe::WriteCompressedFile(p, source.string());
         });
+        pdf.BeginPage();
+        pdf.EndPage();
         pdf.EndDoc();
     }
     EXPECT_EQ(test::QpdfProblems(Path), "");

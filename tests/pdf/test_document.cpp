@@ -217,10 +217,15 @@ TEST_F(DocumentTest, MetadataPacketIsWellFormedUtf8WithItsByteCount)
         clsPDFCreator pdf;
         pdf.SetDocProperty(title, "a < b", "", "", "", "");
         pdf.BeginDoc(Path.string());
+        pdf.BeginPage();
+        pdf.EndPage();
         pdf.EndDoc();
     }
     EXPECT_EQ(test::QpdfProblems(Path), "");
-    const std::string packet = test::DecodedStream(Path, 7);
+    std::smatch metadata;
+    const std::string file = test::ReadWholeFile(Path);
+    ASSERT_TRUE(std::regex_search(file, metadata, std::regex(R"(/Metadata (\d+) 0 R)")));
+    const std::string packet = test::DecodedStream(Path, std::stoi(metadata[1]));
     ASSERT_GE(packet.size(), 2u);
     EXPECT_EQ(packet.substr(packet.size() - 2), "\r\n");
     const std::string body = packet.substr(0, packet.size() - 2);
@@ -286,6 +291,8 @@ TEST_F(DocumentTest, EmptyNameMakesAFileInTheCurrentFolderAndGivesItBack)
     {
         clsPDFCreator pdf;
         name = pdf.BeginDoc("");
+        pdf.BeginPage();
+        pdf.EndPage();
         pdf.EndDoc();
     }
     std::filesystem::current_path(previous);

@@ -164,6 +164,8 @@ TEST_F(EncoderRoundTripTest, RealReadersDecodeEveryEncoderBackToTheInput)
                     {i, &filter,
                      Probe::WriteStreamObject(pdf, std::string("/Filter ") + filter.Name,
                                               filter.Encode(inputs[i]), filter.Wrap)});
+        pdf.BeginPage();
+        pdf.EndPage();
         pdf.EndDoc();
     }
     EXPECT_EQ(test::QpdfProblems(Path), "");

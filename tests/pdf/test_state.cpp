@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongCall{"OpenDocBeforeEndDoc", Stage::Open, [](clsPDFCreator& p) { p.OpenDoc(); }},
         WrongCall{"BeginDocTwice", Stage::Open, [](clsPDFCreator& p) { p.BeginDoc("other.pdf"); }},
         WrongCall{"EndPageWithoutPage", Stage::Open, [](clsPDFCreator& p) { p.EndPage(); }},
+        WrongCall{"EndDocWithoutAPage", Stage::Open, [](clsPDFCreator& p) { p.EndDoc(); }},
         WrongCall{"EndObjectWithoutTemplate", Stage::Open, [](clsPDFCreator& p) { p.EndObject(); }},
         WrongCall{"PlayObjectOutsideAStream", Stage::Open, [](clsPDFCreator& p) { p.PlayObject("T"); }},
         WrongCall{"PageInsideAPage", Stage::InPage, [](clsPDFCreator& p) { p.BeginPage(); }},

@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"character spacing", 1, 0, 100, "a b", 13.9f + 3},
                       LengthCase{"word spacing", 0, 2, 100, "a b", 13.9f + 2},
                       LengthCase{"scaling", 0, 0, 50, "a b", 13.9f / 2},
-                      LengthCase{"outside the code page measures as ?", 0, 0, 100, "日", 5.56f},
+                      // WenQuanYi Micro Hei, the one installed font with ideographs: one em.
+                      LengthCase{"outside the code page measures with the font that has it", 0, 0, 100, "日", 10},
                       LengthCase{"euro", 0, 0, 100, "€", 5.56f}),
     orvanta::test::NomeDalCampo<&LengthCase::Name>());
 // clang-format on

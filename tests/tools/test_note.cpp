@@ -5,6 +5,7 @@
 #include "posto_di_prova.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/comando_cli.h"
+#include "support/pdf_readers.h"
 
 #include <csignal>
 #include <cstdio>
@@ -156,6 +157,61 @@ TEST(ComandoNote, EsportaInPdf)
     const EsitoComando senza = EseguiCli(ambiente, "note esporta");
     EXPECT_EQ(senza.stato, 0) << senza.errori;
     EXPECT_EQ(senza.uscita, (ambiente.Runtime() / "orvanta" / "note.pdf").string() + "\n");
+}
+
+// Every character of a note reaches the PDF, what the print fonts lack drawn with the
+// fonts that have it, and pdftotext gives the note back as it was written.
+TEST(ComandoNote, EsportaOgniCarattere)
+{
+    AmbienteTemporaneo ambiente;
+    const std::string nota = "Unicode: Ω ж 日本 € “q” 𐌀 Łódź ἄειδε";
+    ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf I 1' '" + nota + "'").stato, 0);
+    const auto pdf = ambiente.Radice() / "note.pdf";
+    const EsitoComando e = EseguiCli(ambiente, "note esporta -o " + pdf.string());
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    EXPECT_EQ(e.errori, "");
+    EXPECT_EQ(std::system(("qpdf --check " + pdf.string() + " >/dev/null").c_str()), 0);
+    const std::string testo = Comando("pdftotext " + pdf.string() + " -");
+    EXPECT_NE(testo.find(nota), std::string::npos) << testo;
+}
+
+// A note longer than the room left goes on over the next pages, every line above the
+// bottom of the text's room (27.2 cm, where the footer's band begins): 80 lines, and a
+// paragraph of 5,000 characters, each word numbered so that a lost one shows.
+TEST(ComandoNote, UnaNotaLungaProsegueNellePagineDopo)
+{
+    AmbienteTemporaneo ambiente;
+    std::string righe;
+    for (int i = 1; i <= 80; ++i)
+        righe += "riga" + std::to_string(i) + "\n";
+    std::string paragrafo;
+    int parole = 0;
+    while (paragrafo.size() < 5000)
+        paragrafo += "parola" + std::to_string(++parole) + " ";
+    ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf I 1' '" + righe + "'").stato, 0);
+    ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf I 2' '" + paragrafo + "'").stato, 0);
+    const auto pdf = ambiente.Radice() / "note.pdf";
+    const EsitoComando e = EseguiCli(ambiente, "note esporta -o " + pdf.string());
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    constexpr double FondoTesto = 27.2 * 72 / 2.54;
+    int riga = 0, parola = 0;
+    std::set<std::size_t> pagineConRighe;
+    const auto pagine = orvanta::pdf::test::WordBoxesOfPages(pdf);
+    for (std::size_t pagina = 0; pagina < pagine.size(); ++pagina)
+        for (const auto& w : pagine[pagina]) {
+            if (w.Text.starts_with("riga")) {
+                EXPECT_EQ(w.Text, "riga" + std::to_string(++riga));
+                pagineConRighe.insert(pagina);
+            } else if (w.Text.starts_with("parola")) {
+                EXPECT_EQ(w.Text, "parola" + std::to_string(++parola));
+            } else {
+                continue;
+            }
+            EXPECT_LT(w.YMax, FondoTesto) << w.Text << " on page " << pagina + 1;
+        }
+    EXPECT_EQ(riga, 80);
+    EXPECT_EQ(parola, parole);
+    EXPECT_EQ(pagineConRighe.size(), 2u);
 }
 
 // Runs the writer as a child whose standard output comes back through a pipe.

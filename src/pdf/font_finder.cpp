@@ -1,0 +1,107 @@
+// The font finder on fontconfig: one configuration loaded on first use, each family and
+// style sorted once and kept.
+#include "pdf/font_finder.h"
+
+#include <fontconfig/fontconfig.h>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <tuple>
+
+namespace orvanta::pdf {
+
+struct FontFinder::Configuration {
+    std::string File; // empty: the system's configuration
+    std::once_flag Loaded;
+    FcConfig* Config = nullptr;
+    std::mutex Lock;
+    std::map<std::tuple<std::string, bool, bool>, std::vector<FontCandidate>, std::less<>> Sorted;
+    ~Configuration()
+    {
+        if (Config != nullptr)
+            FcConfigDestroy(Config);
+    }
+    void Load()
+    {
+        if (File.empty()) {
+            Config = FcInitLoadConfigAndFonts();
+            return;
+        }
+        Config = FcConfigCreate();
+        if (FcConfigParseAndLoad(Config, reinterpret_cast<const FcChar8*>(File.c_str()), FcTrue) ==
+                FcFalse ||
+            FcConfigBuildFonts(Config) == FcFalse) {
+            FcConfigDestroy(Config);
+            Config = nullptr;
+        }
+    }
+};
+
+FontFinder::FontFinder(std::string file) : Config(std::make_unique<Configuration>())
+{
+    Config->File = std::move(file);
+}
+
+FontFinder::~FontFinder() = default;
+
+std::shared_ptr<const FontFinder> FontFinder::System()
+{
+    static const std::shared_ptr<const FontFinder> system(new FontFinder(std::string()));
+    return system;
+}
+
+std::shared_ptr<const FontFinder> FontFinder::FromConfiguration(std::string file)
+{
+    if (file.empty())
+        throw std::invalid_argument("FontFinder::FromConfiguration needs a file name");
+    return std::shared_ptr<const FontFinder>(new FontFinder(std::move(file)));
+}
+
+std::vector<FontCandidate> FontFinder::Candidates(std::string_view family, bool bold,
+                                                  bool italic) const
+{
+    Configuration& c = *Config;
+    std::call_once(c.Loaded, [&c] { c.Load(); });
+    if (c.Config == nullptr)
+        return {};
+    const std::lock_guard<std::mutex> guard(c.Lock);
+    auto key = std::make_tuple(std::string(family), bold, italic);
+    if (const auto found = c.Sorted.find(key); found != c.Sorted.end())
+        return found->second;
+
+    FcPattern* pattern = FcPatternCreate();
+    if (!family.empty())
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(c.Config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = FcFontSort(c.Config, pattern, FcFalse, nullptr, &result);
+    FcPatternDestroy(pattern);
+    std::vector<FontCandidate> candidates;
+    for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        FcChar8* file = nullptr;
+        FcChar8* format = nullptr;
+        FcCharSet* characters = nullptr;
+        int index = 0;
+        // A CIDFontType2 embeds glyph outlines of the TrueType kind alone.
+        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
+            std::string_view(reinterpret_cast<const char*>(format)) != "TrueType" ||
+            FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        std::shared_ptr<FcCharSet> kept(FcCharSetCopy(characters), FcCharSetDestroy);
+        candidates.push_back({reinterpret_cast<const char*>(file), static_cast<unsigned>(index),
+                              [kept](char32_t ch) { return FcCharSetHasChar(kept.get(), ch); }});
+    }
+    if (fonts != nullptr)
+        FcFontSetDestroy(fonts);
+    c.Sorted.emplace(std::move(key), candidates);
+    return candidates;
+}
+
+} // namespace orvanta::pdf
