@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -142,10 +143,15 @@ void NoteSegnalibri::Scansa(const QRect& area)
     if (!finestra.intersects(area) || screen() == nullptr)
         return;
     const QRect schermo = screen()->availableGeometry();
+    // Some window managers place the window, not its frame, where it is asked to go: the
+    // height of the title bar to spare on either side (the style's, while the frame's own
+    // is not known).
+    const int margine = std::max(geometry().top() - finestra.top(),
+                                 style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
     const int x = std::clamp(finestra.x(), schermo.left(),
                              std::max(schermo.left(), schermo.right() + 1 - finestra.width()));
-    const int sopra = area.top() - finestra.height();
-    const int sotto = area.bottom() + 1;
+    const int sopra = area.top() - finestra.height() - margine;
+    const int sotto = area.bottom() + 1 + margine;
     // Where the whole window fits; else on the side with more room, as far as the screen
     // lets it go.
     int y = sotto;

@@ -147,7 +147,8 @@ private slots:
             larghezza = d.width();
             d.reject();
         });
-        DialoghiCorrenti().Messaggio(nullptr, QStringLiteral("x non trovato!"), Pulsanti::Ok,
+        // The shortest message: the box is as narrow as it gets.
+        DialoghiCorrenti().Messaggio(nullptr, QStringLiteral("x"), Pulsanti::Ok,
                                      Icona::Esclamazione, titolo);
         const QFontMetrics metriche(QApplication::font("QMdiSubWindowTitleBar"));
         // The title, an icon and three buttons of the title bar, each about a line high.

@@ -255,11 +255,15 @@ private slots:
         vista.resize(vista.sizeHint());
         vista.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vista));
-        for (const auto& [riga, nome] :
-             {std::pair{1, "schermata_nota_marcata.png"}, std::pair{3, "schermata_nota_lunga.png"}})
+        for (const auto& [riga, nome] : {std::pair{1, "schermata_nota_marcata.png"},
+                                         std::pair{3, "schermata_nota_lunga.png"}}) {
             orvanta::test::SalvaConSuggerimento(vista, List1->viewport(),
                                                 List1->visualItemRect(List1->item(riga)).center(),
                                                 List1->item(riga)->toolTip(), nome);
+            // A tooltip hidden goes only after a while: the next would go with it.
+            if (!orvanta::test::Cartella().isEmpty())
+                QTest::qWait(500);
+        }
         const QString suggerimento = List1->item(1)->toolTip();
         QVERIFY(!orvanta::test::HaMarcatura(suggerimento));
         const QString mostrato = orvanta::test::TestoMostrato(suggerimento);
