@@ -40,6 +40,7 @@
 #include "views/opzioni_ricerca.h"
 #include "views/preferenze_viste.h"
 #include "views/testo_poema_viste.h"
+#include "views/testo_semplice.h"
 #include "views/zoom.h"
 #include "widgets/schermo.h"
 
@@ -255,6 +256,15 @@ void Orvanta::CostruisciControlli()
     destra->addWidget(riferimenti);
     connect(VaiA, &QLineEdit::returnPressed, this, &Orvanta::VaiA_Invio);
     connect(VaiA, &QLineEdit::textEdited, this, [this] { SegnaVaiA({}); });
+    // A citation stands in the field only while the reader is on the verse it led to:
+    // once anything else moves the reader it would name a place no longer on show.
+    connect(this, &Orvanta::PostoRaggiunto, this, [this](int libro, int canto, int verso) {
+        if (postoVaiA_ == core::PostoVerso{libro, canto, verso})
+            return;
+        postoVaiA_.reset();
+        VaiA->clear();
+        SegnaVaiA({});
+    });
 
     auto* valori = new QGridLayout;
     Label1 = Valore(this, "Label1");
@@ -448,48 +458,48 @@ QIcon Segno(bool nota, bool segnalibro, QSize dimensione, qreal rapporto)
 
 } // namespace
 
-// The marks and tooltips of the canto's notes and bookmarks, over its rhyme tooltips.
+// The marks and tooltips of the canto's notes and bookmarks, over its rhyme tooltips. A
+// long note is cut down: its tooltip would otherwise grow taller than the window.
 void Orvanta::AggiornaSegni()
 {
-    for (int i = 0; i < List1->count(); ++i)
-        List1->item(i)->setToolTip({});
-    SuggerimentiRime(cantoGlobale_);
-    if (!note_)
-        return;
-    const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
-    const auto note = note_->Elenco(core::Genere::Nota, libro, canto);
-    const auto segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
+    const std::vector<QString> rime = SuggerimentiRime(cantoGlobale_);
+    std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
+    std::vector<QString> suggerimenti(stato.size());
+    if (note_) {
+        const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
+        for (const core::Annotazione& n : note_->Elenco(core::Genere::Nota, libro, canto)) {
+            if (n.posto.verso > List1->count())
+                continue;
+            const auto i = static_cast<std::size_t>(n.posto.verso - 1);
+            stato[i] |= 1;
+            suggerimenti[i] =
+                TestoRidotto(QStringLiteral("Nota: ") + QString::fromStdString(n.testo));
+            if (versi_[i] != n.testoVerso)
+                suggerimenti[i] +=
+                    QStringLiteral("\n(%1; era: %2)")
+                        .arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
+        }
+        for (const core::Annotazione& s : note_->Elenco(core::Genere::Segnalibro, libro, canto))
+            if (s.posto.verso <= List1->count()) {
+                const auto i = static_cast<std::size_t>(s.posto.verso - 1);
+                stato[i] |= 2;
+                suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) +
+                                   QStringLiteral("Segnalibro");
+            }
+    }
     const QSize lato = List1->iconSize();
     const qreal rapporto = List1->devicePixelRatioF();
     const std::array<QIcon, 4> segni{
         Segno(false, false, lato, rapporto), Segno(true, false, lato, rapporto),
         Segno(false, true, lato, rapporto), Segno(true, true, lato, rapporto)};
-    std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
-    std::vector<QString> suggerimenti(stato.size());
-    for (const core::Annotazione& n : note) {
-        if (n.posto.verso > List1->count())
-            continue;
-        const auto i = static_cast<std::size_t>(n.posto.verso - 1);
-        stato[i] |= 1;
-        suggerimenti[i] = QStringLiteral("Nota: ") + QString::fromStdString(n.testo);
-        if (versi_[i] != n.testoVerso)
-            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)")
-                                   .arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
-    }
-    for (const core::Annotazione& s : segnalibri)
-        if (s.posto.verso <= List1->count()) {
-            const auto i = static_cast<std::size_t>(s.posto.verso - 1);
-            stato[i] |= 2;
-            suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) +
-                               QStringLiteral("Segnalibro");
-        }
     for (std::size_t i = 0; i < stato.size(); ++i) {
         QListWidgetItem* voce = List1->item(static_cast<int>(i));
-        voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
-        if (!suggerimenti[i].isEmpty())
-            voce->setToolTip(voce->toolTip().isEmpty()
-                                 ? suggerimenti[i]
-                                 : suggerimenti[i] + "\n\n" + voce->toolTip());
+        if (note_)
+            voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
+        QStringList parti{suggerimenti[i], rime[i]};
+        parti.removeAll(QString());
+        voce->setToolTip(
+            parti.isEmpty() ? QString() : SuggerimentoSemplice(parti.join(QStringLiteral("\n\n"))));
     }
 }
 
@@ -560,9 +570,19 @@ void Orvanta::ApriNoteSegnalibri()
             *note_, percorso_,
             [this](const core::PostoVerso& p) {
                 MostraVerso(p.libro, p.canto, p.verso);
+                // The notes' window stays above the reader: out of the way of the verse.
+                if (QListWidgetItem* verso = List1->currentItem()) {
+                    const QRect riga = List1->visualItemRect(verso);
+                    finestraNote_->Scansa(
+                        QRect(List1->viewport()->mapToGlobal(QPoint(0, riga.top())),
+                              QSize(List1->viewport()->width(), riga.height())));
+                }
                 // Back from the notes' own window to the reader's, on the verse.
                 activateWindow();
                 List1->setFocus();
+            },
+            [this](const core::PostoVerso& p, core::Genere genere) {
+                Modifica([&] { note_->Elimina(genere, p); });
             },
             this);
         finestraNote_->setWindowFlag(Qt::Window);
@@ -794,12 +814,13 @@ QString Orvanta::TestoDaCopiare() const
 }
 
 // Each verse's tooltip names the verses it rhymes with, by the groups of terza rima.
-void Orvanta::SuggerimentiRime(int g)
+std::vector<QString> Orvanta::SuggerimentiRime(int g) const
 {
     std::vector<std::string> latin1;
     latin1.reserve(versi_.size());
     for (const std::string& verso : versi_)
         latin1.push_back(core::ALatin1(verso).value_or(std::string()));
+    std::vector<QString> rime(static_cast<std::size_t>(List1->count()));
     for (const core::GruppoRima& gruppo : core::RimeCanto(g, latin1))
         for (const int verso : gruppo.versi) {
             QString testo =
@@ -811,8 +832,9 @@ void Orvanta::SuggerimentiRime(int g)
                     testo += QStringLiteral("\nverso %1: %2")
                                  .arg(compagno)
                                  .arg(List1->item(compagno - 1)->text());
-            List1->item(verso - 1)->setToolTip(testo);
+            rime[static_cast<std::size_t>(verso - 1)] = testo;
         }
+    return rime;
 }
 
 void Orvanta::VaiA_Invio()
@@ -830,6 +852,7 @@ void Orvanta::VaiA_Invio()
         return;
     }
     SegnaVaiA({});
+    postoVaiA_ = core::PostoVerso{c.libro, c.canto, c.verso.value_or(1)};
     Sposta([&] {
         Libro->setCurrentIndex(c.libro);
         Canti->setCurrentIndex(c.canto - 1);
@@ -845,8 +868,9 @@ void Orvanta::VaiA_Invio()
 void Orvanta::SegnaVaiA(const QString& motivo)
 {
     ErroreVaiA->setVisible(!motivo.isEmpty());
-    ErroreVaiA->setToolTip(motivo);
-    VaiA->setToolTip(motivo.isEmpty() ? suggerimentoVaiA : motivo);
+    // The reason may quote what was typed.
+    ErroreVaiA->setToolTip(SuggerimentoSemplice(motivo));
+    VaiA->setToolTip(motivo.isEmpty() ? suggerimentoVaiA : SuggerimentoSemplice(motivo));
     if (!motivo.isEmpty())
         VaiA->selectAll();
 }

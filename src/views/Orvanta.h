@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "core/note/archivio_note.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -27,7 +29,6 @@ class QScrollBar;
 
 namespace orvanta::core {
 class ArchivioNote;
-struct PostoVerso;
 struct StatoApplicazione;
 } // namespace orvanta::core
 
@@ -118,7 +119,8 @@ private:
     // with the book) and tells only the place it reaches.
     void Sposta(const std::function<void()>& sposta);
     int RigaInAlto() const;
-    void SuggerimentiRime(int g);
+    // The rhyme tooltip of every verse of canto `g` on show, by row (empty for none).
+    std::vector<QString> SuggerimentiRime(int g) const;
     void SegnaVaiA(const QString& motivo);
 
     // The controls, private: the program asks the view through its methods, and the tests
@@ -168,6 +170,8 @@ private:
     DelegatoVersi* delegato_ = nullptr;
     Zoom* zoom_ = nullptr;
     QPointer<ModoLettura> modoLettura_;
+    // The verse the citation in "Vai a:" led to, while the reader is on it.
+    std::optional<core::PostoVerso> postoVaiA_;
     bool spostando_ = false;
 };
 

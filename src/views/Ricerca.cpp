@@ -179,7 +179,8 @@ void Ricerca::CostruisciControlli()
     btnFind[1]->setEnabled(false);
     Tutti = new QPushButton(QStringLiteral("Tutti"), ricerca);
     Tutti->setObjectName(QStringLiteral("Tutti"));
-    Tutti->setToolTip(QStringLiteral("Seleziona tutti i risultati e li conta per cantica"));
+    Tutti->setToolTip(QStringLiteral(
+        "Seleziona tutti i risultati della ricerca in corso e li conta per cantica"));
     rigaRicerca->addWidget(Tutti);
     connect(Tutti, &QPushButton::clicked, this, &Ricerca::Tutti_Click);
     const CaselleOpzioni opzioni = AggiungiCaselleOpzioni(ricerca, colonnaRicerca);
@@ -335,6 +336,8 @@ void Ricerca::btnFind_Click(int indice)
         if (colpo)
             List1->scrollTo(modello_->index(*colpo), QAbstractItemView::PositionAtTop);
     }
+    if (indice == 0)
+        cercato_ = colpo ? testo : QString();
     if (colpo) {
         btnFind[1]->setEnabled(true);
         MostraColpo(*colpo, cronometro);
@@ -358,7 +361,7 @@ void Ricerca::Tutti_Click()
 {
     if (!caricato_)
         return;
-    const QString testo = ChiediTesto();
+    const QString testo = cercato_.isEmpty() ? ChiediTesto() : cercato_;
     if (testo.isEmpty())
         return;
     QElapsedTimer cronometro;
@@ -396,6 +399,7 @@ void Ricerca::Tutti_Click()
             List1->scrollTo(modello_->index(colpi.front()), QAbstractItemView::PositionAtTop);
     }
     btnFind[1]->setEnabled(!colpi.empty());
+    cercato_ = colpi.empty() ? QString() : testo;
     ElencaTutti(colpi);
     if (colpi.empty()) {
         for (QLabel* conteggio : Conteggi)

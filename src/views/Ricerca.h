@@ -41,7 +41,8 @@ public:
 
     void btnFind_Click(int indice);
 
-    // "Tutti": asks for the text as "&Cerca" does and selects every hit at once, showing
+    // "Tutti": the text of the search in progress (asked for as "&Cerca" does when there is
+    // none, or the last one found nothing) with every hit selected at once, showing
     // the first, with the count per book; "&Successivo" then goes on from the first. The
     // hits are listed too, under a heading per canto with the canto's count.
     void Tutti_Click();
@@ -92,6 +93,9 @@ private:
     Navigazione* navigazione_ = nullptr;
     ModelloOpera* modello_ = nullptr;
     bool caricato_ = false;
+    // The text of the search in progress, which "Tutti" takes; empty when the last search
+    // found nothing.
+    QString cercato_;
 };
 
 } // namespace orvanta::views

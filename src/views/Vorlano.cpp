@@ -21,10 +21,23 @@ namespace {
 
 const QString tutteLeSezioni = QStringLiteral("(tutte le sezioni)");
 
-// The text box shows CR LF line ends as line breaks.
-QString PerIlTesto(const std::string& testo)
+// The section whose paragraph is a list of works separated by ";".
+const QString sezioneElenco = QStringLiteral("Bibliografia");
+
+// The text box shows CR LF line ends as line breaks, and the list of works one entry a
+// line, as the print lays it out. `sezione`: the section the text begins in (none for the
+// whole file, whose headers tell).
+QString PerIlTesto(const std::string& testo, QString sezione = {})
 {
-    return QString::fromStdString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList righe = QString::fromStdString(testo).split(QStringLiteral("\r\n"));
+    for (QString& riga : righe) {
+        if (riga.size() >= 2 && riga.startsWith(QLatin1Char('[')) &&
+            riga.endsWith(QLatin1Char(']')))
+            sezione = riga.mid(1, riga.size() - 2);
+        else if (sezione.compare(sezioneElenco, Qt::CaseInsensitive) == 0)
+            riga.replace(QLatin1Char(';'), QLatin1Char('\n'));
+    }
+    return righe.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -117,7 +130,7 @@ void Vorlano::AddItemFromSection(QPlainTextEdit& destinazione, const QString& pe
     if (!testo)
         return;
     if (const auto paragrafo = core::TestoSezioneIni(*testo, sezione.toStdString()))
-        destinazione.setPlainText(PerIlTesto(*paragrafo));
+        destinazione.setPlainText(PerIlTesto(*paragrafo, sezione));
 }
 
 void Vorlano::AddItemFromFile(QPlainTextEdit& destinazione, const QString& percorso)

@@ -206,6 +206,16 @@ QString Esegui(QWidget* genitore, const Stampe::VoceCatalogo& voce, Stampe::Rich
     return scritto;
 }
 
+// The whole canto `riferimento`, once the user agrees.
+QString ChiediCanto(QWidget* vista, const QString& riferimento, Stampe::Richiesta richiesta,
+                    const core::Impostazioni& impostazioni)
+{
+    if (!Domanda(vista,
+                 QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
+        return {};
+    return Esegui(vista, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
+}
+
 // First and last selected row of a list, both 0 when nothing is selected.
 std::pair<int, int> PrimoEUltimo(const QModelIndexList& selezionate)
 {
@@ -229,12 +239,8 @@ QString StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
     richiesta.canto = canto;
     for (const QString& verso : lettore.VersiMostrati())
         richiesta.versi.push_back(S(verso));
-    if (lettore.CantoIntero()) {
-        if (Domanda(&lettore,
-                    QStringLiteral("Vuoi stampare il canto selezionato?\r\n(") + riferimento + ")"))
-            return Esegui(&lettore, Stampe::Voce("canto"), std::move(richiesta), impostazioni);
-        return {};
-    }
+    if (lettore.CantoIntero())
+        return ChiediCanto(&lettore, riferimento, std::move(richiesta), impostazioni);
     const auto [primo, ultimo] = PrimoEUltimo(lettore.RigheSelezionate());
     if (ultimo - primo > 59) {
         TroppiVersi(&lettore);
@@ -267,10 +273,20 @@ QString StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
     richiesta.libro = libro;
     richiesta.canto = canto;
     richiesta.versi = core::LeggiCanto(PercorsoPoema(), g).value_or(std::vector<std::string>{});
-    const auto [primo, ultimo] = PrimoEUltimo(ricerca.RigheSelezionate());
+    // Only the selected verses of the hit's canto are offered: a selection that runs on
+    // into other cantos (every hit of "Tutti", for one) would name verses this canto has not.
+    QModelIndexList delCanto;
+    for (const QModelIndex& indice : ricerca.RigheSelezionate()) {
+        const core::VoceOpera& v = voci[static_cast<std::size_t>(indice.row())];
+        if (v.canto == g && !v.testo.empty())
+            delCanto.append(indice);
+    }
+    const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
+    if (delCanto.isEmpty())
+        return ChiediCanto(&ricerca, riferimento, std::move(richiesta), impostazioni);
+    const auto [primo, ultimo] = PrimoEUltimo(delCanto);
     const int vPrimo = core::NumeroVersoOpera(voci, static_cast<std::size_t>(primo));
     const int vUltimo = NumeroVersoOpera(voci, static_cast<std::size_t>(ultimo));
-    const QString riferimento = Q(libro) + QStringLiteral(" canto ") + Q(core::NumeroRomano(canto));
     const Risposta risposta = DialoghiCorrenti().Messaggio(
         &ricerca,
         QStringLiteral("Vuoi stampare il canto selezionato?\r\n(%1)\r\n\r\noppure i versi %2 - %3 "
@@ -289,14 +305,8 @@ QString StampaRicerca(Ricerca& ricerca, const core::Impostazioni& impostazioni)
         TroppiVersi(&ricerca);
         return {};
     }
-    // Rows of another canto, or the empty row that separates two, are no verses of this
-    // canto: their numbers would print other verses than the ones selected.
-    const auto delCanto = [&](int riga) {
-        const core::VoceOpera& v = voci[static_cast<std::size_t>(riga)];
-        return v.canto == g && !v.testo.empty();
-    };
-    if (!delCanto(primo) || !delCanto(ultimo) ||
-        static_cast<std::size_t>(vUltimo) > richiesta.versi.size()) {
+    // The list and the canto are read apart: a text changed in between has other verses.
+    if (static_cast<std::size_t>(vUltimo) > richiesta.versi.size()) {
         Avviso(&ricerca,
                QStringLiteral("I versi selezionati non sono tutti del canto scelto\r\n(%1).")
                    .arg(riferimento));

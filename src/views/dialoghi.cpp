@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -60,11 +62,25 @@ protected:
 // goes on with the verse), and described by the whole of it.
 void NominaCampo(QInputDialog& dialogo, const QString& richiesta)
 {
+    // The request may quote a verse or a note: shown as written, never read as markup.
+    for (QLabel* etichetta : dialogo.findChildren<QLabel*>())
+        etichetta->setTextFormat(Qt::PlainText);
     for (QWidget* campo : dialogo.findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(campo) || qobject_cast<QPlainTextEdit*>(campo)) {
             campo->setAccessibleName(richiesta.section(QLatin1Char('\n'), 0, 0));
             campo->setAccessibleDescription(richiesta);
         }
+}
+
+// A short message makes a narrow box, whose title bar the desktop then cuts ("Ostra…"):
+// the box is kept as wide as its title, with room for the title bar's buttons.
+void LargoPerIlTitolo(QMessageBox& box, const QString& titolo)
+{
+    const QFontMetrics metriche(QApplication::font("QMdiSubWindowTitleBar"));
+    const int larghezza = metriche.horizontalAdvance(titolo) + 8 * metriche.height();
+    if (auto* griglia = qobject_cast<QGridLayout*>(box.layout()))
+        griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
 }
 
 struct Corrispondenza {
@@ -107,6 +123,9 @@ public:
         const Scelta& scelta = scelte[static_cast<std::size_t>(pulsanti)];
         Centrato<QMessageBox> box(icone[static_cast<std::size_t>(icona)], titolo, testo,
                                   scelta.pulsanti, Proprietaria(genitore));
+        // A message may quote a search or a citation as the user typed it.
+        box.setTextFormat(Qt::PlainText);
+        LargoPerIlTitolo(box, titolo);
         if (QAbstractButton* salva = box.button(QMessageBox::Save))
             salva->setText(QStringLiteral("&Salva una copia…"));
         const auto premuto = static_cast<QMessageBox::StandardButton>(box.exec());
@@ -137,6 +156,9 @@ public:
         dialogo.setOption(QInputDialog::UsePlainTextEditForTextInput);
         dialogo.setTextValue(iniziale);
         NominaCampo(dialogo, richiesta);
+        // A note is written as prose: its lines wrap at the box's edge, not scroll sideways.
+        if (auto* campo = dialogo.findChild<QPlainTextEdit*>())
+            campo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         if (dialogo.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialogo.textValue();

@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -15,8 +16,10 @@
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
+#include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/numero_romano.h"
 #include "support/ambiente_temporaneo.h"
 #include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
@@ -273,17 +276,79 @@ private slots:
                  QStringLiteral("Non puoi selezionare più di 60 versi!"));
         QCOMPARE(dialoghi_->messaggi.last().titolo, QStringLiteral("Ostrana orvanta"));
 
-        // A selection that runs into the next canto would print other verses: refused.
+        // A selection that runs into the next canto: only its verses of the canto shown are
+        // offered, and printed.
         dialoghi_->messaggi.clear();
         const int fine = Riga(ricerca, g + 1, 2);
+        const int ultimo = Riga(ricerca, g, 136);
+        QVERIFY(ultimo > fine - 5 && Riga(ricerca, g, 137) < 0);
         SelezionaRighe(ricerca, "Inferno", 1, fine - 5, fine);
         dialoghi_->risposte = {Risposta::No};
         orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.size(), 2);
-        QCOMPARE(dialoghi_->messaggi.last().testo,
-                 QStringLiteral(
-                     "I versi selezionati non sono tutti del canto scelto\r\n(Inferno canto I)."));
-        QVERIFY(aperti_.isEmpty());
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        const QString primo = QString::number(136 - (ultimo - (fine - 5)));
+        QVERIFY2(dialoghi_->messaggi.first().testo.contains(
+                     QStringLiteral("oppure i versi %1 - 136 del canto?").arg(primo)),
+                 qPrintable(dialoghi_->messaggi.first().testo));
+        QCOMPARE(aperti_, QStringList{File("Inferno_1.pdf")});
+        QVERIFY(TestoPdf(aperti_.first()).contains(QStringLiteral("Versi %1 - 136").arg(primo)));
+    }
+
+    // After "Tutti" every hit of the work is selected: the question offers the hits of the
+    // canto shown (the first hit's) and nothing of the other cantos, and prints those verses.
+    void ricercaDopoTutti()
+    {
+        orvanta::views::Ricerca ricerca(stato_);
+        const auto& voci = ricerca.Modello().Voci();
+        // A word of Inferno's first verses found in more than one canto, twice or more in
+        // the first, its hits there no more than 60 verses apart.
+        QString parola;
+        QList<int> versi;
+        int g = 0;
+        for (std::size_t riga = 0; parola.isEmpty() && riga < 200; ++riga) {
+            const QString candidata =
+                QString::fromStdString(voci[riga].testo).section(' ', 0, 0).toLower();
+            if (candidata.size() < 4)
+                continue;
+            const auto colpi = orvanta::core::CercaTuttiOpera(voci, candidata.toStdString());
+            if (colpi.empty())
+                continue;
+            g = voci[static_cast<std::size_t>(colpi.front())].canto;
+            versi.clear();
+            for (const int c : colpi)
+                if (voci[static_cast<std::size_t>(c)].canto == g)
+                    versi.append(
+                        orvanta::core::NumeroVersoOpera(voci, static_cast<std::size_t>(c)));
+            if (voci[static_cast<std::size_t>(colpi.back())].canto != g && versi.size() >= 2 &&
+                versi.back() - versi.front() <= 59 && orvanta::core::RiferimentoCanto(g).libro == 0)
+                parola = candidata;
+        }
+        QVERIFY(!parola.isEmpty());
+        const auto colpi = orvanta::core::CercaTuttiOpera(voci, parola.toStdString());
+        const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
+
+        dialoghi_->testi = {parola};
+        Controllo<QPushButton>(ricerca, "Tutti")->click();
+        // Every verse with a hit (a verse may hold more than one).
+        QCOMPARE(ricerca.RigheSelezionate().size(), QSet<int>(colpi.begin(), colpi.end()).size());
+        dialoghi_->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
+        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(dialoghi_->messaggi.first().testo,
+                 QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto %1)\r\n\r\n"
+                                "oppure i versi %2 - %3 del canto?\r\n\r\n"
+                                "(Scegli SI per il Canto, NO per i Versi, oppure Annulla)")
+                     .arg(QString::fromStdString(orvanta::core::NumeroRomano(r.canto)))
+                     .arg(versi.front())
+                     .arg(versi.back()));
+        const QString file = QStringLiteral("Inferno_%1.pdf").arg(r.canto);
+        QCOMPARE(aperti_, QStringList{cartella_ + file});
+        QVERIFY(
+            TestoPdf(aperti_.first())
+                .contains(
+                    versi.front() == versi.back()
+                        ? QStringLiteral("Verso %1 ").arg(versi.front())
+                        : QStringLiteral("Versi %1 - %2").arg(versi.front()).arg(versi.back())));
     }
 
     void domandeFileEImmaginiDelleAltreViste_data()

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +89,71 @@ private slots:
                  QStringLiteral("stelle"));
         QCOMPARE(offerto, QStringLiteral("amor"));
         QCOMPARE(testi, (QStringList{QStringLiteral("Annulla"), QStringLiteral("OK")}));
+    }
+
+    // What the user typed reaches the boxes as it was typed: a message quoting a search or a
+    // citation, and the request of a note's box quoting its verse, are plain text.
+    void testoSemplice()
+    {
+        const QString parola = QStringLiteral("<b>grassetto</b> & <a href='x'>link</a>");
+        Qt::TextFormat formato = Qt::RichText;
+        QString mostrato;
+        AllaComparsa([&](QDialog& d) {
+            const auto* etichetta = d.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            formato = etichetta->textFormat();
+            mostrato = etichetta->text();
+            d.reject();
+        });
+        DialoghiCorrenti().Messaggio(nullptr, parola + QStringLiteral(" non trovato!"),
+                                     Pulsanti::Ok, Icona::Esclamazione,
+                                     QStringLiteral("Ostrana Orvanta"));
+        QCOMPARE(formato, Qt::PlainText);
+        QCOMPARE(mostrato, parola + QStringLiteral(" non trovato!"));
+
+        QList<Qt::TextFormat> formati;
+        AllaComparsa([&](QDialog& d) {
+            for (const QLabel* l : d.findChildren<QLabel*>())
+                formati.append(l->textFormat());
+            d.reject();
+        });
+        DialoghiCorrenti().TestoLungo(nullptr, QStringLiteral("Nota al verso Inf. 1 1:\n") + parola,
+                                      QStringLiteral("Aggiungi nota"), QString());
+        QVERIFY(!formati.isEmpty());
+        for (const Qt::TextFormat f : formati)
+            QCOMPARE(f, Qt::PlainText);
+    }
+
+    // A note's box wraps its lines at the box's edge: a note is prose, not code.
+    void notaACapo()
+    {
+        QPlainTextEdit::LineWrapMode modo = QPlainTextEdit::NoWrap;
+        AllaComparsa([&](QDialog& d) {
+            modo = d.findChild<QPlainTextEdit*>()->lineWrapMode();
+            d.reject();
+        });
+        QVERIFY(!DialoghiCorrenti().TestoLungo(nullptr, QStringLiteral("Nota:"),
+                                               QStringLiteral("Aggiungi nota"),
+                                               QString(200, QLatin1Char('x'))));
+        QCOMPARE(modo, QPlainTextEdit::WidgetWidth);
+    }
+
+    // A short message still makes a box as wide as its title with room for the title bar's
+    // buttons, so that the desktop does not cut the title ("Ostra… vanta").
+    void titoloNonTagliato()
+    {
+        const QString titolo = QStringLiteral("Ostrana Orvanta");
+        int larghezza = 0;
+        AllaComparsa([&](QDialog& d) {
+            larghezza = d.width();
+            d.reject();
+        });
+        // The shortest message: the box is as narrow as it gets.
+        DialoghiCorrenti().Messaggio(nullptr, QStringLiteral("x"), Pulsanti::Ok,
+                                     Icona::Esclamazione, titolo);
+        const QFontMetrics metriche(QApplication::font("QMdiSubWindowTitleBar"));
+        // The title, an icon and three buttons of the title bar, each about a line high.
+        QVERIFY2(larghezza >= metriche.horizontalAdvance(titolo) + 6 * metriche.height(),
+                 qPrintable(QString::number(larghezza)));
     }
 
     // The box's centre on the window's: when a widget of the window asks, when a view not yet

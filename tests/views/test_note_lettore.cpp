@@ -4,6 +4,7 @@
 // folder (the run under Xvfb), pictures of the marks, a note's tooltip and the window.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,9 +17,11 @@
 #include "core/testo/testo_poema.h"
 #include "support/gui/controlli.h"
 #include "support/gui/schermate.h"
+#include "support/gui/suggerimenti.h"
 #include "support/gui/viste_lettura.h"
 #include "views/NoteSegnalibri.h"
 #include "views/Orvanta.h"
+#include "views/preferenze_viste.h"
 
 using namespace orvanta::core;
 using namespace orvanta::views;
@@ -228,6 +231,216 @@ private slots:
         QCOMPARE(orvanta::test::Selezionate(List1), QSet<int>{ultimo - 1});
         QVERIFY(List1->viewport()->rect().contains(List1->visualItemRect(List1->item(ultimo - 1))));
         QTRY_VERIFY(vista.isActiveWindow());
+    }
+
+    // A note is shown as it was typed, markup and all, in the verse's tooltip (over the
+    // rhyme lines, each still on its line) and in the window's; a long note is cut down to
+    // lines of at most 60 characters, 15 at most, the last ending with "…".
+    void notaComeTestoSemplice()
+    {
+        const QString marcata = QStringLiteral("<b>grassetto</b> & <a href='x'>link</a>");
+        QStringList parole;
+        for (int i = 0; i < 400; ++i)
+            parole.append(QStringLiteral("parola%1").arg(i));
+        const QString lunga = parole.join(QLatin1Char(' '));
+        const auto versi = LeggiCanto(CartellaTemp() + "orvanta.plq", IndiceGlobale(0, 1)).value();
+        {
+            Apertura a = ApriNote();
+            QVERIFY(a.archivio);
+            a.archivio->ScriviNota({0, 1, 2}, versi[1], marcata.toStdString());
+            a.archivio->ScriviNota({0, 1, 4}, versi[3], lunga.toStdString());
+        }
+        Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        vista.resize(vista.sizeHint());
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        for (const auto& [riga, nome] : {std::pair{1, "schermata_nota_marcata.png"},
+                                         std::pair{3, "schermata_nota_lunga.png"}}) {
+            orvanta::test::SalvaConSuggerimento(vista, List1->viewport(),
+                                                List1->visualItemRect(List1->item(riga)).center(),
+                                                List1->item(riga)->toolTip(), nome);
+            // A tooltip hidden goes only after a while: the next would go with it.
+            if (!orvanta::test::Cartella().isEmpty())
+                QTest::qWait(500);
+        }
+        const QString suggerimento = List1->item(1)->toolTip();
+        QVERIFY(!orvanta::test::HaMarcatura(suggerimento));
+        const QString mostrato = orvanta::test::TestoMostrato(suggerimento);
+        QVERIFY2(mostrato.startsWith("Nota: " + marcata + "\n\n"), qPrintable(mostrato));
+        // Verse 2 rhymes with 4 and 6, a line each.
+        QVERIFY2(mostrato.contains("\nverso 4: " + List1->item(3)->text() +
+                                   "\nverso 6: " + List1->item(5)->text()),
+                 qPrintable(mostrato));
+
+        const QStringList righe = orvanta::test::TestoMostrato(List1->item(3)->toolTip())
+                                      .section(QStringLiteral("\n\n"), 0, 0)
+                                      .split(QLatin1Char('\n'));
+        QCOMPARE(righe.size(), 15);
+        for (const QString& riga : righe)
+            QVERIFY2(riga.size() <= 60, qPrintable(riga));
+        QVERIFY(righe.last().endsWith(QChar(0x2026)));
+        QVERIFY(("Nota: " + lunga).startsWith(righe.join(QLatin1Char(' ')).chopped(1)));
+
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        auto* Elenco = Controllo<QTreeWidget>(*vista.FinestraNote(), "Elenco");
+        QCOMPARE(Elenco->topLevelItemCount(), 2);
+        QCOMPARE(Elenco->topLevelItem(0)->text(2), marcata);
+        const QString nellaFinestra = Elenco->topLevelItem(0)->toolTip(2);
+        QVERIFY(!orvanta::test::HaMarcatura(nellaFinestra));
+        QCOMPARE(orvanta::test::TestoMostrato(nellaFinestra), marcata);
+        QCOMPARE(orvanta::test::TestoMostrato(Elenco->topLevelItem(1)->toolTip(2))
+                     .split(QLatin1Char('\n'))
+                     .size(),
+                 15);
+    }
+
+    // The window's filter takes a citation as "Vai a:" reads it, keeping the entries of its
+    // canto or verse, and any other text as words of the entries.
+    void filtroPerCitazione_data()
+    {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<QStringList>("riferimenti");
+        const QStringList primo{"Inf. 1 3", "Inf. 1 10"};
+        QTest::newRow("Inf. I") << "Inf. I" << primo;
+        QTest::newRow("Inf 1") << "Inf 1" << primo;
+        QTest::newRow("inferno i") << "inferno i" << primo;
+        QTest::newRow("Inferno 1 10") << "Inferno 1 10" << QStringList{"Inf. 1 10"};
+        QTest::newRow("Inf. I 3") << "Inf. I 3" << QStringList{"Inf. 1 3"};
+        QTest::newRow("Purg. II") << "Purg. II" << QStringList{"Purg. 2 4"};
+        QTest::newRow("Pd 3.5") << "Pd 3.5" << QStringList{"Par. 3 5"};
+        QTest::newRow("Inf. 1 4") << "Inf. 1 4" << QStringList{};
+        QTest::newRow("parola") << "seconda" << QStringList{"Purg. 2 4"};
+        QTest::newRow("parola in due") << "nota" << QStringList{"Inf. 1 3", "Purg. 2 4"};
+        QTest::newRow("vuoto") << ""
+                               << QStringList{"Inf. 1 3", "Inf. 1 10", "Purg. 2 4", "Par. 3 5"};
+    }
+    void filtroPerCitazione()
+    {
+        QFETCH(QString, filtro);
+        QFETCH(QStringList, riferimenti);
+        {
+            Apertura a = ApriNote();
+            QVERIFY(a.archivio);
+            a.archivio->ScriviNota({0, 1, 3}, "", "nota del primo canto");
+            a.archivio->AggiungiSegnalibro({0, 1, 10}, "");
+            a.archivio->ScriviNota({1, 2, 4}, "", "seconda nota");
+            a.archivio->AggiungiSegnalibro({2, 3, 5}, "");
+        }
+        Orvanta vista(banco_.stato);
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        NoteSegnalibri* finestra = vista.FinestraNote();
+        auto* Elenco = Controllo<QTreeWidget>(*finestra, "Elenco");
+        QTest::keyClicks(Controllo<QLineEdit>(*finestra, "Filtro"), filtro);
+        QStringList visti;
+        for (int i = 0; i < Elenco->topLevelItemCount(); ++i)
+            if (!Elenco->topLevelItem(i)->isHidden())
+                visti.append(Elenco->topLevelItem(i)->text(0));
+        QCOMPARE(visti, riferimenti);
+    }
+
+    // Delete, or "Elimina…" of the context menu, removes the current entry once the user
+    // agrees: from the store, the window and the reader's marks.
+    void eliminaDallaFinestra_data()
+    {
+        QTest::addColumn<bool>("tasto");
+        QTest::addRow("Canc") << true;
+        QTest::addRow("menu") << false;
+    }
+    void eliminaDallaFinestra()
+    {
+        QFETCH(bool, tasto);
+        {
+            Apertura a = ApriNote();
+            QVERIFY(a.archivio);
+            a.archivio->ScriviNota({0, 1, 3}, "", "nota del primo canto");
+            a.archivio->AggiungiSegnalibro({0, 1, 5}, "");
+        }
+        Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        vista.resize(vista.sizeHint());
+        vista.show();
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        NoteSegnalibri* finestra = vista.FinestraNote();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        finestra->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(finestra));
+        auto* Elenco = Controllo<QTreeWidget>(*finestra, "Elenco");
+        const auto elimina = [&] {
+            if (tasto) {
+                Elenco->setFocus();
+                QTest::keyClick(Elenco, Qt::Key_Delete);
+            } else {
+                Controllo<QAction>(*finestra, "Elimina")->trigger();
+            }
+        };
+        Elenco->setCurrentItem(Elenco->topLevelItem(1));
+        banco_.dialoghi->risposte = {Risposta::No};
+        elimina();
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        QCOMPARE(banco_.dialoghi->messaggi.last().testo,
+                 QString("Eliminare il segnalibro al verso Inf. 1 5?"));
+        QCOMPARE(banco_.dialoghi->messaggi.last().pulsanti, Pulsanti::SiNo);
+        QVERIFY(vista.Note()->Cerca(Genere::Segnalibro, {0, 1, 5}));
+        QCOMPARE(Elenco->topLevelItemCount(), 2);
+
+        banco_.dialoghi->risposte = {Risposta::Si};
+        elimina();
+        QVERIFY(!vista.Note()->Cerca(Genere::Segnalibro, {0, 1, 5}));
+        QCOMPARE(Elenco->topLevelItemCount(), 1);
+        QVERIFY(!List1->item(4)->toolTip().startsWith("Segnalibro"));
+
+        Elenco->setCurrentItem(Elenco->topLevelItem(0));
+        banco_.dialoghi->risposte = {Risposta::Si};
+        elimina();
+        QCOMPARE(banco_.dialoghi->messaggi.last().testo,
+                 QString("Eliminare la nota al verso Inf. 1 3?"));
+        QVERIFY(!vista.Note()->Cerca(Genere::Nota, {0, 1, 3}));
+        QCOMPARE(Elenco->topLevelItemCount(), 0);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 3);
+    }
+
+    // The window stays above the reader: opening a verse moves it off the verse's row, or
+    // closes it when the reader has chosen so (a choice remembered).
+    void nonNascondeIlVerso()
+    {
+        const auto versi = LeggiCanto(CartellaTemp() + "orvanta.plq", IndiceGlobale(0, 2)).value();
+        {
+            Apertura a = ApriNote();
+            QVERIFY(a.archivio);
+            a.archivio->ScriviNota({0, 2, 20}, versi[19], "nota");
+        }
+        Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        vista.resize(vista.sizeHint());
+        vista.move(0, 0);
+        vista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vista));
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        NoteSegnalibri* finestra = vista.FinestraNote();
+        QVERIFY(QTest::qWaitForWindowExposed(finestra));
+        // Right over the top of the list, where the verse opened will be.
+        finestra->move(List1->viewport()->mapToGlobal(QPoint(0, 0)));
+        auto* Elenco = Controllo<QTreeWidget>(*finestra, "Elenco");
+        auto* ChiudiAllApertura = Controllo<QCheckBox>(*finestra, "ChiudiAllApertura");
+        QVERIFY(!ChiudiAllApertura->isChecked());
+        Elenco->setCurrentItem(Elenco->topLevelItem(0));
+        Elenco->setFocus();
+        QTest::keyClick(Elenco, Qt::Key_Return);
+        QCOMPARE(List1->currentRow(), 19);
+        const QRect riga = List1->visualItemRect(List1->currentItem());
+        const QRect rigaSulloSchermo(List1->viewport()->mapToGlobal(riga.topLeft()), riga.size());
+        QVERIFY(finestra->isVisible());
+        QVERIFY(!finestra->frameGeometry().intersects(rigaSulloSchermo));
+        QVERIFY(finestra->screen()->availableGeometry().contains(finestra->frameGeometry()));
+
+        ChiudiAllApertura->setChecked(true);
+        QTest::keyClick(Elenco, Qt::Key_Return);
+        QTRY_VERIFY(vista.FinestraNote() == nullptr);
+        RicaricaPreferenze();
+        QVERIFY(PreferenzeCorrenti().VeroFalso("note.chiudi_all_apertura", false));
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        QVERIFY(Controllo<QCheckBox>(*vista.FinestraNote(), "ChiudiAllApertura")->isChecked());
     }
 
     void fileDanneggiato_data()

@@ -640,6 +640,41 @@ private slots:
         QCOMPARE(Selezionate(List1), QSet<int>{verso - 1});
     }
 
+    // A citation stays in "Vai a:" only while the reader is on the verse it led to: a
+    // navigator, the canto list or another verse clears it (and its mark).
+    void vaiANonTieneUnaCitazioneVecchia_data()
+    {
+        QTest::addColumn<QString>("mossa");
+        QTest::newRow("navigatore") << "navigatore";
+        QTest::newRow("canto") << "canto";
+        QTest::newRow("verso") << "verso";
+        QTest::newRow("cursore") << "cursore";
+    }
+    void vaiANonTieneUnaCitazioneVecchia()
+    {
+        QFETCH(QString, mossa);
+        QVERIFY(orvanta::test::PreparaTesto("incorporato"));
+        Orvanta vista(stato_);
+        auto* VaiA = Controllo<QLineEdit>(vista, "VaiA");
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        vista.resize(vista.sizeHint());
+        vista.show();
+        QTest::keyClicks(VaiA, "Inf. V 100");
+        QTest::keyClick(VaiA, Qt::Key_Return);
+        QCOMPARE(List1->currentRow(), 99);
+        QCOMPARE(VaiA->text(), "Inf. V 100");
+        if (mossa == "navigatore")
+            QTest::mouseClick(Controllo<QPushButton>(vista, "Navigator", 2), Qt::LeftButton);
+        else if (mossa == "canto")
+            Controllo<QComboBox>(vista, "Canti")->setCurrentIndex(0);
+        else if (mossa == "verso")
+            vista.MostraVerso(0, 5, 10);
+        else
+            Controllo<QScrollBar>(vista, "HScroll1")->setValue(3);
+        QVERIFY(VaiA->text().isEmpty());
+        QVERIFY(!Controllo<QAction>(vista, "ErroreVaiA")->isVisible());
+    }
+
     // A verse's tooltip names the verses of its rhyme group, by terza rima: 1 with 3, 2 with
     // 4 and 6, the last verse with the one two before it; each line a partner and its text.
     void suggerimentoDelleRime_data() { orvanta::test::TestiDaProvare(); }

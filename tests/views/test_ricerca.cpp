@@ -270,7 +270,7 @@ private slots:
                  "Ostrana Orvanta|Inserisci la parola o frase da ricercare:");
     }
 
-    // The search box offers the last text searched, by "&Cerca" or "Tutti", in this view,
+    // The search box offers the last text searched, by "Tutti" or "&Cerca", in this view,
     // in the next one and, through the file, at the next start; a cancelled box forgets
     // nothing.
     void offreLUltimoTestoCercato()
@@ -278,23 +278,54 @@ private slots:
         QVERIFY(PreparaTesto("incorporato"));
         {
             Ricerca vista(stato_);
-            Cerca(vista, "amor");
             dialoghi_->testi = {"stelle"};
             QTest::mouseClick(Controllo<QPushButton>(vista, "Tutti"), Qt::LeftButton);
+            Cerca(vista, "amor");
             Cerca(vista, QString());
-            QCOMPARE(dialoghi_->iniziali, (QStringList{"", "amor", "stelle"}));
+            QCOMPARE(dialoghi_->iniziali, (QStringList{"", "stelle", "amor"}));
         }
         {
             Ricerca vista(stato_);
             Cerca(vista, QString());
-            QCOMPARE(dialoghi_->iniziali.back(), "stelle");
+            QCOMPARE(dialoghi_->iniziali.back(), "amor");
         }
         SalvaPreferenze();
         PreferenzeCorrenti().Imposta("ricerca.testo", std::string("altro"));
         RicaricaPreferenze();
         Ricerca vista(stato_);
         Cerca(vista, QString());
-        QCOMPARE(dialoghi_->iniziali.back(), "stelle");
+        QCOMPARE(dialoghi_->iniziali.back(), "amor");
+    }
+
+    // "Tutti" after a search takes its text, with no box: every hit of it selected. After a
+    // search that found nothing, there is no search in progress: "Tutti" asks.
+    void tuttiUsaLaRicercaInCorso()
+    {
+        QVERIFY(PreparaTesto("incorporato"));
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        const auto colpi = CercaTuttiOpera(lista, "amor");
+        QVERIFY(colpi.size() > 2);
+        Ricerca vista(stato_);
+        auto* Tutti = Controllo<QPushButton>(vista, "Tutti");
+        auto* List1 = Controllo<QListView>(vista, "List1");
+        Cerca(vista, "amor");
+        QCOMPARE(dialoghi_->richieste.size(), 1);
+        QTest::mouseClick(Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste.size(), 1);
+        QCOMPARE(Selezionate(List1), QSet<int>(colpi.begin(), colpi.end()));
+        QCOMPARE(Controllo<QLabel>(vista, "Conteggi3")->text(),
+                 QLocale().toString(static_cast<int>(colpi.size())));
+        // Again: the same search is still in progress.
+        QTest::mouseClick(Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste.size(), 1);
+
+        Cerca(vista, QStringLiteral("zq \u00e0x"));
+        QCOMPARE(dialoghi_->richieste.size(), 2);
+        dialoghi_->testi = {"amor"};
+        QTest::mouseClick(Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste.size(), 3);
+        QCOMPARE(dialoghi_->iniziali.back(), QStringLiteral("zq \u00e0x"));
+        QCOMPARE(Selezionate(List1), QSet<int>(colpi.begin(), colpi.end()));
     }
 
     // Escape presses "&Successivo" while it is enabled, and does nothing otherwise.
@@ -514,27 +545,43 @@ private slots:
     }
 
     // "Tutti" with nothing to find: the message of "&Cerca", nothing selected, no counts.
+    // The search in progress, a piece of a word, is found by a first "Tutti" and no more
+    // once "Parola intera" is chosen.
     void tuttiSenzaColpi()
     {
         QVERIFY(PreparaTesto("incorporato"));
+        const auto lista = ListaOpera(CartellaTemp() + "orvanta.plq").value();
+        QString pezzo;
+        for (std::size_t r = 0; pezzo.isEmpty() && r < lista.size(); ++r)
+            for (const QString& parola : QString::fromStdString(lista[r].testo).split(' '))
+                if (const QString p = parola.mid(1, 4).toLower();
+                    parola.size() >= 7 && !CercaTuttiOpera(lista, p.toStdString()).empty() &&
+                    CercaTuttiOpera(lista, p.toStdString(), {false, true}).empty()) {
+                    pezzo = p;
+                    break;
+                }
+        QVERIFY(!pezzo.isEmpty());
         Ricerca vista(stato_);
         auto* Tutti = Controllo<QPushButton>(vista, "Tutti");
         const auto Conteggi = Controlli<QLabel, 4>(vista, "Conteggi");
-        dialoghi_->testi = {"amore"};
+        dialoghi_->testi = {pezzo};
         QTest::mouseClick(Tutti, Qt::LeftButton);
         QVERIFY(!Conteggi[3]->text().isEmpty());
-        dialoghi_->testi = {QStringLiteral("zq \u00e0x")};
+        Controllo<QCheckBox>(vista, "ParolaIntera")->setChecked(true);
         QTest::mouseClick(Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste.size(), 1);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
-        QCOMPARE(dialoghi_->messaggi.front().testo, QStringLiteral("ZQ \u00c0X non trovato!"));
+        QCOMPARE(dialoghi_->messaggi.front().testo,
+                 pezzo.toUpper() + QStringLiteral(" non trovato!"));
         QVERIFY(Selezionate(Controllo<QListView>(vista, "List1")).isEmpty());
         QCOMPARE(Controllo<QListWidget>(vista, "ElencoTutti")->count(), 0);
         QCOMPARE(Campi(vista), (QStringList{"Inferno", "1", "1"}));
         QVERIFY(!Controllo<QPushButton>(vista, "btnFind", 1)->isEnabled());
         for (const QLabel* c : Conteggi)
             QVERIFY(c->text().isEmpty());
-        dialoghi_->testi = {QString()}; // cancelled: nothing happens
+        dialoghi_->testi = {QString()}; // asked, and cancelled: nothing happens
         QTest::mouseClick(Tutti, Qt::LeftButton);
+        QCOMPARE(dialoghi_->richieste.size(), 2);
         QCOMPARE(dialoghi_->messaggi.size(), 1);
     }
 

@@ -20,9 +20,14 @@ namespace {
 
 const QString tutte = QStringLiteral("(tutte le sezioni)");
 
-QString Visto(const std::string& testo)
+// A section's paragraph as the view shows it: the list of works one entry a line.
+QString Visto(const std::string& testo, const QString& sezione)
 {
-    return QString::fromStdString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QString visto =
+        QString::fromStdString(testo).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return sezione == QStringLiteral("Bibliografia")
+               ? visto.replace(QLatin1Char(';'), QLatin1Char('\n'))
+               : visto;
 }
 
 // Chooses item `indice` as a user does, so that the view hears of it.
@@ -83,14 +88,23 @@ private slots:
             const QString nome = Combo1->itemText(i);
             QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - ") + nome);
             QCOMPARE(List1->toPlainText(),
-                     Visto(*orvanta::core::TestoSezioneIni(testo, nome.toStdString())));
+                     Visto(*orvanta::core::TestoSezioneIni(testo, nome.toStdString()), nome));
             QVERIFY(!List1->toPlainText().contains(QLatin1Char('[')));
         }
-        // The last section is the list of entries, although NUL characters follow it.
-        QVERIFY(List1->toPlainText().count(QLatin1Char(';')) >= 5);
+        // The last section is the list of works, although NUL characters follow it: one
+        // entry a line, none glued to the next by the file's ";".
+        const QString elenco = List1->toPlainText();
+        QVERIFY(!elenco.contains(QLatin1Char(';')));
+        const QStringList voci = elenco.split(QLatin1Char('\n'));
+        QVERIFY(voci.size() >= 5);
+        for (const QString& voce : voci)
+            QVERIFY2(!voce.trimmed().isEmpty() && voce.size() <= 90, qPrintable(voce));
         Scegli(vista, 0);
         QCOMPARE(vista.windowTitle(), QStringLiteral("Vorlano Belmurri - (tutte le sezioni)"));
         QVERIFY(List1->toPlainText().startsWith(QStringLiteral("[La vita]")));
+        // The whole text too.
+        QVERIFY(List1->toPlainText().endsWith(QStringLiteral("[Bibliografia]\n") + elenco) ||
+                List1->toPlainText().contains(QStringLiteral("[Bibliografia]\n") + elenco + "\n"));
     }
 
     void sceltaDaTastiera()
