@@ -15,8 +15,9 @@ constexpr float AltezzaRiga = 0.45f;
 constexpr float PrimaRiga = 3.6f;
 constexpr float UltimaRiga = 27.2f;
 
-// The words of a text in lines no wider than the text's room in the selected font; the
-// text's own line ends are kept, and a word wider than the room stands on a line alone.
+// The words of a text (a tab parts them as a space does) in lines no wider than the text's
+// room in the selected font; the text's own line ends are kept, and a word wider than the room
+// stands on a line alone.
 std::vector<std::string> Righe(clsPDFCreator& pdf, std::string_view testo)
 {
     std::vector<std::string> righe;
@@ -27,7 +28,8 @@ std::vector<std::string> Righe(clsPDFCreator& pdf, std::string_view testo)
         std::string riga;
         std::size_t p = 0;
         while (p < paragrafo.size()) {
-            const std::size_t spazio = std::min(paragrafo.find(' ', p), paragrafo.size());
+            const std::size_t spazio =
+                std::min(paragrafo.find_first_of(" \t", p), paragrafo.size());
             const std::string_view parola = paragrafo.substr(p, spazio - p);
             p = spazio + 1;
             if (parola.empty())
@@ -58,14 +60,15 @@ public:
         y_ = PrimaRiga;
     }
 
-    // Goes to a new page unless `righe` more lines fit on this one.
-    void Spazio(int righe)
+    // Goes to a new page unless `righe` more lines fit on this one; true when it did.
+    bool Spazio(int righe)
     {
         if (y_ + AltezzaRiga * static_cast<float>(righe) <= UltimaRiga)
-            return;
+            return false;
         pdf_.EndPage();
         NuovaPagina(pdf_);
         Intestazione();
+        return true;
     }
 
     // A heading with its outline entry; it keeps `seguito` lines of what follows with it.
@@ -105,6 +108,9 @@ public:
         }
         pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
         for (const std::string& riga : righe) {
+            // A note longer than what is left of the page goes on over the next ones.
+            if (Spazio(1))
+                pdf_.SetFont("Times New Roman", 10, FontStyle::Italic);
             pdf_.DrawText(XTesto + 0.5f, y_, riga, Alignment::Left);
             y_ += AltezzaRiga;
         }

@@ -25,7 +25,8 @@ public:
     NoteSegnalibri(const core::ArchivioNote& archivio, std::string percorsoPoema,
                    std::function<void(const core::PostoVerso&)> apri, QWidget* genitore = nullptr);
 
-    // Reads the store again.
+    // Reads the store again; its ErroreNote leaves the list as it was. The constructor
+    // reads it too, and so may throw.
     void Aggiorna();
 
 private:

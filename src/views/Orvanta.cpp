@@ -402,14 +402,18 @@ std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
 void Orvanta::AggiornaAzioniNote()
 {
     const auto posto = PostoCorrente();
-    const bool scrivibile = note_ && !note_->SolaLettura() && posto;
-    const bool conNota = note_ && posto && note_->Cerca(core::Genere::Nota, *posto);
+    bool conNota = false, conSegnalibro = false;
+    const bool letto = !note_ || !posto || LeggiNote([&] {
+        conNota = note_->Cerca(core::Genere::Nota, *posto).has_value();
+        conSegnalibro = note_->Cerca(core::Genere::Segnalibro, *posto).has_value();
+    });
+    const bool scrivibile = note_ && !note_->SolaLettura() && posto && letto && !noteIlleggibili_;
     AggiungiNota->setVisible(!conNota);
     ModificaNota->setVisible(conNota);
     EliminaNota->setVisible(conNota);
     for (QAction* a : {AggiungiNota, ModificaNota, EliminaNota, Segnalibro})
         a->setEnabled(scrivibile);
-    Segnalibro->setChecked(note_ && posto && note_->Cerca(core::Genere::Segnalibro, *posto));
+    Segnalibro->setChecked(conSegnalibro);
     MostraNote->setEnabled(note_ != nullptr);
 }
 
@@ -455,8 +459,13 @@ void Orvanta::AggiornaSegni()
     if (!note_)
         return;
     const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
-    const auto note = note_->Elenco(core::Genere::Nota, libro, canto);
-    const auto segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
+    std::vector<core::Annotazione> note, segnalibri;
+    // The marks stay as they were when the store cannot be read.
+    if (!LeggiNote([&] {
+            note = note_->Elenco(core::Genere::Nota, libro, canto);
+            segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
+        }))
+        return;
     const std::array<QIcon, 4> segni{
         Segno(false, false, List1->iconSize()), Segno(true, false, List1->iconSize()),
         Segno(false, true, List1->iconSize()), Segno(true, true, List1->iconSize())};
@@ -499,24 +508,44 @@ void Orvanta::Modifica(const std::function<void()>& cambia)
     }
     AggiornaSegni();
     AggiornaAzioniNote();
-    if (finestraNote_)
-        finestraNote_->Aggiorna();
+    if (finestraNote_ && !noteIlleggibili_)
+        LeggiNote([this] { finestraNote_->Aggiorna(); });
+}
+
+bool Orvanta::LeggiNote(const std::function<void()>& leggi)
+{
+    try {
+        leggi();
+    } catch (const core::ErroreNote& e) {
+        if (!noteIlleggibili_)
+            DialoghiCorrenti().Messaggio(
+                this,
+                QString::fromUtf8(e.what()) +
+                    QStringLiteral("\nLe note restano come erano mostrate; le modifiche sono "
+                                   "sospese finché il file non si legge di nuovo."),
+                Pulsanti::Ok, Icona::Esclamazione, titolo);
+        noteIlleggibili_ = true;
+        return false;
+    }
+    noteIlleggibili_ = false;
+    return true;
 }
 
 // "Aggiungi nota…" and "Modifica nota…": the note's text in a box of several lines.
 void Orvanta::ScriviNota()
 {
     const auto posto = PostoCorrente();
-    if (!posto || !note_)
+    std::optional<core::Annotazione> nota;
+    if (!posto || !note_ || !LeggiNote([&] { nota = note_->Cerca(core::Genere::Nota, *posto); }))
         return;
-    const auto nota = note_->Cerca(core::Genere::Nota, *posto);
     const QString riferimento = RiferimentoVerso(*posto);
     const auto testo = DialoghiCorrenti().TestoLungo(
         this,
         QStringLiteral("Nota al verso %1:\n%2").arg(riferimento, List1->currentItem()->text()),
         nota ? QStringLiteral("Modifica nota") : QStringLiteral("Aggiungi nota"),
         nota ? QString::fromStdString(nota->testo) : QString());
-    if (!testo || testo->trimmed().isEmpty())
+    // A blank note is refused by the store, whose reason the message gives.
+    if (!testo)
         return;
     Modifica([&] {
         note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)],
@@ -552,15 +581,14 @@ void Orvanta::ApriNoteSegnalibri()
     if (!note_)
         return;
     if (!finestraNote_) {
-        finestraNote_ = new NoteSegnalibri(
-            *note_, percorso_,
-            [this](const core::PostoVerso& p) {
-                MostraVerso(p.libro, p.canto, p.verso);
-                // Back from the notes' own window to the reader's, on the verse.
-                activateWindow();
-                List1->setFocus();
-            },
-            this);
+        const auto apri = [this](const core::PostoVerso& p) {
+            MostraVerso(p.libro, p.canto, p.verso);
+            // Back from the notes' own window to the reader's, on the verse.
+            activateWindow();
+            List1->setFocus();
+        };
+        if (!LeggiNote([&] { finestraNote_ = new NoteSegnalibri(*note_, percorso_, apri, this); }))
+            return;
         finestraNote_->setWindowFlag(Qt::Window);
         finestraNote_->setAttribute(Qt::WA_DeleteOnClose);
     }
