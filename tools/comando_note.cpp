@@ -6,6 +6,7 @@
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/motivi_errore.h"
+#include "core/sistema/scrittura_atomica.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -265,6 +267,8 @@ int Esporta(const Argomenti& a, const char* uso)
     if (print::FileInUso::VerificaFileInUso(
             uscita, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
         return 1;
+    // What an export killed in this folder left behind goes before this one writes.
+    core::RimuoviAvanzi(std::filesystem::absolute(uscita).parent_path().string());
     print::Stampe::StampaNote({uscita, cartella, core::LeggiImpostazioni(), {}}, note);
     std::cout << uscita << '\n';
     return 0;

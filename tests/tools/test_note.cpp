@@ -240,6 +240,37 @@ TEST(ComandoNote, NotaDiDueMegaDaStdinNelPdf)
     }
 }
 
+// What a killed export or print left in a folder (a ".NAME.part-" file no writer holds)
+// goes at the next command that writes there; the folder's other files stay.
+TEST(ComandoNote, AvanziDiScrittureInterrotteRimossi)
+{
+    AmbienteTemporaneo ambiente;
+    ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf 1 1' nota").stato, 0);
+    const fs::path cartella = ambiente.Radice() / "uscite";
+    const fs::path temporanea = ambiente.Runtime() / "orvanta";
+    const struct {
+        std::string comando;
+        fs::path cartella;
+    } casi[] = {
+        {"note esporta -o " + ParolaShell((cartella / "note.pdf").string()), cartella},
+        {"note esporta", temporanea},
+        {"stampa numeri", temporanea},
+    };
+    for (const auto& caso : casi) {
+        fs::create_directories(caso.cartella);
+        for (const char* nome : {".note.pdf.part-AbCdEf", ".numeri.pdf.part-QwErTy"})
+            ScriviFile(caso.cartella / nome, "%PDF-1.4 interrotto");
+        ScriviFile(caso.cartella / "mio.pdf.part-AbCdEf", "non nostro");
+        const EsitoComando e = EseguiCli(ambiente, caso.comando);
+        ASSERT_EQ(e.stato, 0) << caso.comando << "\n" << e.errori;
+        std::set<std::string> restano;
+        for (const auto& f : fs::directory_iterator(caso.cartella))
+            if (f.path().filename().string().find(".part-") != std::string::npos)
+                restano.insert(f.path().filename().string());
+        EXPECT_EQ(restano, std::set<std::string>{"mio.pdf.part-AbCdEf"}) << caso.comando;
+    }
+}
+
 // Runs the writer as a child whose standard output comes back through a pipe.
 struct Scrittore {
     pid_t pid;
