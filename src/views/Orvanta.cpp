@@ -826,10 +826,10 @@ void Orvanta::SuggerimentiRime(int g)
         latin1.push_back(core::ALatin1(verso).value_or(std::string()));
     for (const core::GruppoRima& gruppo : core::RimeCanto(g, latin1))
         for (const int verso : gruppo.versi) {
-            QString testo =
-                gruppo.rima.empty()
-                    ? QStringLiteral("Rima con:")
-                    : QStringLiteral("Rima in -%1 con:").arg(QString::fromStdString(gruppo.rima));
+            QString testo = gruppo.rima.empty()
+                                ? QStringLiteral("Rima con:")
+                                : QStringLiteral("Rima in -%1 con:")
+                                      .arg(QString::fromStdString(gruppo.rimaScritta));
             for (const int compagno : gruppo.versi)
                 if (compagno != verso)
                     testo += QStringLiteral("\nverso %1: %2")
