@@ -26,9 +26,13 @@ std::optional<Argomenti> LeggiArgomenti(int argc, char** argv,
             soloParole = true;
         } else if (std::ranges::find(interruttori, arg) != interruttori.end()) {
             a.opzioni[std::string(arg)];
-        } else if (std::ranges::find(conValore, arg) != conValore.end() && i + 1 < argc) {
+        } else if (std::ranges::find(conValore, arg) == conValore.end()) {
+            std::cerr << "orvanta-cli: opzione sconosciuta: " << arg << '\n';
+            return std::nullopt;
+        } else if (i + 1 < argc) {
             a.opzioni[std::string(arg)] = argv[++i];
         } else {
+            std::cerr << "orvanta-cli: manca il valore di " << arg << '\n';
             return std::nullopt;
         }
     }
@@ -50,6 +54,11 @@ std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_
         return std::nullopt;
     return ComandoRicerca{
         a->parole[0], {a->Ha("--senza-accenti"), a->Ha("--parola")}, std::move(*file)};
+}
+
+std::string Conteggio(long n, std::string_view singolare, std::string_view plurale)
+{
+    return std::to_string(n) + " " + std::string(n == 1 ? singolare : plurale);
 }
 
 void Scrivi(std::string& uscita, bool tutto)

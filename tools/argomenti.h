@@ -24,7 +24,7 @@ struct Argomenti {
 
 // Reads argv[1..]: "--name" among `interruttori` (switches) or `conValore` (taking the next
 // argument as its value), in any place; "--" makes the rest plain words. No value for an
-// unknown option or one whose value is missing.
+// unknown option or one whose value is missing, which standard error then names.
 std::optional<Argomenti> LeggiArgomenti(int argc, char** argv,
                                         std::initializer_list<std::string_view> interruttori,
                                         std::initializer_list<std::string_view> conValore = {});
@@ -40,6 +40,9 @@ struct ComandoRicerca {
 };
 std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso,
                                              int& uscita);
+
+// "1 risultato", "3 risultati": a count with its noun in the number the count asks.
+std::string Conteggio(long n, std::string_view singolare, std::string_view plurale);
 
 // Writes out what `uscita` collected and empties it: always with `tutto`, else once it
 // holds 64 KiB, so that a long listing never sits whole in memory.

@@ -2,6 +2,7 @@
 #include "comandi.h"
 #include "core/sistema/avvio.h"
 #include "core/sistema/cartella_temp.h"
+#include "core/sistema/motivi_errore.h"
 #include "core/sistema/versione.h"
 
 #include <algorithm>
@@ -92,7 +93,13 @@ int main(int argc, char** argv)
             // What a killed run left (a half-written print, a stray FIFO) goes first.
             if (c.scrive)
                 orvanta::core::RipulisciAllAvvio();
-            return c.esegui(argc - 1, argv + 1);
+            // What no command catches (memory exhausted) is told in Italian all the same.
+            try {
+                return c.esegui(argc - 1, argv + 1);
+            } catch (const std::exception& e) {
+                std::cerr << "orvanta-cli: " << orvanta::core::SpiegaErrore(e) << '\n';
+                return 1;
+            }
         }
     return Uso(std::cerr, 2);
 }

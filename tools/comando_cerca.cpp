@@ -34,7 +34,7 @@ int ComandoCerca(int argc, char** argv)
         });
     if (colpi == 0)
         uscita.append(core::Maiuscole(a->testo)).append(" non trovato!\n");
-    uscita.append(std::to_string(colpi)).append(" risultati\n");
+    uscita.append(Conteggio(colpi, "risultato", "risultati")) += '\n';
     Scrivi(uscita, true);
     return colpi == 0 ? 1 : 0;
 }

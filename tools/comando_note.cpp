@@ -6,6 +6,7 @@
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/motivi_errore.h"
+#include "core/sistema/scrittura_atomica.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
@@ -13,6 +14,9 @@
 #include "print/stampe.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -22,10 +26,14 @@ namespace orvanta::cli {
 namespace {
 
 const char* const usoNote = "uso: orvanta-cli note elenca [--libro LIBRO]\n"
-                            "     orvanta-cli note aggiungi [--sostituisci] RIFERIMENTO TESTO\n"
+                            "     orvanta-cli note aggiungi [--sostituisci] RIFERIMENTO TESTO|-\n"
+                            "     orvanta-cli note aggiungi [--sostituisci] --file FILE "
+                            "RIFERIMENTO\n"
                             "     orvanta-cli note elimina RIFERIMENTO\n"
                             "     orvanta-cli note esporta [-o FILE]\n"
-                            "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n";
+                            "  RIFERIMENTO per esempio \"Inf. V 100\" o \"Par 33 145\"\n"
+                            "  TESTO \"-\" legge la nota dallo standard input; al pi\xC3\xB9 "
+                            "4 MiB\n";
 const char* const usoSegnalibri = "uso: orvanta-cli segnalibri elenca [--libro LIBRO]\n"
                                   "     orvanta-cli segnalibri aggiungi RIFERIMENTO\n"
                                   "     orvanta-cli segnalibri elimina RIFERIMENTO\n"
@@ -121,13 +129,57 @@ int Elenca(core::Genere genere, const Argomenti& a, const char* uso)
     return 0;
 }
 
+// A note given as "-" (standard input) or by --file, read whole up to a few bytes past the
+// store's limit, so that a longer one is refused without being read to its end; one final
+// line end, which a file or an echo leaves, is not part of the note. No value, with the
+// reason on standard error, when the file cannot be read.
+std::optional<std::string> LeggiNota(const Argomenti& a)
+{
+    const bool daFile = a.Ha("--file");
+    std::ifstream file;
+    if (daFile) {
+        file.open(a.opzioni.at("--file"), std::ios::binary);
+        if (!file) {
+            std::cerr << "orvanta-cli: impossibile leggere " << a.opzioni.at("--file") << ": "
+                      << core::MotivoErrore(errno) << '\n';
+            return std::nullopt;
+        }
+    } else if (a.parole[2] != "-") {
+        return a.parole[2];
+    }
+    std::istream& ingresso = daFile ? static_cast<std::istream&>(file) : std::cin;
+    std::string nota(core::LunghezzaMassimaNota + 3, '\0');
+    ingresso.read(nota.data(), static_cast<std::streamsize>(nota.size()));
+    nota.resize(static_cast<std::size_t>(ingresso.gcount()));
+    if (ingresso.bad()) {
+        std::cerr << "orvanta-cli: impossibile leggere la nota: " << core::MotivoErrore(errno)
+                  << '\n';
+        return std::nullopt;
+    }
+    for (const std::string_view fine : {"\r\n", "\n"})
+        if (nota.ends_with(fine) && nota.size() <= core::LunghezzaMassimaNota + fine.size()) {
+            nota.resize(nota.size() - fine.size());
+            break;
+        }
+    return nota;
+}
+
 // aggiungi: the verse must be one of the text in use, whose words the entry records.
 int Aggiungi(core::Genere genere, const Argomenti& a, const char* uso)
 {
-    const std::size_t parole = genere == core::Genere::Nota ? 3 : 2;
-    if (a.parole.size() != parole || (genere == core::Genere::Nota && a.parole[2].empty())) {
+    const std::size_t parole = genere == core::Genere::Nota && !a.Ha("--file") ? 3 : 2;
+    if (a.parole.size() != parole || (parole == 3 && a.parole[2].empty())) {
         std::cerr << uso;
         return 2;
+    }
+    std::optional<std::string> nota;
+    if (genere == core::Genere::Nota) {
+        if (nota = LeggiNota(a); !nota)
+            return 1;
+        if (const auto motivo = core::MotivoNotaRifiutata(*nota)) {
+            std::cerr << "orvanta-cli: " << *motivo << '\n';
+            return 2;
+        }
     }
     int uscita = 0;
     const auto canto = LeggiCantoCitato(a.parole[1], uscita);
@@ -144,7 +196,7 @@ int Aggiungi(core::Genere genere, const Argomenti& a, const char* uso)
     const core::PostoVerso posto{c.libro, c.canto, *c.verso};
     const std::string verso = core::DaLatin1(canto->versi[static_cast<std::size_t>(*c.verso - 1)]);
     const bool fatto = genere == core::Genere::Nota
-                           ? archivio->ScriviNota(posto, verso, a.parole[2], a.Ha("--sostituisci"))
+                           ? archivio->ScriviNota(posto, verso, *nota, a.Ha("--sostituisci"))
                            : archivio->AggiungiSegnalibro(posto, verso);
     if (!fatto) {
         std::cerr << "orvanta-cli: " << Riferimento(posto)
@@ -215,6 +267,8 @@ int Esporta(const Argomenti& a, const char* uso)
     if (print::FileInUso::VerificaFileInUso(
             uscita, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
         return 1;
+    // What an export killed in this folder left behind goes before this one writes.
+    core::RimuoviAvanzi(std::filesystem::absolute(uscita).parent_path().string());
     print::Stampe::StampaNote({uscita, cartella, core::LeggiImpostazioni(), {}}, note);
     std::cout << uscita << '\n';
     return 0;
@@ -229,7 +283,7 @@ constexpr Azione azioni[] = {{"elenca", Elenca}, {"aggiungi", Aggiungi}, {"elimi
 
 int Esegui(core::Genere genere, int argc, char** argv, const char* uso)
 {
-    const auto a = LeggiArgomenti(argc, argv, {"--sostituisci"}, {"--libro"});
+    const auto a = LeggiArgomenti(argc, argv, {"--sostituisci"}, {"--libro", "--file"});
     if (!a || a->parole.empty()) {
         std::cerr << uso;
         return 2;
@@ -239,8 +293,8 @@ int Esegui(core::Genere genere, int argc, char** argv, const char* uso)
             return Esporta(*a, uso);
         for (const Azione& azione : azioni)
             if (azione.nome == a->parole[0]) {
-                // --sostituisci belongs to "note aggiungi", --libro to elenca.
-                if ((a->Ha("--sostituisci") &&
+                // --sostituisci and --file belong to "note aggiungi", --libro to elenca.
+                if (((a->Ha("--sostituisci") || a->Ha("--file")) &&
                      (genere != core::Genere::Nota || azione.nome != "aggiungi")) ||
                     (a->Ha("--libro") && azione.nome != "elenca"))
                     break;

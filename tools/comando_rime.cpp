@@ -46,7 +46,7 @@ int RimeDelVerso(std::string_view testo)
     });
     if (gruppo == gruppi.end())
         return Stampa(uscitaTesto + "nessuna rima\n", 0);
-    uscitaTesto += "rima in -" + gruppo->rima + " con:\n";
+    uscitaTesto += "rima in -" + gruppo->rimaScritta + " con:\n";
     for (const int v : gruppo->versi)
         if (v != *c.verso)
             uscitaTesto += verso(v);
@@ -71,7 +71,7 @@ int RimeInDesinenza(std::string_view desinenza)
         if (!gruppo.rima.ends_with(*chiave))
             return;
         ++gruppi;
-        uscita += "-" + gruppo.rima + ":";
+        uscita += "-" + gruppo.rimaScritta + ":";
         for (std::size_t i = 0; i < gruppo.versi.size(); ++i)
             uscita += (i == 0 ? " " : ", ") + gruppo.parole[i] + " (" +
                       core::RiferimentoBreve(gruppo.canto, gruppo.versi[i]) + ")";
@@ -79,7 +79,7 @@ int RimeInDesinenza(std::string_view desinenza)
     });
     if (gruppi == 0)
         uscita += "Nessuna rima in -" + *chiave + "\n";
-    return Stampa(uscita + std::to_string(gruppi) + " gruppi\n", gruppi > 0 ? 0 : 1);
+    return Stampa(uscita + Conteggio(gruppi, "gruppo", "gruppi") + "\n", gruppi > 0 ? 0 : 1);
 }
 
 } // namespace

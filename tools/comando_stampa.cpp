@@ -206,8 +206,7 @@ int ComandoStampa(int argc, char** argv)
         if (tipo != file_type::not_found && tipo != file_type::none && tipo != file_type::regular &&
             tipo != file_type::symlink)
             throw std::runtime_error(file + " non è un file normale: -o vuole il nome di un file");
-        if (uscita)
-            core::RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
+        core::RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
         // The notice is written for a dialog, whose line break is a CR: on a terminal the CR
         // would send the second sentence back over the first.
         const auto avvisa = [](std::string_view t) {

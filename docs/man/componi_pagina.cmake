@@ -21,6 +21,11 @@ execute_process(COMMAND ${SCDOC} INPUT_FILE ${scd} OUTPUT_FILE ${roff}
 if(NOT esito EQUAL 0)
   message(FATAL_ERROR "scdoc refused ${SORGENTE}: ${errore}")
 endif()
+# Commands, paths and variables must read as typed: no hyphenation anywhere (.nh after
+# the title line, which scdoc writes first).
+file(READ ${roff} pagina)
+string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nh\n" pagina "${pagina}")
+file(WRITE ${roff} "${pagina}")
 # -n leaves the name and time out of the header, so that the same page gives the same bytes.
 execute_process(COMMAND ${GZIP} -9n -c ${roff} OUTPUT_FILE ${USCITA} RESULT_VARIABLE esito)
 if(NOT esito EQUAL 0)

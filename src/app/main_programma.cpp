@@ -27,27 +27,17 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace orvanta::app {
 
 namespace {
 
-// "description - number", as the start-up failure message shows it.
-QString DescriviErrore(const std::exception& errore)
-{
-    int numero = 0;
-    if (const auto* sistema = dynamic_cast<const std::system_error*>(&errore))
-        numero = sistema->code().value();
-    return QString::fromStdString(core::SpiegaErrore(errore)) + QStringLiteral(" - ") +
-           QString::number(numero);
-}
-
 void MostraErroreAvvio(const std::exception& errore)
 {
     views::DialoghiCorrenti().Messaggio(
-        nullptr, DescriviErrore(errore), views::Pulsanti::Ok, views::Icona::Esclamazione,
+        nullptr, QString::fromStdString(core::SpiegaErroreConNumero(errore)), views::Pulsanti::Ok,
+        views::Icona::Esclamazione,
         QStringLiteral("Errore durante il caricamento dell'applicazione"));
 }
 

@@ -19,8 +19,9 @@ constexpr float UltimaRiga = 27.2f;
 // The lines a page holds below its heading.
 constexpr int RighePerPagina = static_cast<int>((UltimaRiga - PrimaRiga) / AltezzaRiga);
 
-// The words of a text in lines no wider than the text's room in the selected font; the
-// text's own line ends are kept, and a word wider than the room stands on a line alone.
+// The words of a text (a tab parts them as a space does) in lines no wider than the text's
+// room in the selected font; the text's own line ends are kept, and a word wider than the room
+// stands on a line alone.
 std::vector<std::string> Righe(clsPDFCreator& pdf, std::string_view testo)
 {
     std::vector<std::string> righe;
@@ -31,7 +32,8 @@ std::vector<std::string> Righe(clsPDFCreator& pdf, std::string_view testo)
         std::string riga;
         std::size_t p = 0;
         while (p < paragrafo.size()) {
-            const std::size_t spazio = std::min(paragrafo.find(' ', p), paragrafo.size());
+            const std::size_t spazio =
+                std::min(paragrafo.find_first_of(" \t", p), paragrafo.size());
             const std::string_view parola = paragrafo.substr(p, spazio - p);
             p = spazio + 1;
             if (parola.empty())
@@ -62,14 +64,15 @@ public:
         y_ = PrimaRiga;
     }
 
-    // Goes to a new page unless `righe` more lines fit on this one.
-    void Spazio(int righe)
+    // Goes to a new page unless `righe` more lines fit on this one; true when it did.
+    bool Spazio(int righe)
     {
         if (y_ + AltezzaRiga * static_cast<float>(righe) <= UltimaRiga)
-            return;
+            return false;
         pdf_.EndPage();
         NuovaPagina(pdf_);
         Intestazione();
+        return true;
     }
 
     // A heading with its outline entry; it keeps `seguito` lines of what follows with it.

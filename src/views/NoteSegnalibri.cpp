@@ -165,11 +165,12 @@ void NoteSegnalibri::Scansa(const QRect& area)
 
 void NoteSegnalibri::Aggiorna()
 {
-    Elenco->clear();
+    // Read before the list is cleared: a store that fails leaves it as it was.
     std::vector<std::pair<core::Annotazione, core::Genere>> voci;
     for (const core::Genere g : {core::Genere::Nota, core::Genere::Segnalibro})
         for (core::Annotazione& a : archivio_.Elenco(g))
             voci.emplace_back(std::move(a), g);
+    Elenco->clear();
     std::stable_sort(voci.begin(), voci.end(), [](const auto& a, const auto& b) {
         return std::tie(a.first.posto, a.second) < std::tie(b.first.posto, b.second);
     });

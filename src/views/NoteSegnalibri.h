@@ -33,7 +33,8 @@ public:
                    std::function<void(const core::PostoVerso&, core::Genere)> elimina,
                    QWidget* genitore = nullptr);
 
-    // Reads the store again.
+    // Reads the store again; its ErroreNote leaves the list as it was. The constructor
+    // reads it too, and so may throw.
     void Aggiorna();
 
     // Moves the window, if it covers `area` (in screen coordinates: the verse just opened),

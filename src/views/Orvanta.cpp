@@ -412,14 +412,18 @@ std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
 void Orvanta::AggiornaAzioniNote()
 {
     const auto posto = PostoCorrente();
-    const bool scrivibile = note_ && !note_->SolaLettura() && posto;
-    const bool conNota = note_ && posto && note_->Cerca(core::Genere::Nota, *posto);
+    bool conNota = false, conSegnalibro = false;
+    const bool letto = !note_ || !posto || LeggiNote([&] {
+        conNota = note_->Cerca(core::Genere::Nota, *posto).has_value();
+        conSegnalibro = note_->Cerca(core::Genere::Segnalibro, *posto).has_value();
+    });
+    const bool scrivibile = note_ && !note_->SolaLettura() && posto && letto && !noteIlleggibili_;
     AggiungiNota->setVisible(!conNota);
     ModificaNota->setVisible(conNota);
     EliminaNota->setVisible(conNota);
     for (QAction* a : {AggiungiNota, ModificaNota, EliminaNota, Segnalibro})
         a->setEnabled(scrivibile);
-    Segnalibro->setChecked(note_ && posto && note_->Cerca(core::Genere::Segnalibro, *posto));
+    Segnalibro->setChecked(conSegnalibro);
     MostraNote->setEnabled(note_ != nullptr);
 }
 
@@ -463,30 +467,32 @@ QIcon Segno(bool nota, bool segnalibro, QSize dimensione, qreal rapporto)
 void Orvanta::AggiornaSegni()
 {
     const std::vector<QString> rime = SuggerimentiRime(cantoGlobale_);
+    std::vector<core::Annotazione> note, segnalibri;
+    const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
+    // The marks stay as they were when the store cannot be read.
+    const bool lette = note_ && LeggiNote([&] {
+                           note = note_->Elenco(core::Genere::Nota, libro, canto);
+                           segnalibri = note_->Elenco(core::Genere::Segnalibro, libro, canto);
+                       });
     std::vector<int> stato(static_cast<std::size_t>(List1->count()), 0);
     std::vector<QString> suggerimenti(stato.size());
-    if (note_) {
-        const int libro = Libro->currentIndex(), canto = Canti->currentIndex() + 1;
-        for (const core::Annotazione& n : note_->Elenco(core::Genere::Nota, libro, canto)) {
-            if (n.posto.verso > List1->count())
-                continue;
-            const auto i = static_cast<std::size_t>(n.posto.verso - 1);
-            stato[i] |= 1;
-            suggerimenti[i] =
-                TestoRidotto(QStringLiteral("Nota: ") + QString::fromStdString(n.testo));
-            if (versi_[i] != n.testoVerso)
-                suggerimenti[i] +=
-                    QStringLiteral("\n(%1; era: %2)")
-                        .arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
-        }
-        for (const core::Annotazione& s : note_->Elenco(core::Genere::Segnalibro, libro, canto))
-            if (s.posto.verso <= List1->count()) {
-                const auto i = static_cast<std::size_t>(s.posto.verso - 1);
-                stato[i] |= 2;
-                suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) +
-                                   QStringLiteral("Segnalibro");
-            }
+    for (const core::Annotazione& n : note) {
+        if (n.posto.verso > List1->count())
+            continue;
+        const auto i = static_cast<std::size_t>(n.posto.verso - 1);
+        stato[i] |= 1;
+        suggerimenti[i] = TestoRidotto(QStringLiteral("Nota: ") + QString::fromStdString(n.testo));
+        if (versi_[i] != n.testoVerso)
+            suggerimenti[i] += QStringLiteral("\n(%1; era: %2)")
+                                   .arg(VersoCambiatoQt(), QString::fromStdString(n.testoVerso));
     }
+    for (const core::Annotazione& s : segnalibri)
+        if (s.posto.verso <= List1->count()) {
+            const auto i = static_cast<std::size_t>(s.posto.verso - 1);
+            stato[i] |= 2;
+            suggerimenti[i] += (suggerimenti[i].isEmpty() ? QString() : QStringLiteral("\n")) +
+                               QStringLiteral("Segnalibro");
+        }
     const QSize lato = List1->iconSize();
     const qreal rapporto = List1->devicePixelRatioF();
     const std::array<QIcon, 4> segni{
@@ -494,7 +500,7 @@ void Orvanta::AggiornaSegni()
         Segno(false, true, lato, rapporto), Segno(true, true, lato, rapporto)};
     for (std::size_t i = 0; i < stato.size(); ++i) {
         QListWidgetItem* voce = List1->item(static_cast<int>(i));
-        if (note_)
+        if (lette)
             voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
         QStringList parti{suggerimenti[i], rime[i]};
         parti.removeAll(QString());
@@ -513,24 +519,44 @@ void Orvanta::Modifica(const std::function<void()>& cambia)
     }
     AggiornaSegni();
     AggiornaAzioniNote();
-    if (finestraNote_)
-        finestraNote_->Aggiorna();
+    if (finestraNote_ && !noteIlleggibili_)
+        LeggiNote([this] { finestraNote_->Aggiorna(); });
+}
+
+bool Orvanta::LeggiNote(const std::function<void()>& leggi)
+{
+    try {
+        leggi();
+    } catch (const core::ErroreNote& e) {
+        if (!noteIlleggibili_)
+            DialoghiCorrenti().Messaggio(
+                this,
+                QString::fromUtf8(e.what()) +
+                    QStringLiteral("\nLe note restano come erano mostrate; le modifiche sono "
+                                   "sospese finché il file non si legge di nuovo."),
+                Pulsanti::Ok, Icona::Esclamazione, titolo);
+        noteIlleggibili_ = true;
+        return false;
+    }
+    noteIlleggibili_ = false;
+    return true;
 }
 
 // "Aggiungi nota…" and "Modifica nota…": the note's text in a box of several lines.
 void Orvanta::ScriviNota()
 {
     const auto posto = PostoCorrente();
-    if (!posto || !note_)
+    std::optional<core::Annotazione> nota;
+    if (!posto || !note_ || !LeggiNote([&] { nota = note_->Cerca(core::Genere::Nota, *posto); }))
         return;
-    const auto nota = note_->Cerca(core::Genere::Nota, *posto);
     const QString riferimento = RiferimentoVerso(*posto);
     const auto testo = DialoghiCorrenti().TestoLungo(
         this,
         QStringLiteral("Nota al verso %1:\n%2").arg(riferimento, List1->currentItem()->text()),
         nota ? QStringLiteral("Modifica nota") : QStringLiteral("Aggiungi nota"),
         nota ? QString::fromStdString(nota->testo) : QString());
-    if (!testo || testo->trimmed().isEmpty())
+    // A blank note is refused by the store, whose reason the message gives.
+    if (!testo)
         return;
     Modifica([&] {
         note_->ScriviNota(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)],
@@ -566,25 +592,25 @@ void Orvanta::ApriNoteSegnalibri()
     if (!note_)
         return;
     if (!finestraNote_) {
-        finestraNote_ = new NoteSegnalibri(
-            *note_, percorso_,
-            [this](const core::PostoVerso& p) {
-                MostraVerso(p.libro, p.canto, p.verso);
-                // The notes' window stays above the reader: out of the way of the verse.
-                if (QListWidgetItem* verso = List1->currentItem()) {
-                    const QRect riga = List1->visualItemRect(verso);
-                    finestraNote_->Scansa(
-                        QRect(List1->viewport()->mapToGlobal(QPoint(0, riga.top())),
-                              QSize(List1->viewport()->width(), riga.height())));
-                }
-                // Back from the notes' own window to the reader's, on the verse.
-                activateWindow();
-                List1->setFocus();
-            },
-            [this](const core::PostoVerso& p, core::Genere genere) {
-                Modifica([&] { note_->Elimina(genere, p); });
-            },
-            this);
+        const auto apri = [this](const core::PostoVerso& p) {
+            MostraVerso(p.libro, p.canto, p.verso);
+            // The notes' window stays above the reader: out of the way of the verse.
+            if (QListWidgetItem* verso = List1->currentItem()) {
+                const QRect riga = List1->visualItemRect(verso);
+                finestraNote_->Scansa(QRect(List1->viewport()->mapToGlobal(QPoint(0, riga.top())),
+                                            QSize(List1->viewport()->width(), riga.height())));
+            }
+            // Back from the notes' own window to the reader's, on the verse.
+            activateWindow();
+            List1->setFocus();
+        };
+        const auto elimina = [this](const core::PostoVerso& p, core::Genere genere) {
+            Modifica([&] { note_->Elimina(genere, p); });
+        };
+        if (!LeggiNote([&] {
+                finestraNote_ = new NoteSegnalibri(*note_, percorso_, apri, elimina, this);
+            }))
+            return;
         finestraNote_->setWindowFlag(Qt::Window);
         finestraNote_->setAttribute(Qt::WA_DeleteOnClose);
     }
@@ -823,10 +849,10 @@ std::vector<QString> Orvanta::SuggerimentiRime(int g) const
     std::vector<QString> rime(static_cast<std::size_t>(List1->count()));
     for (const core::GruppoRima& gruppo : core::RimeCanto(g, latin1))
         for (const int verso : gruppo.versi) {
-            QString testo =
-                gruppo.rima.empty()
-                    ? QStringLiteral("Rima con:")
-                    : QStringLiteral("Rima in -%1 con:").arg(QString::fromStdString(gruppo.rima));
+            QString testo = gruppo.rima.empty()
+                                ? QStringLiteral("Rima con:")
+                                : QStringLiteral("Rima in -%1 con:")
+                                      .arg(QString::fromStdString(gruppo.rimaScritta));
             for (const int compagno : gruppo.versi)
                 if (compagno != verso)
                     testo += QStringLiteral("\nverso %1: %2")

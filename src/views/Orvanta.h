@@ -107,6 +107,9 @@ private:
     // Runs a change of the store (a failure told in a message), then redraws the marks,
     // the actions and the open window.
     void Modifica(const std::function<void()>& cambia);
+    // Runs a reading of the store: a failure is told once in a message until the store
+    // reads again, and meanwhile changes are refused. False when it failed.
+    bool LeggiNote(const std::function<void()>& leggi);
     void CostruisciControlli();
     void Libro_Click();
     void Canti_Click();
@@ -166,6 +169,7 @@ private:
     std::vector<std::string> versi_;
     int cantoGlobale_ = 0;
     std::unique_ptr<core::ArchivioNote> note_;
+    bool noteIlleggibili_ = false; // the last reading of the store failed
     QPointer<NoteSegnalibri> finestraNote_;
     DelegatoVersi* delegato_ = nullptr;
     Zoom* zoom_ = nullptr;

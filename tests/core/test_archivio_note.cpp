@@ -4,10 +4,17 @@
 #include "support/ambiente_temporaneo.h"
 #include "support/nomi_casi.h"
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -259,5 +266,139 @@ INSTANTIATE_TEST_SUITE_P(Casi, FileDaNonToccare, testing::Values(
                      EsitoApertura::VersioneFutura}),
     [](const auto& info) { return std::string(info.param.nome); });
 // clang-format on
+
+struct CasoTesto {
+    const char* nome;
+    std::string testo;
+    const char* motivo; // part of the refusal, or nullptr when the text is stored as it is
+};
+
+class TestoDellaNota : public testing::TestWithParam<CasoTesto> {};
+
+TEST_P(TestoDellaNota, SalvatoComeScrittoORifiutatoConIlMotivo)
+{
+    AmbienteTemporaneo ambiente;
+    auto archivio = Apri();
+    ASSERT_TRUE(archivio);
+    const auto motivo = MotivoNotaRifiutata(GetParam().testo);
+    if (!GetParam().motivo) {
+        EXPECT_EQ(motivo, std::nullopt);
+        EXPECT_TRUE(archivio->ScriviNota(inf5, "v", GetParam().testo));
+        EXPECT_EQ(archivio->Cerca(Genere::Nota, inf5)->testo, GetParam().testo);
+        return;
+    }
+    ASSERT_TRUE(motivo);
+    EXPECT_NE(motivo->find(GetParam().motivo), std::string::npos) << *motivo;
+    try {
+        archivio->ScriviNota(inf5, "v", GetParam().testo);
+        ADD_FAILURE() << "salvata";
+    } catch (const ErroreNote& e) {
+        EXPECT_EQ(e.what(), *motivo);
+    }
+    EXPECT_TRUE(archivio->Elenco(Genere::Nota).empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, TestoDellaNota, testing::Values(
+    CasoTesto{"vuota", "", "vuota"},
+    CasoTesto{"spazi", " \t\n\r\n ", "fatta solo di spazi"},
+    CasoTesto{"byte_latin1", "caff\xE8", "il byte n. 5 (0xE8)"},
+    CasoTesto{"troncato", "pi\xC3\xB9 \xC3", "il byte n. 6 (0xC3)"},
+    CasoTesto{"surrogato", "a\xED\xA0\x80", "il byte n. 2 (0xED)"},
+    CasoTesto{"forma_lunga", "\xC0\xAF", "il byte n. 1 (0xC0)"},
+    CasoTesto{"oltre_il_limite", std::string(LunghezzaMassimaNota + 1, 'n'), "supera il limite di 4194304 byte"},
+    CasoTesto{"tab_e_righe", "\tuno\tdue\n\ttre\t", nullptr},
+    CasoTesto{"accenti", "perch\xC3\xA9 \xE2\x80\x9Cs\xC3\xAC\xE2\x80\x9D", nullptr},
+    CasoTesto{"al_limite", std::string(LunghezzaMassimaNota, 'n'), nullptr}),
+    [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
+
+struct CasoPostoRifiutato {
+    const char* nome;
+    std::function<void(const std::string& percorso)> prepara;
+    const char* motivo;
+};
+
+class PostoRifiutato : public testing::TestWithParam<CasoPostoRifiutato> {};
+
+// Nothing at the store's place but a file is opened: a FIFO would hang the open, a link
+// that leads nowhere would make a store outside the data folder.
+TEST_P(PostoRifiutato, NonSiApreESiSpiega)
+{
+    AmbienteTemporaneo ambiente;
+    fs::create_directories(ambiente.Dati() / "orvanta");
+    GetParam().prepara(PercorsoNote());
+    Apertura a = ApriNote();
+    EXPECT_EQ(a.esito, EsitoApertura::NonDisponibile);
+    EXPECT_EQ(a.archivio, nullptr);
+    EXPECT_NE(a.messaggio.find(PercorsoNote()), std::string::npos) << a.messaggio;
+    EXPECT_NE(a.messaggio.find(GetParam().motivo), std::string::npos) << a.messaggio;
+    EXPECT_FALSE(fs::exists(ambiente.Dati() / "altrove.sqlite"));
+    EXPECT_FALSE(fs::exists(PercorsoNote() + "-wal"));
+}
+
+void Socket(const std::string& percorso)
+{
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    ASSERT_LT(percorso.size(), sizeof indirizzo.sun_path);
+    percorso.copy(indirizzo.sun_path, percorso.size());
+    EXPECT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&indirizzo), sizeof indirizzo), 0);
+    ::close(s);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, PostoRifiutato, testing::Values(
+    CasoPostoRifiutato{"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "FIFO"},
+    CasoPostoRifiutato{"dispositivo", [](const std::string& p) { fs::create_symlink("/dev/null", p); }, "dispositivo"},
+    CasoPostoRifiutato{"socket", Socket, "socket"},
+    CasoPostoRifiutato{"cartella", [](const std::string& p) { fs::create_directory(p); }, "cartella"},
+    CasoPostoRifiutato{"collegamento_vuoto",
+                       [](const std::string& p) { fs::create_symlink(fs::path(p).parent_path().parent_path() / "altrove.sqlite", p); },
+                       "che non esiste"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
+
+// Where the WAL's index file cannot be made (a full disk; here a limit of 0 bytes on the
+// files this process writes), the notes are still read as the file holds them, and only
+// changes are refused, with the reason.
+TEST(ArchivioNote, SenzaIlFileIndiceLeNoteSiLeggono)
+{
+    AmbienteTemporaneo ambiente;
+    {
+        auto archivio = Apri();
+        ASSERT_TRUE(archivio);
+        archivio->ScriviNota(inf5, "v", "n");
+    }
+    ASSERT_FALSE(fs::exists(PercorsoNote() + "-shm"));
+    rlimit prima{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &prima), 0);
+    rlimit nulla = prima;
+    nulla.rlim_cur = 0;
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &nulla), 0);
+    Apertura a = ApriNote();
+    std::optional<std::string> rifiuto;
+    if (a.archivio) {
+        try {
+            a.archivio->ScriviNota(par33, "v", "n");
+        } catch (const ErroreNote& e) {
+            rifiuto = e.what();
+        }
+    }
+    ::setrlimit(RLIMIT_FSIZE, &prima);
+    std::signal(SIGXFSZ, segnale);
+    ASSERT_EQ(a.esito, EsitoApertura::SolaLettura) << a.messaggio;
+    ASSERT_TRUE(a.archivio);
+    EXPECT_NE(a.messaggio.find("si possono leggere ma non modificare"), std::string::npos)
+        << a.messaggio;
+    EXPECT_EQ(a.archivio->Elenco(Genere::Nota), (std::vector<Annotazione>{{inf5, "v", "n"}}));
+    ASSERT_TRUE(rifiuto);
+    EXPECT_NE(rifiuto->find("errore di lettura o scrittura sul disco"), std::string::npos)
+        << *rifiuto;
+    EXPECT_THROW(a.archivio->ScriviNota(par33, "v", "n"), ErroreNote);
+}
 
 } // namespace

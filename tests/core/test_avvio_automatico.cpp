@@ -32,6 +32,8 @@ TEST_F(AvvioAutomatico, ScrittaLettaCancellata)
     EXPECT_EQ(voce.rfind("[Desktop Entry]\n", 0), 0u);
     EXPECT_NE(voce.find("\nType=Application\n"), std::string::npos);
     EXPECT_NE(voce.find("\nExec=/opt/orvanta/orvanta /t\n"), std::string::npos);
+    // A session skips the entry once the program it starts is gone.
+    EXPECT_NE(voce.find("\nTryExec=/opt/orvanta/orvanta\n"), std::string::npos);
     // Rewriting replaces the entry.
     ASSERT_TRUE(orvanta::core::ScriviValoreRegistro(cartella_, VoceAvvio, "/usr/bin/orvanta"));
     EXPECT_EQ(orvanta::core::LeggiValoreRegistro(cartella_, VoceAvvio), "/usr/bin/orvanta /t");

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Forme, CitazioneValida, testing::Values(
     CasoValido{"infer 3 4", {0, 3, 4}},
     CasoValido{"Purg XIX 7", {1, 19, 7}},
     CasoValido{"Inf 034 007", {0, 34, 7}},
-    CasoValido{"Par. XXX", {2, 30, std::nullopt}}),
+    CasoValido{"Par. XXX", {2, 30, std::nullopt}},
+    CasoValido{"Inf.\xC2\xA0V\xC2\xA0" "100", {0, 5, 100}},
+    CasoValido{"Par\xE2\x80\xAF" "33,\xC2\xA0" "145\xC2\xA0", {2, 33, 145}}),
     [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
 // clang-format on
 
@@ -90,6 +92,42 @@ INSTANTIATE_TEST_SUITE_P(Casi, CitazioneNonValida, testing::Values(
     CasoNonValido{"Par 0 1", NonEsiste, "Il Paradiso ha 33 canti: il canto 0 non esiste"},
     CasoNonValido{"Inf 99999999999 1", NonEsiste, "L'Inferno ha 34 canti"},
     CasoNonValido{"Inf 5 0", NonEsiste, "I versi si contano da 1"}),
+    [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
+// clang-format on
+
+struct CasoMessaggio {
+    const char* testo;
+    EsitoCitazione esito;
+    std::string motivo; // the whole reason the user reads
+};
+
+class MessaggioCitazione : public testing::TestWithParam<CasoMessaggio> {};
+
+// Each reason names what is wrong as the reader typed it.
+TEST_P(MessaggioCitazione, DiceProprioCosaNonVa)
+{
+    const LetturaCitazione l = LeggiCitazione(GetParam().testo);
+    EXPECT_EQ(l.esito, GetParam().esito);
+    EXPECT_EQ(l.motivo, GetParam().motivo);
+}
+
+const std::string esempio = " (per esempio \xC2\xABInf. V 100\xC2\xBB o \xC2\xABPd 33.145\xC2\xBB)";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, MessaggioCitazione, testing::Values(
+    CasoMessaggio{"Inf. 5 100 extra", NonSiLegge, "Testo in pi\xC3\xB9 dopo il verso 100: \xC2\xAB" "extra\xC2\xBB" + esempio},
+    CasoMessaggio{"Inf. V 100-102", NonSiLegge, "Testo in pi\xC3\xB9 dopo il verso 100: \xC2\xAB-102\xC2\xBB" + esempio},
+    CasoMessaggio{"Inf 5 -3", NonSiLegge, "Testo in pi\xC3\xB9: \xC2\xAB-3\xC2\xBB" + esempio},
+    CasoMessaggio{"Inf. V100", NonSiLegge, "Testo in pi\xC3\xB9: \xC2\xAB" "100\xC2\xBB" + esempio},
+    CasoMessaggio{"Inferno: 5 100", NonSiLegge, "Dopo la cantica viene il numero del canto, non \xC2\xAB:\xC2\xBB" + esempio},
+    CasoMessaggio{"Inf.", NonSiLegge, "Manca il numero del canto" + esempio},
+    CasoMessaggio{"Inx 5 100", NonSiLegge, "Cantica sconosciuta: \xC2\xABInx\xC2\xBB" + esempio},
+    CasoMessaggio{"Inferno canto 5", NonSiLegge, "Numero del canto non valido: \xC2\xAB" "canto\xC2\xBB" + esempio},
+    CasoMessaggio{"Inf.V\xC2\xA0" "100\xC2\xA0x", NonSiLegge, "Testo in pi\xC3\xB9 dopo il verso 100: \xC2\xABx\xC2\xBB" + esempio},
+    CasoMessaggio{"Inf. V 99999999999999999999", NonEsiste, "Nessun canto ha tanti versi: il verso 99999999999999999999 non esiste"},
+    CasoMessaggio{"Inf. XXXV 1", NonEsiste, "L'Inferno ha 34 canti: il canto XXXV non esiste"},
+    CasoMessaggio{"Purg 99999999999", NonEsiste, "Il Purgatorio ha 33 canti: il canto 99999999999 non esiste"},
+    CasoMessaggio{"Inf 5 0", NonEsiste, "I versi si contano da 1: il verso 0 non esiste"}),
     [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
 // clang-format on
 

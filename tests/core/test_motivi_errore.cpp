@@ -86,11 +86,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Errors that are not the system's keep their own (Italian) text.
         CasoSpiegazione{"altro errore", [] { throw std::runtime_error("Impossibile trovare il file /t/orvanta.plq"); },
                         "Impossibile trovare il file /t/orvanta.plq"},
+        CasoSpiegazione{"memoria esaurita", [] { throw std::bad_alloc(); }, "Memoria esaurita"},
         CasoSpiegazione{"altra categoria",
                         [] { throw std::system_error(std::make_error_code(std::io_errc::stream), "lettura"); },
                         std::system_error(std::make_error_code(std::io_errc::stream), "lettura").what()}),
     orvanta::test::NomeDalCampo<&CasoSpiegazione::nome>());
 // clang-format on
+
+// The start-up message's form: the error number only when the system gave one.
+TEST(SpiegaErrore, ConIlNumeroDelSistemaSoltanto)
+{
+    EXPECT_EQ(orvanta::core::SpiegaErroreConNumero(std::runtime_error(
+                  "Il file di blocco /r/orvanta.lock non \xC3\xA8 utilizzabile")),
+              "Il file di blocco /r/orvanta.lock non \xC3\xA8 utilizzabile");
+    EXPECT_EQ(orvanta::core::SpiegaErroreConNumero(
+                  std::system_error(ENOSPC, std::generic_category(), "impossibile scrivere /a")),
+              "impossibile scrivere /a: Spazio esaurito sul disco - 28");
+    EXPECT_EQ(orvanta::core::SpiegaErroreConNumero(std::bad_alloc()), "Memoria esaurita");
+}
 
 // Real failures of the system, as the file functions report them.
 TEST(SpiegaErrore, FallimentiVeriDelSistema)

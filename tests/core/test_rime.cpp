@@ -65,6 +65,36 @@ TEST(Rime, GruppiParoleERimaDiUnCantoInventato)
         EXPECT_EQ(g.canto, 12);
 }
 
+// The label of a rhyme keeps the accents its words write, from the word that has them,
+// in small letters; the key it is found by folds them.
+TEST(Rime, EtichettaConGliAccenti)
+{
+    struct Caso {
+        std::vector<std::string> finali; // UTF-8
+        const char* rima;
+        const char* scritta;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {{"spos\xC3\xB2", "lev\xC3\xB2", "and\xC3\xB2"}, "o", "\xC3\xB2"},
+        {{"fu", "pi\xC3\xB9", "Art\xC3\xB9"}, "u", "\xC3\xB9"},
+        {{"perch\xC3\xA9", "merc\xC3\xA9"}, "e", "\xC3\xA9"},
+        {{"muro", "sicuro", "SCURO"}, "uro", "uro"},
+        {{"CITT\xC3\x80", "pietate"}, "", ""},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        // Verses 2, 4 and 6 (group 1) end with the words, the others with "verso".
+        std::vector<std::string> versi(2 * c.finali.size() + 1, "un verso");
+        for (std::size_t i = 0; i < c.finali.size(); ++i)
+            versi[2 * i + 1] = "e disse " + c.finali[i];
+        const auto gruppi = RimeCanto(1, Latin1(versi));
+        ASSERT_GE(gruppi.size(), 2u);
+        EXPECT_EQ(gruppi[1].rima, c.rima) << c.scritta;
+        EXPECT_EQ(gruppi[1].rimaScritta, c.scritta) << c.rima;
+    }
+}
+
 // A canto whose length breaks the pattern keeps the groups it can make.
 TEST(Rime, UnCantoFuoriSchema)
 {

@@ -75,7 +75,7 @@ CASI = [
     ("orvanta-cli metrica --sillabe ", []),
     ("orvanta-cli note ", ["elenca", "aggiungi", "elimina", "esporta"]),
     ("orvanta-cli note elenca --libro ", LIBRI),
-    ("orvanta-cli note aggiungi -", ["--sostituisci"]),
+    ("orvanta-cli note aggiungi -", ["--file", "--sostituisci"]),
     ("orvanta-cli note esporta -o ", FILE),
     ("orvanta-cli segnalibri ", ["elenca", "aggiungi", "elimina"]),
     ("orvanta-cli segnalibri elimina ", []),

@@ -45,6 +45,21 @@ class Manuali(unittest.TestCase):
                                "ENVIRONMENT", "SEE ALSO", *proprie]:
                     self.assertIn(titolo, titoli)
 
+    def test_nessuna_parola_va_a_capo_con_un_trattino(self):
+        # The man macros' .TH turns hyphenation back on: .nh must come after it, or a
+        # command, a path or a variable may be broken at a hyphen that is not in it.
+        for nome in ("orvanta.1.gz", "orvanta-cli.1.gz"):
+            with self.subTest(pagina=nome):
+                righe = roff(nome).splitlines()
+                titolo = next(i for i, r in enumerate(righe) if r.startswith(".TH "))
+                self.assertIn(".nh", righe[titolo + 1:titolo + 3])
+                ambiente = dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="60")
+                testo = subprocess.run(["man", "-E", "UTF-8", "-l", "-Tutf8",
+                                        os.path.join(MAN, nome)], capture_output=True,
+                                       text=True, env=ambiente, timeout=60, check=True).stdout
+                spezzate = [r for r in testo.splitlines() if r.rstrip().endswith("\u2010")]
+                self.assertEqual(spezzate, [])
+
     def test_ogni_comando_ha_la_sua_sezione_con_le_sue_opzioni(self):
         comandi = sezioni(sezioni(roff("orvanta-cli.1.gz"), "SH")["COMMANDS"], "SS")
         nomi = {titolo.split()[0] for titolo in comandi}

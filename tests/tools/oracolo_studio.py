@@ -120,7 +120,8 @@ def main():
                     attese.append(f"{LIBRI[libro]} {canto} {verso}: {r}")
                     per_libro[libro] += 1
             stato, uscita, _ = esegui("cerca", *opzioni, parola)
-            if uscita.splitlines() != attese + [f"{len(attese)} risultati"] or stato != (0 if attese else 1):
+            conto = f"{len(attese)} " + ("risultato" if len(attese) == 1 else "risultati")
+            if uscita.splitlines() != attese + [conto] or stato != (0 if attese else 1):
                 errori.append(f"cerca {opzioni} {parola}: {len(uscita.splitlines()) - 1} lines, {len(attese)} expected")
             stato, uscita, _ = esegui("concordanza", *opzioni, parola)
             conti = [f"{LIBRI[l]}: {per_libro[l]}" for l in range(3)] + [f"In tutto: {sum(per_libro)}"]

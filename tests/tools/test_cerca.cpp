@@ -16,13 +16,17 @@ using namespace orvanta::test;
 TEST(ComandoCerca, UsoSbagliato)
 {
     AmbienteTemporaneo ambiente;
-    for (const char* argomenti :
-         {"cerca", "cerca amore guerra", "cerca ''", "cerca --intera amore", "cerca --parola"}) {
+    const std::string uso = "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n";
+    for (const auto& [argomenti, prima] :
+         {std::pair<const char*, const char*>{"cerca", ""},
+          {"cerca amore guerra", ""},
+          {"cerca ''", ""},
+          {"cerca --intera amore", "orvanta-cli: opzione sconosciuta: --intera\n"},
+          {"cerca --parola", ""}}) {
         const EsitoComando e = EseguiCli(ambiente, argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
-        EXPECT_EQ(e.errori, "uso: orvanta-cli cerca [--senza-accenti] [--parola] TESTO\n")
-            << argomenti;
+        EXPECT_EQ(e.errori, prima + uso) << argomenti;
     }
 }
 
@@ -55,7 +59,7 @@ std::string Attesa(const std::vector<orvanta::core::VoceOpera>& lista, const std
     }
     if (n == 0)
         attesa = cercato + " non trovato!\n";
-    return attesa + std::to_string(n) + " risultati\n";
+    return attesa + std::to_string(n) + (n == 1 ? " risultato\n" : " risultati\n");
 }
 
 // The built-in text, and the real one installed as the user's text.
@@ -87,5 +91,25 @@ TEST_P(CercaNelTesto, UnaRigaPerOgniColpoEIlTotale)
 
 INSTANTIATE_TEST_SUITE_P(Testi, CercaNelTesto, testing::Values("incorporato", "riferimento"),
                          orvanta::test::NomeDelTesto());
+
+// A count of one takes the singular; an option the command does not know is named. On the
+// built-in text, where the first verse is found once and one group rhymes in -ta.
+TEST(Conteggi, UnoAlSingolareEOpzioneSconosciutaNominata)
+{
+    AmbienteTemporaneo ambiente;
+    const auto lista = orvanta::core::ListaOpera(ORVANTA_POEM_FILE);
+    ASSERT_TRUE(lista.has_value());
+    const EsitoComando uno = EseguiCli(ambiente, "cerca " + ParolaShell(lista->front().testo));
+    EXPECT_TRUE(uno.uscita.ends_with("\n1 risultato\n")) << uno.uscita;
+    const EsitoComando gruppo = EseguiCli(ambiente, "rime ta");
+    EXPECT_TRUE(gruppo.uscita.ends_with("\n1 gruppo\n")) << gruppo.uscita;
+    for (const char* comando : {"cerca --boh amore", "concordanza --boh amore", "rime --boh ta"}) {
+        const EsitoComando e = EseguiCli(ambiente, comando);
+        EXPECT_EQ(e.stato, 2) << comando;
+        EXPECT_TRUE(e.errori.starts_with("orvanta-cli: opzione sconosciuta: --boh\nuso: "))
+            << comando << "\n"
+            << e.errori;
+    }
+}
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/comando_cli.h"
 #include "support/pdf_readers.h"
 
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -212,6 +213,118 @@ TEST(ComandoNote, UnaNotaLungaProsegueNellePagineDopo)
     EXPECT_EQ(riga, 80);
     EXPECT_EQ(parola, parole);
     EXPECT_EQ(pagineConRighe.size(), 2u);
+}
+
+struct CasoTesto {
+    const char* nome;
+    std::string comando; // after "orvanta-cli note aggiungi 'Inf 1 1' ", with the shell's input
+    int stato;
+    const char* errore; // what standard error holds ("" for nothing)
+    const char* elenco; // the whole listing afterwards
+};
+
+class TestoDellaNota : public testing::TestWithParam<CasoTesto> {};
+
+// A note's text given as an argument, on standard input or in a file: kept as written
+// (tabs, lines), or refused with its reason and nothing stored.
+TEST_P(TestoDellaNota, SiSalvaOSiSpiega)
+{
+    AmbienteTemporaneo ambiente;
+    ScriviFile(ambiente.Radice() / "nota.txt", "dal file\tcon tab\nseconda riga\n");
+    const std::string cli = std::string(ORVANTA_CLI) + " note aggiungi ";
+    std::string comando = GetParam().comando;
+    for (std::size_t at; (at = comando.find("CLI ")) != std::string::npos;)
+        comando.replace(at, 4, cli);
+    const EsitoComando e =
+        EseguiShell(ambiente, "cd " + ambiente.Radice().string() + " && " + comando);
+    EXPECT_EQ(e.stato, GetParam().stato) << e.errori;
+    EXPECT_NE(e.errori.find(GetParam().errore), std::string::npos) << e.errori;
+    if (*GetParam().errore == '\0') {
+        EXPECT_EQ(e.errori, "");
+    }
+    EXPECT_EQ(EseguiCli(ambiente, "note elenca").uscita, GetParam().elenco);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, TestoDellaNota, testing::Values(
+    CasoTesto{"tab_in_argomento", "CLI 'Inf 1 1' \"$(printf 'uno\\tdue')\"", 0, "", "Inf. 1 1\tuno\tdue\n"},
+    CasoTesto{"da_stdin", "printf 'letta\\tda stdin\\n' | CLI 'Inf 1 1' -", 0, "", "Inf. 1 1\tletta\tda stdin\n"},
+    CasoTesto{"da_file", "CLI --file nota.txt 'Inf 1 1'", 0, "", "Inf. 1 1\tdal file\tcon tab\n\tseconda riga\n"},
+    CasoTesto{"file_mancante", "CLI --file manca.txt 'Inf 1 1'", 1, "impossibile leggere manca.txt", ""},
+    CasoTesto{"file_e_testo", "CLI --file nota.txt 'Inf 1 1' altro", 2, "uso: orvanta-cli note", ""},
+    CasoTesto{"spazi", "CLI 'Inf 1 1' ' \t  '", 2, "vuota o fatta solo di spazi", ""},
+    CasoTesto{"spazi_da_stdin", "printf ' \\n\\t\\n' | CLI 'Inf 1 1' -", 2, "vuota o fatta solo di spazi", ""},
+    CasoTesto{"stdin_vuoto", "CLI 'Inf 1 1' - </dev/null", 2, "vuota o fatta solo di spazi", ""},
+    CasoTesto{"utf8_rotto", "printf 'caff\\350 amaro' | CLI 'Inf 1 1' -", 2, "il byte n. 5 (0xE8)", ""},
+    CasoTesto{"utf8_troncato", "CLI 'Inf 1 1' \"$(printf 'ok \\303')\"", 2, "il byte n. 4 (0xC3)", ""},
+    CasoTesto{"al_limite", "head -c 4194304 /dev/zero | tr '\\0' x | CLI 'Inf 1 1' - && " + std::string(ORVANTA_CLI) + " note elimina 'Inf 1 1'",
+              0, "", ""},
+    CasoTesto{"oltre_il_limite", "head -c 4194305 /dev/zero | tr '\\0' x | CLI 'Inf 1 1' -", 2, "supera il limite di 4194304 byte", ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
+// clang-format on
+
+// A note of 2 MiB in many lines, given on standard input, comes back whole from the store
+// and every line of it is in the PDF.
+TEST(ComandoNote, NotaDiDueMegaDaStdinNelPdf)
+{
+    AmbienteTemporaneo ambiente;
+    std::string nota = "prima\triga";
+    int righe = 1;
+    while (nota.size() < 2 * 1024 * 1024)
+        nota += "\nriga " + std::to_string(++righe) + " " + std::string(60, 'x');
+    const auto file = ambiente.Radice() / "lunga.txt";
+    ScriviFile(file, nota);
+    const EsitoComando e =
+        EseguiCli(ambiente, "note aggiungi 'Inf 1 1' - < " + ParolaShell(file.string()));
+    ASSERT_EQ(e.stato, 0) << e.errori;
+    std::string elenco = nota;
+    for (auto at = elenco.find('\n'); at != std::string::npos; at = elenco.find('\n', at + 2))
+        elenco.insert(at + 1, "\t");
+    EXPECT_EQ(EseguiCli(ambiente, "note elenca").uscita, "Inf. 1 1\t" + elenco + "\n");
+
+    const auto pdf = ambiente.Radice() / "note.pdf";
+    ASSERT_EQ(EseguiCli(ambiente, "note esporta -o " + pdf.string()).stato, 0);
+    const std::string testo = Comando("pdftotext " + pdf.string() + " -");
+    EXPECT_NE(testo.find("prima riga\n"), std::string::npos);
+    std::size_t dove = 0;
+    for (int r = 2; r <= righe; ++r) {
+        const std::string cercata = "riga " + std::to_string(r);
+        dove = testo.find(cercata, dove);
+        ASSERT_NE(dove, std::string::npos) << cercata;
+        dove += cercata.size();
+        ASSERT_FALSE(std::isdigit(static_cast<unsigned char>(testo[dove]))) << cercata;
+    }
+}
+
+// What a killed export or print left in a folder (a ".NAME.part-" file no writer holds)
+// goes at the next command that writes there; the folder's other files stay.
+TEST(ComandoNote, AvanziDiScrittureInterrotteRimossi)
+{
+    AmbienteTemporaneo ambiente;
+    ASSERT_EQ(EseguiCli(ambiente, "note aggiungi 'Inf 1 1' nota").stato, 0);
+    const fs::path cartella = ambiente.Radice() / "uscite";
+    const fs::path temporanea = ambiente.Runtime() / "orvanta";
+    const struct {
+        std::string comando;
+        fs::path cartella;
+    } casi[] = {
+        {"note esporta -o " + ParolaShell((cartella / "note.pdf").string()), cartella},
+        {"note esporta", temporanea},
+        {"stampa numeri", temporanea},
+    };
+    for (const auto& caso : casi) {
+        fs::create_directories(caso.cartella);
+        for (const char* nome : {".note.pdf.part-AbCdEf", ".numeri.pdf.part-QwErTy"})
+            ScriviFile(caso.cartella / nome, "%PDF-1.4 interrotto");
+        ScriviFile(caso.cartella / "mio.pdf.part-AbCdEf", "non nostro");
+        const EsitoComando e = EseguiCli(ambiente, caso.comando);
+        ASSERT_EQ(e.stato, 0) << caso.comando << "\n" << e.errori;
+        std::set<std::string> restano;
+        for (const auto& f : fs::directory_iterator(caso.cartella))
+            if (f.path().filename().string().find(".part-") != std::string::npos)
+                restano.insert(f.path().filename().string());
+        EXPECT_EQ(restano, std::set<std::string>{"mio.pdf.part-AbCdEf"}) << caso.comando;
+    }
 }
 
 // Runs the writer as a child whose standard output comes back through a pipe.

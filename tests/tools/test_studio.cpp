@@ -1,6 +1,7 @@
 // The companion's study commands run as a user runs them: cerca with its options,
 // concordanza, frequenze, rime and verso, their output and their exit statuses.
 #include "core/studio/ricerca_testo.h"
+#include "core/studio/rime.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/testo_poema.h"
@@ -42,22 +43,25 @@ TEST(ComandiStudio, UsoSbagliato)
     for (const auto& [argomenti, uso] :
          {CasoUso{"concordanza", "uso: orvanta-cli concordanza"},
           CasoUso{"concordanza a b", "uso: orvanta-cli concordanza"},
-          CasoUso{"concordanza --tutte a", "uso: orvanta-cli concordanza"},
+          CasoUso{"concordanza --tutte a",
+                  "orvanta-cli: opzione sconosciuta: --tutte\nuso: orvanta-cli concordanza"},
           CasoUso{"concordanza ''", "uso: orvanta-cli concordanza"},
           CasoUso{"frequenze parola", "uso: orvanta-cli frequenze"},
-          CasoUso{"frequenze --primi", "uso: orvanta-cli frequenze"},
+          CasoUso{"frequenze --primi",
+                  "orvanta-cli: manca il valore di --primi\nuso: orvanta-cli frequenze"},
           CasoUso{"frequenze --primi 0", "uso: orvanta-cli frequenze"},
           CasoUso{"frequenze --primi -3", "uso: orvanta-cli frequenze"},
           CasoUso{"frequenze --primi 3x", "uso: orvanta-cli frequenze"},
           CasoUso{"rime", "uso: orvanta-cli rime"},
           CasoUso{"rime ura ira", "uso: orvanta-cli rime"},
-          CasoUso{"rime --verso", "uso: orvanta-cli rime"},
+          CasoUso{"rime --verso", "orvanta-cli: manca il valore di --verso\nuso: orvanta-cli rime"},
           CasoUso{"rime --verso 'Inf 1 1' ura", "uso: orvanta-cli rime"},
           CasoUso{"rime 'u ra'", "orvanta-cli: la desinenza"},
           CasoUso{"rime -", "orvanta-cli: la desinenza"},
           CasoUso{"verso", "uso: orvanta-cli verso"},
           CasoUso{"verso 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli verso"},
-          CasoUso{"verso --tre 'Inf 1 1'", "uso: orvanta-cli verso"}}) {
+          CasoUso{"verso --tre 'Inf 1 1'",
+                  "orvanta-cli: opzione sconosciuta: --tre\nuso: orvanta-cli verso"}}) {
         const EsitoComando e = EseguiCli(ambiente, argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
@@ -114,7 +118,8 @@ TEST_P(SuOgniTesto, CercaConLeOpzioni)
         }
         if (colpi.empty())
             attesa = orvanta::core::Maiuscole(parola) + " non trovato!\n";
-        attesa += std::to_string(colpi.size()) + " risultati\n";
+        attesa +=
+            std::to_string(colpi.size()) + (colpi.size() == 1 ? " risultato\n" : " risultati\n");
         const EsitoComando e = EseguiCli(ambiente_, argomenti);
         EXPECT_EQ(e.uscita, attesa) << argomenti;
         EXPECT_EQ(e.stato, colpi.empty() ? 1 : 0) << argomenti;
@@ -323,12 +328,14 @@ TEST_P(SuOgniTesto, RimeInUnaDesinenza)
     const EsitoComando e = EseguiCli(ambiente_, "rime -" + desinenza);
     ASSERT_EQ(e.stato, 0) << e.errori;
     const auto righe = Righe(e.uscita);
-    ASSERT_EQ(righe.back(), std::to_string(righe.size() - 1) + " gruppi");
+    ASSERT_EQ(righe.back(),
+              std::to_string(righe.size() - 1) + (righe.size() == 2 ? " gruppo" : " gruppi"));
     bool trovato = false;
     for (std::size_t i = 0; i + 1 < righe.size(); ++i) {
         const std::string& riga = righe[i];
         const std::string rima = riga.substr(1, riga.find(':') - 1);
-        ASSERT_TRUE(rima.ends_with(desinenza)) << riga;
+        // The label keeps the accents the ending was searched without.
+        ASSERT_TRUE(orvanta::core::PiegaDesinenza(rima).value_or("").ends_with(desinenza)) << riga;
         // "-rima: parola (Inf. 1 2), parola (Inf. 1 4), ..."
         std::istringstream membri(riga.substr(riga.find(':') + 1));
         for (std::string membro; std::getline(membri, membro, ',');) {

@@ -23,6 +23,8 @@
 #include "views/Orvanta.h"
 #include "views/preferenze_viste.h"
 
+#include <fstream>
+
 using namespace orvanta::core;
 using namespace orvanta::views;
 using orvanta::test::Controllo;
@@ -35,6 +37,20 @@ int Visibili(const QTreeWidget* elenco)
     for (int i = 0; i < elenco->topLevelItemCount(); ++i)
         n += elenco->topLevelItem(i)->isHidden() ? 0 : 1;
     return n;
+}
+
+// Writes over the store and its journal files in place, under the program's open
+// connection, as a failing disk or another program would: the WAL's index is emptied, so
+// that the next reading finds the bytes given for the file.
+void Sovrascrivi(const std::string& percorso, const std::string& byte)
+{
+    for (const char* suffisso : {"-wal", "-shm", ""}) {
+        std::fstream f(percorso + suffisso, std::ios::in | std::ios::out | std::ios::binary);
+        if (!f)
+            continue;
+        const auto dimensione = std::filesystem::file_size(percorso + suffisso);
+        f << (*suffisso ? std::string(std::min<std::uintmax_t>(dimensione, 4096), '\0') : byte);
+    }
 }
 
 } // namespace
@@ -441,6 +457,59 @@ private slots:
         QVERIFY(PreferenzeCorrenti().VeroFalso("note.chiudi_all_apertura", false));
         Controllo<QAction>(vista, "MostraNote")->trigger();
         QVERIFY(Controllo<QCheckBox>(*vista.FinestraNote(), "ChiudiAllApertura")->isChecked());
+    }
+
+    // A note of blanks is refused with its reason, as the companion refuses it.
+    void notaVuotaSpiegata()
+    {
+        Orvanta vista(banco_.stato);
+        Riga(vista, 1);
+        banco_.dialoghi->testi = {" \n\t "};
+        Controllo<QAction>(vista, "AggiungiNota")->trigger();
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("vuota o fatta solo di spazi"));
+        QVERIFY(vista.Note()->Elenco(Genere::Nota).empty());
+    }
+
+    // A store that stops reading under the running program: a message once, the marks
+    // as they were, changes refused; all back once it reads again.
+    void fileGuastoDuranteLaLettura()
+    {
+        {
+            Apertura a = ApriNote();
+            QVERIFY(a.archivio);
+            a.archivio->ScriviNota({0, 1, 2}, "v", "nota");
+        }
+        Orvanta vista(banco_.stato);
+        auto* List1 = Controllo<QListWidget>(vista, "List1");
+        auto* AggiungiNota = Controllo<QAction>(vista, "AggiungiNota");
+        auto* Canti = Controllo<QComboBox>(vista, "Canti");
+        QVERIFY(banco_.dialoghi->messaggi.isEmpty());
+        const QImage segnato = List1->item(1)->icon().pixmap(List1->iconSize()).toImage();
+        QVERIFY(segnato != List1->item(0)->icon().pixmap(List1->iconSize()).toImage());
+        const std::string percorso = PercorsoNote();
+        const std::string buono = orvanta::test::LeggiFile(percorso);
+
+        Sovrascrivi(percorso, std::string(buono.size(), '\xA5'));
+        Riga(vista, 3);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        QVERIFY(banco_.dialoghi->messaggi.first().testo.contains(QString::fromStdString(percorso)));
+        QVERIFY(banco_.dialoghi->messaggi.first().testo.contains("modifiche sono sospese"));
+        QVERIFY(!AggiungiNota->isEnabled());
+        QCOMPARE(List1->item(1)->icon().pixmap(List1->iconSize()).toImage(), segnato);
+        Canti->setCurrentIndex(1);
+        Canti->setCurrentIndex(0);
+        Controllo<QAction>(vista, "MostraNote")->trigger();
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        QVERIFY(!AggiungiNota->isEnabled());
+
+        Sovrascrivi(percorso, buono);
+        Canti->setCurrentIndex(1);
+        Canti->setCurrentIndex(0);
+        Riga(vista, 3);
+        QVERIFY(AggiungiNota->isEnabled());
+        QCOMPARE(List1->item(1)->icon().pixmap(List1->iconSize()).toImage(), segnato);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
     }
 
     void fileDanneggiato_data()

@@ -694,7 +694,7 @@ private slots:
             latin1.push_back(ALatin1(v).value());
         const auto gruppi = RimeCanto(72, latin1);
         const auto rima = [&](int v) {
-            const std::string& r = gruppi[static_cast<std::size_t>(GruppoDelVerso(v))].rima;
+            const std::string& r = gruppi[static_cast<std::size_t>(GruppoDelVerso(v))].rimaScritta;
             return r.empty() ? QStringLiteral("Rima con:")
                              : "Rima in -" + QString::fromStdString(r) + " con:";
         };

@@ -5,6 +5,7 @@
 #include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/utf8.h"
 
 #include <array>
 #include <cctype>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -213,19 +215,23 @@ void Aggiorna(sqlite3* db)
     }
 }
 
+// A byte's two hexadecimal digits.
+std::string Esadecimale(unsigned char b)
+{
+    static constexpr char cifre[] = "0123456789ABCDEF";
+    return {cifre[b >> 4], cifre[b & 15]};
+}
+
 // A path as the path of a file: URI, every byte but letters, digits, "/" and "-._~" escaped.
 std::string Uri(const std::string& percorso)
 {
-    static constexpr char cifre[] = "0123456789ABCDEF";
     std::string uri;
     for (const char c : percorso) {
         const auto b = static_cast<unsigned char>(c);
         if (std::isalnum(b) != 0 || std::string_view("/-._~").find(c) != std::string_view::npos) {
             uri += c;
         } else {
-            uri += '%';
-            uri += cifre[b >> 4];
-            uri += cifre[b & 15];
+            uri += '%' + Esadecimale(b);
         }
     }
     return uri;
@@ -245,17 +251,25 @@ struct Prova {
     EsitoApertura esito;
     std::string messaggio;
     Connessione connessione;
+    std::string motivoSolaLettura; // why a readable file cannot be changed
 };
 
-// Opens the file and checks it without writing a byte; with `scrivere`, then makes it
-// ready for writing (journal, durability, schema). Throws Fallimento.
-void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
+// How the file is opened, in the order tried: for writing; for reading; and read as it
+// stands (SQLite's "immutable"), when even reading fails because the WAL's index file
+// beside it cannot be made (a full disk, a folder no one may write).
+enum class Modo { Scrittura, Lettura, Fisso };
+
+// Opens the file and checks it without writing a byte; for writing, then makes it ready
+// (journal, durability, schema). Throws Fallimento.
+void ApriEVerifica(Prova& prova, const std::string& percorso, Modo modoApertura)
 {
     sqlite3*& db = prova.connessione.db;
+    const bool scrivere = modoApertura == Modo::Scrittura;
     const int modo = scrivere ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    // Reading a WAL store needs its index file beside it; in a folder where that cannot be
-    // made, the file is read as it stands, which is safe there as no one can write it.
-    const bool fisso = !scrivere && ::access(fs::path(percorso).parent_path().c_str(), W_OK) != 0;
+    // In a folder no one may write, no one can change the file either: it is read as it
+    // stands at once.
+    const bool fisso = modoApertura == Modo::Fisso ||
+                       (!scrivere && ::access(fs::path(percorso).parent_path().c_str(), W_OK) != 0);
     const std::string nome = fisso ? "file:" + Uri(percorso) + "?immutable=1" : percorso;
     if (const int rc = SQL(sqlite3_open_v2)(nome.c_str(), &db,
                                             modo | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI, nullptr);
@@ -278,8 +292,9 @@ void ApriEVerifica(Prova& prova, const std::string& percorso, bool scrivere)
         if (versione < VersioneSchema)
             throw Fallimento{SQLITE_READONLY, Motivazione(db, SQLITE_READONLY)};
         prova.esito = EsitoApertura::SolaLettura;
-        prova.messaggio = "Le note di " + percorso + " si possono leggere ma non modificare: " +
-                          Motivazione(db, SQLITE_READONLY) + ".";
+        prova.motivoSolaLettura = Motivazione(db, SQLITE_READONLY);
+        prova.messaggio = "Le note di " + percorso +
+                          " si possono leggere ma non modificare: " + prova.motivoSolaLettura + ".";
         return;
     }
     // WAL lets readers and one writer work at once; FULL syncs the log at each commit, so
@@ -305,7 +320,59 @@ std::string Oggi()
 // SQLite's journal files beside the store.
 constexpr std::array<const char*, 3> suffissi{"", "-wal", "-shm"};
 
+struct TipoFile {
+    mode_t tipo;
+    const char* nome;
+};
+
+// clang-format off
+constexpr std::array<TipoFile, 5> tipiRifiutati{{
+    {S_IFIFO, "una FIFO (pipe con nome)"},
+    {S_IFCHR, "un dispositivo a caratteri"},
+    {S_IFBLK, "un dispositivo a blocchi"},
+    {S_IFSOCK, "un socket"},
+    {S_IFDIR, "una cartella"},
+}};
+// clang-format on
+
+// Why the store's place cannot hold the store, or nothing. Another kind of file there
+// would make SQLite's open block (a FIFO with no writer) or read what is not a file, and
+// a link that leads nowhere would make a new store wherever it points: each is told
+// before anything opens it.
+std::optional<std::string> PostoRifiutato(const std::string& percorso)
+{
+    struct stat s {};
+    if (::lstat(percorso.c_str(), &s) != 0)
+        return std::nullopt;
+    const bool collegamento = S_ISLNK(s.st_mode);
+    if (collegamento && ::stat(percorso.c_str(), &s) != 0) {
+        std::error_code errore;
+        return "\xC3\xA8 un collegamento a " + fs::read_symlink(percorso, errore).string() +
+               ", che non esiste";
+    }
+    for (const TipoFile& t : tipiRifiutati)
+        if ((s.st_mode & S_IFMT) == t.tipo)
+            return collegamento ? "porta a " + std::string(t.nome) + ", non a un file"
+                                : "\xC3\xA8 " + std::string(t.nome) + ", non un file";
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> MotivoNotaRifiutata(std::string_view testo)
+{
+    if (testo.find_first_not_of(" \t\n\r\v\f") == std::string_view::npos)
+        return std::string("La nota \xC3\xA8 vuota o fatta solo di spazi: non si salva.");
+    if (testo.size() > LunghezzaMassimaNota)
+        return "La nota supera il limite di " + std::to_string(LunghezzaMassimaNota) +
+               " byte (4 MiB).";
+    if (const std::size_t at = PrimoByteNonValido(testo); at != std::string_view::npos) {
+        return "La nota non \xC3\xA8 testo UTF-8 valido: il byte n. " + std::to_string(at + 1) +
+               " (0x" + Esadecimale(static_cast<unsigned char>(testo[at])) +
+               ") non forma un carattere.";
+    }
+    return std::nullopt;
+}
 
 std::string PercorsoNote()
 {
@@ -314,6 +381,10 @@ std::string PercorsoNote()
 
 Apertura ApriNote(const std::string& percorso)
 {
+    if (const auto motivo = PostoRifiutato(percorso))
+        return {EsitoApertura::NonDisponibile, nullptr,
+                "Il posto delle note " + percorso + " " + *motivo +
+                    ": le note non si possono mostrare n\xC3\xA9 modificare."};
     std::error_code errore;
     const bool esiste = fs::exists(percorso, errore);
     if (!esiste) {
@@ -325,11 +396,11 @@ Apertura ApriNote(const std::string& percorso)
                         MotivoErrore(errore.value()) + "."};
     }
     Apertura apertura;
-    // Read and write first; a file or folder that cannot be written is then read alone.
-    for (const bool scrivere : {true, false}) {
-        Prova prova{EsitoApertura::NonDisponibile, {}, {}};
+    std::string motivoLettura; // why reading alone failed, when it did
+    for (const Modo modo : {Modo::Scrittura, Modo::Lettura, Modo::Fisso}) {
+        Prova prova{EsitoApertura::NonDisponibile, {}, {}, {}};
         try {
-            ApriEVerifica(prova, percorso, scrivere);
+            ApriEVerifica(prova, percorso, modo);
         } catch (const std::runtime_error& e) { // SQLite itself could not be loaded
             return {EsitoApertura::NonDisponibile, nullptr,
                     "Impossibile aprire le note " + percorso + ": " + e.what() + "."};
@@ -343,14 +414,24 @@ Apertura ApriNote(const std::string& percorso)
                         "Impossibile aprire le note " + percorso + ": " + f.motivo + "."};
             if (!esiste)
                 return apertura;
+            // A file another program holds too long is not read past its writer.
+            const int primario = f.codice & 0xFF;
+            if (modo == Modo::Lettura && (primario == SQLITE_BUSY || primario == SQLITE_LOCKED))
+                return apertura;
+            if (modo == Modo::Lettura)
+                motivoLettura = f.motivo;
             continue;
         }
         apertura.esito = prova.esito;
         apertura.messaggio = std::move(prova.messaggio);
+        if (modo == Modo::Fisso && !motivoLettura.empty()) {
+            prova.motivoSolaLettura = motivoLettura;
+            apertura.messaggio = "Le note di " + percorso +
+                                 " si possono leggere ma non modificare: " + motivoLettura + ".";
+        }
         if (prova.esito == EsitoApertura::Pronto || prova.esito == EsitoApertura::SolaLettura)
             apertura.archivio.reset(new ArchivioNote(std::exchange(prova.connessione.db, nullptr),
-                                                     percorso,
-                                                     prova.esito == EsitoApertura::SolaLettura));
+                                                     percorso, std::move(prova.motivoSolaLettura)));
         return apertura;
     }
     return apertura;
@@ -382,8 +463,8 @@ std::string MettiDaParte(const std::string& percorso)
     return destinazione;
 }
 
-ArchivioNote::ArchivioNote(sqlite3* db, std::string percorso, bool solaLettura)
-    : db_(db), percorso_(std::move(percorso)), solaLettura_(solaLettura)
+ArchivioNote::ArchivioNote(sqlite3* db, std::string percorso, std::string motivoSolaLettura)
+    : db_(db), percorso_(std::move(percorso)), motivoSolaLettura_(std::move(motivoSolaLettura))
 {
 }
 
@@ -400,8 +481,9 @@ int ArchivioNote::Modifica(const char* sql, const PostoVerso& posto, std::string
         return ErroreNote("Modifica non salvata nelle note " + percorso_ + ": " +
                           Motivazione(db_, rc) + ".");
     };
-    if (solaLettura_)
-        throw errore(SQLITE_READONLY);
+    if (SolaLettura())
+        throw ErroreNote("Modifica non salvata nelle note " + percorso_ + ": " +
+                         motivoSolaLettura_ + ".");
     // One statement in autocommit: its own transaction, which takes the write lock before
     // it reads and so waits for other writers rather than failing.
     Istruzione i;
@@ -422,8 +504,8 @@ int ArchivioNote::Modifica(const char* sql, const PostoVerso& posto, std::string
 bool ArchivioNote::ScriviNota(const PostoVerso& posto, std::string_view testoVerso,
                               std::string_view testo, bool sostituisci)
 {
-    if (testo.empty())
-        throw ErroreNote("Una nota non pu\xC3\xB2 essere vuota.");
+    if (const auto motivo = MotivoNotaRifiutata(testo))
+        throw ErroreNote(*motivo);
     return Modifica(sostituisci ? sqlScriviNota : sqlAggiungiNota, posto, testoVerso, testo) > 0;
 }
 

@@ -45,6 +45,15 @@ struct ErroreNote : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The longest note the store takes, in bytes (4 MiB): far beyond any note a reader
+// writes, small enough that a file given by mistake is refused rather than stored.
+inline constexpr std::size_t LunghezzaMassimaNota = 4 * 1024 * 1024;
+
+// Why a note's text cannot be stored, in Italian, or nothing: empty or only blanks, not
+// UTF-8 (with the first wrong byte's place, from 1), or longer than LunghezzaMassimaNota.
+// Tabs and line ends are kept as written.
+std::optional<std::string> MotivoNotaRifiutata(std::string_view testo);
+
 // Where the notes live: CartellaDatiUtente() + "note.sqlite".
 std::string PercorsoNote();
 
@@ -84,10 +93,11 @@ public:
     ArchivioNote& operator=(const ArchivioNote&) = delete;
 
     const std::string& Percorso() const { return percorso_; }
-    bool SolaLettura() const { return solaLettura_; }
+    bool SolaLettura() const { return !motivoSolaLettura_.empty(); }
 
     // Writes the note of a verse with the verse's text. An existing note is replaced when
-    // `sostituisci`, else left as it is and false returned. Throws ErroreNote.
+    // `sostituisci`, else left as it is and false returned. Throws ErroreNote, also for a
+    // text MotivoNotaRifiutata refuses.
     bool ScriviNota(const PostoVerso& posto, std::string_view testoVerso, std::string_view testo,
                     bool sostituisci = true);
     // Adds the verse's bookmark; false when it had one already. Throws ErroreNote.
@@ -102,7 +112,8 @@ public:
 
 private:
     friend Apertura ApriNote(const std::string&);
-    ArchivioNote(sqlite3* db, std::string percorso, bool solaLettura);
+    // `motivoSolaLettura`: why changes are refused (in Italian); empty when they are not.
+    ArchivioNote(sqlite3* db, std::string percorso, std::string motivoSolaLettura);
     std::vector<Annotazione> Leggi(Genere genere, std::optional<int> libro,
                                    std::optional<int> canto, std::optional<int> verso) const;
     // Runs one changing statement as its own transaction; its number of changed rows.
@@ -111,7 +122,7 @@ private:
 
     sqlite3* db_;
     std::string percorso_;
-    bool solaLettura_;
+    std::string motivoSolaLettura_;
 };
 
 } // namespace orvanta::core

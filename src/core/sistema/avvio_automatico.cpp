@@ -117,6 +117,9 @@ bool ScriviValoreRegistro(const std::string& cartella, const std::string& nome,
                              "Type=Application\n"
                              "Name=Ostrana Orvanta\n"
                              "Comment=Pillole di...\n"
+                             "TryExec=" +
+                             ValoreDesktop(programma) +
+                             "\n"
                              "Exec=" +
                              ValoreDesktop(ComandoAvvio(programma)) +
                              "\n"

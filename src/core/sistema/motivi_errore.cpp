@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -69,6 +70,8 @@ std::string MotivoErrore(int codice)
 
 std::string SpiegaErrore(const std::exception& errore)
 {
+    if (dynamic_cast<const std::bad_alloc*>(&errore) != nullptr)
+        return "Memoria esaurita";
     const auto* sistema = dynamic_cast<const std::system_error*>(&errore);
     if (sistema == nullptr || (sistema->code().category() != std::generic_category() &&
                                sistema->code().category() != std::system_category()))
@@ -87,6 +90,13 @@ std::string SpiegaErrore(const std::exception& errore)
     if (const std::string_view file = FileTraVirgolette(contesto); !file.empty())
         contesto = file;
     return contesto.empty() ? motivo : std::string(contesto) + ": " + motivo;
+}
+
+std::string SpiegaErroreConNumero(const std::exception& errore)
+{
+    const auto* sistema = dynamic_cast<const std::system_error*>(&errore);
+    const int numero = sistema ? sistema->code().value() : 0;
+    return SpiegaErrore(errore) + (numero != 0 ? " - " + std::to_string(numero) : std::string());
 }
 
 } // namespace orvanta::core

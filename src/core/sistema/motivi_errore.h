@@ -12,8 +12,12 @@ namespace orvanta::core {
 std::string MotivoErrore(int codice);
 
 // What went wrong, for the user: for a system error, the file it names (or what the
-// program was doing) followed by ": " and the reason in Italian; any other error's own
-// text as it is.
+// program was doing) followed by ": " and the reason in Italian; memory exhausted
+// (std::bad_alloc) in Italian too; any other error's own text as it is.
 std::string SpiegaErrore(const std::exception& errore);
+
+// SpiegaErrore's text, then " - " and the system's error number when the error has one:
+// the form of the start-up failure message.
+std::string SpiegaErroreConNumero(const std::exception& errore);
 
 } // namespace orvanta::core

@@ -5,6 +5,8 @@
 #include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
 
+#include <algorithm>
+
 namespace orvanta::core {
 
 namespace {
@@ -43,9 +45,11 @@ std::vector<GruppoRima> RimeCanto(int g, std::span<const std::string> versi)
             continue;
         std::string_view prima;
         std::size_t comune = std::string_view::npos;
+        std::vector<std::string_view> finali;
         for (const int v : gruppo.versi) {
             const std::string_view parola = ParolaFinale(versi[static_cast<std::size_t>(v - 1)]);
             gruppo.parole.push_back(DaLatin1(parola));
+            finali.push_back(parola);
             if (comune == std::string_view::npos) {
                 prima = parola;
                 comune = parola.size();
@@ -62,6 +66,23 @@ std::vector<GruppoRima> RimeCanto(int g, std::span<const std::string> versi)
         for (const char c : prima.substr(prima.size() - comune))
             rima += static_cast<char>(Chiave(static_cast<unsigned char>(c)));
         gruppo.rima = DaLatin1(rima);
+        // The ending as the words write it: from the word with the most accents in it
+        // (Artù, not fu), in small letters.
+        const auto accenti = [](std::string_view coda) {
+            return std::ranges::count_if(coda, [](char c) {
+                const auto b = static_cast<unsigned char>(c);
+                return Chiave(b) != Minuscola(b);
+            });
+        };
+        std::string_view scritta = prima.substr(prima.size() - comune);
+        for (const std::string_view parola : finali)
+            if (const auto coda = parola.substr(parola.size() - comune);
+                accenti(coda) > accenti(scritta))
+                scritta = coda;
+        std::string minuscola;
+        for (const char c : scritta)
+            minuscola += static_cast<char>(Minuscola(static_cast<unsigned char>(c)));
+        gruppo.rimaScritta = DaLatin1(minuscola);
         gruppi.push_back(std::move(gruppo));
     }
     return gruppi;

@@ -19,6 +19,8 @@ struct GruppoRima {
     std::vector<int> versi;          // verse numbers, from 1, in order
     std::vector<std::string> parole; // the final word of each, as the verse has it (UTF-8)
     std::string rima;                // the shared ending in small letters without accents (UTF-8)
+    std::string rimaScritta;         // the same ending as the words write it, accents kept,
+                                     // in small letters: the label the reader sees
 };
 
 // The last run of letters of a verse (ISO 8859-1), or nothing.

@@ -65,13 +65,16 @@ int Libro(std::string_view parola)
     return -1;
 }
 
+// Past any canto or verse of the poem: where Decimale stops counting.
+constexpr int Fuori = 1'000'000;
+
 // A decimal numeral; values past any canto or verse are held at a bound, so that they
 // read as numbers that do not exist rather than overflow.
 int Decimale(std::string_view cifre)
 {
     int n = 0;
     for (const char c : cifre)
-        n = std::min(n * 10 + (c - '0'), 1'000'000);
+        n = std::min(n * 10 + (c - '0'), Fuori);
     return n;
 }
 
@@ -114,10 +117,23 @@ std::string Tra(std::string_view testo)
     return "\xC2\xAB" + std::string(testo) + "\xC2\xBB";
 }
 
+// The text with each no-break space (U+00A0, U+202F, which a pasted citation may hold)
+// as a plain blank.
+std::string SpaziSemplici(std::string_view testo)
+{
+    std::string semplice(testo);
+    for (const std::string_view insecabile : {"\xC2\xA0", "\xE2\x80\xAF"})
+        for (std::size_t at; (at = semplice.find(insecabile)) != std::string::npos;)
+            semplice.replace(at, insecabile.size(), " ");
+    return semplice;
+}
+
 } // namespace
 
-LetturaCitazione LeggiCitazione(std::string_view testo)
+LetturaCitazione LeggiCitazione(std::string_view originale)
 {
+    const std::string semplice = SpaziSemplici(originale);
+    std::string_view testo = semplice;
     while (!testo.empty() && Spazio(testo.front()))
         testo.remove_prefix(1);
     while (!testo.empty() && Spazio(testo.back()))
@@ -137,6 +153,11 @@ LetturaCitazione LeggiCitazione(std::string_view testo)
     int canto = Decimale(numero);
     if (numero.empty()) {
         numero = Tratto(testo, i, LetteraAscii);
+        if (numero.empty() && i < testo.size())
+            return NonSiLegge("Dopo la cantica viene il numero del canto, non " +
+                              Tra(Tratto(testo, i, [](char c) {
+                                  return !Spazio(c) && !Cifra(c) && !LetteraAscii(c);
+                              })));
         if (numero.empty())
             return NonSiLegge("Manca il numero del canto");
         canto = Romano(numero);
@@ -153,10 +174,18 @@ LetturaCitazione LeggiCitazione(std::string_view testo)
         ++i;
         Tratto(testo, i, Spazio);
     }
+    std::string_view cifre;
     if (i < testo.size()) {
-        const std::string_view cifre = Tratto(testo, i, Cifra);
-        if (cifre.empty() || i == primaDelSeparatore + cifre.size() || i < testo.size())
-            return NonSiLegge("Testo in pi\xC3\xB9: " + Tra(testo.substr(primaDelSeparatore)));
+        const std::size_t inizioVerso = i;
+        cifre = Tratto(testo, i, Cifra);
+        if (cifre.empty() || inizioVerso == primaDelSeparatore)
+            return NonSiLegge("Testo in pi\xC3\xB9: " + Tra(testo.substr(inizioVerso)));
+        if (i < testo.size()) {
+            std::size_t dopo = i;
+            Tratto(testo, dopo, Spazio);
+            return NonSiLegge("Testo in pi\xC3\xB9 dopo il verso " + std::string(cifre) + ": " +
+                              Tra(testo.substr(dopo)));
+        }
         verso = Decimale(cifre);
     }
 
@@ -170,6 +199,11 @@ LetturaCitazione LeggiCitazione(std::string_view testo)
     } else if (verso == 0) {
         lettura.esito = EsitoCitazione::NonEsiste;
         lettura.motivo = "I versi si contano da 1: il verso 0 non esiste";
+    } else if (verso == Fuori) {
+        // Named as typed: the bound is no number the reader wrote.
+        lettura.esito = EsitoCitazione::NonEsiste;
+        lettura.motivo =
+            "Nessun canto ha tanti versi: il verso " + std::string(cifre) + " non esiste";
     }
     return lettura;
 }

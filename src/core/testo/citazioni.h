@@ -31,7 +31,8 @@ struct LetturaCitazione {
 // Reads a citation: the book by its name, by "Inf." "Purg." "Par." or any other beginning
 // of its name of three letters or more, or by "If" "Pg" "Pd", in any case, with or without
 // a full stop; the canto in Roman or decimal numerals; then, optionally, the verse in
-// decimal after a blank, comma, full stop or colon. Checks the canto against its book;
+// decimal after a blank, comma, full stop or colon; a no-break space (U+00A0, U+202F) is a
+// blank. Checks the canto against its book;
 // the verse only as far as 0 is never one (see VerificaVerso).
 LetturaCitazione LeggiCitazione(std::string_view testo);
 

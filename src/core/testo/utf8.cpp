@@ -42,7 +42,7 @@ std::size_t LunghezzaCarattere(std::string_view s, std::size_t i)
 
 } // namespace
 
-bool Utf8Valido(std::string_view s)
+std::size_t PrimoByteNonValido(std::string_view s)
 {
     for (std::size_t i = 0; i < s.size();) {
         if (static_cast<unsigned char>(s[i]) < 0x80) {
@@ -51,10 +51,15 @@ bool Utf8Valido(std::string_view s)
         }
         const std::size_t n = LunghezzaCarattere(s, i);
         if (n == 0)
-            return false;
+            return i;
         i += n;
     }
-    return true;
+    return std::string_view::npos;
+}
+
+bool Utf8Valido(std::string_view s)
+{
+    return PrimoByteNonValido(s) == std::string_view::npos;
 }
 
 char32_t LeggiCarattere(std::string_view s, std::size_t& i)

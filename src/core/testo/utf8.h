@@ -11,6 +11,9 @@ namespace orvanta::core {
 // True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
 bool Utf8Valido(std::string_view s);
 
+// Where the first byte that starts no well-formed character is; npos when there is none.
+std::size_t PrimoByteNonValido(std::string_view s);
+
 // The character at s[i], moving i past it; a byte that starts no well-formed character
 // is taken alone, as the character of the same value (the importer reads stray Latin-1
 // bytes that way).
