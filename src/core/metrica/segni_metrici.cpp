@@ -98,7 +98,7 @@ std::vector<PezzoMetrico> SegniMetrici(std::string_view verso, const Scansione& 
         if (k > 0 && s.inizio > 0) {
             if (figura && figura->figura == Figura::Dialefe)
                 segna.Segno(Tratto::Dialefe, segnoDialefe, -1);
-            else if (!Spazio(static_cast<unsigned char>(verso[s.inizio - 1])))
+            else if (Lettera(static_cast<unsigned char>(verso[s.inizio - 1])))
                 segna.Segno(Tratto::Divisione, segnoDivisione, -1);
         }
         // Where the joined vowels of a sinalefe meet: the last blank between them, or the
