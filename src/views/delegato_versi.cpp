@@ -103,7 +103,10 @@ const DelegatoVersi::RigaNaturale& DelegatoVersi::Naturale(const QModelIndex& in
     if (metrica_) {
         const bool scelto =
             lista_->selectionModel() && lista_->selectionModel()->isSelected(indice);
-        tenue = Tenue(opz.palette.color(scelto ? QPalette::HighlightedText : QPalette::Text));
+        // The list's own palette, active: the option of a size and of a drawing may differ
+        // in their colour group, and the marks keep one colour either way.
+        tenue = Tenue(lista_->palette().color(QPalette::Active,
+                                              scelto ? QPalette::HighlightedText : QPalette::Text));
     }
     if (!voce || voce->testo != opz.text || voce->font != opz.font || voce->metrica != metrica_ ||
         voce->corrente != corrente || voce->tenue != tenue)
