@@ -306,6 +306,8 @@ int main(int argc, char** argv)
     ::setenv("XDG_RUNTIME_DIR", cartella, 1);
     // The reader's notes of this run, away from the user's own and from the text.
     ::setenv("XDG_DATA_HOME", (std::string(cartella) + "/dati").c_str(), 1);
+    // Its choices (the place read, the zoom, Metrica) away from the user's preferences.
+    ::setenv("XDG_CONFIG_HOME", (std::string(cartella) + "/config").c_str(), 1);
     QApplication applicazione(argc, argv);
     PreparaTesto();
     benchmark::Initialize(&argc, argv);
