@@ -1,5 +1,5 @@
 // The canto print (three columns of 60 verses) and the print of a selection of verses.
-#include "core/metrica/segni_metrici.h"
+#include "core/studio/segni_metrici.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/numero_romano.h"

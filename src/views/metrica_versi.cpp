@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QTextLine>
 
-#include "core/metrica/segni_metrici.h"
+#include "core/studio/segni_metrici.h"
 
 #include <string>
 

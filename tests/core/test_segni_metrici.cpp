@@ -1,7 +1,7 @@
 // The marks of a verse's metre: the light mark inside a word, the join of a sinalefe or a
 // sineresi, the sign of a dialefe, the dieresis the text does not write, the stressed
 // syllables; and the verse's short description.
-#include "core/metrica/segni_metrici.h"
+#include "core/studio/segni_metrici.h"
 #include "core/testo/latin1.h"
 
 #include <gtest/gtest.h>

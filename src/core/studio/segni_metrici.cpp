@@ -1,5 +1,5 @@
 // The pieces of a verse marked for its metre.
-#include "core/metrica/segni_metrici.h"
+#include "core/studio/segni_metrici.h"
 
 #include "core/testo/latin1.h"
 
