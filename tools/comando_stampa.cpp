@@ -32,9 +32,10 @@ namespace {
 namespace Stampe = orvanta::print::Stampe;
 
 const char* const uso =
-    "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri]\n"
+    "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri] [--metrica]\n"
     "  canto <Inferno|Purgatorio|Paradiso> <canto>\n"
     "  versi <libro> <canto> <primo verso> <ultimo verso>   (dal verso 1, al massimo 60 versi)\n"
+    "  (--metrica, per canto e versi: sillabe divise, sinalefi, dialefi, dieresi e accenti)\n"
     "  opera\n"
     "  biografia [<0..8>]   (0, tutte le sezioni)\n"
     "  numeri\n"
@@ -167,6 +168,7 @@ int ComandoStampa(int argc, char** argv)
     std::vector<std::string> argomenti;
     std::optional<std::string> uscita;
     bool apri = false;
+    bool metrica = false;
     // The options may stand anywhere; the first other word names the job.
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -178,6 +180,8 @@ int ComandoStampa(int argc, char** argv)
                 return ErroreDiUso("-o vuole il nome di un FILE, non un nome vuoto");
         } else if (a == "--apri") {
             apri = true;
+        } else if (a == "--metrica") {
+            metrica = true;
         } else {
             argomenti.push_back(a);
         }
@@ -191,8 +195,12 @@ int ComandoStampa(int argc, char** argv)
         return ErroreDiUso("lavoro sconosciuto: " + nome);
     if (argomenti.size() < voce->obbligatori || argomenti.size() > voce->argomenti.size())
         return ErroreDiUso("argomenti sbagliati per " + nome);
+    if (metrica && std::ranges::find(Stampe::LavoriConMetrica, nome) ==
+                       std::ranges::end(Stampe::LavoriConMetrica))
+        return ErroreDiUso("--metrica vale solo per canto e versi");
     try {
-        const Stampe::Richiesta richiesta = Prepara(*voce, argomenti);
+        Stampe::Richiesta richiesta = Prepara(*voce, argomenti);
+        richiesta.metrica = metrica;
         const std::string cartella = core::CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + voce->file(richiesta);
         // A folder or a device would pass the file-in-use test below as "in use" whenever

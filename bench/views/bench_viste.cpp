@@ -3,6 +3,7 @@
 // without notes and with 100 notes and 100 bookmarks in each of the two cantos; the reader
 // with the longest canto at 24 pt laid out and painted in a window that grows to
 // 2560 x 1600, a zoom step, and a search hit opened in its canto.
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -130,22 +131,32 @@ void AperturaLettore(benchmark::State& stato)
 BENCHMARK(AperturaLettore)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);
 
 // Back and forth between the first canto of "Paradiso" and its last, the farthest in the
-// file; each canto with as many notes and bookmarks as the argument says.
+// file; each canto with as many notes and bookmarks as the first argument says, its
+// verses plain or with their metre marked, laid out and drawn as the list shows them.
 void CambioCanto(benchmark::State& stato)
 {
     PreparaNote(static_cast<int>(stato.range(0)), 2, {1, 33});
     orvanta::core::StatoApplicazione condiviso;
     orvanta::views::Orvanta vista(condiviso);
     Mostra(vista);
+    Controllo<QAction>(vista, "Metrica")->setChecked(stato.range(1) != 0);
     Controllo<QComboBox>(vista, "Libro")->setCurrentIndex(2);
     auto* Canti = Controllo<QComboBox>(vista, "Canti");
+    QWidget* foglio = Controllo<QListWidget>(vista, "List1")->viewport();
     int posizione = 0;
     for (auto _ : stato) {
         posizione = posizione == 0 ? 32 : 0;
         Canti->setCurrentIndex(posizione);
+        foglio->repaint();
     }
+    Controllo<QAction>(vista, "Metrica")->setChecked(false);
 }
-BENCHMARK(CambioCanto)->Arg(0)->Arg(100)->ArgName("note")->Unit(benchmark::kMillisecond);
+BENCHMARK(CambioCanto)
+    ->Args({0, 0})
+    ->Args({100, 0})
+    ->Args({0, 1})
+    ->ArgNames({"note", "metrica"})
+    ->Unit(benchmark::kMillisecond);
 
 // The canto with the most verses, as the whole-work list counts them.
 orvanta::core::Riferimento CantoPiuLungo(const std::vector<orvanta::core::VoceOpera>& voci)
@@ -295,6 +306,8 @@ int main(int argc, char** argv)
     ::setenv("XDG_RUNTIME_DIR", cartella, 1);
     // The reader's notes of this run, away from the user's own and from the text.
     ::setenv("XDG_DATA_HOME", (std::string(cartella) + "/dati").c_str(), 1);
+    // Its choices (the place read, the zoom, Metrica) away from the user's preferences.
+    ::setenv("XDG_CONFIG_HOME", (std::string(cartella) + "/config").c_str(), 1);
     QApplication applicazione(argc, argv);
     PreparaTesto();
     benchmark::Initialize(&argc, argv);

@@ -46,7 +46,12 @@ struct Richiesta {
     orvanta::core::TabellaRighe opera;
     // Testo::Biografia: the lines of the biography (CaricaBiografia).
     std::vector<std::string> biografia;
+    // The verses with their metre marked, for the jobs of LavoriConMetrica.
+    bool metrica = false;
 };
+
+// The jobs that can mark the metre of their verses.
+inline constexpr std::string_view LavoriConMetrica[]{"canto", "versi"};
 
 struct VoceCatalogo {
     // The companion's name for the job.
@@ -94,7 +99,9 @@ inline constexpr VoceCatalogo Catalogo[]{
      FileDelCanto,
      {},
      Testo::Nessuno,
-     [](const Lavoro& l, const Richiesta& r) { StampaCanto(l, r.libro, r.canto, r.versi); }},
+     [](const Lavoro& l, const Richiesta& r) {
+         StampaCanto(l, r.libro, r.canto, r.versi, r.metrica);
+     }},
     {"versi",
      ArgomentiVersi,
      4,
@@ -102,7 +109,7 @@ inline constexpr VoceCatalogo Catalogo[]{
      {},
      Testo::Nessuno,
      [](const Lavoro& l, const Richiesta& r) {
-         StampaVersi(l, r.libro, r.canto, r.primo, r.ultimo, r.versi);
+         StampaVersi(l, r.libro, r.canto, r.primo, r.ultimo, r.versi, r.metrica);
      }},
     {"opera",
      {},

@@ -46,7 +46,8 @@ void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view 
 // The verses of a canto in columns of 60 from row 0 at y0, every third numbered and
 // followed by an empty row; item 0 is verse 1. Times 8 pt must be selected. A canto read on
 // its own comes as UTF-8; a canto of the whole-work table as the text's ISO 8859-1 lines.
-void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0);
+void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0,
+                    bool metrica = false);
 void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string_view> versiLatin1, float y0);
 
 } // namespace orvanta::print::Stampe

@@ -1,10 +1,12 @@
 // The canto print (three columns of 60 verses) and the print of a selection of verses.
+#include "core/studio/segni_metrici.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/numero_romano.h"
 #include "print/cornice.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace orvanta::print::Stampe {
@@ -34,6 +36,52 @@ void Verso(clsPDFCreator& pdf, float x, float y, std::string_view verso)
     pdf.SetTextHorizontalScaling(100);
 }
 
+// The verse with its metre marked, in the verses' font and `corpo`: the stressed syllables
+// in bold, the marks in grey; narrowed to `spazio` as a plain verse is. A verse outside
+// ISO 8859-1 has no scansion and is drawn plain.
+void VersoMetrico(clsPDFCreator& pdf, float x, float y, std::string_view verso, float corpo,
+                  float spazio)
+{
+    const auto latin1 = orvanta::core::ALatin1(verso);
+    if (!latin1) {
+        pdf.DrawText(x, y, verso, Alignment::Left);
+        return;
+    }
+    const auto pezzi = orvanta::core::SegniMetrici(*latin1, orvanta::core::Scandisci(*latin1));
+    const auto stile = [](const orvanta::core::PezzoMetrico& p) {
+        return p.tratto == orvanta::core::Tratto::Accentata ||
+                       p.tratto == orvanta::core::Tratto::Dialefe
+                   ? FontStyle::Bold
+                   : FontStyle::Regular;
+    };
+    std::vector<float> larghezze;
+    float totale = 0;
+    for (const auto& p : pezzi) {
+        pdf.SetFont("Times New Roman", corpo, stile(p));
+        larghezze.push_back(pdf.TextLength(p.testo));
+        totale += larghezze.back();
+    }
+    float scala = 100;
+    if (totale > spazio) {
+        scala = std::floor(1000 * spazio / totale) / 10;
+        pdf.SetTextHorizontalScaling(scala);
+    }
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        const bool tenue = pezzi[i].tratto == orvanta::core::Tratto::Divisione ||
+                           pezzi[i].tratto == orvanta::core::Tratto::Giunzione;
+        if (tenue)
+            pdf.SetColorFill("#808080");
+        pdf.SetFont("Times New Roman", corpo, stile(pezzi[i]));
+        pdf.DrawText(x, y, pezzi[i].testo, Alignment::Left);
+        if (tenue)
+            pdf.SetColorFill("#000000");
+        x += larghezze[i] * scala / 100;
+    }
+    if (scala != 100)
+        pdf.SetTextHorizontalScaling(100);
+    pdf.SetFont("Times New Roman", corpo, FontStyle::Regular);
+}
+
 // Frame, title lines and heading shared by both jobs; leaves "Verdana" selected.
 void Intestazione(clsPDFCreator& pdf, std::string_view libro, int canto)
 {
@@ -51,9 +99,10 @@ std::string FileCanto(std::string_view libro, int canto)
 
 namespace {
 
-// The columns of n verses, verso(i) giving verse i + 1 in UTF-8.
+// The columns of n verses, verso(i) giving verse i + 1 in UTF-8, each drawn plain or with
+// its metre.
 template <class Testo>
-void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso)
+void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso, bool metrica = false)
 {
     int vuote = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -69,7 +118,10 @@ void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso)
             pdf.SetFontSize(8);
             ++vuote;
         }
-        Verso(pdf, x + XVerso, y, verso(i));
+        if (metrica)
+            VersoMetrico(pdf, x + XVerso, y, verso(i), 8, SpazioVerso);
+        else
+            Verso(pdf, x + XVerso, y, verso(i));
         if (v == VersiPerColonna || v == 2 * VersiPerColonna)
             vuote = 0;
     }
@@ -77,9 +129,11 @@ void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso)
 
 } // namespace
 
-void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0)
+void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string> versi, float y0, bool metrica)
 {
-    Colonne(pdf, versi.size(), y0, [&](std::size_t i) -> std::string_view { return versi[i]; });
+    Colonne(
+        pdf, versi.size(), y0, [&](std::size_t i) -> std::string_view { return versi[i]; },
+        metrica);
 }
 
 void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string_view> versiLatin1, float y0)
@@ -94,18 +148,18 @@ void VersiInColonne(clsPDFCreator& pdf, std::span<const std::string_view> versiL
 }
 
 void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto,
-                 const std::vector<std::string>& versi)
+                 const std::vector<std::string>& versi, bool metrica)
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);
     Intestazione(pdf, libro, canto);
     pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
-    VersiInColonne(pdf, versi, 3.5f);
+    VersiInColonne(pdf, versi, 3.5f, metrica);
     ChiudiDocumento(pdf, lavoro);
 }
 
 void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int primo, int ultimo,
-                 const std::vector<std::string>& versi)
+                 const std::vector<std::string>& versi, bool metrica)
 {
     if (primo < 0 || ultimo < primo || static_cast<std::size_t>(ultimo) >= versi.size())
         throw std::out_of_range("versi " + std::to_string(primo + 1) + " - " +
@@ -132,7 +186,11 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
             ++vuote;
         }
         pdf.SetFontSize(8);
-        pdf.DrawText(8, y, versi[static_cast<std::size_t>(i)], Alignment::Left);
+        const std::string& verso = versi[static_cast<std::size_t>(i)];
+        if (metrica)
+            VersoMetrico(pdf, 8, y, verso, 8, std::numeric_limits<float>::infinity());
+        else
+            pdf.DrawText(8, y, verso, Alignment::Left);
     }
     ChiudiDocumento(pdf, lavoro);
 }

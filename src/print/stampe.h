@@ -40,13 +40,15 @@ inline constexpr std::string_view FileNote = "note.pdf";
 // Book + "_" + canto in decimal + ".pdf", shared by the canto and the verse print.
 std::string FileCanto(std::string_view libro, int canto);
 
-// The whole canto in up to three columns of 60 verses; item 0 of `versi` is verse 1.
+// The whole canto in up to three columns of 60 verses; item 0 of `versi` is verse 1. With
+// `metrica` each verse shows its metre: its syllables parted, its joins and dieresis
+// marked in grey, its stressed syllables in bold.
 void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto,
-                 const std::vector<std::string>& versi);
+                 const std::vector<std::string>& versi, bool metrica = false);
 // Items `primo` to `ultimo` (0-based, at most 60) of the canto in one column. Throws
 // std::out_of_range when the range is not inside the list.
 void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int primo, int ultimo,
-                 const std::vector<std::string>& versi);
+                 const std::vector<std::string>& versi, bool metrica = false);
 
 // Every line of cartella + "orvanta.plq"; no value when the file cannot be read.
 std::optional<orvanta::core::TabellaRighe> CaricaOpera(const std::string& cartella);

@@ -380,6 +380,7 @@ void Orvanta::CostruisciMenuNote()
         menu.addAction(LetturaSchermoIntero);
         menu.addMenu(MenuCarattere);
         menu.addMenu(MenuNumeri);
+        menu.addAction(Metrica);
         menu.exec(List1->viewport()->mapToGlobal(punto));
     });
     AggiornaAzioniNote();
@@ -398,6 +399,19 @@ void Orvanta::CostruisciMenuLettura()
         this, QStringLiteral("N&umeri dei versi"), scelteNumeri, "lettura.numeri",
         [this](int scelta) { delegato_->ImpostaNumeri(static_cast<NumeriVersi>(scelta)); });
     MenuNumeri->setObjectName(QStringLiteral("MenuNumeri"));
+    Metrica = new QAction(QStringLiteral("&Metrica"), this);
+    Metrica->setObjectName(QStringLiteral("Metrica"));
+    Metrica->setCheckable(true);
+    Metrica->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    Metrica->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Metrica);
+    Metrica->setChecked(PreferenzeCorrenti().VeroFalso("lettura.metrica", false));
+    delegato_->ImpostaMetrica(Metrica->isChecked());
+    connect(Metrica, &QAction::toggled, this, [this](bool acceso) {
+        PreferenzeCorrenti().ImpostaVeroFalso("lettura.metrica", acceso);
+        SalvaPreferenze();
+        delegato_->ImpostaMetrica(acceso);
+    });
 }
 
 std::optional<core::PostoVerso> Orvanta::PostoCorrente() const

@@ -161,6 +161,8 @@ private:
     // "NumeriNessuno").
     QMenu* MenuCarattere = nullptr;
     QMenu* MenuNumeri = nullptr;
+    // The verses with their metre marked (also Ctrl+M), remembered.
+    QAction* Metrica = nullptr;
 
     core::StatoApplicazione& stato_;
     std::string percorso_;

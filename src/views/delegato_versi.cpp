@@ -2,9 +2,11 @@
 #include "views/delegato_versi.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QListView>
 #include <QPainter>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include "core/testo/cantiche.h"
 
@@ -28,8 +30,9 @@ int Rientro(const QFontMetrics& misure)
     return 2 * misure.horizontalAdvance(QLatin1Char('M'));
 }
 
-// Lays out `testo` in `larghezza`, the lines after the first indented; its height.
-qreal Impagina(QTextLayout& layout, qreal larghezza, qreal rientro)
+// Lays out `layout` in `larghezza`, the lines after the first indented and each followed by
+// `interlinea` of room; its height.
+qreal Impagina(QTextLayout& layout, qreal larghezza, qreal rientro, qreal interlinea)
 {
     // In a list narrower than the indent the continuation lines keep half the width.
     const qreal seguenti = std::max(larghezza - rientro, larghezza / 2);
@@ -44,17 +47,30 @@ qreal Impagina(QTextLayout& layout, qreal larghezza, qreal rientro)
         const bool prima = riga.lineNumber() == 0;
         riga.setLineWidth(prima ? larghezza : seguenti);
         riga.setPosition(QPointF(prima ? 0 : scostamento, y));
-        y += riga.height();
+        y += riga.height() + interlinea;
     }
     layout.endLayout();
     return y;
 }
 
+// The light marks of a row drawn in `colore`.
+QColor Tenue(QColor colore)
+{
+    colore.setAlphaF(0.45f);
+    return colore;
+}
+
 } // namespace
 
-DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f)
-    : testo(t), font(f), layout(std::make_unique<QTextLayout>(t, f))
+DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f, bool m, bool c,
+                                          const QColor& colore)
+    : testo(t), font(f), metrica(m), corrente(c), tenue(colore),
+      metrico(m ? std::make_unique<VersoMetrico>(MarcaVerso(t, colore)) : nullptr),
+      layout(std::make_unique<QTextLayout>(m ? metrico->testo : t, f)),
+      interlinea(m && c ? AltezzaPosizioni(f) : 0)
 {
+    if (metrico)
+        layout->setFormats(metrico->formati);
     layout->setCacheEnabled(true);
     layout->beginLayout();
     qreal alto = 0;
@@ -63,7 +79,7 @@ DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f)
     for (QTextLine riga = layout->createLine(); riga.isValid(); riga = layout->createLine()) {
         riga.setLineWidth(senzaLimite);
         riga.setPosition(QPointF(0, alto));
-        alto += riga.height();
+        alto += riga.height() + interlinea;
         larghezza = riga.lineNumber() == 0 ? riga.naturalTextWidth()
                                            : std::numeric_limits<qreal>::infinity();
     }
@@ -73,18 +89,61 @@ DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f)
 
 DelegatoVersi::RigaNaturale::~RigaNaturale() = default;
 
-const DelegatoVersi::RigaNaturale& DelegatoVersi::Naturale(int riga, const QString& testo,
-                                                           const QFont& font) const
+const DelegatoVersi::RigaNaturale& DelegatoVersi::Naturale(const QModelIndex& indice,
+                                                           const QStyleOptionViewItem& opz) const
 {
-    if (naturali_.size() <= static_cast<std::size_t>(riga))
-        naturali_.resize(static_cast<std::size_t>(riga) + 1);
-    auto& voce = naturali_[static_cast<std::size_t>(riga)];
-    if (!voce || voce->testo != testo || voce->font != font)
-        voce = std::make_unique<RigaNaturale>(testo, font);
+    const auto riga = static_cast<std::size_t>(indice.row());
+    if (naturali_.size() <= riga)
+        naturali_.resize(riga + 1);
+    auto& voce = naturali_[riga];
+    // The state the marks depend on is the list's own, so that the size asked for a row
+    // and its drawing share one layout.
+    const bool corrente = metrica_ && lista_->currentIndex() == indice;
+    QColor tenue;
+    if (metrica_) {
+        const bool scelto =
+            lista_->selectionModel() && lista_->selectionModel()->isSelected(indice);
+        // The list's own palette, active: the option of a size and of a drawing may differ
+        // in their colour group, and the marks keep one colour either way.
+        tenue = Tenue(lista_->palette().color(QPalette::Active,
+                                              scelto ? QPalette::HighlightedText : QPalette::Text));
+    }
+    if (!voce || voce->testo != opz.text || voce->font != opz.font || voce->metrica != metrica_ ||
+        voce->corrente != corrente || voce->tenue != tenue)
+        voce = std::make_unique<RigaNaturale>(opz.text, opz.font, metrica_, corrente, tenue);
     return *voce;
 }
 
-DelegatoVersi::DelegatoVersi(QListView* lista) : QStyledItemDelegate(lista), lista_(lista) {}
+qreal DelegatoVersi::Impagina(QTextLayout& layout, const RigaNaturale& naturale,
+                              qreal larghezza) const
+{
+    if (naturale.metrico)
+        layout.setFormats(naturale.metrico->formati);
+    return views::Impagina(layout, larghezza, Rientro(QFontMetrics(naturale.font)),
+                           naturale.interlinea);
+}
+
+DelegatoVersi::DelegatoVersi(QListView* lista) : QStyledItemDelegate(lista), lista_(lista)
+{
+    // The current verse is taller with its positions under it, and the one left is not.
+    connect(lista_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& corrente, const QModelIndex& prima) {
+                if (!metrica_)
+                    return;
+                for (const QModelIndex& i : {prima, corrente})
+                    if (i.isValid())
+                        emit sizeHintChanged(i);
+            });
+}
+
+void DelegatoVersi::ImpostaMetrica(bool metrica)
+{
+    if (metrica == metrica_)
+        return;
+    metrica_ = metrica;
+    lista_->doItemsLayout();
+    lista_->viewport()->update();
+}
 
 void DelegatoVersi::ImpostaNumeri(NumeriVersi numeri)
 {
@@ -114,11 +173,11 @@ QSize DelegatoVersi::sizeHint(const QStyleOptionViewItem& opzione, const QModelI
     initStyleOption(&opz, indice);
     const int larghezza = lista_->viewport()->width();
     const int disponibile = std::max(1, larghezza - InizioTesto(opz) - spazio);
-    const RigaNaturale& naturale = Naturale(indice.row(), opz.text, opz.font);
+    const RigaNaturale& naturale = Naturale(indice, opz);
     qreal testo = naturale.altezza;
     if (naturale.larghezza > disponibile) {
-        QTextLayout layout(opz.text, opz.font);
-        testo = Impagina(layout, disponibile, Rientro(QFontMetrics(opz.font)));
+        QTextLayout layout(naturale.layout->text(), opz.font);
+        testo = Impagina(layout, naturale, disponibile);
     }
     const bool segno = opz.features & QStyleOptionViewItem::HasDecoration;
     const int altezza =
@@ -131,7 +190,6 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
 {
     QStyleOptionViewItem opz(opzione);
     initStyleOption(&opz, indice);
-    const QString testo = opz.text;
     const QIcon icona = opz.icon;
     const int inizio = InizioTesto(opz);
     const QRect riga = opz.rect;
@@ -181,15 +239,34 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
     pittore->setPen(colore);
     const QPointF origine(riga.left() + inizio, alto);
     const int disponibile = std::max(1, riga.width() - inizio - spazio);
-    const RigaNaturale& naturale = Naturale(indice.row(), testo, opz.font);
+    const RigaNaturale& naturale = Naturale(indice, opz);
+    const auto posizioni = [&](const QTextLayout& layout) {
+        if (naturale.corrente)
+            DisegnaPosizioni(*pittore, layout, *naturale.metrico, origine, opz.font, colore);
+    };
     if (naturale.larghezza <= disponibile) {
         naturale.layout->draw(pittore, origine);
+        posizioni(*naturale.layout);
     } else {
-        QTextLayout layout(testo, opz.font);
-        Impagina(layout, disponibile, Rientro(misure));
+        QTextLayout layout(naturale.layout->text(), opz.font);
+        Impagina(layout, naturale, disponibile);
         layout.draw(pittore, origine);
+        posizioni(layout);
     }
     pittore->restore();
+}
+
+bool DelegatoVersi::helpEvent(QHelpEvent* evento, QAbstractItemView* vista,
+                              const QStyleOptionViewItem& opzione, const QModelIndex& indice)
+{
+    if (!metrica_ || evento->type() != QEvent::ToolTip || !indice.isValid())
+        return QStyledItemDelegate::helpEvent(evento, vista, opzione, indice);
+    const QString proprio = indice.data(Qt::ToolTipRole).toString();
+    const QString metrica = DescrizioneVerso(indice.data(Qt::DisplayRole).toString());
+    QToolTip::showText(evento->globalPos(),
+                       proprio.isEmpty() ? metrica : metrica + QStringLiteral("\n\n") + proprio,
+                       vista->viewport(), vista->visualRect(indice));
+    return true;
 }
 
 } // namespace orvanta::views

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
+#include "views/metrica_versi.h"
+
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,11 @@ public:
     NumeriVersi Numeri() const { return numeri_; }
     void ImpostaNumeri(NumeriVersi numeri);
 
+    // The verses with their metre marked, the current one with its positions under it;
+    // their tooltips add the verse's count, type and stresses.
+    bool Metrica() const { return metrica_; }
+    void ImpostaMetrica(bool metrica);
+
     // The margin of the numbers in the list's font: room for "136" and a gap; none without
     // numbers.
     int Margine(const QFont& font) const;
@@ -33,25 +40,39 @@ public:
     void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
                const QModelIndex& indice) const override;
     QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override;
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista,
+                   const QStyleOptionViewItem& opzione, const QModelIndex& indice) override;
 
 private:
     // A verse laid out on one line as long as it needs: its width tells, for any width of
     // the list, whether it fits, and when it fits it is drawn as it is, so that a resize or
     // a repaint shapes no verse again. Kept a row each, for the text and font it was made
     // with.
+    // With the metre shown, the layout is made from the marked verse, and the current
+    // verse leaves room under each line for its positions.
     struct RigaNaturale {
-        RigaNaturale(const QString& testo, const QFont& font);
+        RigaNaturale(const QString& testo, const QFont& font, bool metrica, bool corrente,
+                     const QColor& tenue);
         ~RigaNaturale();
         QString testo;
         QFont font;
+        bool metrica;
+        bool corrente;
+        QColor tenue;
+        std::unique_ptr<VersoMetrico> metrico;
         std::unique_ptr<QTextLayout> layout;
+        qreal interlinea;
         qreal larghezza;
         qreal altezza;
     };
-    const RigaNaturale& Naturale(int riga, const QString& testo, const QFont& font) const;
+    const RigaNaturale& Naturale(const QModelIndex& indice,
+                                 const QStyleOptionViewItem& opzione) const;
+    // A layout of the row's text wrapped in `larghezza`, with its marks and room.
+    qreal Impagina(QTextLayout& layout, const RigaNaturale& naturale, qreal larghezza) const;
 
     QListView* lista_;
     NumeriVersi numeri_ = NumeriVersi::OgniTerzo;
+    bool metrica_ = false;
     mutable std::vector<std::unique_ptr<RigaNaturale>> naturali_;
 };
 

@@ -101,6 +101,23 @@ TEST_F(ComandoStampa, StampaIlTestoInstallato)
               std::string::npos);
 }
 
+// --metrica marks the verses of the installed text, wherever it stands among the words.
+TEST_F(ComandoStampa, MetricaSegnaIVersiInstallati)
+{
+    fs::create_directories(ambiente_->Dati() / "orvanta");
+    ScriviFile(ambiente_->Dati() / "orvanta" / "orvanta.plq",
+               "\r\nmi ritrovai per una selva oscura,\r\nsecondo\r\n\r\n");
+    for (const char* argomenti : {"canto Inferno 1 --metrica", "--metrica versi Inferno 1 1 2"}) {
+        const EsitoComando e = Stampa(argomenti);
+        ASSERT_EQ(e.stato, 0) << e.errori;
+        EXPECT_NE(TestoPagine(cartella_ + "Inferno_1.pdf")
+                      .at(0)
+                      .find("mi ri·tro·vai per u·na sel·va‿o·scu·ra,"),
+                  std::string::npos)
+            << argomenti;
+    }
+}
+
 TEST_F(ComandoStampa, ConMenoOIlFileDove)
 {
     const std::string file = (ambiente_->Radice() / "il mio canto.pdf").string();
@@ -117,7 +134,7 @@ TEST_F(ComandoStampa, ErroriDUso)
          {"", "sonetto", "canto", "canto Inferno", "canto inferno 1", "canto Inferno 35",
           "canto Paradiso 34", "canto Inferno 1x", "versi Inferno 1 10 70", "versi Inferno 1 0 5",
           "versi Inferno 1 5 4", "versi Inferno 1 1 137", "biografia 9", "biografia -1",
-          "biografia 1 2", "numeri 1", "opera -o"}) {
+          "biografia 1 2", "numeri 1", "opera -o", "opera --metrica", "biografia 3 --metrica"}) {
         const EsitoComando e = Stampa(argomenti);
         EXPECT_EQ(e.stato, 2) << argomenti;
         EXPECT_EQ(e.uscita, "") << argomenti;
