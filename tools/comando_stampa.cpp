@@ -35,11 +35,12 @@ const char* const uso =
     "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri] [--metrica]\n"
     "  canto <Inferno|Purgatorio|Paradiso> <canto>\n"
     "  versi <libro> <canto> <primo verso> <ultimo verso>   (dal verso 1, al massimo 60 versi)\n"
-    "  (--metrica, per canto e versi: sillabe divise, sinalefi, dialefi, dieresi e accenti)\n"
     "  opera\n"
     "  biografia [<0..8>]   (0, tutte le sezioni)\n"
     "  numeri\n"
-    "  inferno | purgatorio | paradiso\n";
+    "  inferno | purgatorio | paradiso\n"
+    "Con --metrica, canto e versi hanno le sillabe divise, le sinalefi, le dialefi, le dieresi e "
+    "gli accenti.\n";
 
 // A usage error: its message goes to standard error with the usage, exit status 2.
 struct ErroreUso : std::runtime_error {

@@ -43,6 +43,7 @@ constexpr NomeAccessibile nomiAccessibili[] = {
     {"Shape11", "Cornice della terzina", nullptr},
     {"Label2", "Fondo della terzina", nullptr},
     {"List1", "Versi della terzina", nullptr},
+    {"AreaTerzina", "Terzina", "Le frecce la scorrono quando il testo ingrandito non ci sta"},
 };
 // clang-format on
 
@@ -150,7 +151,7 @@ Tip::Tip(Navigazione& navigazione, std::unique_ptr<core::GeneratoreCasuale> gene
                 [this, i] { Command1_Click(i); });
 
     NominaControlli(this, nomiAccessibili);
-    OrdineTabulazione({Check1, Va, Command1[0], Command1[1]});
+    OrdineTabulazione({AreaTerzina, Check1, Va, Command1[0], Command1[1]});
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(schermo->availableGeometry().center() - rect().center());

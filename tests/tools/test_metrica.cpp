@@ -36,7 +36,7 @@ TEST(ComandoMetrica, UsoSbagliato)
           CasoUso{"metrica 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli metrica"},
           CasoUso{"metrica --sillabe --statistiche", "uso: orvanta-cli metrica"},
           CasoUso{"metrica --statistiche Inferno", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica --cerca", "uso: orvanta-cli metrica"},
+          CasoUso{"metrica --cerca", "orvanta-cli: manca il valore di --cerca"},
           CasoUso{"metrica --cerca dialefe Inferno", "uso: orvanta-cli metrica"},
           CasoUso{"metrica --sillabe Inferno 1 2", "uso: orvanta-cli metrica"},
           CasoUso{"metrica --cerca sonetto", "orvanta-cli: non so cercare"},
