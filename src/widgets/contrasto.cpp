@@ -1,7 +1,6 @@
 // Contrast of text colours, measured as relative luminance.
 #include "widgets/contrasto.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <cmath>
@@ -32,9 +31,9 @@ double RapportoContrasto(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor LeggibileSu(const QColor& testo, const QColor& sfondo, double minimo)
+QColor LeggibileSu(const QColor& testo, const QColor& sfondo)
 {
-    if (RapportoContrasto(testo, sfondo) >= minimo)
+    if (RapportoContrasto(testo, sfondo) >= ContrastoMinimo)
         return testo;
     const QColor hsl = testo.toHsl();
     const bool scurire =
@@ -43,42 +42,10 @@ QColor LeggibileSu(const QColor& testo, const QColor& sfondo, double minimo)
         const double luce = scurire ? hsl.lightnessF() * (1 - passo / 100.0)
                                     : hsl.lightnessF() + (1 - hsl.lightnessF()) * passo / 100.0;
         const QColor prova = QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), luce).toRgb();
-        if (RapportoContrasto(prova, sfondo) >= minimo)
+        if (RapportoContrasto(prova, sfondo) >= ContrastoMinimo)
             return prova;
     }
     return NeroOBianco(sfondo);
-}
-
-QImage RicoloraPerFaccia(const QImage& immagine, const QColor& disegnatoSu, const QColor& faccia,
-                         const QList<QRgb>& intatti)
-{
-    if (NeroOBianco(faccia) == QColor(Qt::black))
-        return immagine;
-    QImage risultato = immagine.convertToFormat(QImage::Format_RGB32);
-    // A picture has few colours: each is worked out once.
-    QHash<QRgb, QRgb> fatti;
-    for (const QRgb colore : intatti)
-        fatti.insert(colore, colore);
-    for (int y = 0; y < risultato.height(); ++y) {
-        auto* riga = reinterpret_cast<QRgb*>(risultato.scanLine(y));
-        for (int x = 0; x < risultato.width(); ++x) {
-            const QRgb originale = riga[x];
-            const auto trovato = fatti.constFind(originale);
-            if (trovato != fatti.constEnd()) {
-                riga[x] = *trovato;
-                continue;
-            }
-            const QColor colore = QColor::fromRgb(originale);
-            const QColor hsl = colore.toHsl();
-            QColor specchio =
-                QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), 1 - hsl.lightnessF()).toRgb();
-            if (RapportoContrasto(colore, disegnatoSu) >= ContrastoDisegni)
-                specchio = LeggibileSu(specchio, faccia, ContrastoDisegni);
-            fatti.insert(originale, specchio.rgb());
-            riga[x] = specchio.rgb();
-        }
-    }
-    return risultato;
 }
 
 QColor NeroOBianco(const QColor& sfondo)

@@ -23,7 +23,6 @@
 #include "views/diagramma.h"
 #include "views/titolo_ombreggiato.h"
 #include "widgets/CStatusBar32x.h"
-#include "widgets/clsCoolbar.h"
 
 #include <memory>
 
@@ -231,55 +230,6 @@ private slots:
              {QPoint(0, 0), QPoint(splash.width() - 1, splash.height() / 2),
               QPoint(splash.width() / 2, splash.height() - 1), QPoint(0, splash.height() / 2)})
             QCOMPARE(immagine.pixelColor(p), QColor(Qt::black));
-    }
-
-    // The toolbar's pictures keep their lines in a dark theme: every pixel of a picture that
-    // stands out from the light face by 3 : 1 stands out as much from the dark one (before,
-    // the dark red and brown lines of two pictures faded to about 1.8 : 1).
-    void disegniDellaBarra()
-    {
-        const auto barra = [](const QString& tema) {
-            QApplication::setPalette(Tavolozza(tema));
-            auto coolbar = std::make_unique<orvanta::widgets::clsCoolbar>();
-            coolbar->Create(QImage(QStringLiteral(":/toolbar.png")),
-                            QImage(QStringLiteral(":/toolbar@2x.png")));
-            orvanta::app::AllestisciBarra(*coolbar);
-            coolbar->resize(800, coolbar->sizeHint().height());
-            QList<QRect> pulsanti;
-            for (int i = 1; i <= coolbar->ButtonCount(); ++i)
-                pulsanti.append(coolbar->ButtonRect(i));
-            return std::tuple{coolbar->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                              coolbar->palette().color(QPalette::Button), pulsanti};
-        };
-        const auto [chiara, facciaChiara, pulsanti] = barra("chiaro");
-        const auto [scura, facciaScura, pulsantiScuri] = barra("scuro");
-        SalvaSchermata(scura, "scuro-barra");
-        QCOMPARE(chiara.size(), scura.size());
-        QCOMPARE(pulsanti.size(), 11);
-        QCOMPARE(pulsantiScuri, pulsanti);
-        for (int i = 1; i <= 11; ++i) {
-            int linee = 0;
-            int sbiadite = 0;
-            double peggiore = 21;
-            const QRect pulsante = pulsanti[i - 1];
-            for (int y = pulsante.top(); y <= pulsante.bottom(); ++y)
-                for (int x = pulsante.left(); x <= pulsante.right(); ++x) {
-                    if (Contrasto(chiara.pixelColor(x, y), facciaChiara) < 3)
-                        continue;
-                    ++linee;
-                    const double c = Contrasto(scura.pixelColor(x, y), facciaScura);
-                    peggiore = std::min(peggiore, c);
-                    if (c < 3)
-                        ++sbiadite;
-                }
-            QVERIFY2(linee > 20, qPrintable(QString::number(i)));
-            QVERIFY2(sbiadite * 50 <= linee, qPrintable(QStringLiteral("button %1: %2 of %3 lines "
-                                                                       "under 3 : 1 (%4)")
-                                                            .arg(i)
-                                                            .arg(sbiadite)
-                                                            .arg(linee)
-                                                            .arg(peggiore, 0, 'f', 2)));
-        }
     }
 
     // The colours that mean something keep their hue in both themes: the blue of the poet
