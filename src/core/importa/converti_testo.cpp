@@ -70,14 +70,7 @@ void AggiungiVerso(std::string& testo, std::string_view verso, int numero)
         if (j == verso.size())
             break;
         i = j;
-        char32_t c = LeggiCarattere(verso, i);
-        // A C1 control in UTF-8 is a Windows-1252 byte converted as if it were ISO 8859-1
-        // (e-books have their quotes and apostrophes so): it stands for that byte's mark.
-        if (c >= 0x80 && c < 0xA0)
-            c = CarattereWindows1252(static_cast<unsigned char>(c));
-        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
-            throw ErroreImportazione(numero, "il verso contiene un carattere di controllo (" +
-                                                 CodiceUnicode(c) + ")");
+        const char32_t c = CarattereDelTesto(LeggiCarattere(verso, i), numero);
         if (c < 0x100) {
             testo += static_cast<char>(c);
             continue;
@@ -109,7 +102,19 @@ bool PaginaWeb(std::string_view byte)
            inizio.find("<body") != std::string::npos;
 }
 
-std::vector<Riga> Righe(std::string_view byte)
+} // namespace
+
+char32_t CarattereDelTesto(char32_t c, int numero)
+{
+    if (c >= 0x80 && c < 0xA0)
+        c = CarattereWindows1252(static_cast<unsigned char>(c));
+    if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+        throw ErroreImportazione(numero, "la riga contiene un carattere di controllo (" +
+                                             CodiceUnicode(c) + ")");
+    return c;
+}
+
+std::vector<Riga> RigheEdizione(std::string_view byte)
 {
     if (byte.starts_with("PK\x03\x04"))
         return RigheEpub(byte);
@@ -118,11 +123,9 @@ std::vector<Riga> Righe(std::string_view byte)
     return RigheTesto(byte);
 }
 
-} // namespace
-
 std::string ConvertiTesto(std::string_view byte, std::vector<Scarto>* scarti)
 {
-    Poema poema = TrovaCanti(Righe(byte));
+    Poema poema = TrovaCanti(RigheEdizione(byte));
     std::string testo = "\r\n";
     testo.reserve(byte.size());
     for (std::size_t c = 0; c < poema.canti.size(); ++c) {

@@ -61,16 +61,33 @@ std::vector<Riga> RigheEpub(std::string_view byte);
 struct CantoTrovato {
     std::vector<std::string> versi;
     std::vector<int> righe;
+    std::vector<int> strofe{}; // a second text's stanzas: where each starts, when two or more
 };
 
 struct Poema {
     std::vector<CantoTrovato> canti;
     std::vector<Scarto> scarti;
+    bool prosa = false; // a second text in prose: a line for each paragraph
 };
 
 // Finds the 100 cantos by the poem's structure. Throws ErroreImportazione, naming the
 // line, when the edition does not hold them.
 Poema TrovaCanti(const std::vector<Riga>& righe);
+
+// The cantos of a second text (a translation, another edition), found by their headings
+// alone, since its lines need neither rhyme nor keep the poem's counts: each the lines
+// after its heading up to a strong break, without notes, margin numbers and (in a text of
+// verse) prose summaries. Throws ErroreImportazione, naming the line, when the text has
+// no headings or they do not give 100 cantos in the three books.
+Poema TrovaCantiAFronte(const std::vector<Riga>& righe);
+
+// The lines of an edition's bytes, by what they are: an EPUB e-book, a web page, a text.
+std::vector<Riga> RigheEdizione(std::string_view byte);
+
+// A character of an edition's line (at line `numero`) as the text means it: a C1 control
+// stands for its Windows-1252 mark (e-books convert those bytes as if they were ISO
+// 8859-1). Throws ErroreImportazione for any other control character.
+char32_t CarattereDelTesto(char32_t c, int numero);
 
 // "il canto 5 dell'Inferno", "il canto 3 del Purgatorio" for the global index g.
 std::string NomeCanto(int g);

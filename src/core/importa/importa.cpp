@@ -28,34 +28,6 @@ std::string MegaByte(std::uintmax_t byte)
     return std::to_string(byte / (1024 * 1024)) + " MB";
 }
 
-std::string LeggiEdizione(const std::string& percorso)
-{
-    // One byte over the limit tells a file that grew while it was read.
-    auto byte = LeggiFileNormale(percorso, DimensioneMassimaEdizione + 1);
-    if (byte && byte->size() <= DimensioneMassimaEdizione)
-        return std::move(*byte);
-    if (byte)
-        throw ErroreImportazione(0, "il file è cresciuto oltre gli " +
-                                        MegaByte(DimensioneMassimaEdizione) +
-                                        " ammessi mentre veniva letto");
-    switch (errno) {
-    case EISDIR:
-        throw ErroreImportazione(0, "è una cartella, non un file");
-    case EINVAL:
-        throw ErroreImportazione(0, "non è un file normale (è una FIFO, un dispositivo o un "
-                                    "socket): si importa soltanto da un file");
-    case EFBIG: {
-        std::error_code ignora;
-        throw ErroreImportazione(0, "il file è di " +
-                                        MegaByte(std::filesystem::file_size(percorso, ignora)) +
-                                        ", più degli " + MegaByte(DimensioneMassimaEdizione) +
-                                        " ammessi: non è un'edizione del poema");
-    }
-    default:
-        throw std::system_error(errno, std::generic_category(), "impossibile leggere " + percorso);
-    }
-}
-
 // The cantos and verses per book of a text in the program's format: an empty line opens
 // each canto, and the text ends with two empty lines and a NUL line.
 void Conta(std::string_view testo, Importazione& importazione)
@@ -101,6 +73,34 @@ Importazione Converti(const std::string& percorso, std::string& testo)
 }
 
 } // namespace
+
+std::string LeggiEdizione(const std::string& percorso)
+{
+    // One byte over the limit tells a file that grew while it was read.
+    auto byte = LeggiFileNormale(percorso, DimensioneMassimaEdizione + 1);
+    if (byte && byte->size() <= DimensioneMassimaEdizione)
+        return std::move(*byte);
+    if (byte)
+        throw ErroreImportazione(0, "il file è cresciuto oltre gli " +
+                                        MegaByte(DimensioneMassimaEdizione) +
+                                        " ammessi mentre veniva letto");
+    switch (errno) {
+    case EISDIR:
+        throw ErroreImportazione(0, "è una cartella, non un file");
+    case EINVAL:
+        throw ErroreImportazione(0, "non è un file normale (è una FIFO, un dispositivo o un "
+                                    "socket): si importa soltanto da un file");
+    case EFBIG: {
+        std::error_code ignora;
+        throw ErroreImportazione(0, "il file è di " +
+                                        MegaByte(std::filesystem::file_size(percorso, ignora)) +
+                                        ", più degli " + MegaByte(DimensioneMassimaEdizione) +
+                                        " ammessi: non è un'edizione del poema");
+    }
+    default:
+        throw std::system_error(errno, std::generic_category(), "impossibile leggere " + percorso);
+    }
+}
 
 std::string PercorsoTestoPrecedente()
 {

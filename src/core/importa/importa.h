@@ -32,6 +32,12 @@ struct Scarto {
 // as a saved web page.
 inline constexpr std::size_t DimensioneMassimaEdizione = 8 * 1024 * 1024;
 
+// The bytes of an edition's file: a regular file of at most DimensioneMassimaEdizione
+// bytes, so that a FIFO, a device or a huge file is refused before anything waits or fills
+// memory. Throws ErroreImportazione saying what stands there instead, std::system_error
+// when it cannot be read.
+std::string LeggiEdizione(const std::string& percorso);
+
 // Converts the bytes of an edition into the program's poem format (ISO 8859-1, CR LF, an
 // empty line before each canto, two after the last, a NUL line). When `scarti` is given,
 // it receives what was left out (front matter, gaps between cantos, end matter).

@@ -253,20 +253,31 @@ struct Segmento {
     std::size_t gruppi = 0;            // runs of verse paragraphs with no strong break
     std::vector<int> versi{};          // the lines taken as the canto, if any
     int versiTotali = 0;
+    std::vector<std::size_t> strofe{}; // a second text's: where each paragraph taken starts
 };
 
-// Prose is made of lines longer than a verse; a note stands in square brackets.
-bool SonoVersi(const Paragrafo& p, const std::vector<RigaLetta>& lette)
+// A note stands in square brackets.
+bool Nota(const Paragrafo& p, const std::vector<RigaLetta>& lette)
 {
-    std::size_t lunghe = 0;
-    for (int i = p.righe.prima; i < p.righe.fine; ++i)
-        lunghe += lette[static_cast<std::size_t>(i)].lunga;
     const std::string_view primo = lette[static_cast<std::size_t>(p.righe.prima)].verso;
     std::string_view ultimo = lette[static_cast<std::size_t>(p.righe.fine - 1)].verso;
     while (!ultimo.empty() && (ultimo.back() == '.' || ultimo.back() == ';'))
         ultimo.remove_suffix(1);
-    const bool nota = primo.starts_with("[") && ultimo.ends_with("]");
-    return !nota && lunghe * 2 < p.righe.size();
+    return primo.starts_with("[") && ultimo.ends_with("]");
+}
+
+// Prose is made of lines longer than a verse.
+std::size_t RigheLunghe(const Paragrafo& p, const std::vector<RigaLetta>& lette)
+{
+    std::size_t lunghe = 0;
+    for (int i = p.righe.prima; i < p.righe.fine; ++i)
+        lunghe += lette[static_cast<std::size_t>(i)].lunga;
+    return lunghe;
+}
+
+bool SonoVersi(const Paragrafo& p, const std::vector<RigaLetta>& lette)
+{
+    return !Nota(p, lette) && RigheLunghe(p, lette) * 2 < p.righe.size();
 }
 
 // The largest number of empty lines that an edition puts inside its cantos (after every
@@ -453,6 +464,8 @@ struct Struttura {
     std::vector<RigaLetta> lette;
     std::vector<Paragrafo> paragrafi;
     std::vector<Segmento> segmenti;
+    int soglia = 0;               // the most empty lines the text puts inside its cantos
+    bool conIntestazioni = false; // segments open at canto headings
 };
 
 Struttura Dividi(const std::vector<Riga>& righe)
@@ -466,6 +479,8 @@ Struttura Dividi(const std::vector<Riga>& righe)
         conIntestazioni = conIntestazioni || st.lette.back().tipo == Tipo::Intestazione;
     }
     const int soglia = VuoteDentroICanti(st.lette);
+    st.soglia = soglia;
+    st.conIntestazioni = conIntestazioni;
 
     int vuote = 0, libro = -1;
     bool struttura = false, aperto = false;
@@ -529,10 +544,38 @@ Struttura Dividi(const std::vector<Riga>& righe)
         if (!conIntestazioni && !s.pezzi.empty())
             s.apertura = s.pezzi.front().prima;
     }
-    const bool rima = TestoInRima(st.segmenti, st.lette);
-    for (auto& s : st.segmenti)
-        ScegliVersi(s, st.lette, rima);
     return st;
+}
+
+// Whether a second text is prose: more of the lines of its cantos in paragraphs of long
+// lines than in paragraphs of verse.
+bool InProsa(const Struttura& st)
+{
+    std::size_t prosa = 0, versi = 0;
+    for (const auto& s : st.segmenti)
+        for (const int indice : s.paragrafi) {
+            const Paragrafo& p = st.paragrafi[static_cast<std::size_t>(indice)];
+            if (!Nota(p, st.lette))
+                (p.versi ? versi : prosa) += p.righe.size();
+        }
+    return prosa > versi;
+}
+
+// The lines of a second text's canto: its paragraphs from the first one that belongs to
+// the text (verse in a text of verse, any in prose; never a note) up to the next strong
+// break (more empty lines than the text puts inside a canto, a book's name), so that what
+// follows the last canto stays out. A summary in prose before the verses stays out too.
+void ScegliRighe(Segmento& s, const Struttura& st, bool prosa)
+{
+    for (const int indice : s.paragrafi) {
+        const Paragrafo& p = st.paragrafi[static_cast<std::size_t>(indice)];
+        if (!s.versi.empty() && (p.strutturaPrima || p.vuotePrima > st.soglia))
+            break;
+        if (Nota(p, st.lette) || (!prosa && !p.versi))
+            continue;
+        s.strofe.push_back(s.versi.size());
+        Aggiungi(s.versi, p.righe);
+    }
 }
 
 bool Compatibile(const Segmento& s, int g, bool numeri)
@@ -793,6 +836,42 @@ void ControllaTralasciati(const Struttura& st, const std::vector<const Segmento*
     }
 }
 
+// Chooses the 100 cantos among the segments that hold lines of the text, or refuses it.
+std::vector<const Segmento*> ScegliCanti(const std::vector<const Segmento*>& candidati,
+                                         const std::vector<Riga>& righe)
+{
+    std::vector<std::size_t> scelti;
+    if (candidati.size() <= SegmentiMassimi) {
+        scelti = Scegli(candidati, true);
+        if (scelti.empty())
+            scelti = Scegli(candidati, false);
+    }
+    if (scelti.empty())
+        Rifiuta(candidati, righe);
+    std::vector<const Segmento*> presi;
+    for (const std::size_t c : scelti)
+        presi.push_back(candidati[c]);
+    return presi;
+}
+
+// A canto of prose: a line for each paragraph, its lines joined by a blank.
+CantoTrovato Paragrafi(const Segmento& s, const std::vector<Riga>& righe)
+{
+    CantoTrovato canto;
+    for (std::size_t k = 0; k < s.strofe.size(); ++k) {
+        const std::size_t fine = k + 1 < s.strofe.size() ? s.strofe[k + 1] : s.versi.size();
+        std::string paragrafo;
+        for (std::size_t v = s.strofe[k]; v < fine; ++v) {
+            const std::string_view riga =
+                SenzaSpaziAgliEstremi(righe[static_cast<std::size_t>(s.versi[v])].testo);
+            paragrafo += (paragrafo.empty() ? "" : " ") + std::string(riga);
+        }
+        canto.versi.push_back(std::move(paragrafo));
+        canto.righe.push_back(righe[static_cast<std::size_t>(s.versi[s.strofe[k]])].numero);
+    }
+    return canto;
+}
+
 } // namespace
 
 std::string NomeCanto(int g)
@@ -805,30 +884,53 @@ Poema TrovaCanti(const std::vector<Riga>& tutte)
 {
     std::vector<Riga> copia;
     const std::vector<Riga>& righe = SenzaMarcatura(tutte, copia);
-    const Struttura st = Dividi(righe);
+    Struttura st = Dividi(righe);
     if (st.paragrafi.empty())
         throw ErroreImportazione(0, "il file non contiene versi");
+    const bool rima = TestoInRima(st.segmenti, st.lette);
+    for (auto& s : st.segmenti)
+        ScegliVersi(s, st.lette, rima);
     std::vector<const Segmento*> candidati;
     for (const auto& s : st.segmenti)
         if (!s.pezzi.empty())
             candidati.push_back(&s);
-    std::vector<std::size_t> scelti;
-    if (candidati.size() <= SegmentiMassimi) {
-        scelti = Scegli(candidati, true);
-        if (scelti.empty())
-            scelti = Scegli(candidati, false);
-    }
-    if (scelti.empty())
-        Rifiuta(candidati, righe);
+    const std::vector<const Segmento*> presi = ScegliCanti(candidati, righe);
 
     Poema poema;
-    std::vector<const Segmento*> presi;
-    for (const std::size_t c : scelti) {
-        presi.push_back(candidati[c]);
-        poema.canti.push_back(Canto(*candidati[c], st, righe));
-    }
+    for (const Segmento* s : presi)
+        poema.canti.push_back(Canto(*s, st, righe));
     TogliRientriDelleTerzine(poema.canti);
     ControllaTralasciati(st, presi, righe);
+    poema.scarti = Scarti(st, presi, righe);
+    return poema;
+}
+
+Poema TrovaCantiAFronte(const std::vector<Riga>& tutte)
+{
+    std::vector<Riga> copia;
+    const std::vector<Riga>& righe = SenzaMarcatura(tutte, copia);
+    Struttura st = Dividi(righe);
+    if (st.paragrafi.empty())
+        throw ErroreImportazione(0, "il file non contiene testo");
+    if (!st.conIntestazioni)
+        throw ErroreImportazione(0, "nessuna intestazione di canto (come \"Canto I\" o "
+                                    "\"Inferno - Canto I\"): un testo a fronte si divide nei "
+                                    "canti soltanto per le sue intestazioni");
+    Poema poema;
+    poema.prosa = InProsa(st);
+    std::vector<const Segmento*> candidati;
+    for (auto& s : st.segmenti) {
+        ScegliRighe(s, st, poema.prosa);
+        if (!s.versi.empty())
+            candidati.push_back(&s);
+    }
+    const std::vector<const Segmento*> presi = ScegliCanti(candidati, righe);
+    for (const Segmento* s : presi) {
+        poema.canti.push_back(poema.prosa ? Paragrafi(*s, righe) : Canto(*s, st, righe));
+        if (!poema.prosa && s->strofe.size() > 1)
+            for (const std::size_t inizio : s->strofe)
+                poema.canti.back().strofe.push_back(static_cast<int>(inizio));
+    }
     poema.scarti = Scarti(st, presi, righe);
     return poema;
 }
