@@ -74,17 +74,20 @@ TEST_P(Allineamento, ModoEBlocchiCopronoTuttoInOrdine)
     const Caso& caso = GetParam();
     const auto a = core::AllineaCanto(caso.versi, caso.righe, caso.strofe);
     EXPECT_EQ(a.modo, caso.modo);
-    if (!caso.blocchi.empty())
+    if (!caso.blocchi.empty()) {
         EXPECT_EQ(a.blocchi, caso.blocchi);
+    }
     int verso = 0, riga = 0;
     for (const auto& b : a.blocchi) {
         EXPECT_EQ(b.primoVerso, verso);
         EXPECT_EQ(b.primaRiga, riga);
         EXPECT_GT(b.versi, 0);
-        if (!caso.righe.empty())
+        if (!caso.righe.empty()) {
             EXPECT_GT(b.righe, 0) << "a block with no line beside its verses";
-        if (a.modo == ModoAllineamento::PerTerzina && &b != &a.blocchi.back())
+        }
+        if (a.modo == ModoAllineamento::PerTerzina && &b != &a.blocchi.back()) {
             EXPECT_EQ(b.primoVerso % 3, 0) << "a block that cuts a tercet";
+        }
         verso += b.versi;
         riga += b.righe;
     }

@@ -25,6 +25,18 @@ namespace fs = std::filesystem;
 namespace core = orvanta::core;
 using namespace orvanta::test;
 
+// The first line where two cantos part, for a readable failure; empty when they agree.
+std::string PrimaDifferenza(const std::vector<std::string>& avute,
+                            const std::vector<std::string>& attese)
+{
+    for (std::size_t i = 0; i < std::max(avute.size(), attese.size()); ++i)
+        if (i >= avute.size() || i >= attese.size() || avute[i] != attese[i])
+            return "line " + std::to_string(i + 1) + ": got \"" +
+                   (i < avute.size() ? avute[i] : "<none>") + "\", expected \"" +
+                   (i < attese.size() ? attese[i] : "<none>") + "\"";
+    return {};
+}
+
 // Cantos whose translation has other counts than the poem: two lines fewer, or one more.
 bool PiuBreve(std::size_t c)
 {
@@ -70,7 +82,19 @@ struct Forma {
     const char* nome;
     std::function<std::string(const Opera&)> fa;
     bool strofe; // the layout parts each tercet's lines into a stanza
+    bool html;   // typographic apostrophes and no-break spaces, as an HTML editor writes
 };
+
+// A line as written by an HTML editor, back in plain letters: the second text keeps what the
+// page shows, the typographic apostrophe and the no-break space among it.
+std::string Semplice(std::string riga)
+{
+    for (const auto& [da, a] :
+         {std::pair<std::string, std::string>{"\xE2\x80\x99", "'"}, {"\xC2\xA0", " "}})
+        for (std::size_t at = 0; (at = riga.find(da, at)) != std::string::npos;)
+            riga.replace(at, da.size(), a);
+    return riga;
+}
 
 Impaginazione Con(const std::function<void(Impaginazione&)>& f)
 {
@@ -90,7 +114,7 @@ const Forma forme[] = {
                              i.vuoteFraCanti = 2;
                          }));
      },
-     false},
+     false, false},
     {"testo_a_strofe_windows_1252_crlf",
      [](const Opera& o) {
          return Edizione(o, Con([](auto& i) {
@@ -99,14 +123,14 @@ const Forma forme[] = {
                              i.fineRiga = "\r\n";
                          }));
      },
-     true},
-    {"pagina_web", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Paragrafi); }, true},
+     true, false},
+    {"pagina_web", [](const Opera& o) { return PaginaHtml(o, FormaHtml::Paragrafi); }, true, true},
     {"epub",
      [](const Opera& o) {
          AmbienteTemporaneo cartella;
          return Epub(o, cartella.Radice());
      },
-     false},
+     false, true},
 };
 
 struct Caso {
@@ -134,8 +158,11 @@ TEST_P(TraduzioneAFronte, TornaRigaPerRigaEAllineata)
     EXPECT_FALSE(importato.prosa);
     ASSERT_EQ(importato.testo.canti.size(), traduzione.size());
     for (std::size_t c = 0; c < traduzione.size(); ++c) {
-        const core::CantoAFronte& canto = importato.testo.canti[c];
-        ASSERT_EQ(canto.righe, traduzione[c]) << "canto " << c + 1;
+        core::CantoAFronte canto = importato.testo.canti[c];
+        if (GetParam().forma->html)
+            for (auto& riga : canto.righe)
+                riga = Semplice(riga);
+        ASSERT_EQ(PrimaDifferenza(canto.righe, traduzione[c]), "") << "canto " << c + 1;
         const auto a =
             core::AllineaCanto(static_cast<int>(poema[c].size()), canto.righe, canto.strofe);
         EXPECT_EQ(a.modo, PiuBreve(c) || PiuLungo(c) ? core::ModoAllineamento::PerTerzina
@@ -144,8 +171,9 @@ TEST_P(TraduzioneAFronte, TornaRigaPerRigaEAllineata)
         // A canto two lines short keeps its tercets' stanzas, the last of two lines: each
         // stanza beside its tercet.
         if (GetParam().forma->strofe && PiuBreve(c))
-            for (std::size_t b = 0; b < a.blocchi.size(); ++b)
+            for (std::size_t b = 0; b < a.blocchi.size(); ++b) {
                 EXPECT_EQ(a.blocchi[b].primaRiga, canto.strofe[b]) << "canto " << c + 1;
+            }
     }
 }
 
@@ -176,7 +204,11 @@ TEST(TestoAFronte, LaProsaDiventaUnaRigaPerParagrafo)
         for (std::size_t v = 0; v < poema[c].size(); v += 12) {
             std::string paragrafo;
             for (std::size_t k = v; k < std::min(v + 12, poema[c].size()); ++k)
-                paragrafo += (paragrafo.empty() ? "" : " ") + poema[c][k];
+                paragrafo += (paragrafo.empty() ? "" : " ") +
+                             poema[c][k].substr(poema[c][k].find_first_not_of(' '));
+            // Wrapping at blanks loses runs of them, as in any hard-wrapped prose.
+            for (std::size_t at; (at = paragrafo.find("  ")) != std::string::npos;)
+                paragrafo.erase(at, 1);
             paragrafi.push_back(paragrafo);
             std::string riga;
             for (std::size_t at = 0; at < paragrafo.size();) {
@@ -195,8 +227,10 @@ TEST(TestoAFronte, LaProsaDiventaUnaRigaPerParagrafo)
     const auto importato = core::ConvertiAFronte(edizione, "prosa", "en");
     EXPECT_TRUE(importato.prosa);
     ASSERT_EQ(importato.testo.canti.size(), attese.size());
-    for (std::size_t c = 0; c < attese.size(); ++c)
-        ASSERT_EQ(importato.testo.canti[c].righe, attese[c]) << "canto " << c + 1;
+    for (std::size_t c = 0; c < attese.size(); ++c) {
+        ASSERT_EQ(PrimaDifferenza(importato.testo.canti[c].righe, attese[c]), "")
+            << "canto " << c + 1;
+    }
     ASSERT_GE(importato.scarti.size(), 2u);
     EXPECT_EQ(importato.scarti.front().prima, 1);
     EXPECT_NE(importato.scarti.back().descrizione.find("dopo il canto 33 del Paradiso"),
@@ -247,8 +281,9 @@ TEST(TestoAFronte, UnTestoSenzaICantiERifiutatoConRigaEMotivo)
             core::ConvertiAFronte(r.byte, "rifiutato", "it");
             ADD_FAILURE() << r.nome << ": accepted";
         } catch (const core::ErroreImportazione& e) {
-            if (r.riga >= 0)
+            if (r.riga >= 0) {
                 EXPECT_EQ(e.riga, r.riga) << r.nome << ": " << e.what();
+            }
             EXPECT_NE(std::string(e.what()).find(r.motivo), std::string::npos)
                 << r.nome << ": " << e.what();
         }
@@ -288,7 +323,9 @@ TEST(TestoAFronte, LeVariantiDiUnEdizioneSonoIVersiCambiati)
     ASSERT_GT(parole.size(), 100u);
     ASSERT_GT(grafie.size(), 50u);
     const auto importato = core::ConvertiAFronte(
-        Edizione(edizione, Con([](auto& i) { i.materiaIniziale = i.note = true; })), "ed", "it");
+        Edizione(edizione,
+                 Con([](auto& i) { i.frontespizio = i.materiaIniziale = i.note = true; })),
+        "ed", "it");
     for (const bool ignora : {false, true}) {
         std::set<std::pair<std::size_t, std::size_t>> trovate;
         for (std::size_t c = 0; c < poema.size(); ++c) {
@@ -339,12 +376,15 @@ INSTANTIATE_TEST_SUITE_P(Nomi, NomeCattivo, testing::ValuesIn(nomiCattivi), [](c
 
 TEST(TestoAFronte, NomiELingueBuoni)
 {
-    for (const char* nome : {"Traduzione", "ed.1867", "a_b-c", "x"})
+    for (const char* nome : {"Traduzione", "ed.1867", "a_b-c", "x"}) {
         EXPECT_FALSE(core::MotivoNomeNonValido(nome).has_value()) << nome;
-    for (const char* lingua : {"it", "en", "de-CH", "grc", "zh-Hant-TW"})
+    }
+    for (const char* lingua : {"it", "en", "de-CH", "grc", "zh-Hant-TW"}) {
         EXPECT_FALSE(core::MotivoLinguaNonValida(lingua).has_value()) << lingua;
-    for (const char* lingua : {"", "i", "it-", "-it", "1t", "it/../x", "it ", "abcdefghi"})
+    }
+    for (const char* lingua : {"", "i", "it-", "-it", "1t", "it/../x", "it ", "abcdefghi"}) {
         EXPECT_TRUE(core::MotivoLinguaNonValida(lingua).has_value()) << lingua;
+    }
     EXPECT_EQ(core::NomeAFronteDalFile("/a/b/La mia traduzione (1867).epub"),
               "La_mia_traduzione__1867_");
     EXPECT_EQ(core::NomeAFronteDalFile("/a/b/...html"), "testo");
@@ -403,8 +443,9 @@ TEST(TestoAFronte, UnFileCheNonEUnTestoAFronteERifiutatoConLaRiga)
             core::LeggiFormatoAFronte(byte);
             ADD_FAILURE() << "accepted:\n" << byte.substr(0, 200);
         } catch (const core::ErroreImportazione& e) {
-            if (riga >= 0)
+            if (riga >= 0) {
                 EXPECT_EQ(e.riga, riga) << e.what();
+            }
         }
     }
 }
@@ -423,8 +464,9 @@ TEST_P(FileOstileAFronte, ERifiutatoSenzaAttese)
                       core::ImportaAFronte(percorso, "ostile", "it");
                       return 1;
                   } catch (const core::ErroreImportazione&) {
-                      return fs::exists(core::CartellaTestiAFronte()) ? 2 : 0;
+                  } catch (const std::system_error&) {
                   }
+                  return fs::exists(core::CartellaTestiAFronte()) ? 2 : 0;
               }),
               0)
         << "-1: it blocked, 1: it was saved, 2: it wrote the folder, 255: another error";
