@@ -5,7 +5,7 @@
 #include "comandi.h"
 #include "core/studio/ricerca_opera.h"
 #include "core/studio/ricerca_testo.h"
-#include "core/testo/cantiche.h"
+#include "core/testo/citazioni.h"
 #include "core/testo/latin1.h"
 
 #include <string>
@@ -22,12 +22,7 @@ int ComandoCerca(int argc, char** argv)
     std::string uscita;
     const int colpi =
         CercaOccorrenze(a->file, a->testo, a->opzioni, [&](const core::Occorrenza& colpo) {
-            const core::Riferimento r = core::RiferimentoCanto(colpo.riga.canto);
-            uscita.append(core::Cantiche[static_cast<std::size_t>(r.libro)].nome) += ' ';
-            uscita.append(std::to_string(r.canto))
-                .append(" ")
-                .append(std::to_string(colpo.riga.verso))
-                .append(": ");
+            uscita.append(core::RiferimentoBreve(colpo.riga.canto, colpo.riga.verso)).append(": ");
             core::AggiungiDaLatin1(uscita, colpo.testo);
             uscita += '\n';
             Scrivi(uscita);

@@ -55,8 +55,8 @@ NoteSegnalibri::NoteSegnalibri(const core::ArchivioNote& archivio, std::string p
     auto* etichetta = new QLabel(QStringLiteral("&Filtro:"), this);
     Filtro = new QLineEdit(this);
     Filtro->setObjectName(QStringLiteral("Filtro"));
-    Filtro->setPlaceholderText(
-        QStringLiteral("Parole della nota, o un riferimento come Inf. V 100"));
+    Filtro->setPlaceholderText(QStringLiteral("Parole della nota, o un riferimento come %1")
+                                   .arg(QString::fromStdString(core::RiferimentoBreve(5, 100))));
     Filtro->setClearButtonEnabled(true);
     etichetta->setBuddy(Filtro);
     auto* riga = new QHBoxLayout;

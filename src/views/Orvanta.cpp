@@ -90,7 +90,8 @@ constexpr NomeAccessibile nomiAccessibili[] = {
 // clang-format on
 
 const QString suggerimentoVaiA = QStringLiteral(
-    "Un riferimento, come \u00ABInf. V 100\u00BB o \u00ABPd 33.145\u00BB, poi Invio");
+    "Un riferimento, come \u00ABInf. 5 100\u00BB, \u00ABInf. V 100\u00BB o \u00ABPd 33.145\u00BB, "
+    "poi Invio");
 
 // A read-only value beside its caption, in a sunken frame so that it reads as a value
 // and not as a caption.
@@ -244,7 +245,8 @@ void Orvanta::CostruisciControlli()
     grigliaRif->addWidget(Canti, 1, 1);
     VaiA = new QLineEdit(riferimenti);
     VaiA->setObjectName(QStringLiteral("VaiA"));
-    VaiA->setPlaceholderText(QStringLiteral("Inf. V 100"));
+    // A place as every list writes it.
+    VaiA->setPlaceholderText(QString::fromStdString(core::RiferimentoBreve(5, 100)));
     VaiA->setToolTip(suggerimentoVaiA);
     VaiA->setClearButtonEnabled(true);
     ErroreVaiA = VaiA->addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),

@@ -19,7 +19,7 @@
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
-#include "core/testo/numero_romano.h"
+#include "core/testo/citazioni.h"
 #include "views/accessibilita.h"
 #include "views/dialoghi.h"
 #include "views/impaginazione.h"
@@ -276,14 +276,12 @@ void Ricerca::ElencaTutti(const std::vector<int>& colpi)
             return voci[static_cast<std::size_t>(riga)].canto != canto;
         });
         const core::Riferimento r = core::RiferimentoCanto(canto);
-        const std::string_view libro = core::Cantiche[static_cast<std::size_t>(r.libro)].nome;
-        // A heading: shown, never selected nor opened.
-        auto* intestazione = new QListWidgetItem(
-            QStringLiteral("%1, Canto %2 \u2014 %3")
-                .arg(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())),
-                     QString::fromStdString(core::NumeroRomano(r.canto)),
-                     locale.toString(static_cast<int>(fine - inizio))),
-            ElencoTutti);
+        // A heading: shown, never selected nor opened; its canto as every list writes it.
+        auto* intestazione =
+            new QListWidgetItem(QStringLiteral("%1 \u2014 %2")
+                                    .arg(QString::fromStdString(core::RiferimentoBreve(canto)),
+                                         locale.toString(static_cast<int>(fine - inizio))),
+                                ElencoTutti);
         intestazione->setFlags(Qt::ItemIsEnabled);
         intestazione->setFont(grassetto);
         for (; inizio != fine; ++inizio) {

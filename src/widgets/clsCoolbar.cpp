@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "widgets/contrasto.h"
 #include "widgets/coolbar_accessibile.h"
 #include "widgets/frmToolTip.h"
 
@@ -464,6 +465,11 @@ void clsCoolbar::ApplySystemColours()
     for (QImage* striscia : {&picBMP, &picBMP2x}) {
         if (striscia->isNull())
             continue;
+        // The pictures are drawn on the light grey face: on a dark one their lines would
+        // fade into it. The three greys stay as they are, to be replaced below.
+        *striscia = RicoloraPerFaccia(
+            *striscia, QColor(192, 192, 192), colori.face,
+            {sostituzioni[0].first, sostituzioni[1].first, sostituzioni[2].first});
         for (const auto& [vecchio, nuovo] : sostituzioni) {
             QImage scratch(striscia->size(), QImage::Format_RGB32);
             scratch.fill(nuovo);

@@ -7,8 +7,10 @@
 #include "app/Principale.h"
 #include "support/gui/pixel.h"
 #include "widgets/clsCoolbar.h"
+#include "widgets/contrasto.h"
 #include "widgets/frmToolTip.h"
 
+#include <cstdlib>
 #include <memory>
 
 using namespace orvanta::widgets;
@@ -515,7 +517,17 @@ private slots:
             QCOMPARE(immagine.pixelColor(b + PostiGrigi[0]), faccia);
             QCOMPARE(immagine.pixelColor(b + PostiGrigi[1]), ombra);
             QCOMPARE(immagine.pixelColor(b + PostiGrigi[2]), luce);
-            QCOMPARE(immagine.pixel(b + QPoint(10, 10)), ColoreCella(1, 0));
+            // On a dark face a picture's colour keeps its hue, its lightness mirrored, and
+            // stands out from the face; on a light one it is drawn as it is.
+            const QColor disegno = immagine.pixelColor(b + QPoint(10, 10));
+            const QColor cella = QColor(ColoreCella(1, 0));
+            if (faccia.lightness() < 128) {
+                QVERIFY(std::abs(disegno.hslHue() - cella.hslHue()) <= 2);
+                QVERIFY(disegno.lightness() > cella.lightness());
+                QVERIFY(RapportoContrasto(disegno, faccia) >= ContrastoDisegni);
+            } else {
+                QCOMPARE(disegno, cella);
+            }
             QCOMPARE(immagine.pixelColor(barra->width() - 3, 0), ombra);
         };
         controlla(Faccia, Ombra, Luce);

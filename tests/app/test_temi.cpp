@@ -23,6 +23,7 @@
 #include "views/diagramma.h"
 #include "views/titolo_ombreggiato.h"
 #include "widgets/CStatusBar32x.h"
+#include "widgets/clsCoolbar.h"
 
 #include <memory>
 
@@ -230,6 +231,70 @@ private slots:
              {QPoint(0, 0), QPoint(splash.width() - 1, splash.height() / 2),
               QPoint(splash.width() / 2, splash.height() - 1), QPoint(0, splash.height() / 2)})
             QCOMPARE(immagine.pixelColor(p), QColor(Qt::black));
+    }
+
+    // The toolbar's pictures keep their lines in a dark theme: every pixel of a picture that
+    // stands out by 3 : 1 from the grey the strip is drawn on stands out as much from the
+    // dark face (the grey lines of Inferno and Purgatorio faded to about 1.8 : 1, and a
+    // recolouring that mirrored a grey onto one of the three greys the bar swaps for the
+    // desktop's lost the lines drawn in it to the face and the shadow). The light theme
+    // keeps the strip's own pixels, so its picture tells where the lines are; against its
+    // lighter face the smoothed edges would count as lines too. Only the pictures: the
+    // band of a button above its caption, where nothing else is drawn while no button is
+    // under the mouse or has the focus.
+    void disegniDellaBarra()
+    {
+        // The pictures' top margin in a button and their height, as AllestisciBarra sets it.
+        constexpr int altezzaDisegno = 4 + 25;
+        const QColor disegnatoSu(192, 192, 192);
+        const auto barra = [](const QString& tema) {
+            QApplication::setPalette(Tavolozza(tema));
+            auto coolbar = std::make_unique<orvanta::widgets::clsCoolbar>();
+            coolbar->Create(QImage(QStringLiteral(":/toolbar.png")),
+                            QImage(QStringLiteral(":/toolbar@2x.png")));
+            orvanta::app::AllestisciBarra(*coolbar);
+            coolbar->resize(800, coolbar->sizeHint().height());
+            QList<QRect> disegni;
+            for (int i = 1; i <= coolbar->ButtonCount(); ++i)
+                disegni.append(coolbar->ButtonRect(i));
+            for (QRect& d : disegni)
+                d.setHeight(altezzaDisegno);
+            return std::tuple{coolbar->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                              coolbar->palette().color(QPalette::Button), disegni};
+        };
+        const auto [chiara, facciaChiara, disegni] = barra("chiaro");
+        const auto [scura, facciaScura, disegniScuri] = barra("scuro");
+        SalvaSchermata(chiara, "chiaro-barra");
+        SalvaSchermata(scura, "scuro-barra");
+        QCOMPARE(chiara.size(), scura.size());
+        QCOMPARE(disegni.size(), 11);
+        QCOMPARE(disegniScuri, disegni);
+        for (int i = 1; i <= 11; ++i) {
+            int linee = 0;
+            QStringList sbiadite;
+            const QRect disegno = disegni[i - 1];
+            for (int y = disegno.top(); y <= disegno.bottom(); ++y)
+                for (int x = disegno.left(); x <= disegno.right(); ++x) {
+                    if (Contrasto(chiara.pixelColor(x, y), disegnatoSu) < 3)
+                        continue;
+                    ++linee;
+                    const double c = Contrasto(scura.pixelColor(x, y), facciaScura);
+                    if (c < 3)
+                        sbiadite.append(
+                            QStringLiteral("(%1, %2) %3 \u2192 %4, %5 : 1")
+                                .arg(x)
+                                .arg(y)
+                                .arg(chiara.pixelColor(x, y).name(), scura.pixelColor(x, y).name())
+                                .arg(c, 0, 'f', 2));
+                }
+            QVERIFY2(linee > 20, qPrintable(QString::number(i)));
+            QVERIFY2(sbiadite.isEmpty(),
+                     qPrintable(QStringLiteral("button %1: %2 of %3 lines under 3 : 1: %4")
+                                    .arg(i)
+                                    .arg(sbiadite.size())
+                                    .arg(linee)
+                                    .arg(sbiadite.mid(0, 8).join(QStringLiteral("; ")))));
+        }
     }
 
     // The colours that mean something keep their hue in both themes: the blue of the poet

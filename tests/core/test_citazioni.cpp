@@ -154,17 +154,47 @@ TEST(Citazione, IlVersoControllatoSulCanto)
     EXPECT_EQ(illeggibile.motivo, motivo);
 }
 
-// The short reference the study aids print reads back as the verse it names.
-TEST(Citazione, IlRiferimentoBreveSiRilegge)
+// The one way the lists write a place, verse or canto, and that it reads back as the place
+// it names, for every canto of the poem.
+struct CasoRiferimento {
+    int canto; // global index
+    std::optional<int> verso;
+    const char* testo;
+};
+
+class RiferimentoBreveSiRilegge : public testing::TestWithParam<CasoRiferimento> {};
+
+TEST_P(RiferimentoBreveSiRilegge, ComeLoScrivonoGliElenchi)
 {
-    EXPECT_EQ(RiferimentoBreve(1, 3), "Inf. 1 3");
-    EXPECT_EQ(RiferimentoBreve(67, 145), "Purg. 33 145");
-    EXPECT_EQ(RiferimentoBreve(68, 1), "Par. 1 1");
+    const CasoRiferimento& c = GetParam();
+    EXPECT_EQ(RiferimentoBreve(c.canto, c.verso), c.testo);
+    const Riferimento r = RiferimentoCanto(c.canto);
+    const LetturaCitazione l = LeggiCitazione(c.testo);
+    EXPECT_EQ(l.esito, EsitoCitazione::Valida) << l.motivo;
+    EXPECT_EQ(l.citazione, (Citazione{r.libro, r.canto, c.verso}));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Casi, RiferimentoBreveSiRilegge, testing::Values(
+    CasoRiferimento{1, 3, "Inf. 1 3"},
+    CasoRiferimento{1, std::nullopt, "Inf. 1"},
+    CasoRiferimento{34, 139, "Inf. 34 139"},
+    CasoRiferimento{35, std::nullopt, "Purg. 1"},
+    CasoRiferimento{67, 145, "Purg. 33 145"},
+    CasoRiferimento{68, 1, "Par. 1 1"},
+    CasoRiferimento{100, std::nullopt, "Par. 33"}),
+    [](const auto& info) { return orvanta::test::NomeCaso(info.param.testo) + "_" + std::to_string(info.index); });
+// clang-format on
+
+TEST(Citazione, OgniCantoSiRilegge)
+{
     for (int g = 1; g <= NumeroCanti; ++g) {
         const Riferimento r = RiferimentoCanto(g);
-        const LetturaCitazione l = LeggiCitazione(RiferimentoBreve(g, 115));
-        EXPECT_EQ(l.esito, EsitoCitazione::Valida) << g;
-        EXPECT_EQ(l.citazione, (Citazione{r.libro, r.canto, 115})) << g;
+        for (const std::optional<int> verso : {std::optional<int>(115), std::optional<int>()}) {
+            const LetturaCitazione l = LeggiCitazione(RiferimentoBreve(g, verso));
+            EXPECT_EQ(l.esito, EsitoCitazione::Valida) << g;
+            EXPECT_EQ(l.citazione, (Citazione{r.libro, r.canto, verso})) << g;
+        }
     }
 }
 

@@ -139,7 +139,7 @@ class Pacchetto(unittest.TestCase):
         ambiente = {"PATH": f"{self.radice}/usr/bin:/usr/bin:/bin", "HOME": str(self.casa),
                     "XDG_RUNTIME_DIR": str(self.casa)}
         ricerca = esegui("orvanta-cli", "cerca", "amor", env=ambiente)
-        self.assertRegex(ricerca.stdout, r"\A(Inferno|Purgatorio|Paradiso) \d+ \d+: .*\n(.*\n)*[1-9]\d* risultati\n\Z")
+        self.assertRegex(ricerca.stdout, r"\A(Inf|Purg|Par)\. \d+ \d+: .*\n(.*\n)*[1-9]\d* risultati\n\Z")
         uscita = self.casa / "canto.pdf"
         esegui("orvanta-cli", "stampa", "canto", "Paradiso", "33", "-o", str(uscita), env=ambiente)
         self.assertEqual(uscita.read_bytes()[:5], b"%PDF-")

@@ -117,7 +117,7 @@ def main():
             for r, tag, verso in lista:
                 for _ in colpi(r, parola, senza, intera):
                     libro, canto = riferimento(tag)
-                    attese.append(f"{LIBRI[libro]} {canto} {verso}: {r}")
+                    attese.append(f"{BREVI[libro]} {canto} {verso}: {r}")
                     per_libro[libro] += 1
             stato, uscita, _ = esegui("cerca", *opzioni, parola)
             conto = f"{len(attese)} " + ("risultato" if len(attese) == 1 else "risultati")

@@ -39,10 +39,11 @@ TEST(ComandoCerca, NessunRisultato)
 }
 
 // The lines expected for a text, worked out from the list itself: each occurrence in the
-// capitals of a verse is one line, with the book and canto of its tag and its verse number.
+// capitals of a verse is one line, with the book's short name and the canto of its tag and
+// its verse number, as every list of the program writes a place.
 std::string Attesa(const std::vector<orvanta::core::VoceOpera>& lista, const std::string& testo)
 {
-    static const char* const libri[] = {"Inferno", "Purgatorio", "Paradiso"};
+    static const char* const libri[] = {"Inf.", "Purg.", "Par."};
     const std::string cercato = orvanta::core::Maiuscole(testo);
     std::string attesa;
     int n = 0;
@@ -86,7 +87,7 @@ TEST_P(CercaNelTesto, UnaRigaPerOgniColpoEIlTotale)
     // The first and the last verse are among the hits of their own words.
     const EsitoComando e = EseguiCli(ambiente, "cerca " + ParolaShell(primo));
     EXPECT_EQ(EseguiCli(ambiente, "cerca " + ParolaShell(ultimo)).stato, 0);
-    EXPECT_TRUE(e.uscita.starts_with("Inferno 1 1: " + lista->front().testo + "\n")) << e.uscita;
+    EXPECT_TRUE(e.uscita.starts_with("Inf. 1 1: " + lista->front().testo + "\n")) << e.uscita;
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, CercaNelTesto, testing::Values("incorporato", "riferimento"),

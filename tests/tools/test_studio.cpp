@@ -3,6 +3,7 @@
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/rime.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/citazioni.h"
 #include "core/testo/latin1.h"
 #include "core/testo/testo_poema.h"
 #include "support/ambiente_temporaneo.h"
@@ -108,13 +109,10 @@ TEST_P(SuOgniTesto, CercaConLeOpzioni)
         std::string attesa;
         const auto colpi = orvanta::core::CercaTuttiOpera(lista_, parola, opzioni);
         for (const int i : colpi) {
-            const auto r =
-                orvanta::core::RiferimentoCanto(lista_[static_cast<std::size_t>(i)].canto);
-            attesa += std::string(Cantiche[static_cast<std::size_t>(r.libro)].nome) + " " +
-                      std::to_string(r.canto) + " " +
-                      std::to_string(
-                          orvanta::core::NumeroVersoOpera(lista_, static_cast<std::size_t>(i))) +
-                      ": " + lista_[static_cast<std::size_t>(i)].testo + "\n";
+            const auto riga = static_cast<std::size_t>(i);
+            attesa += orvanta::core::RiferimentoBreve(
+                          lista_[riga].canto, orvanta::core::NumeroVersoOpera(lista_, riga)) +
+                      ": " + lista_[riga].testo + "\n";
         }
         if (colpi.empty())
             attesa = orvanta::core::Maiuscole(parola) + " non trovato!\n";
@@ -144,12 +142,13 @@ TEST_P(SuOgniTesto, ConcordanzaAllineataEContata)
     std::set<std::size_t> colonne; // where the word stands on every line so far
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& riga = righe[i];
-        // The reference, then the word (in any case) at its column; columns count characters.
-        std::string libro = colpi[i].substr(0, colpi[i].find(' '));
-        const int l = orvanta::core::LibroDaNome(libro);
-        ++perLibro[static_cast<std::size_t>(l)];
-        const std::string breve[] = {"Inf. ", "Purg. ", "Par. "};
-        EXPECT_TRUE(riga.starts_with(breve[l])) << riga;
+        // The reference, written as cerca writes it for the same hit, then the word (in any
+        // case) at its column; columns count characters.
+        const std::string riferimento = colpi[i].substr(0, colpi[i].find(':'));
+        const orvanta::core::LetturaCitazione letto = orvanta::core::LeggiCitazione(riferimento);
+        ASSERT_EQ(letto.esito, orvanta::core::EsitoCitazione::Valida) << colpi[i];
+        ++perLibro[static_cast<std::size_t>(letto.citazione.libro)];
+        EXPECT_TRUE(riga.starts_with(riferimento + " ")) << riga;
         const std::string maiuscola = orvanta::core::Maiuscole(riga);
         std::set<std::size_t> qui;
         for (std::size_t at = maiuscola.find(parola, 14); at != std::string::npos;

@@ -605,7 +605,7 @@ private slots:
         ApriCanto(vista, 1, 2);
         List1->item(3)->setSelected(true);
         const QSet<int> prima = Selezionate(List1);
-        QCOMPARE(VaiA->placeholderText(), "Inf. V 100");
+        QCOMPARE(VaiA->placeholderText(), "Inf. 5 100");
         const QString suggerimento = VaiA->toolTip();
         QTest::keyClicks(VaiA, citazione);
         QTest::keyClick(VaiA, Qt::Key_Return);

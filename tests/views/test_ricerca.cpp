@@ -13,7 +13,6 @@
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
-#include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
 #include "support/gui/controlli.h"
 #include "support/gui/navigazione_registrata.h"
@@ -470,9 +469,10 @@ private slots:
         QCOMPARE(nav.salti.size(), std::size_t{2});
     }
 
-    // The list of "Tutti", hidden until then: a heading per canto with the canto's count,
-    // then its hits with their verse numbers. A hit opens its verse by double click and by
-    // Enter; a heading is never selected and opens nothing. A new "&Cerca" hides the list.
+    // The list of "Tutti", hidden until then: a heading per canto ("Inf. 1", as every list
+    // writes a canto) with the canto's count, then its hits with their verse numbers. A hit
+    // opens its verse by double click and by Enter; a heading is never selected and opens
+    // nothing. A new "&Cerca" hides the list.
     void elencoDiTutti()
     {
         QVERIFY(PreparaTesto("incorporato"));
@@ -489,10 +489,9 @@ private slots:
                 const auto nelCanto = std::count_if(c, colpi.end(), [&](int r) {
                     return lista[static_cast<std::size_t>(r)].canto == lista[riga].canto;
                 });
-                attese.append(
-                    QStringLiteral("%1, Canto %2 \u2014 %3")
-                        .arg(campi[0], QString::fromStdString(NumeroRomano(campi[1].toInt())))
-                        .arg(nelCanto));
+                attese.append(QStringLiteral("%1. %2 \u2014 %3")
+                                  .arg(campi[0].left(campi[0] == "Purgatorio" ? 4 : 3), campi[1])
+                                  .arg(nelCanto));
                 righe.push_back(-1);
             }
             attese.append(campi[2].rightJustified(3, QChar(0x2007)) + "  " +

@@ -220,11 +220,14 @@ void VerificaVerso(LetturaCitazione& lettura, int versiNelCanto)
                      std::to_string(*c.verso) + " non esiste";
 }
 
-std::string RiferimentoBreve(int g, int verso)
+std::string RiferimentoBreve(int g, std::optional<int> verso)
 {
     const Riferimento r = RiferimentoCanto(g);
-    return std::string(nomi[static_cast<std::size_t>(r.libro)].breve) + " " +
-           std::to_string(r.canto) + " " + std::to_string(verso);
+    std::string riferimento =
+        std::string(nomi[static_cast<std::size_t>(r.libro)].breve) + " " + std::to_string(r.canto);
+    if (verso)
+        riferimento += " " + std::to_string(*verso);
+    return riferimento;
 }
 
 } // namespace orvanta::core

@@ -1,6 +1,6 @@
 // Citations of a verse as readers write them ("Inf. V 100", "Inferno 5, 100", "Pd 33.145"),
 // read into book, canto and verse, telling a citation that does not read apart from one
-// that names no verse of the poem; and the short reference the study aids print.
+// that names no verse of the poem; and the one way the program writes a place of the poem.
 #pragma once
 
 #include <optional>
@@ -40,7 +40,10 @@ LetturaCitazione LeggiCitazione(std::string_view testo);
 // in use (the poem texts differ from edition to edition).
 void VerificaVerso(LetturaCitazione& lettura, int versiNelCanto);
 
-// "Inf. 1 3": the short name of the book of canto g, the canto within the book and the verse.
-std::string RiferimentoBreve(int g, int verso);
+// The one way every list of the program and of the companion writes a place of the poem,
+// which LeggiCitazione reads back: the short name of the book of canto g, the canto within
+// the book in decimal, as the reader's canto list numbers it, and the verse ("Inf. 1 3");
+// the canto alone without one ("Inf. 1").
+std::string RiferimentoBreve(int g, std::optional<int> verso = std::nullopt);
 
 } // namespace orvanta::core
