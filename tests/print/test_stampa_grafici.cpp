@@ -6,7 +6,9 @@
 #include "print/grafici_svg.h"
 #include "stampa_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -147,8 +149,9 @@ TEST_F(StampaGrafici, SvgLettoDaPythonEDisegnatoDaImageMagick)
         }
     }
     EXPECT_EQ(dimensioni, "dimensioni 900 2100");
-    // 3 + 3 + 4 + 4 groups of three bars, and a hundred cantos.
-    EXPECT_EQ(barre.size(), 14u * 3 + 100);
+    // 3 + 3 + 4 + 3 groups (three patterns, none left for "altri") of three bars, and a
+    // hundred cantos.
+    EXPECT_EQ(barre.size(), 13u * 3 + 100);
     for (const char* atteso : {"Tipi di endecasillabo", "a maiore", "2.501", "Figure metriche",
                                "sineresi", "Inferno: 12", "Schemi di accenti"})
         EXPECT_NE(std::ranges::find(testi, std::string(atteso)), testi.end()) << atteso;
