@@ -41,6 +41,11 @@ void DisegnaGrafico(clsPDFCreator& pdf, const orvanta::core::Grafico& grafico, f
     const auto x = [](double punti) { return Sinistra + static_cast<float>(punti * CmPerPunto); };
     const auto y = [alto](double punti) { return alto + static_cast<float>(punti * CmPerPunto); };
     const auto cm = [](double punti) { return static_cast<float>(punti * CmPerPunto); };
+    // The scale's lines light and behind the bars, the base line dark.
+    pdf.SetLineStyle(0.02f, -1, -1, 0, 0, 0);
+    pdf.SetColorLine("#B0B0B0");
+    for (const auto& l : d.linee)
+        pdf.DrawLine(x(l.x1), y(l.y1), x(l.x2), y(l.y2));
     for (const auto& b : d.barre) {
         pdf.SetColorFill(
             Esadecimale(orvanta::core::ColoriSerie[static_cast<std::size_t>(b.serie)]));
@@ -51,11 +56,6 @@ void DisegnaGrafico(clsPDFCreator& pdf, const orvanta::core::Grafico& grafico, f
             Esadecimale(orvanta::core::ColoriSerie[static_cast<std::size_t>(q.serie)]));
         pdf.DrawRect(x(q.x), y(q.y), cm(q.lato), cm(q.lato), PathPaint::Fill);
     }
-    // The scale's lines light, the base line dark.
-    pdf.SetLineStyle(0.02f, -1, -1, 0, 0, 0);
-    pdf.SetColorLine("#B0B0B0");
-    for (const auto& l : d.linee)
-        pdf.DrawLine(x(l.x1), y(l.y1), x(l.x2), y(l.y2));
     pdf.SetColorLine("#000000");
     pdf.DrawLine(x(d.base.x1), y(d.base.y1), x(d.base.x2), y(d.base.y2));
     pdf.SetColorFill("#000000");

@@ -144,6 +144,8 @@ void Ricerca::CostruisciControlli()
     elenchi->addWidget(List1);
     elenchi->addWidget(ElencoTutti);
     elenchi->addWidget(Distribuzione);
+    // The poem's list keeps the larger part when the hits and their chart appear.
+    elenchi->setStretchFactor(0, 2);
     corpo->addWidget(elenchi, 1);
 
     auto* destra = new QVBoxLayout;

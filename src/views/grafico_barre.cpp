@@ -48,7 +48,7 @@ core::DisegnoGrafico GraficoBarre::Disegno() const
 
 QSize GraficoBarre::sizeHint() const
 {
-    return {720, 360};
+    return {720, 280};
 }
 
 QSize GraficoBarre::minimumSizeHint() const
@@ -60,17 +60,18 @@ void GraficoBarre::paintEvent(QPaintEvent*)
 {
     const core::DisegnoGrafico d = Disegno();
     QPainter pittore(this);
-    for (const core::BarraDisegnata& b : d.barre)
-        pittore.fillRect(QRectF(b.x, b.y, b.larghezza, b.altezza), ColoreSerie(b.serie));
-    for (const core::QuadratoDisegnato& q : d.quadrati)
-        pittore.fillRect(QRectF(q.x, q.y, q.lato, q.lato), ColoreSerie(q.serie));
     // The scale's lines halfway between the text and the background: seen, never in the way.
     const QColor testo = palette().color(QPalette::Text);
     const QColor sfondo = Sfondo();
     pittore.setPen(QColor((testo.red() + sfondo.red()) / 2, (testo.green() + sfondo.green()) / 2,
                           (testo.blue() + sfondo.blue()) / 2));
+    // The scale behind the bars, as the SVG and the PDF draw it.
     for (const core::LineaDisegnata& l : d.linee)
         pittore.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
+    for (const core::BarraDisegnata& b : d.barre)
+        pittore.fillRect(QRectF(b.x, b.y, b.larghezza, b.altezza), ColoreSerie(b.serie));
+    for (const core::QuadratoDisegnato& q : d.quadrati)
+        pittore.fillRect(QRectF(q.x, q.y, q.lato, q.lato), ColoreSerie(q.serie));
     pittore.setPen(testo);
     pittore.drawLine(QLineF(d.base.x1, d.base.y1, d.base.x2, d.base.y2));
     for (const core::TestoDisegnato& t : d.testi) {

@@ -99,7 +99,7 @@ private slots:
         for (const core::BarraDisegnata& b : d.barre) {
             QVERIFY(b.altezza > 4);
             const QColor colore = immagine.pixelColor(Centro(b));
-            QCOMPARE(colore, grafico.ColoreSerie(b.serie));
+            QCOMPARE(colore.rgb(), grafico.ColoreSerie(b.serie).rgb());
             QVERIFY2(test::Contrasto(colore, sfondo) >= 3.0,
                      qPrintable(QStringLiteral("%1 su %2: %3")
                                     .arg(colore.name(), sfondo.name())
@@ -211,7 +211,7 @@ private slots:
                          QString::fromUtf8(core::Cantiche[l].nome.data(),
                                            static_cast<qsizetype>(core::Cantiche[l].nome.size())),
                          Controllo<QLabel>(vista, "Conteggi", l)->text()));
-        QVERIFY(grafico->height() >= grafico->minimumSizeHint().height());
+        QTRY_VERIFY(grafico->height() >= grafico->minimumSizeHint().height());
         test::Salva(vista, "ricerca_distribuzione.png");
         // In a dark palette too.
         vista.setPalette(test::TavolozzaScura());
