@@ -138,6 +138,9 @@ void Ricerca::CostruisciControlli()
     });
     Distribuzione = new GraficoBarre(this);
     Distribuzione->setObjectName(QStringLiteral("Distribuzione"));
+    // In the view's own small size the chart gives way to the lists, still readable; a
+    // larger window, or the splitter, gives it more.
+    Distribuzione->setMinimumSize(240, 150);
     Distribuzione->hide();
     auto* elenchi = new QSplitter(Qt::Vertical, this);
     elenchi->setChildrenCollapsible(false);

@@ -16,6 +16,8 @@ GraficoBarre::GraficoBarre(QWidget* genitore) : QWidget(genitore)
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // A name for a screen reader before there is a chart to take the title from.
+    setAccessibleName(QStringLiteral("Grafico"));
 }
 
 void GraficoBarre::Imposta(core::Grafico grafico)
