@@ -42,9 +42,10 @@ std::optional<Argomenti> LeggiArgomenti(int argc, char** argv,
 }
 
 std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso,
-                                             int& uscita)
+                                             int& uscita,
+                                             std::initializer_list<std::string_view> conValore)
 {
-    const auto a = LeggiArgomenti(argc, argv, {"--senza-accenti", "--parola"});
+    auto a = LeggiArgomenti(argc, argv, {"--senza-accenti", "--parola"}, conValore);
     uscita = 2;
     if (!a || a->parole.size() != 1 || a->parole[0].empty()) {
         std::cerr << uso;
@@ -54,8 +55,10 @@ std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_
     auto file = TestoDelPoema();
     if (!file)
         return std::nullopt;
-    return ComandoRicerca{
-        a->parole[0], {a->Ha("--senza-accenti"), a->Ha("--parola")}, std::move(*file)};
+    const core::OpzioniRicerca opzioni{a->Ha("--senza-accenti"), a->Ha("--parola")};
+    a->opzioni.erase("--senza-accenti");
+    a->opzioni.erase("--parola");
+    return ComandoRicerca{a->parole[0], opzioni, std::move(*file), std::move(a->opzioni)};
 }
 
 std::string Conteggio(long n, std::string_view singolare, std::string_view plurale)

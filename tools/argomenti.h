@@ -32,16 +32,19 @@ std::optional<Argomenti> LeggiArgomenti(int argc, char** argv,
                                         std::initializer_list<std::string_view> conValore = {});
 
 // What a search command needs: its one text and the options --senza-accenti and --parola
-// (in any place), and a reader of the poem text in use. No value when either is wanting,
+// (in any place), those of `conValore` the command takes besides with their values, and a
+// reader of the poem text in use. No value when either is wanting,
 // with the reason (`uso` for wrong arguments) on standard error and the exit status in
 // `uscita`: 2 for wrong arguments, 1 for no text.
 struct ComandoRicerca {
     std::string testo;
     core::OpzioniRicerca opzioni;
     core::LettoreRighe file;
+    std::map<std::string, std::string> altre; // the options of `conValore` given
 };
-std::optional<ComandoRicerca> PreparaRicerca(int argc, char** argv, std::string_view uso,
-                                             int& uscita);
+std::optional<ComandoRicerca>
+PreparaRicerca(int argc, char** argv, std::string_view uso, int& uscita,
+               std::initializer_list<std::string_view> conValore = {});
 
 // "1 risultato", "3 risultati": a count with its noun in the number the count asks.
 std::string Conteggio(long n, std::string_view singolare, std::string_view plurale);

@@ -33,7 +33,8 @@ const Comando comandi[] = {
      "scrive la stampa in PDF (orvanta-cli stampa per l'elenco)",
      orvanta::cli::ComandoStampa, true},
     {"concordanza", "concordanza [--senza-accenti] [--parola] PAROLA",
-     "ogni occorrenza nel suo contesto, con i conteggi per cantica",
+     "ogni occorrenza nel suo contesto, con i conteggi per cantica; --grafico FILE li "
+     "disegna per canto (SVG o PDF)",
      orvanta::cli::ComandoConcordanza},
     {"frequenze", "frequenze [--primi N]", "le forme delle parole per frequenza",
      orvanta::cli::ComandoFrequenze},
@@ -42,8 +43,8 @@ const Comando comandi[] = {
      "il verso citato (per esempio \"Inf. V 100\"), e accanto il testo a fronte NOME",
      orvanta::cli::ComandoVerso},
     {"metrica", "metrica [OPZIONE] RIF",
-     "la metrica dei versi: sillabe, figure, accenti; --sillabe, --statistiche, --cerca "
-     "CHIAVE (orvanta-cli metrica per l'uso)",
+     "la metrica dei versi: sillabe, figure, accenti; --sillabe, --statistiche [--grafico "
+     "FILE], --cerca CHIAVE (orvanta-cli metrica per l'uso)",
      orvanta::cli::ComandoMetrica},
     {"affianca", "affianca FILE [--nome NOME] [--lingua CODICE]",
      "mette a fronte del poema una traduzione o un'altra edizione; --elenco, --rimuovi NOME "

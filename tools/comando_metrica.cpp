@@ -1,20 +1,23 @@
 // orvanta-cli metrica: the metre of the verses. One verse in detail (its syllables numbered,
 // the figures, the stresses, the type and the ending); the syllables of a verse, a canto, a
-// book or the whole poem one line each; the counts per book; the verses with a figure, a
+// book or the whole poem one line each; the counts per book, and their charts as an SVG or
+// PDF file; the verses with a figure, a
 // type, an ending or a pattern of stresses. The scansion reads the poem's own bytes; only
 // the lines printed are converted to UTF-8.
 #include "argomenti.h"
 #include "comandi.h"
 #include "core/metrica/metrica.h"
+#include "core/studio/statistiche_metriche.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/citazioni.h"
 #include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
+#include "grafico_file.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ namespace {
 const char* const uso =
     "uso: orvanta-cli metrica RIFERIMENTO\n"
     "     orvanta-cli metrica --sillabe [RIFERIMENTO | LIBRO [CANTO]]\n"
-    "     orvanta-cli metrica --statistiche\n"
+    "     orvanta-cli metrica --statistiche [--grafico FILE.svg|FILE.pdf]\n"
     "     orvanta-cli metrica --cerca FIGURA|TIPO|USCITA|SCHEMA   (per esempio dialefe, "
     "a-maiore, tronca, irregolare, 4-8-10)\n";
 
@@ -132,66 +135,51 @@ int Sillabe(const std::vector<std::string>& parole)
     return scritti == 0 ? 1 : 0;
 }
 
-int Statistiche()
+// The counts per book, and with a file their charts.
+int Statistiche(const std::optional<std::string>& grafico)
 {
-    struct Conti {
-        int versi = 0, irregolari = 0;
-        std::array<int, 3> tipi{}, uscite{};
-        std::array<int, 4> figure{};
-        std::map<std::string, int> schemi;
-    };
-    std::array<Conti, 3> libri;
-    core::Scansione s;
-    const bool letto = PerOgniVerso(1, core::NumeroCanti, [&](int g, int, std::string_view v) {
-        Conti& c = libri[static_cast<std::size_t>(core::RiferimentoCanto(g).libro)];
-        core::Scandisci(v, s);
-        ++c.versi;
-        c.irregolari += s.regolare ? 0 : 1;
-        if (s.regolare) {
-            ++c.tipi[static_cast<std::size_t>(s.tipo)];
-            ++c.uscite[static_cast<std::size_t>(s.uscita)];
-            ++c.schemi[core::SchemaAccenti(s)];
-        }
-        for (const core::FiguraMetrica& f : s.figure)
-            ++c.figure[static_cast<std::size_t>(f.figura)];
-    });
-    if (!letto)
+    std::optional<FormatoGrafico> formato;
+    if (grafico && !(formato = FormatoDelGrafico(*grafico)))
+        return 2;
+    auto file = TestoDelPoema();
+    if (!file)
         return 1;
+    const core::StatisticheMetriche libri = core::ContaMetrica(*file);
     std::string uscita;
     for (std::size_t l = 0; l < libri.size(); ++l) {
-        const Conti& c = libri[l];
+        const core::ContiMetrici& c = libri[l];
         uscita.append(core::Cantiche[l].nome)
             .append(": ")
             .append(std::to_string(c.versi))
             .append(" versi, ")
             .append(std::to_string(c.irregolari))
             .append(" irregolari\n  tipo:");
-        for (const auto t : {core::TipoVerso::AMaiore, core::TipoVerso::AMinore})
+        for (const auto t : core::TipiElencati)
             uscita.append(" ")
                 .append(core::NomeTipo(t))
                 .append(" ")
                 .append(std::to_string(c.tipi[static_cast<std::size_t>(t)]));
         uscita += "\n  uscita:";
-        for (const auto u : {core::Uscita::Piana, core::Uscita::Tronca, core::Uscita::Sdrucciola})
+        for (const auto u : core::UsciteElencate)
             uscita.append(" ")
                 .append(core::NomeUscita(u))
                 .append(" ")
                 .append(std::to_string(c.uscite[static_cast<std::size_t>(u)]));
         uscita += "\n  figure:";
-        for (const auto f : {core::Figura::Sinalefe, core::Figura::Dialefe, core::Figura::Dieresi,
-                             core::Figura::Sineresi})
+        for (const auto f : core::FigureElencate)
             uscita.append(" ")
                 .append(core::NomeFigura(f))
                 .append(" ")
                 .append(std::to_string(c.figure[static_cast<std::size_t>(f)]));
         uscita += "\n  schemi di accenti:\n";
-        std::vector<std::pair<std::string, int>> schemi(c.schemi.begin(), c.schemi.end());
-        std::ranges::stable_sort(schemi, std::greater{}, &std::pair<std::string, int>::second);
-        for (const auto& [schema, n] : schemi)
+        for (const auto& [schema, n] : core::SchemiOrdinati(c))
             uscita.append("    ").append(schema).append(" ").append(std::to_string(n)) += '\n';
     }
     Scrivi(uscita, true);
-    return 0;
+    if (!grafico)
+        return 0;
+    const std::vector<core::Grafico> grafici = core::GraficiMetrica(libri);
+    return ScriviGrafici(*grafico, *formato, "La metrica per cantica", grafici);
 }
 
 // What --cerca looks for: a figure, a type ("a-maiore"), an ending, "irregolare" or a
@@ -212,11 +200,10 @@ bool Cercato(std::string_view cerca, const core::Scansione& s)
 
 bool CercaValido(std::string_view cerca)
 {
-    for (const auto f : {core::Figura::Sinalefe, core::Figura::Dialefe, core::Figura::Dieresi,
-                         core::Figura::Sineresi})
+    for (const auto f : core::FigureElencate)
         if (core::NomeFigura(f) == cerca)
             return true;
-    for (const auto u : {core::Uscita::Piana, core::Uscita::Tronca, core::Uscita::Sdrucciola})
+    for (const auto u : core::UsciteElencate)
         if (core::NomeUscita(u) == cerca)
             return true;
     if (cerca == "a-maiore" || cerca == "a-minore" || cerca == "irregolare")
@@ -269,19 +256,23 @@ int Cerca(std::string_view cerca)
 
 int ComandoMetrica(int argc, char** argv)
 {
-    const auto a = LeggiArgomenti(argc, argv, {"--sillabe", "--statistiche"}, {"--cerca"});
+    const auto a =
+        LeggiArgomenti(argc, argv, {"--sillabe", "--statistiche"}, {"--cerca", "--grafico"});
     const int modi =
         (a && a->Ha("--sillabe")) + (a && a->Ha("--statistiche")) + (a && a->Ha("--cerca"));
     if (!a || modi > 1 || (modi == 0 && a->parole.size() != 1) ||
         ((a->Ha("--statistiche") || a->Ha("--cerca")) && !a->parole.empty()) ||
-        (a->Ha("--sillabe") && a->parole.size() > 2)) {
+        (a->Ha("--sillabe") && a->parole.size() > 2) ||
+        (a->Ha("--grafico") && !a->Ha("--statistiche"))) {
         std::cerr << uso;
         return 2;
     }
     if (a->Ha("--sillabe"))
         return Sillabe(a->parole);
     if (a->Ha("--statistiche"))
-        return Statistiche();
+        return Statistiche(a->Ha("--grafico")
+                               ? std::optional<std::string>(a->opzioni.at("--grafico"))
+                               : std::nullopt);
     if (a->Ha("--cerca"))
         return Cerca(a->opzioni.at("--cerca"));
     return Dettaglio(a->parole[0]);

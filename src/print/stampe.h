@@ -4,6 +4,7 @@
 
 #include "core/note/archivio_note.h"
 #include "core/sistema/impostazioni.h"
+#include "core/studio/grafico.h"
 #include "core/testo/cifre_opera.h"
 #include "core/testo/testo_poema.h"
 #include "pdf/clsPDFCreator.h"
@@ -90,5 +91,10 @@ struct NotaConTerzina {
 // The notes in the order given, each under its tercet, with a heading and an outline entry
 // for each book and canto; a note whose verse no longer reads as it did says so.
 void StampaNote(const Lavoro& lavoro, const std::vector<NotaConTerzina>& note);
+
+// The charts of the study aids, two a page under the page's title `titolo` (UTF-8), each
+// laid out as on screen (core::DisponiGrafico) in the series' colours on the white paper.
+void StampaGrafici(const Lavoro& lavoro, std::string_view titolo,
+                   std::span<const orvanta::core::Grafico> grafici);
 
 } // namespace orvanta::print::Stampe

@@ -24,6 +24,7 @@
 #include "core/sistema/impostazioni.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/rime.h"
+#include "core/studio/statistiche_metriche.h"
 #include "core/studio/stato.h"
 #include "core/testo/appunti.h"
 #include "core/testo/cantiche.h"
@@ -34,6 +35,7 @@
 #include "views/accessibilita.h"
 #include "views/delegato_versi.h"
 #include "views/dialoghi.h"
+#include "views/grafici_metrica.h"
 #include "views/impaginazione.h"
 #include "views/modo_lettura.h"
 #include "views/note_viste.h"
@@ -383,6 +385,7 @@ void Orvanta::CostruisciMenuNote()
         menu.addMenu(MenuCarattere);
         menu.addMenu(MenuNumeri);
         menu.addAction(Metrica);
+        menu.addAction(GraficiDellaMetrica);
         menu.exec(List1->viewport()->mapToGlobal(punto));
     });
     AggiornaAzioniNote();
@@ -414,6 +417,9 @@ void Orvanta::CostruisciMenuLettura()
         SalvaPreferenze();
         delegato_->ImpostaMetrica(acceso);
     });
+    GraficiDellaMetrica = new QAction(QStringLiteral("&Grafici della metrica…"), this);
+    GraficiDellaMetrica->setObjectName(QStringLiteral("GraficiDellaMetrica"));
+    connect(GraficiDellaMetrica, &QAction::triggered, this, &Orvanta::ApriGraficiMetrica);
 }
 
 std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
@@ -601,6 +607,21 @@ void Orvanta::CambiaSegnalibro()
         if (!note_->Elimina(core::Genere::Segnalibro, *posto))
             note_->AggiungiSegnalibro(*posto, versi_[static_cast<std::size_t>(posto->verso - 1)]);
     });
+}
+
+void Orvanta::ApriGraficiMetrica()
+{
+    if (!caricato_)
+        return;
+    if (!graficiMetrica_) {
+        core::LettoreRighe file(percorso_);
+        graficiMetrica_ = new GraficiMetrica(core::ContaMetrica(file), this);
+        graficiMetrica_->setWindowFlag(Qt::Window);
+        graficiMetrica_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    graficiMetrica_->show();
+    graficiMetrica_->raise();
+    graficiMetrica_->activateWindow();
 }
 
 void Orvanta::ApriNoteSegnalibri()

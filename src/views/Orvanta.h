@@ -37,6 +37,7 @@ namespace orvanta::views {
 class DelegatoVersi;
 class ModoLettura;
 class NoteSegnalibri;
+class GraficiMetrica;
 class Zoom;
 
 class Orvanta : public QWidget {
@@ -104,6 +105,8 @@ private:
     void TogliNota();
     void CambiaSegnalibro();
     void ApriNoteSegnalibri();
+    // The window of the metre's charts, counted from the text on show.
+    void ApriGraficiMetrica();
     // Runs a change of the store (a failure told in a message), then redraws the marks,
     // the actions and the open window.
     void Modifica(const std::function<void()>& cambia);
@@ -161,8 +164,10 @@ private:
     // "NumeriNessuno").
     QMenu* MenuCarattere = nullptr;
     QMenu* MenuNumeri = nullptr;
-    // The verses with their metre marked (also Ctrl+M), remembered.
+    // The verses with their metre marked (also Ctrl+M), remembered; and the window of the
+    // metre's charts for the whole poem.
     QAction* Metrica = nullptr;
+    QAction* GraficiDellaMetrica = nullptr;
 
     core::StatoApplicazione& stato_;
     std::string percorso_;
@@ -173,6 +178,7 @@ private:
     std::unique_ptr<core::ArchivioNote> note_;
     bool noteIlleggibili_ = false; // the last reading of the store failed
     QPointer<NoteSegnalibri> finestraNote_;
+    QPointer<GraficiMetrica> graficiMetrica_;
     DelegatoVersi* delegato_ = nullptr;
     Zoom* zoom_ = nullptr;
     QPointer<ModoLettura> modoLettura_;

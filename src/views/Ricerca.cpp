@@ -16,12 +16,14 @@
 #include <QVBoxLayout>
 
 #include "core/sistema/risorse.h"
+#include "core/studio/concordanza.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/citazioni.h"
 #include "views/accessibilita.h"
 #include "views/dialoghi.h"
+#include "views/grafico_barre.h"
 #include "views/impaginazione.h"
 #include "views/modello_opera.h"
 #include "views/navigazione.h"
@@ -134,10 +136,19 @@ void Ricerca::CostruisciControlli()
         if (riga.isValid())
             ApriRiga(riga.toInt());
     });
+    Distribuzione = new GraficoBarre(this);
+    Distribuzione->setObjectName(QStringLiteral("Distribuzione"));
+    // In the view's own small size the chart gives way to the lists, still readable; a
+    // larger window, or the splitter, gives it more.
+    Distribuzione->setMinimumSize(240, 150);
+    Distribuzione->hide();
     auto* elenchi = new QSplitter(Qt::Vertical, this);
     elenchi->setChildrenCollapsible(false);
     elenchi->addWidget(List1);
     elenchi->addWidget(ElencoTutti);
+    elenchi->addWidget(Distribuzione);
+    // The poem's list keeps the larger part when the hits and their chart appear.
+    elenchi->setStretchFactor(0, 2);
     corpo->addWidget(elenchi, 1);
 
     auto* destra = new QVBoxLayout;
@@ -262,11 +273,16 @@ void Ricerca::ApriRiga(int riga)
                              core::NumeroVersoOpera(voci, static_cast<std::size_t>(riga)));
 }
 
-void Ricerca::ElencaTutti(const std::vector<int>& colpi)
+void Ricerca::ElencaTutti(const QString& testo, const std::vector<int>& colpi)
 {
     ElencoTutti->clear();
     ElencoTutti->setVisible(!colpi.empty());
+    Distribuzione->setVisible(!colpi.empty());
     const auto& voci = modello_->Voci();
+    std::array<int, core::NumeroCanti> perCanto{};
+    for (const int riga : colpi)
+        ++perCanto[static_cast<std::size_t>(voci[static_cast<std::size_t>(riga)].canto - 1)];
+    Distribuzione->Imposta(core::GraficoDistribuzione(testo.toStdString(), perCanto));
     const QLocale locale = LocaleConMigliaia();
     QFont grassetto = ElencoTutti->font();
     grassetto.setBold(true);
@@ -325,7 +341,7 @@ void Ricerca::btnFind_Click(int indice)
             // The counts and the list of hits belong to the last "Tutti" only.
             for (QLabel* conteggio : Conteggi)
                 conteggio->clear();
-            ElencaTutti({});
+            ElencaTutti({}, {});
             colpo = CercaPrimoOpera(stato_, modello_->Voci(), testo.toStdString(),
                                     CaselleOpzioni{IgnoraAccenti, ParolaIntera}.Opzioni());
         } else {
@@ -398,7 +414,7 @@ void Ricerca::Tutti_Click()
     }
     btnFind[1]->setEnabled(!colpi.empty());
     cercato_ = colpi.empty() ? QString() : testo;
-    ElencaTutti(colpi);
+    ElencaTutti(testo, colpi);
     if (colpi.empty()) {
         for (QLabel* conteggio : Conteggi)
             MostraValore(conteggio, {});

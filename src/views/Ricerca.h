@@ -24,6 +24,7 @@ struct StatoApplicazione;
 
 namespace orvanta::views {
 
+class GraficoBarre;
 class ModelloOpera;
 class Navigazione;
 
@@ -67,8 +68,9 @@ private:
     QString ChiediTesto();
     void MostraColpo(int riga, const QElapsedTimer& cronometro);
     void NonTrovato();
-    // Fills the list of "Tutti" with these whole-work rows, or empties and hides it.
-    void ElencaTutti(const std::vector<int>& colpi);
+    // Fills the list of "Tutti" with these whole-work rows, the hits of `testo`, and draws
+    // their chart; or empties and hides both.
+    void ElencaTutti(const QString& testo, const std::vector<int>& colpi);
     // Opens the reader on the verse of whole-work row `riga` (a separator opens nothing).
     void ApriRiga(int riga);
 
@@ -86,8 +88,10 @@ private:
     QCheckBox* ParolaIntera = nullptr;
     QPushButton* Tutti = nullptr;
     std::array<QLabel*, 4> Conteggi{};
-    // The hits of the last "Tutti" under their cantos' headings; hidden until then.
+    // The hits of the last "Tutti" under their cantos' headings, and their number in each
+    // canto as a chart; hidden until then.
     QListWidget* ElencoTutti = nullptr;
+    GraficoBarre* Distribuzione = nullptr;
 
     core::StatoApplicazione& stato_;
     Navigazione* navigazione_ = nullptr;

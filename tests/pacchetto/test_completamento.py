@@ -32,7 +32,7 @@ printf '%s\n' "${COMPREPLY[@]}"
 LIBRI = ["Inferno", "Purgatorio", "Paradiso"]
 CANTI_INFERNO = [str(n) for n in range(1, 35)]
 CANTI = CANTI_INFERNO[:33]
-FILE = ["cartella", "due parole.txt", "testo.plq"]
+FILE = ["cartella", "due parole.txt", "testo.plq", "metrica.svg", "parola.PDF"]
 
 # Line typed -> what Tab offers (in any order).
 CASI = [
@@ -60,7 +60,10 @@ CASI = [
     ("orvanta-cli c", ["cerca", "concordanza"]),
     ("orvanta-cli cerca ", []),
     ("orvanta-cli cerca --", ["--senza-accenti", "--parola"]),
-    ("orvanta-cli concordanza --parola amor --", ["--senza-accenti", "--parola"]),
+    ("orvanta-cli concordanza --parola amor --", ["--senza-accenti", "--parola", "--grafico"]),
+    # A chart's file: folders and the names of the two formats it is written in.
+    ("orvanta-cli concordanza amor --grafico ", ["cartella", "metrica.svg", "parola.PDF"]),
+    ("orvanta-cli metrica --statistiche --grafico ", ["cartella", "metrica.svg", "parola.PDF"]),
     ("orvanta-cli frequenze ", ["--primi"]),
     ("orvanta-cli frequenze --primi ", []),
     ("orvanta-cli frequenze --primi 20 ", ["--primi"]),
@@ -72,7 +75,7 @@ CASI = [
     ("orvanta-cli affianca ", FILE),
     ("orvanta-cli affianca testo.plq --", ["--nome", "--lingua", "--elenco", "--rimuovi"]),
     ("orvanta-cli varianti --", ["--ignora-grafia"]),
-    ("orvanta-cli metrica -", ["--sillabe", "--statistiche", "--cerca"]),
+    ("orvanta-cli metrica -", ["--sillabe", "--statistiche", "--cerca", "--grafico"]),
     ("orvanta-cli metrica --cerca ", ["sinalefe", "dialefe", "dieresi", "sineresi", "a-maiore",
                                       "a-minore", "piana", "tronca", "sdrucciola", "irregolare"]),
     ("orvanta-cli metrica --cerca d", ["dialefe", "dieresi"]),

@@ -1,7 +1,7 @@
 // Keyword-in-context lines and counts per book.
 #include "core/studio/concordanza.h"
 
-#include "core/testo/cantiche.h"
+#include "core/testo/cifre_opera.h"
 #include "core/testo/citazioni.h"
 #include "core/testo/latin1.h"
 
@@ -24,8 +24,10 @@ ConteggiConcordanza Concordanza(LettoreRighe& file, std::string_view cercato,
 {
     ConteggiConcordanza c;
     c.totale = CercaOccorrenze(file, cercato, opzioni, [&](const Occorrenza& o) {
-        if (o.riga.canto >= 1 && o.riga.canto <= NumeroCanti)
+        if (o.riga.canto >= 1 && o.riga.canto <= NumeroCanti) {
             ++c.perLibro[static_cast<std::size_t>(RiferimentoCanto(o.riga.canto).libro)];
+            ++c.perCanto[static_cast<std::size_t>(o.riga.canto - 1)];
+        }
         visita(o);
     });
     return c;
@@ -67,6 +69,33 @@ void RigaConcordanza(std::string& riga, const Occorrenza& occorrenza, int colonn
     AggiungiDaLatin1(riga, destra);
     if (tagliaDestra && larghezzaDestra > 0)
         riga += taglio;
+}
+
+Grafico GraficoDistribuzione(std::string_view cercato, const std::array<int, NumeroCanti>& perCanto)
+{
+    Grafico g;
+    g.valoriSulleBarre = false;
+    int totale = 0;
+    for (std::size_t l = 0; l < Cantiche.size(); ++l) {
+        const Cantica& c = Cantiche[l];
+        GruppoGrafico gruppo;
+        int nelLibro = 0;
+        for (int canto = 1; canto <= c.canti; ++canto) {
+            const int n = perCanto[static_cast<std::size_t>(c.primoIndice + canto - 2)];
+            nelLibro += n;
+            // The first canto and every fifth are numbered: a hundred numbers would touch.
+            gruppo.barre.push_back(
+                {canto == 1 || canto % 5 == 0 ? std::to_string(canto) : std::string(),
+                 std::string(c.nome) + ", canto " + std::to_string(canto) + ": " + ConMigliaia(n),
+                 n, static_cast<int>(l)});
+        }
+        gruppo.nome = std::string(c.nome) + ": " + ConMigliaia(nelLibro);
+        totale += nelLibro;
+        g.gruppi.push_back(std::move(gruppo));
+    }
+    g.titolo = "\xC2\xAB" + std::string(cercato) + "\xC2\xBB nei canti: " + ConMigliaia(totale) +
+               (totale == 1 ? " occorrenza" : " occorrenze");
+    return g;
 }
 
 } // namespace orvanta::core

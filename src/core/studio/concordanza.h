@@ -2,8 +2,10 @@
 // keyword in context aligned on the word, and the counts per book.
 #pragma once
 
+#include "core/studio/grafico.h"
 #include "core/studio/piegatura.h"
 #include "core/studio/ricerca_opera.h"
+#include "core/testo/cantiche.h"
 
 #include <array>
 #include <string>
@@ -12,7 +14,8 @@
 namespace orvanta::core {
 
 struct ConteggiConcordanza {
-    std::array<int, 3> perLibro{}; // occurrences in Inferno, Purgatorio, Paradiso
+    std::array<int, 3> perLibro{};           // occurrences in Inferno, Purgatorio, Paradiso
+    std::array<int, NumeroCanti> perCanto{}; // item 0 canto 1 of Inferno, 99 the last canto
     int totale = 0;
 };
 
@@ -27,5 +30,10 @@ ConteggiConcordanza Concordanza(LettoreRighe& file, std::string_view cercato,
 // always at the same column, its left and right context cut, where they must, with "…"
 // on the cut side.
 void RigaConcordanza(std::string& uscita, const Occorrenza& occorrenza, int colonne = 100);
+
+// The occurrences of `cercato` (UTF-8) per canto as a chart: a bar a canto, a group a book
+// named with its count, every fifth canto numbered, a scale at the left.
+Grafico GraficoDistribuzione(std::string_view cercato,
+                             const std::array<int, NumeroCanti>& perCanto);
 
 } // namespace orvanta::core
