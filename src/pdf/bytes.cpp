@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -49,8 +48,15 @@ std::vector<std::uint8_t> clsPDFCreator::ReadFileBytes(const std::string& path)
         const int error = errno != 0 ? errno : ENOENT;
         throw std::system_error(error, std::generic_category(), "cannot open \"" + path + "\"");
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                    std::istreambuf_iterator<char>());
+    // In large blocks, not byte by byte: a font file runs to hundreds of kilobytes.
+    constexpr std::size_t Block = 256 * 1024;
+    std::vector<std::uint8_t> bytes;
+    while (file) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + Block);
+        file.read(reinterpret_cast<char*>(bytes.data() + had), Block);
+        bytes.resize(had + static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad())
         throw std::system_error(errno != 0 ? errno : EIO, std::generic_category(),
                                 "cannot read \"" + path + "\"");

@@ -8,6 +8,7 @@
 #include "pdf/writer_texts.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
@@ -17,7 +18,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -417,12 +417,29 @@ private:
         std::uint16_t Code = 0;
         std::int32_t Width = 0;
     };
+    // The glyphs of 256 characters in a row (c >> 8 the same), and which are known yet.
+    struct GlyphBlock {
+        std::array<UnicodeGlyph, 256> Glyphs{};
+        std::bitset<256> Known;
+    };
     // The fonts that may stand in for one family and style, and the glyphs found so far.
+    // Every character drawn or measured looks here, so the glyphs are kept in blocks found
+    // by index: BlockOf[c >> 8] is the 1-based place of c's block in Blocks, 0 for none.
     struct FallbackFamily {
         std::string Family;
         std::int32_t Style = 0;
         std::vector<FontCandidate> Candidates;
-        std::unordered_map<char32_t, UnicodeGlyph> Glyphs;
+        std::vector<std::uint16_t> BlockOf;
+        std::vector<GlyphBlock> Blocks;
+        // c's glyph when it is known already, none otherwise.
+        const UnicodeGlyph* Known(char32_t c) const
+        {
+            const std::size_t block = c >> 8;
+            if (block >= BlockOf.size() || BlockOf[block] == 0)
+                return nullptr;
+            const GlyphBlock& glyphs = Blocks[BlockOf[block] - 1];
+            return glyphs.Known[c & 0xFF] ? &glyphs.Glyphs[c & 0xFF] : nullptr;
+        }
     };
     struct UnicodeState {
         std::shared_ptr<const FontFinder> Finder;
@@ -433,10 +450,23 @@ private:
         std::map<std::pair<std::string, unsigned>, std::size_t> Read;
         std::set<char32_t> Missing; // characters already reported
         std::vector<std::string> Warnings;
+        // The operators that select each font ("/_FNT_1 10 Tf"), made on first need for the
+        // font name and size they were made for: [0] that simple font, [n] composite font n.
+        std::string OperatorsFont;
+        float OperatorsSize = 0;
+        std::vector<std::string> Operators;
     };
-    // The glyph of c for the current font's family and style, found (and its font read)
-    // on first need.
-    UnicodeGlyph FindGlyph(char32_t c) const;
+    // The glyph of c in a family (the current font's, from CurrentFallback), found (and its
+    // font read) on first need.
+    UnicodeGlyph FindGlyph(FallbackFamily& family, char32_t c) const
+    {
+        const UnicodeGlyph* known = family.Known(c);
+        return known != nullptr ? *known : FindNewGlyph(family, c);
+    }
+    UnicodeGlyph FindNewGlyph(FallbackFamily& family, char32_t c) const;
+    // The operator that selects font (0 the current font, n composite font n) at the
+    // current size.
+    const std::string& FontOperator(std::size_t font) const;
     FallbackFamily& CurrentFallback() const;
     // The 1-based place of a candidate's font among the composite fonts, 0 when its file
     // is refused.

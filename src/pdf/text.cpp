@@ -58,6 +58,7 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const
     constexpr std::uint64_t Highs = 0x8080808080808080u, Lows = 0x7F7F7F7F7F7F7F7Fu;
     std::int64_t widths = 0;
     std::size_t bytes = 0, spaces = 0;
+    FallbackFamily* family = nullptr; // found at the first character that needs it
     for (std::size_t pos = 0; pos < Phrase.size(); ++bytes) {
         for (std::uint64_t word; pos + 8 <= Phrase.size(); pos += 8, bytes += 8) {
             std::memcpy(&word, Phrase.data() + pos, 8);
@@ -81,11 +82,14 @@ float clsPDFCreator::TextLength(std::string_view Phrase) const
         if (byte != '?' || c == '?') {
             widths += font.Widths[static_cast<unsigned char>(byte)];
             spaces += c == ' ';
-        } else if (const UnicodeGlyph glyph = FindGlyph(c); glyph.Font != 0) {
-            widths += glyph.Width;
-        } else {
-            widths += font.Widths['?'];
+            continue;
         }
+        if (family == nullptr)
+            family = &CurrentFallback();
+        if (const UnicodeGlyph glyph = FindGlyph(*family, c); glyph.Font != 0)
+            widths += glyph.Width;
+        else
+            widths += font.Widths['?'];
     }
     const TextState& t = text_;
     return static_cast<float>(t.HorizScaling / 100.0 *

@@ -9,12 +9,36 @@ namespace orvanta::pdf {
 
 namespace {
 
-void AppendCode(std::string& out, std::uint16_t code)
-{
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    for (const int shift : {12, 8, 4, 0})
-        out.push_back(Digits[(code >> shift) & 0xF]);
-}
+// A composite run's codes, gathered in a buffer of the stack and appended a piece at a
+// time: four hexadecimal digits a character, nearly every character of a line.
+class CodeRun {
+public:
+    explicit CodeRun(std::string& out) : Out(out) {}
+    CodeRun(const CodeRun&) = delete;
+    CodeRun& operator=(const CodeRun&) = delete;
+    void Add(std::uint16_t code)
+    {
+        static constexpr char Digits[] = "0123456789ABCDEF";
+        if (Used + 4 > sizeof Buffer)
+            Flush();
+        char* const at = Buffer + Used;
+        at[0] = Digits[code >> 12];
+        at[1] = Digits[(code >> 8) & 0xF];
+        at[2] = Digits[(code >> 4) & 0xF];
+        at[3] = Digits[code & 0xF];
+        Used += 4;
+    }
+    void Flush()
+    {
+        Out.append(Buffer, Used);
+        Used = 0;
+    }
+
+private:
+    std::string& Out;
+    char Buffer[256];
+    std::size_t Used = 0;
+};
 
 std::string CharacterName(char32_t c)
 {
@@ -45,6 +69,7 @@ clsPDFCreator::FallbackFamily& clsPDFCreator::CurrentFallback() const
              style,
              u.Finder->Candidates(text_.CurrentFontFamily, (style & FontStyle::Bold) != 0,
                                   (style & FontStyle::Italic) != 0),
+             {},
              {}});
     u.CurrentFamily = place + 1;
     return u.Families[place];
@@ -68,11 +93,8 @@ std::size_t clsPDFCreator::ReadCandidate(const FontCandidate& candidate) const
     return place;
 }
 
-clsPDFCreator::UnicodeGlyph clsPDFCreator::FindGlyph(char32_t c) const
+clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, char32_t c) const
 {
-    FallbackFamily& family = CurrentFallback();
-    if (const auto found = family.Glyphs.find(c); found != family.Glyphs.end())
-        return found->second;
     UnicodeGlyph glyph;
     for (const FontCandidate& candidate : family.Candidates) {
         if (!candidate.MayHave(c))
@@ -97,8 +119,36 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindGlyph(char32_t c) const
         glyph.Code = font.Code(c);
         glyph.Width = font.Width(glyph.Code);
     }
-    family.Glyphs.emplace(c, glyph);
+    const std::size_t block = c >> 8;
+    if (block >= family.BlockOf.size())
+        family.BlockOf.resize(block + 1);
+    if (family.BlockOf[block] == 0) {
+        family.Blocks.emplace_back();
+        family.BlockOf[block] = static_cast<std::uint16_t>(family.Blocks.size());
+    }
+    GlyphBlock& glyphs = family.Blocks[family.BlockOf[block] - 1];
+    glyphs.Glyphs[c & 0xFF] = glyph;
+    glyphs.Known.set(c & 0xFF);
     return glyph;
+}
+
+const std::string& clsPDFCreator::FontOperator(std::size_t font) const
+{
+    UnicodeState& u = unicode_;
+    if (u.OperatorsSize != text_.CurrentFontSize || u.OperatorsFont != text_.CurrentFontName) {
+        u.Operators.clear();
+        u.OperatorsFont = text_.CurrentFontName;
+        u.OperatorsSize = text_.CurrentFontSize;
+    }
+    if (font >= u.Operators.size())
+        u.Operators.resize(font + 1);
+    std::string& op = u.Operators[font];
+    if (op.empty()) {
+        op = "/" + (font == 0 ? text_.CurrentFontName : "_UNI_" + std::to_string(font)) + " ";
+        AppendNumber(op, text_.CurrentFontSize, 3);
+        op.append(" Tf");
+    }
+    return op;
 }
 
 void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, bool convert) const
@@ -115,51 +165,69 @@ void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, boo
         appendLiteral(utf8);
         return;
     }
-    // Runs of the current font (0) and of composite fonts, each shown as it ends, every
-    // operator after the first behind a blank.
+    FallbackFamily& family = CurrentFallback();
+    // Runs of the current font (0) and of composite fonts, every operator after the first
+    // behind a blank. A composite run's codes go out as they are found, between its "<"
+    // and "> Tj".
     const std::size_t begin = out.size();
     const auto separate = [&] {
         if (out.size() > begin)
             out.push_back(' ');
     };
+    // The operators are copied: a font read during the call may move the writer's.
+    const std::string simpleOperator = FontOperator(0);
+    std::string compositeOperator;
+    std::size_t compositeFont = 0;
     const auto selectFont = [&](std::size_t font) {
         separate();
-        out.push_back('/');
-        out.append(font == 0 ? text_.CurrentFontName : "_UNI_" + std::to_string(font));
-        out.push_back(' ');
-        AppendNumber(out, text_.CurrentFontSize, 3);
-        out.append(" Tf");
+        if (font == 0) {
+            out.append(simpleOperator);
+            return;
+        }
+        if (font != compositeFont) {
+            compositeOperator = FontOperator(font);
+            compositeFont = font;
+        }
+        out.append(compositeOperator);
     };
     std::size_t font = 0;
     std::size_t runStart = 0;
-    std::string codes;
-    const auto endRun = [&](std::size_t at) {
-        separate();
-        if (font == 0) {
-            appendLiteral(utf8.substr(runStart, at - runStart));
-        } else {
-            out.append("<" + codes + "> Tj");
-            codes.clear();
-        }
-    };
+    CodeRun codes(out);
     for (std::size_t pos = 0; pos < utf8.size();) {
+        // ASCII keeps the current font's run going.
+        if (font == 0 && (pos = AsciiRunEnd(utf8, pos)) == utf8.size())
+            break;
         const std::size_t start = pos;
         const char32_t c = NextCharacter(utf8, pos);
         const bool simple = c < 0x80 || WinAnsiByte(c) != '?';
-        const UnicodeGlyph glyph = simple ? UnicodeGlyph{} : FindGlyph(c);
+        const UnicodeGlyph glyph = simple ? UnicodeGlyph{} : FindGlyph(family, c);
         if (glyph.Font != font) {
-            if (start > runStart)
-                endRun(start);
+            if (font != 0) {
+                codes.Flush();
+                out.append("> Tj");
+            } else if (start > runStart) {
+                separate();
+                appendLiteral(utf8.substr(runStart, start - runStart));
+            }
             selectFont(glyph.Font);
             font = glyph.Font;
             runStart = start;
+            if (font != 0) {
+                separate();
+                out.push_back('<');
+            }
         }
         if (font != 0)
-            AppendCode(codes, glyph.Code);
+            codes.Add(glyph.Code);
     }
-    endRun(utf8.size());
-    if (font != 0)
+    if (font == 0) {
+        separate();
+        appendLiteral(utf8.substr(runStart));
+    } else {
+        codes.Flush();
+        out.append("> Tj");
         selectFont(0);
+    }
 }
 
 } // namespace orvanta::pdf

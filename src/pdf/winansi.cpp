@@ -16,7 +16,8 @@ constexpr std::array<char32_t, 32> HighControlRange = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// The end of the run of ASCII bytes that begins at pos.
+} // namespace
+
 std::size_t AsciiRunEnd(std::string_view text, std::size_t pos)
 {
     // Eight bytes at a time while none has its high bit set.
@@ -31,47 +32,12 @@ std::size_t AsciiRunEnd(std::string_view text, std::size_t pos)
     return pos;
 }
 
-} // namespace
-
-char WinAnsiByte(char32_t code)
+char WinAnsiHighByte(char32_t code)
 {
-    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
-        return static_cast<char>(code);
-    // The table's characters lie on either side of this gap, which holds Greek and Cyrillic:
-    // text in them is not searched for character by character.
-    if (code > 0x02DC && code < 0x2013)
-        return '?';
     for (std::size_t i = 0; i < HighControlRange.size(); ++i)
         if (HighControlRange[i] == code && code != 0)
             return static_cast<char>(0x80 + i);
     return '?';
-}
-
-std::size_t DecodeUtf8(std::string_view text, std::size_t pos, char32_t& code)
-{
-    const auto lead = static_cast<std::uint8_t>(text[pos]);
-    std::size_t length;
-    char32_t minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1F, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0F, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (pos + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<std::uint8_t>(text[pos + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
 }
 
 void AppendWinAnsi(std::string& out, std::string_view utf8)
