@@ -13,6 +13,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -452,6 +453,31 @@ TEST(ComandoImporta, AnnullareLaPrimaImportazioneRimetteIlTestoIncorporato)
               LeggiFile(ORVANTA_POEM_FILE));
     ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
     EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+// What a killed import left beside the installed text (its ".orvanta.plq.part-" files, no
+// writer holding them) goes at the next command that writes there; a file of another
+// shape stays.
+TEST(ComandoImporta, AvanziDiUnImportazioneInterrottaRimossi)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path cartella = ambiente.Dati() / "orvanta";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    for (const std::string& comando :
+         {"importa " + primo.string(), std::string("importa --annulla"),
+          std::string("note aggiungi 'Inf 1 1' nota")}) {
+        fs::create_directories(cartella);
+        for (const char* nome : {".orvanta.plq.part-AbCdEf", ".orvanta.plq.precedente.part-QwErTy"})
+            ScriviFile(cartella / nome, "testo interrotto");
+        ScriviFile(cartella / "orvanta.plq.part-AbCdEf", "non nostro");
+        std::string uscita;
+        ASSERT_EQ(Esegui(comando, &uscita), 0) << comando << "\n" << uscita;
+        std::set<std::string> restano;
+        for (const auto& f : fs::directory_iterator(cartella))
+            if (f.path().filename().string().find(".part-") != std::string::npos)
+                restano.insert(f.path().filename().string());
+        EXPECT_EQ(restano, std::set<std::string>{"orvanta.plq.part-AbCdEf"}) << comando;
+    }
 }
 
 TEST(ComandoImporta, UsoSbagliato)
