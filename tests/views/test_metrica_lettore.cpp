@@ -19,6 +19,7 @@
 #include "views/metrica_versi.h"
 #include "views/preferenze_viste.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace orvanta;
@@ -167,6 +168,40 @@ private slots:
         lista->scrollToTop();
         QTRY_COMPARE(lista->visualItemRect(lista->item(4)).height(), altezzaPiana);
         QCOMPARE(lista->viewport()->grab().toImage(), piano);
+    }
+
+    // The rows of a canto are sized before their layouts are made, and only the rows drawn
+    // get one: every row keeps its size once drawn, in a wide list and in a narrow one
+    // where verses wrap.
+    void righeMisurateSenzaImpaginare()
+    {
+        for (const int larghezza : {1400, 260}) {
+            auto vista = Lettore();
+            QVERIFY(vista);
+            auto* lista = Controllo<QListWidget>(*vista, "List1");
+            lista->setFixedWidth(larghezza);
+            Controllo<QAction>(*vista, "Metrica")->trigger();
+            lista->scrollToTop();
+            QApplication::processEvents();
+            QList<int> prima;
+            for (int i = 0; i < lista->count(); ++i)
+                prima.push_back(lista->visualItemRect(lista->item(i)).height());
+            for (int i = 0; i < lista->count(); i += 4) {
+                lista->scrollToItem(lista->item(i));
+                lista->viewport()->repaint();
+            }
+            QTest::qWait(50);
+            QApplication::processEvents();
+            QList<int> dopo;
+            for (int i = 0; i < lista->count(); ++i)
+                dopo.push_back(lista->visualItemRect(lista->item(i)).height());
+            QCOMPARE(dopo, prima);
+            // Wide, every verse on one line; narrow, some on two (the current verse is taller
+            // by its positions either way).
+            prima.removeAt(lista->currentRow());
+            const auto [minima, massima] = std::minmax_element(prima.begin(), prima.end());
+            QCOMPARE(*massima > *minima + 2, larghezza < 1000);
+        }
     }
 
     void ricordata()
