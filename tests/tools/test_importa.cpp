@@ -4,6 +4,7 @@
 #include "core/testo/latin1.h"
 #include "core/testo/testo_in_uso.h"
 #include "support/ambiente_temporaneo.h"
+#include "support/comando_cli.h"
 #include "support/edizioni/edizioni_di_prova.h"
 #include "support/file_ostili.h"
 #include "support/nomi_casi.h"
@@ -353,10 +354,7 @@ TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
                       errori),
               0)
         << errori;
-    std::vector<std::string> righe;
-    std::istringstream in(errori);
-    for (std::string r; std::getline(in, r);)
-        righe.push_back(r);
+    const std::vector<std::string> righe = Righe(errori);
     ASSERT_EQ(righe.size(), 4u) << errori;
     const std::string nome = libro.string() + ": ";
     EXPECT_TRUE(righe[0].starts_with(nome + "righe 1-")) << righe[0];

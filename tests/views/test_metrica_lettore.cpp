@@ -81,17 +81,6 @@ class TestMetricaLettore : public QObject {
 private:
     orvanta::test::BancoViste banco_;
 
-    std::unique_ptr<views::Orvanta> Lettore()
-    {
-        auto vista = std::make_unique<views::Orvanta>(banco_.stato);
-        Controllo<QListWidget>(*vista, "List1")->setFixedWidth(1400);
-        vista->show();
-        if (!QTest::qWaitForWindowExposed(vista.get()))
-            return nullptr;
-        QApplication::processEvents();
-        return vista;
-    }
-
 private slots:
     void init()
     {
@@ -108,7 +97,7 @@ private slots:
     // follow the current verse; turned off, the list is drawn as before.
     void segniEGrassetto()
     {
-        auto vista = Lettore();
+        auto vista = banco_.Lettore(1400);
         QVERIFY(vista);
         auto* lista = Controllo<QListWidget>(*vista, "List1");
         auto* metrica = Controllo<QAction>(*vista, "Metrica");
@@ -176,10 +165,9 @@ private slots:
     void righeMisurateSenzaImpaginare()
     {
         for (const int larghezza : {1400, 260}) {
-            auto vista = Lettore();
+            auto vista = banco_.Lettore(larghezza);
             QVERIFY(vista);
             auto* lista = Controllo<QListWidget>(*vista, "List1");
-            lista->setFixedWidth(larghezza);
             Controllo<QAction>(*vista, "Metrica")->trigger();
             lista->scrollToTop();
             QApplication::processEvents();
@@ -207,7 +195,7 @@ private slots:
     void ricordata()
     {
         {
-            auto vista = Lettore();
+            auto vista = banco_.Lettore(1400);
             QVERIFY(vista);
             QTest::keyClick(Controllo<QListWidget>(*vista, "List1"), Qt::Key_M,
                             Qt::ControlModifier);
@@ -228,7 +216,7 @@ private slots:
     // The verse's own tooltip (its rhymes) follows the metre's line, as plain text.
     void suggerimento()
     {
-        auto vista = Lettore();
+        auto vista = banco_.Lettore(1400);
         QVERIFY(vista);
         auto* lista = Controllo<QListWidget>(*vista, "List1");
         lista->scrollToTop();
