@@ -2,6 +2,7 @@
 #include "views/delegato_versi.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QListView>
 #include <QPainter>
@@ -63,7 +64,7 @@ QColor Tenue(QColor colore)
 } // namespace
 
 DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f, bool m, bool c,
-                                          const QColor& colore)
+                                          const QColor& colore, qreal rigaMinima)
     : testo(t), font(f), metrica(m), corrente(c), tenue(colore),
       metrico(m ? std::make_unique<VersoMetrico>(MarcaVerso(t, colore)) : nullptr),
       layout(std::make_unique<QTextLayout>(m ? metrico->testo : t, f)),
@@ -84,43 +85,135 @@ DelegatoVersi::RigaNaturale::RigaNaturale(const QString& t, const QFont& f, bool
                                            : std::numeric_limits<qreal>::infinity();
     }
     layout->endLayout();
-    altezza = alto;
+    altezza = m && std::isfinite(larghezza) ? std::max(alto, rigaMinima + interlinea) : alto;
+    dispostaIn = senzaLimite;
+    altezzaDisposta = altezza;
 }
 
 DelegatoVersi::RigaNaturale::~RigaNaturale() = default;
 
+DelegatoVersi::StatoRiga DelegatoVersi::Stato(const QModelIndex& indice) const
+{
+    // The state the marks depend on is the list's own, so that the size asked for a row
+    // and its drawing share one layout.
+    StatoRiga stato;
+    if (!metrica_)
+        return stato;
+    stato.corrente = lista_->currentIndex() == indice;
+    const bool scelto = lista_->selectionModel() && lista_->selectionModel()->isSelected(indice);
+    // The list's own palette, active: the option of a size and of a drawing may differ in
+    // their colour group, and the marks keep one colour either way.
+    stato.tenue = Tenue(lista_->palette().color(QPalette::Active, scelto ? QPalette::HighlightedText
+                                                                         : QPalette::Text));
+    return stato;
+}
+
+const DelegatoVersi::RigaNaturale* DelegatoVersi::Fatta(const QModelIndex& indice,
+                                                        const QStyleOptionViewItem& opz,
+                                                        const StatoRiga& stato) const
+{
+    const auto riga = static_cast<std::size_t>(indice.row());
+    if (riga >= naturali_.size() || !naturali_[riga])
+        return nullptr;
+    const RigaNaturale& voce = *naturali_[riga];
+    const bool uguale = voce.testo == opz.text && voce.font == opz.font &&
+                        voce.metrica == metrica_ && voce.corrente == stato.corrente &&
+                        voce.tenue == stato.tenue;
+    return uguale ? &voce : nullptr;
+}
+
 const DelegatoVersi::RigaNaturale& DelegatoVersi::Naturale(const QModelIndex& indice,
                                                            const QStyleOptionViewItem& opz) const
 {
+    const StatoRiga stato = Stato(indice);
+    if (const RigaNaturale* fatta = Fatta(indice, opz, stato))
+        return *fatta;
     const auto riga = static_cast<std::size_t>(indice.row());
     if (naturali_.size() <= riga)
         naturali_.resize(riga + 1);
-    auto& voce = naturali_[riga];
-    // The state the marks depend on is the list's own, so that the size asked for a row
-    // and its drawing share one layout.
-    const bool corrente = metrica_ && lista_->currentIndex() == indice;
-    QColor tenue;
-    if (metrica_) {
-        const bool scelto =
-            lista_->selectionModel() && lista_->selectionModel()->isSelected(indice);
-        // The list's own palette, active: the option of a size and of a drawing may differ
-        // in their colour group, and the marks keep one colour either way.
-        tenue = Tenue(lista_->palette().color(QPalette::Active,
-                                              scelto ? QPalette::HighlightedText : QPalette::Text));
-    }
-    if (!voce || voce->testo != opz.text || voce->font != opz.font || voce->metrica != metrica_ ||
-        voce->corrente != corrente || voce->tenue != tenue)
-        voce = std::make_unique<RigaNaturale>(opz.text, opz.font, metrica_, corrente, tenue);
-    return *voce;
+    naturali_[riga] =
+        std::make_unique<RigaNaturale>(opz.text, opz.font, metrica_, stato.corrente, stato.tenue,
+                                       metrica_ ? RigaSegnata(opz.font) : 0);
+    return *naturali_[riga];
 }
 
-qreal DelegatoVersi::Impagina(QTextLayout& layout, const RigaNaturale& naturale,
-                              qreal larghezza) const
+qreal DelegatoVersi::Avanzamento(const QFont& font, QChar c, bool grassetto) const
 {
-    if (naturale.metrico)
-        layout.setFormats(naturale.metrico->formati);
-    return views::Impagina(layout, larghezza, Rientro(QFontMetrics(naturale.font)),
-                           naturale.interlinea);
+    if (font != fontMisure_) {
+        fontMisure_ = font;
+        rigaSegnata_ = 0;
+        avanzamenti_[0].clear();
+        avanzamenti_[1].clear();
+    }
+    auto& tabella = avanzamenti_[grassetto ? 1 : 0];
+    if (const auto trovato = tabella.constFind(c.unicode()); trovato != tabella.cend())
+        return *trovato;
+    QFont f(font);
+    f.setBold(grassetto);
+    return tabella[c.unicode()] = QFontMetricsF(f).horizontalAdvance(c);
+}
+
+qreal DelegatoVersi::RigaSegnata(const QFont& font) const
+{
+    Avanzamento(font, QLatin1Char(' '), false); // measures anew for another font
+    if (rigaSegnata_ > 0)
+        return rigaSegnata_;
+    const VersoMetrico campione =
+        MarcaVerso(QStringLiteral("Ag vi\u00E0 a\u00EF e \u00F2u"),
+                   Tenue(lista_->palette().color(QPalette::Active, QPalette::Text)));
+    // The marks once more in each weight, for the fonts that lend the glyphs a font lacks.
+    const QString segni = QString(QChar(0x00B7)) + QChar(0x203F) + QStringLiteral("|i\u0308");
+    QTextLayout layout(campione.testo + segni + segni, font);
+    QList<QTextLayout::FormatRange> formati = campione.formati;
+    QTextCharFormat spesso;
+    spesso.setFontWeight(QFont::Bold);
+    formati.push_back({static_cast<int>(campione.testo.size() + segni.size()),
+                       static_cast<int>(segni.size()), spesso});
+    layout.setFormats(formati);
+    layout.beginLayout();
+    QTextLine linea = layout.createLine();
+    linea.setLineWidth(senzaLimite);
+    layout.endLayout();
+    return rigaSegnata_ = linea.height();
+}
+
+std::optional<qreal> DelegatoVersi::AltezzaSegnata(const QString& testo, const QFont& font,
+                                                   const StatoRiga& stato, qreal larghezza) const
+{
+    if (testo.contains(QLatin1Char('\n')) || testo.contains(QChar::LineSeparator))
+        return std::nullopt;
+    const VersoMetrico metrico = MarcaVerso(testo, stato.tenue);
+    // Each character at its advance alone, in the weight its format gives; a pixel at each
+    // change of piece for a kerning the change may undo, and one more.
+    qreal massima = 1;
+    auto formato = metrico.formati.cbegin();
+    for (int i = 0; i < metrico.testo.size(); ++i) {
+        while (formato != metrico.formati.cend() && formato->start + formato->length <= i)
+            ++formato;
+        const bool dentro = formato != metrico.formati.cend() && formato->start <= i;
+        massima += Avanzamento(font, metrico.testo.at(i),
+                               dentro && formato->format.fontWeight() == QFont::Bold) +
+                   (dentro && formato->start == i ? 2 : 0);
+    }
+    if (massima > larghezza)
+        return std::nullopt;
+    return RigaSegnata(font) + (stato.corrente ? AltezzaPosizioni(font) : 0);
+}
+
+const QTextLayout& DelegatoVersi::Disponi(const RigaNaturale& naturale, qreal larghezza,
+                                          qreal* altezza) const
+{
+    // A layout keeps its glyphs (setCacheEnabled): laid out again, it is not shaped again.
+    const qreal dove = naturale.larghezza <= larghezza ? senzaLimite : larghezza;
+    if (dove != naturale.dispostaIn) {
+        const qreal alto = views::Impagina(
+            *naturale.layout, dove, Rientro(QFontMetrics(naturale.font)), naturale.interlinea);
+        naturale.dispostaIn = dove;
+        naturale.altezzaDisposta = dove == senzaLimite ? naturale.altezza : alto;
+    }
+    if (altezza)
+        *altezza = naturale.altezzaDisposta;
+    return *naturale.layout;
 }
 
 DelegatoVersi::DelegatoVersi(QListView* lista) : QStyledItemDelegate(lista), lista_(lista)
@@ -173,15 +266,20 @@ QSize DelegatoVersi::sizeHint(const QStyleOptionViewItem& opzione, const QModelI
     initStyleOption(&opz, indice);
     const int larghezza = lista_->viewport()->width();
     const int disponibile = std::max(1, larghezza - InizioTesto(opz) - spazio);
-    const RigaNaturale& naturale = Naturale(indice, opz);
-    qreal testo = naturale.altezza;
-    if (naturale.larghezza > disponibile) {
-        QTextLayout layout(naturale.layout->text(), opz.font);
-        testo = Impagina(layout, naturale, disponibile);
-    }
+    // A marked verse not yet drawn is sized without its layout where it surely fits.
+    const auto riga = static_cast<std::size_t>(indice.row());
+    if (stimate_.size() <= riga)
+        stimate_.resize(riga + 1);
+    const StatoRiga stato = Stato(indice);
+    std::optional<qreal> testo;
+    if (metrica_ && !Fatta(indice, opz, stato))
+        testo = AltezzaSegnata(opz.text, opz.font, stato, disponibile);
+    stimate_[riga] = testo.value_or(0);
+    if (!testo)
+        Disponi(Naturale(indice, opz), disponibile, &testo.emplace());
     const bool segno = opz.features & QStyleOptionViewItem::HasDecoration;
     const int altezza =
-        std::max(static_cast<int>(std::ceil(testo)), segno ? opz.decorationSize.height() : 0);
+        std::max(static_cast<int>(std::ceil(*testo)), segno ? opz.decorationSize.height() : 0);
     return {larghezza, altezza + 2 * spazioVerticale};
 }
 
@@ -240,19 +338,19 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
     const QPointF origine(riga.left() + inizio, alto);
     const int disponibile = std::max(1, riga.width() - inizio - spazio);
     const RigaNaturale& naturale = Naturale(indice, opz);
-    const auto posizioni = [&](const QTextLayout& layout) {
-        if (naturale.corrente)
-            DisegnaPosizioni(*pittore, layout, *naturale.metrico, origine, opz.font, colore);
-    };
-    if (naturale.larghezza <= disponibile) {
-        naturale.layout->draw(pittore, origine);
-        posizioni(*naturale.layout);
-    } else {
-        QTextLayout layout(naturale.layout->text(), opz.font);
-        Impagina(layout, naturale, disponibile);
-        layout.draw(pittore, origine);
-        posizioni(layout);
+    qreal alta = 0;
+    const QTextLayout& layout = Disponi(naturale, disponibile, &alta);
+    // A row sized without its layout that comes out otherwise is sized again.
+    const auto numero = static_cast<std::size_t>(indice.row());
+    if (numero < stimate_.size() && stimate_[numero] > 0) {
+        if (stimate_[numero] != alta)
+            QMetaObject::invokeMethod(const_cast<DelegatoVersi*>(this), "sizeHintChanged",
+                                      Qt::QueuedConnection, Q_ARG(QModelIndex, indice));
+        stimate_[numero] = 0;
     }
+    layout.draw(pittore, origine);
+    if (naturale.corrente)
+        DisegnaPosizioni(*pittore, layout, *naturale.metrico, origine, opz.font, colore);
     pittore->restore();
 }
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include "views/metrica_versi.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QListView;
@@ -49,10 +51,12 @@ private:
     // a repaint shapes no verse again. Kept a row each, for the text and font it was made
     // with.
     // With the metre shown, the layout is made from the marked verse, and the current
-    // verse leaves room under each line for its positions.
+    // verse leaves room under each line for its positions. Where the list is too narrow,
+    // the same layout is laid out again on the glyphs it keeps.
     struct RigaNaturale {
+        // A marked verse on one line is never less tall than `rigaMinima`.
         RigaNaturale(const QString& testo, const QFont& font, bool metrica, bool corrente,
-                     const QColor& tenue);
+                     const QColor& tenue, qreal rigaMinima);
         ~RigaNaturale();
         QString testo;
         QFont font;
@@ -64,16 +68,51 @@ private:
         qreal interlinea;
         qreal larghezza;
         qreal altezza;
+        // The width the layout is laid out for now (its own line: any width it fits), and
+        // its height there.
+        mutable qreal dispostaIn;
+        mutable qreal altezzaDisposta;
     };
+    // The state a row's marks depend on: whether it is the current verse, and the colour of
+    // its light marks.
+    struct StatoRiga {
+        bool corrente = false;
+        QColor tenue;
+    };
+    StatoRiga Stato(const QModelIndex& indice) const;
+    // The row's layout when one was made for its text, font and state; else null.
+    const RigaNaturale* Fatta(const QModelIndex& indice, const QStyleOptionViewItem& opzione,
+                              const StatoRiga& stato) const;
     const RigaNaturale& Naturale(const QModelIndex& indice,
                                  const QStyleOptionViewItem& opzione) const;
-    // A layout of the row's text wrapped in `larghezza`, with its marks and room.
-    qreal Impagina(QTextLayout& layout, const RigaNaturale& naturale, qreal larghezza) const;
+
+    // The height of a marked verse that surely fits on one line of `larghezza`, found from
+    // its marked text and the advances of its characters, without shaping it: a canto's
+    // rows are all sized when it opens, and only those drawn need their layout. None when
+    // it might not fit.
+    std::optional<qreal> AltezzaSegnata(const QString& testo, const QFont& font,
+                                        const StatoRiga& stato, qreal larghezza) const;
+    // The height of a marked line in `font`, from a line that holds a piece of each kind
+    // (plain, bold, the light marks, a dialefe, a dieresis), so that no verse's is taller.
+    qreal RigaSegnata(const QFont& font) const;
+    // The advance of a character alone, plain or bold, in `font`.
+    qreal Avanzamento(const QFont& font, QChar c, bool grassetto) const;
+    // The row's layout laid out for `larghezza`: on its own line where it fits, else
+    // wrapped, with its room; its height in `altezza` when asked.
+    const QTextLayout& Disponi(const RigaNaturale& naturale, qreal larghezza,
+                               qreal* altezza = nullptr) const;
 
     QListView* lista_;
     NumeriVersi numeri_ = NumeriVersi::OgniTerzo;
     bool metrica_ = false;
     mutable std::vector<std::unique_ptr<RigaNaturale>> naturali_;
+    // Per row, the height AltezzaSegnata gave it before its layout was made (0: none), so
+    // that a layout that comes out otherwise asks for the row to be sized again.
+    mutable std::vector<qreal> stimate_;
+    // For the font they were measured in: a marked line's height, the characters' advances.
+    mutable QFont fontMisure_;
+    mutable qreal rigaSegnata_ = 0;
+    mutable QHash<char16_t, qreal> avanzamenti_[2];
 };
 
 } // namespace orvanta::views

@@ -17,12 +17,8 @@
 #include "app/About.h"
 #include "app/Principale.h"
 #include "core/sistema/cartella_temp.h"
-#include "core/sistema/impostazioni.h"
-#include "core/sistema/risorse.h"
-#include "core/studio/stato.h"
-#include "support/ambiente_temporaneo.h"
+#include "support/gui/banco_app.h"
 #include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
 #include "support/gui/navigazione_registrata.h"
 #include "views/Inferno.h"
 #include "views/NoteSegnalibri.h"
@@ -84,27 +80,12 @@ const QStringList Didascalie{"Orvanta",    "Ricerca",  "Vorlano", "Tips", "Numer
 class TestAccessibilita : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<orvanta::test::AmbienteTemporaneo> ambiente_;
-    std::unique_ptr<orvanta::test::DialoghiFinti> dialoghi_;
-    orvanta::core::StatoApplicazione stato_;
-    orvanta::core::Impostazioni impostazioni_;
+    orvanta::test::BancoApp banco_;
 
 private slots:
-    void init()
-    {
-        ambiente_ = std::make_unique<orvanta::test::AmbienteTemporaneo>();
-        orvanta::views::RicaricaPreferenze();
-        dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
-        stato_ = {};
-        QVERIFY(orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema));
-        QVERIFY(orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia));
-    }
+    void init() { QVERIFY(banco_.Prepara()); }
 
-    void cleanup()
-    {
-        dialoghi_.reset();
-        ambiente_.reset();
-    }
+    void cleanup() { banco_.Libera(); }
 
     void ogniControlloHaUnNome_data()
     {
@@ -113,25 +94,25 @@ private slots:
             QTest::newRow(nome) << crea;
         };
         aggiungi("Principale", [this] {
-            auto* finestra = new orvanta::app::Principale(stato_, impostazioni_);
+            auto* finestra = new orvanta::app::Principale(banco_.stato, banco_.impostazioni);
             finestra->Esegui(1);
             return finestra;
         });
-        aggiungi("Orvanta", [this] { return new orvanta::views::Orvanta(stato_); });
-        aggiungi("Ricerca", [this] { return new orvanta::views::Ricerca(stato_); });
+        aggiungi("Orvanta", [this] { return new orvanta::views::Orvanta(banco_.stato); });
+        aggiungi("Ricerca", [this] { return new orvanta::views::Ricerca(banco_.stato); });
         aggiungi("Vorlano", [] { return new orvanta::views::Vorlano; });
         aggiungi("Numeri", [] { return new orvanta::views::Numeri; });
         aggiungi("Inferno", [] { return new orvanta::views::Inferno; });
         aggiungi("Purgatorio", [] { return new orvanta::views::Purgatorio; });
         aggiungi("Paradiso", [] { return new orvanta::views::Paradiso; });
-        aggiungi("About", [this] { return new orvanta::app::About(impostazioni_); });
+        aggiungi("About", [this] { return new orvanta::app::About(banco_.impostazioni); });
         aggiungi("Tip", [] {
             static orvanta::test::NavigazioneRegistrata navigazione;
             return new orvanta::views::Tip(navigazione);
         });
         aggiungi("NoteSegnalibri", [this] {
             // Ctrl+B of the reader; the window is the reader's child.
-            auto* lettore = new orvanta::views::Orvanta(stato_);
+            auto* lettore = new orvanta::views::Orvanta(banco_.stato);
             Controllo<QAction>(*lettore, "MostraNote")->trigger();
             QWidget* note = lettore->FinestraNote();
             if (!note)
@@ -164,7 +145,7 @@ private slots:
     void iDialoghiHannoNomi()
     {
         QFETCH(bool, lungo);
-        dialoghi_.reset();
+        banco_.dialoghi.reset();
         QString nome, descrizione;
         QStringList muti;
         bool visto = false;
@@ -197,7 +178,7 @@ private slots:
     // the right from top to bottom.
     void laTabulazioneSegueLaLettura()
     {
-        orvanta::views::Orvanta lettore(stato_);
+        orvanta::views::Orvanta lettore(banco_.stato);
         lettore.show();
         QVERIFY(QTest::qWaitForWindowActive(&lettore));
         auto* versi = Controllo<QListWidget>(lettore, "List1");
@@ -230,7 +211,7 @@ private slots:
 
     void laBarraHaUndiciPulsantiConNome()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
         auto* barra = Controllo<clsCoolbar>(finestra, "picCoolBar");
@@ -343,7 +324,7 @@ private slots:
 
     void f10PortaAllaBarra()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         finestra.Esegui(1);
         QVERIFY(QTest::qWaitForWindowActive(&finestra));
@@ -355,7 +336,7 @@ private slots:
 
     void iVersiDelLettoreSiLeggonoColRiferimento()
     {
-        orvanta::views::Orvanta lettore(stato_);
+        orvanta::views::Orvanta lettore(banco_.stato);
         auto* versi = Controllo<QListWidget>(lettore, "List1");
         QVERIFY(versi->count() > 3);
         QCOMPARE(CellaLetta(versi, 0),
@@ -369,7 +350,7 @@ private slots:
 
     void iVersiDellaRicercaSiLeggonoColRiferimento()
     {
-        orvanta::views::Ricerca ricerca(stato_);
+        orvanta::views::Ricerca ricerca(banco_.stato);
         auto* lista = Controllo<QListView>(ricerca, "List1");
         const QAbstractItemModel* modello = lista->model();
         const auto riga = [&](int r) { return modello->index(r, 0).data().toString(); };

@@ -13,14 +13,13 @@
 #include "app/About.h"
 #include "app/Principale.h"
 #include "core/sistema/cartella_temp.h"
-#include "core/sistema/impostazioni.h"
-#include "core/sistema/risorse.h"
 #include "core/sistema/scrittura_atomica.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
 #include "support/ambiente_temporaneo.h"
+#include "support/gui/banco_app.h"
 #include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "views/Inferno.h"
@@ -73,10 +72,7 @@ int PaginePdf(const QString& file)
 class TestComandiStampa : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<orvanta::test::AmbienteTemporaneo> ambiente_;
-    std::unique_ptr<orvanta::test::DialoghiFinti> dialoghi_;
-    orvanta::core::StatoApplicazione stato_;
-    orvanta::core::Impostazioni impostazioni_;
+    orvanta::test::BancoApp banco_;
     QStringList aperti_;
     QString cartella_;
 
@@ -85,8 +81,8 @@ class TestComandiStampa : public QObject {
     // The one message shown, checked whole.
     void UnMessaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const QString& titolo)
     {
-        QCOMPARE(dialoghi_->messaggi.size(), 1);
-        const auto& m = dialoghi_->messaggi.first();
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        const auto& m = banco_.dialoghi->messaggi.first();
         QCOMPARE(m.testo, testo);
         QCOMPARE(m.pulsanti, pulsanti);
         QCOMPARE(m.icona, icona);
@@ -128,43 +124,38 @@ class TestComandiStampa : public QObject {
 private slots:
     void init()
     {
-        ambiente_ = std::make_unique<orvanta::test::AmbienteTemporaneo>();
-        dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
-        stato_ = {};
+        QVERIFY(banco_.Prepara());
         aperti_.clear();
         orvanta::views::ImpostaVisualizzatore(
             [this](const QString& percorso, const std::function<void()>&) {
                 aperti_.append(percorso);
             });
-        orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
-        orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia);
         cartella_ = QString::fromStdString(orvanta::core::CartellaTemp());
     }
 
     void cleanup()
     {
         orvanta::views::ImpostaVisualizzatore({});
-        dialoghi_.reset();
-        ambiente_.reset();
+        banco_.Libera();
     }
 
     // Through the main window's Print button: No prints nothing, Yes prints the canto on
     // show and hands it to the viewer.
     void ilPulsanteStampaDellaFinestraPrincipale()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.Esegui(1);
-        dialoghi_->risposte = {Risposta::No};
+        banco_.dialoghi->risposte = {Risposta::No};
         finestra.Esegui(9);
         UnMessaggio(QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)"),
                     Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
         QVERIFY(!QFile::exists(File("Inferno_1.pdf")));
         QVERIFY(aperti_.isEmpty());
 
-        dialoghi_->messaggi.clear();
-        dialoghi_->risposte = {Risposta::Si};
+        banco_.dialoghi->messaggi.clear();
+        banco_.dialoghi->risposte = {Risposta::Si};
         finestra.Esegui(9);
-        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
         QCOMPARE(aperti_, QStringList{File("Inferno_1.pdf")});
         QCOMPARE(PaginePdf(aperti_.first()), 1);
         QVERIFY(TestoPdf(aperti_.first()).contains(QStringLiteral("Inferno - Canto I ")));
@@ -173,22 +164,22 @@ private slots:
     // The random tercet window is no view: Print acts on the search view under it.
     void conLaTerzinaApertaStampaLaVistaSotto()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.Esegui(2);
         finestra.Esegui(4);
         QVERIFY(finestra.FinestraTerzina());
-        dialoghi_->risposte = {Risposta::Annulla};
+        banco_.dialoghi->risposte = {Risposta::Annulla};
         finestra.Esegui(9);
-        QCOMPARE(dialoghi_->messaggi.size(), 1);
-        QCOMPARE(dialoghi_->messaggi.first().pulsanti, Pulsanti::SiNoAnnulla);
-        QVERIFY(dialoghi_->messaggi.first().testo.startsWith(
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        QCOMPARE(banco_.dialoghi->messaggi.first().pulsanti, Pulsanti::SiNoAnnulla);
+        QVERIFY(banco_.dialoghi->messaggi.first().testo.startsWith(
             QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto I)")));
         QVERIFY(aperti_.isEmpty());
     }
 
     void lettoreSelezioneESessantaVersi()
     {
-        orvanta::views::Orvanta lettore(stato_);
+        orvanta::views::Orvanta lettore(banco_.stato);
         auto* Canti = Controllo<QComboBox>(lettore, "Canti");
         auto* List1 = Controllo<QListWidget>(lettore, "List1");
         Canti->setCurrentIndex(25);
@@ -197,14 +188,14 @@ private slots:
         QVERIFY(List1->count() > 70);
 
         SelezionaRighe(lettore, 9, 69);
-        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
+        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, banco_.impostazioni);
         UnMessaggio(QStringLiteral("Non puoi selezionare più di 60 versi!"), Pulsanti::Ok,
                     Icona::Informazione, QStringLiteral("Ostrana orvanta"));
 
-        dialoghi_->messaggi.clear();
+        banco_.dialoghi->messaggi.clear();
         SelezionaRighe(lettore, 9, 68);
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, banco_.impostazioni);
         UnMessaggio(
             QStringLiteral(
                 "Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 10 - 69)"),
@@ -216,11 +207,11 @@ private slots:
         QVERIFY(!testo.contains(List1->item(8)->text().simplified()));
 
         // Nothing selected: verse 1 alone.
-        dialoghi_->messaggi.clear();
+        banco_.dialoghi->messaggi.clear();
         List1->clearSelection();
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.first().testo,
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Lettore, &lettore, banco_.impostazioni);
+        QCOMPARE(banco_.dialoghi->messaggi.first().testo,
                  QStringLiteral(
                      "Vuoi stampare i versi selezionati?\r\n(Inferno canto XXVI - Versi 1 - 1)"));
         QVERIFY(TestoPdf(File("Inferno_26.pdf")).contains(QStringLiteral("Verso 1 ")));
@@ -228,7 +219,7 @@ private slots:
 
     void ricercaSiNoAnnulla()
     {
-        orvanta::views::Ricerca ricerca(stato_);
+        orvanta::views::Ricerca ricerca(banco_.stato);
         const int g = orvanta::core::IndiceGlobale(1, 3);
         const int riga = Riga(ricerca, g, 5);
         QVERIFY(riga > 0);
@@ -239,57 +230,57 @@ private slots:
         const std::string verso5 = ricerca.Modello().Voci()[static_cast<std::size_t>(riga)].testo;
 
         SelezionaRighe(ricerca, "Purgatorio", 3, riga, riga);
-        dialoghi_->risposte = {Risposta::Annulla};
-        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Annulla};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, banco_.impostazioni);
         UnMessaggio(domanda, Pulsanti::SiNoAnnulla, Icona::Informazione,
                     QStringLiteral("Ostrana Orvanta"));
         QVERIFY(aperti_.isEmpty());
 
-        dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, banco_.impostazioni);
         QCOMPARE(aperti_, QStringList{File("Purgatorio_3.pdf")});
         QString testo = TestoPdf(aperti_.first());
         QVERIFY(testo.contains(QStringLiteral("Purgatorio - Canto III Verso 5 ")));
         QVERIFY(testo.contains(QString::fromStdString(verso5).simplified()));
 
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, banco_.impostazioni);
         QCOMPARE(aperti_.size(), 2);
         testo = TestoPdf(aperti_.last());
         QVERIFY(!testo.contains(QStringLiteral("Verso 5")));
         const auto versi =
             orvanta::core::LeggiCanto(orvanta::core::CartellaTemp() + "orvanta.plq", g);
         QVERIFY(testo.contains(QString::fromStdString(versi->back()).simplified()));
-        QCOMPARE(dialoghi_->messaggi.size(), 3);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 3);
     }
 
     void ricercaVersiOltreIlLimiteOFuoriDalCanto()
     {
-        orvanta::views::Ricerca ricerca(stato_);
+        orvanta::views::Ricerca ricerca(banco_.stato);
         const int g = orvanta::core::IndiceGlobale(0, 1);
         const int inizio = Riga(ricerca, g, 1);
         SelezionaRighe(ricerca, "Inferno", 1, inizio, inizio + 60);
-        dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.size(), 2);
-        QCOMPARE(dialoghi_->messaggi.last().testo,
+        banco_.dialoghi->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, banco_.impostazioni);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 2);
+        QCOMPARE(banco_.dialoghi->messaggi.last().testo,
                  QStringLiteral("Non puoi selezionare più di 60 versi!"));
-        QCOMPARE(dialoghi_->messaggi.last().titolo, QStringLiteral("Ostrana orvanta"));
+        QCOMPARE(banco_.dialoghi->messaggi.last().titolo, QStringLiteral("Ostrana orvanta"));
 
         // A selection that runs into the next canto: only its verses of the canto shown are
         // offered, and printed.
-        dialoghi_->messaggi.clear();
+        banco_.dialoghi->messaggi.clear();
         const int fine = Riga(ricerca, g + 1, 2);
         const int ultimo = Riga(ricerca, g, 136);
         QVERIFY(ultimo > fine - 5 && Riga(ricerca, g, 137) < 0);
         SelezionaRighe(ricerca, "Inferno", 1, fine - 5, fine);
-        dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.size(), 1);
+        banco_.dialoghi->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, banco_.impostazioni);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
         const QString primo = QString::number(136 - (ultimo - (fine - 5)));
-        QVERIFY2(dialoghi_->messaggi.first().testo.contains(
+        QVERIFY2(banco_.dialoghi->messaggi.first().testo.contains(
                      QStringLiteral("oppure i versi %1 - 136 del canto?").arg(primo)),
-                 qPrintable(dialoghi_->messaggi.first().testo));
+                 qPrintable(banco_.dialoghi->messaggi.first().testo));
         QCOMPARE(aperti_, QStringList{File("Inferno_1.pdf")});
         QVERIFY(TestoPdf(aperti_.first()).contains(QStringLiteral("Versi %1 - 136").arg(primo)));
     }
@@ -298,7 +289,7 @@ private slots:
     // canto shown (the first hit's) and nothing of the other cantos, and prints those verses.
     void ricercaDopoTutti()
     {
-        orvanta::views::Ricerca ricerca(stato_);
+        orvanta::views::Ricerca ricerca(banco_.stato);
         const auto& voci = ricerca.Modello().Voci();
         // A word of Inferno's first verses found in more than one canto, twice or more in
         // the first, its hits there no more than 60 verses apart.
@@ -327,14 +318,14 @@ private slots:
         const auto colpi = orvanta::core::CercaTuttiOpera(voci, parola.toStdString());
         const orvanta::core::Riferimento r = orvanta::core::RiferimentoCanto(g);
 
-        dialoghi_->testi = {parola};
+        banco_.dialoghi->testi = {parola};
         Controllo<QPushButton>(ricerca, "Tutti")->click();
         // Every verse with a hit (a verse may hold more than one).
         QCOMPARE(ricerca.RigheSelezionate().size(), QSet<int>(colpi.begin(), colpi.end()).size());
-        dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.size(), 1);
-        QCOMPARE(dialoghi_->messaggi.first().testo,
+        banco_.dialoghi->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(Vista::Ricerca, &ricerca, banco_.impostazioni);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+        QCOMPARE(banco_.dialoghi->messaggi.first().testo,
                  QStringLiteral("Vuoi stampare il canto selezionato?\r\n(Inferno canto %1)\r\n\r\n"
                                 "oppure i versi %2 - %3 del canto?\r\n\r\n"
                                 "(Scegli SI per il Canto, NO per i Versi, oppure Annulla)")
@@ -406,18 +397,18 @@ private slots:
             widget = std::make_unique<orvanta::views::Paradiso>();
             break;
         default:
-            widget = std::make_unique<orvanta::app::About>(impostazioni_);
+            widget = std::make_unique<orvanta::app::About>(banco_.impostazioni);
             break;
         }
-        dialoghi_->risposte = {Risposta::No};
-        orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::No};
+        orvanta::views::ComandoStampa(vista, widget.get(), banco_.impostazioni);
         UnMessaggio(domanda, Pulsanti::SiNo, Icona::Domanda, QStringLiteral("Ostrana Orvanta"));
         for (const QString& immagine : immagini)
             QVERIFY2(QFile::exists(cartella_ + immagine), qPrintable(immagine));
         QVERIFY(!QFile::exists(cartella_ + file));
 
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(vista, widget.get(), banco_.impostazioni);
         QCOMPARE(aperti_, QStringList{cartella_ + file});
         QCOMPARE(PaginePdf(cartella_ + file), pagine);
     }
@@ -427,8 +418,8 @@ private slots:
         orvanta::views::Vorlano vorlano;
         auto* Combo1 = Controllo<QComboBox>(vorlano, "Combo1");
         Combo1->setCurrentIndex(8);
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Biografia, &vorlano, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Biografia, &vorlano, banco_.impostazioni);
         QCOMPARE(PaginePdf(File("vorlano.pdf")), 1);
         QVERIFY(TestoPdf(File("vorlano.pdf")).contains(Combo1->currentText() + " "));
     }
@@ -448,10 +439,10 @@ private slots:
                      {QStringLiteral("-c"),
                       QStringLiteral("exec 3<\"$0\"; echo pronto; exec sleep 30"), file});
         QVERIFY(viewer.waitForReadyRead());
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.size(), 2);
-        const auto& m = dialoghi_->messaggi.last();
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, banco_.impostazioni);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 2);
+        const auto& m = banco_.dialoghi->messaggi.last();
         QCOMPARE(
             m.testo,
             QStringLiteral(
@@ -465,8 +456,8 @@ private slots:
         // Once the viewer is gone the same print goes through and replaces the file.
         viewer.kill();
         viewer.waitForFinished();
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, banco_.impostazioni);
         QCOMPARE(aperti_, QStringList{file});
         QCOMPARE(PaginePdf(file), 1);
     }
@@ -477,9 +468,9 @@ private slots:
     {
         orvanta::views::Inferno inferno;
         orvanta::views::Paradiso paradiso;
-        dialoghi_->risposte = {Risposta::Si, Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
-        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si, Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Inferno, &inferno, banco_.impostazioni);
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, banco_.impostazioni);
         QCOMPARE(aperti_, (QStringList{File("inferno.pdf"), File("paradiso.pdf")}));
         const std::string compagno = "del compagno";
         orvanta::core::ScriviFileAtomico(
@@ -497,10 +488,10 @@ private slots:
         orvanta::views::Paradiso paradiso;
         const QString file = File("paradiso.pdf");
         QVERIFY(QDir().mkpath(file));
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
-        QCOMPARE(dialoghi_->messaggi.size(), 2);
-        const auto& m = dialoghi_->messaggi.last();
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, banco_.impostazioni);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), 2);
+        const auto& m = banco_.dialoghi->messaggi.last();
         // The reason in Italian, after the file the writer could not finish.
         QCOMPARE(m.testo, QStringLiteral("Impossibile stampare il file\n") + file + "\n\n" + file +
                               QStringLiteral(": È una cartella"));
@@ -509,8 +500,8 @@ private slots:
         QVERIFY(aperti_.isEmpty());
 
         QVERIFY(QDir(file).removeRecursively());
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, banco_.impostazioni);
         QCOMPARE(aperti_, QStringList{file});
     }
 
@@ -519,22 +510,22 @@ private slots:
     void testoMancante()
     {
         fs::remove(orvanta::core::CartellaTemp() + "orvanta.plq");
-        dialoghi_->messaggi.clear();
+        banco_.dialoghi->messaggi.clear();
         // The numbers page counts its figures in the text, so it needs it as well.
         for (const Vista vista : {Vista::Lettore, Vista::Numeri, Vista::Informazioni}) {
             std::unique_ptr<QWidget> widget;
             if (vista == Vista::Lettore)
-                widget = std::make_unique<orvanta::views::Orvanta>(stato_);
+                widget = std::make_unique<orvanta::views::Orvanta>(banco_.stato);
             else if (vista == Vista::Numeri)
                 widget = std::make_unique<orvanta::views::Numeri>();
             else
-                widget = std::make_unique<orvanta::app::About>(impostazioni_);
-            dialoghi_->messaggi.clear();
-            orvanta::views::ComandoStampa(vista, widget.get(), impostazioni_);
-            QCOMPARE(dialoghi_->messaggi.size(), 1);
-            QCOMPARE(dialoghi_->messaggi.first().testo,
+                widget = std::make_unique<orvanta::app::About>(banco_.impostazioni);
+            banco_.dialoghi->messaggi.clear();
+            orvanta::views::ComandoStampa(vista, widget.get(), banco_.impostazioni);
+            QCOMPARE(banco_.dialoghi->messaggi.size(), 1);
+            QCOMPARE(banco_.dialoghi->messaggi.first().testo,
                      QStringLiteral("Impossibile trovare il file\n") + (cartella_ + "orvanta.plq"));
-            QCOMPARE(dialoghi_->messaggi.first().icona, Icona::Esclamazione);
+            QCOMPARE(banco_.dialoghi->messaggi.first().icona, Icona::Esclamazione);
         }
         QVERIFY(aperti_.isEmpty());
         QVERIFY(!QFile::exists(File("Inferno_1.pdf")));
@@ -545,14 +536,14 @@ private slots:
     // everything else in the private folder.
     void laBarraDiStatoNominaIlFileScritto()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         auto* StatBar = Controllo<orvanta::widgets::CStatusBar32x>(finestra, "StatBar");
         finestra.Esegui(1);
-        dialoghi_->risposte = {Risposta::No};
+        banco_.dialoghi->risposte = {Risposta::No};
         finestra.Esegui(9);
         QVERIFY(!StatBar->PaneText(1).contains(QStringLiteral(".pdf")));
-        dialoghi_->risposte = {Risposta::Si};
+        banco_.dialoghi->risposte = {Risposta::Si};
         finestra.Esegui(9);
         // The canto on show is the one the reader was left on.
         QCOMPARE(aperti_.size(), 1);
@@ -576,21 +567,22 @@ private slots:
                 nonAperto();
             });
         orvanta::views::Inferno inferno;
-        const QString copia = QString::fromStdString((ambiente_->Radice() / "copia.pdf").string());
+        const QString copia =
+            QString::fromStdString((banco_.ambiente->Radice() / "copia.pdf").string());
         for (const bool salva : {false, true}) {
-            dialoghi_->messaggi.clear();
-            dialoghi_->richieste.clear();
-            dialoghi_->risposte = {Risposta::Si, Risposta::SalvaCopia};
+            banco_.dialoghi->messaggi.clear();
+            banco_.dialoghi->richieste.clear();
+            banco_.dialoghi->risposte = {Risposta::Si, Risposta::SalvaCopia};
             if (salva)
-                dialoghi_->nomiFile = {copia};
-            orvanta::views::ComandoStampa(Vista::Inferno, &inferno, impostazioni_);
-            QCOMPARE(dialoghi_->messaggi.size(), 2);
-            const auto& m = dialoghi_->messaggi.last();
+                banco_.dialoghi->nomiFile = {copia};
+            orvanta::views::ComandoStampa(Vista::Inferno, &inferno, banco_.impostazioni);
+            QCOMPARE(banco_.dialoghi->messaggi.size(), 2);
+            const auto& m = banco_.dialoghi->messaggi.last();
             QVERIFY(m.testo.startsWith(QStringLiteral("Nessun programma per aprire i PDF")));
             QVERIFY(m.testo.contains(QStringLiteral("\n") + File("inferno.pdf") + "\n"));
             QCOMPARE(m.pulsanti, Pulsanti::OkSalvaCopia);
-            QCOMPARE(dialoghi_->richieste.size(), 1);
-            QVERIFY(dialoghi_->richieste.first().endsWith(QStringLiteral("/inferno.pdf")));
+            QCOMPARE(banco_.dialoghi->richieste.size(), 1);
+            QVERIFY(banco_.dialoghi->richieste.first().endsWith(QStringLiteral("/inferno.pdf")));
             QCOMPARE(QFile::exists(copia), salva);
         }
         const std::string stampa = orvanta::test::LeggiFile(File("inferno.pdf").toStdString());
@@ -613,9 +605,9 @@ private slots:
         QFETCH(QString, opener);
         QFETCH(bool, messaggio);
         orvanta::views::ImpostaVisualizzatore({});
-        const fs::path bin = ambiente_->Radice() / "bin";
+        const fs::path bin = banco_.ambiente->Radice() / "bin";
         fs::create_directory(bin);
-        const fs::path segno = ambiente_->Radice() / "aperto";
+        const fs::path segno = banco_.ambiente->Radice() / "aperto";
         if (!opener.isEmpty()) {
             orvanta::test::ScriviFile(bin / "xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" +
                                                             segno.string() + "'\n" +
@@ -625,14 +617,14 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QByteArray::fromStdString(bin.string()));
         orvanta::views::Paradiso paradiso;
-        dialoghi_->risposte = {Risposta::Si};
-        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, impostazioni_);
+        banco_.dialoghi->risposte = {Risposta::Si};
+        orvanta::views::ComandoStampa(Vista::Paradiso, &paradiso, banco_.impostazioni);
         qputenv("PATH", path);
         // The opener is the application's child until it has ended and been seen to.
         QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess*>().isEmpty());
-        QCOMPARE(dialoghi_->messaggi.size(), messaggio ? 2 : 1);
+        QCOMPARE(banco_.dialoghi->messaggi.size(), messaggio ? 2 : 1);
         if (messaggio)
-            QVERIFY(dialoghi_->messaggi.last().testo.contains(File("paradiso.pdf")));
+            QVERIFY(banco_.dialoghi->messaggi.last().testo.contains(File("paradiso.pdf")));
         if (!opener.isEmpty())
             QCOMPARE(orvanta::test::LeggiFile(segno), File("paradiso.pdf").toStdString());
     }

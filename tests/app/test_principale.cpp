@@ -21,16 +21,14 @@
 #include "app/main_programma.h"
 #include "core/note/archivio_note.h"
 #include "core/sistema/cartella_temp.h"
-#include "core/sistema/impostazioni.h"
 #include "core/sistema/preferenze.h"
-#include "core/sistema/risorse.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/testo_poema.h"
 #include "support/ambiente_temporaneo.h"
+#include "support/gui/banco_app.h"
 #include "support/gui/controlli.h"
-#include "support/gui/dialoghi_finti.h"
 #include "views/Inferno.h"
 #include "views/Numeri.h"
 #include "views/Orvanta.h"
@@ -79,32 +77,21 @@ private:
 class TestPrincipale : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<orvanta::test::AmbienteTemporaneo> ambiente_;
-    std::unique_ptr<orvanta::test::DialoghiFinti> dialoghi_;
-    orvanta::core::StatoApplicazione stato_;
-    orvanta::core::Impostazioni impostazioni_;
+    orvanta::test::BancoApp banco_;
 
 private slots:
     void init()
     {
-        ambiente_ = std::make_unique<orvanta::test::AmbienteTemporaneo>();
-        // The window's remembered geometry of one test is not the next one's.
-        orvanta::views::RicaricaPreferenze();
-        dialoghi_ = std::make_unique<orvanta::test::DialoghiFinti>();
-        stato_ = {};
-        orvanta::core::EstraiRisorsa("orvanta.plq", orvanta::core::RisorsaPoema);
-        orvanta::core::EstraiRisorsa("vorlano.plq", orvanta::core::RisorsaBiografia);
+        // Fresh preferences: the window's remembered geometry of one test is not the next
+        // one's.
+        QVERIFY(banco_.Prepara());
     }
 
-    void cleanup()
-    {
-        dialoghi_.reset();
-        ambiente_.reset();
-    }
+    void cleanup() { banco_.Libera(); }
 
     void titoloDimensioniEBarre()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         auto* picCoolBar = Controllo<orvanta::widgets::clsCoolbar>(finestra, "picCoolBar");
         auto* Timer1 = Controllo<QTimer>(finestra, "Timer1");
         QCOMPARE(finestra.windowTitle(), QStringLiteral("Ostrana Orvanta - Versione 4.0"));
@@ -122,12 +109,12 @@ private slots:
             QCOMPARE(picCoolBar->ButtonRect(i).left(), attese[i - 1]);
         QCOMPARE(Timer1->interval(), 1000);
         QVERIFY(Timer1->isActive());
-        QCOMPARE(stato_.VistaCorrente, Vista::Nessuna);
+        QCOMPARE(banco_.stato.VistaCorrente, Vista::Nessuna);
     }
 
     void testiDellaBarraDiStato()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         auto* StatBar = Controllo<orvanta::widgets::CStatusBar32x>(finestra, "StatBar");
         const QString riga0 =
@@ -170,12 +157,12 @@ private slots:
         QFETCH(QString, classe);
         QFETCH(QString, titolo);
         QFETCH(bool, riempie);
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         auto* area = Controllo<QMdiArea>(finestra, "area");
         finestra.show();
         finestra.Esegui(1);
         finestra.Esegui(pulsante);
-        QCOMPARE(stato_.VistaCorrente, vista);
+        QCOMPARE(banco_.stato.VistaCorrente, vista);
         QCOMPARE(area->subWindowList().size(), 1); // the view before is gone
         QWidget* mostrata = finestra.VistaMostrata();
         QVERIFY(mostrata);
@@ -222,7 +209,7 @@ private slots:
         QFETCH(int, pulsante);
         QFETCH(QString, controllo);
         QFETCH(bool, aDestra);
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         finestra.Esegui(pulsante);
         auto* List1 = Controllo<QWidget>(*finestra.VistaMostrata(), "List1");
@@ -258,7 +245,7 @@ private slots:
         QFETCH(bool, massimizzata);
         const QRect voluta(31, 42, 760, 530);
         {
-            orvanta::app::Principale finestra(stato_, impostazioni_);
+            orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
             finestra.show();
             finestra.setGeometry(voluta);
             if (massimizzata)
@@ -272,7 +259,7 @@ private slots:
                 finestra.close();
         }
         orvanta::views::RicaricaPreferenze();
-        orvanta::app::Principale dopo(stato_, impostazioni_);
+        orvanta::app::Principale dopo(banco_.stato, banco_.impostazioni);
         QCOMPARE(dopo.geometry(), voluta);
         QCOMPARE(dopo.isMaximized(), massimizzata);
         dopo.show();
@@ -304,7 +291,7 @@ private slots:
         fs::create_directories(percorso.parent_path());
         orvanta::test::ScriviFile(percorso, file.toStdString());
         orvanta::views::RicaricaPreferenze();
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         const QRect schermo = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(schermo.contains(finestra.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                        .arg(finestra.x())
@@ -346,7 +333,7 @@ private slots:
     // view comes: the biography's section choice shows in it at once.
     void ilTitoloSegueQuelloDellaVista()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         finestra.Esegui(3);
         auto* vorlano = qobject_cast<orvanta::views::Vorlano*>(finestra.VistaMostrata());
@@ -370,20 +357,20 @@ private slots:
 
     void numeriConLaTerzinaApertaLaChiude()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         finestra.Esegui(1);
         finestra.Esegui(4);
         QVERIFY(finestra.FinestraTerzina());
-        QCOMPARE(stato_.VistaCorrente, Vista::Lettore); // the tercet window is no view
+        QCOMPARE(banco_.stato.VistaCorrente, Vista::Lettore); // the tercet window is no view
         finestra.Esegui(5);
         QVERIFY(!finestra.FinestraTerzina());
-        QCOMPARE(stato_.VistaCorrente, Vista::Numeri);
+        QCOMPARE(banco_.stato.VistaCorrente, Vista::Numeri);
     }
 
     void stampaChiedeIlComandoDellaVistaCorrente()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         QList<Vista> chiamate;
         finestra.comandoStampa = [&](Vista vista, QWidget*) { chiamate.append(vista); };
         finestra.Esegui(9); // no view yet: nothing
@@ -396,7 +383,7 @@ private slots:
 
     void vaiAlVersoApreIlLettoreSulVerso()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.Esegui(5);
         finestra.VaiAlVerso(1, 7, 22);
         QVERIFY(finestra.isVisible());
@@ -429,7 +416,7 @@ private slots:
             orvanta::core::RiferimentoCanto((*lista)[riga].canto);
         const int verso = orvanta::core::NumeroVersoOpera(*lista, riga);
 
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         QVERIFY(QTest::qWaitForWindowExposed(&finestra));
         finestra.Esegui(2);
@@ -437,7 +424,7 @@ private slots:
         QVERIFY(ricerca);
         QAbstractItemView* elenco = nullptr;
         if (daTutti) {
-            dialoghi_->testi = {"amor"};
+            banco_.dialoghi->testi = {"amor"};
             Controllo<QPushButton>(*ricerca, "Tutti")->click();
             auto* ElencoTutti = Controllo<QListWidget>(*ricerca, "ElencoTutti");
             // The 50th row that is a hit, not a heading.
@@ -447,7 +434,7 @@ private slots:
             ElencoTutti->setCurrentRow(r - 1);
             elenco = ElencoTutti;
         } else {
-            dialoghi_->testi = {"amor"};
+            banco_.dialoghi->testi = {"amor"};
             Controllo<QPushButton>(*ricerca, "btnFind", 0)->click();
             for (int i = 1; i < 50; ++i)
                 Controllo<QPushButton>(*ricerca, "btnFind", 1)->click();
@@ -484,7 +471,7 @@ private slots:
     {
         QFETCH(int, pulsante);
         QFETCH(bool, apre);
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         finestra.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&finestra));
@@ -515,11 +502,13 @@ private slots:
         orvanta::core::RicordaFileScritto((cartella / "Inferno_3.pdf").string());
         orvanta::test::ScriviFile(cartella / "altro.pdf", "x");
         // Registered for log-on; the open tercet window would remove it if it were closed.
-        const fs::path autoavvio = ambiente_->Radice() / "config" / "autostart" / "orvanta.desktop";
+        const fs::path autoavvio =
+            banco_.ambiente->Radice() / "config" / "autostart" / "orvanta.desktop";
         fs::create_directories(autoavvio.parent_path());
         orvanta::test::ScriviFile(autoavvio,
                                   "[Desktop Entry]\nType=Application\nExec=/usr/bin/orvanta /t\n");
-        auto finestra = std::make_unique<orvanta::app::Principale>(stato_, impostazioni_);
+        auto finestra =
+            std::make_unique<orvanta::app::Principale>(banco_.stato, banco_.impostazioni);
         finestra->show();
         finestra->Esegui(4);
         auto* Check1 = Controllo<QCheckBox>(*finestra->FinestraTerzina(), "Check1");
@@ -540,7 +529,7 @@ private slots:
     void chiudereLaFinestraPulisce()
     {
         const fs::path cartella = orvanta::core::CartellaTemp();
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         finestra.show();
         finestra.Esegui(1);
         QVERIFY(fs::exists(cartella / "orvanta.plq"));
@@ -551,16 +540,16 @@ private slots:
 
     void rilascioFuoriDaiPulsantiNessunComando()
     {
-        orvanta::app::Principale finestra(stato_, impostazioni_);
+        orvanta::app::Principale finestra(banco_.stato, banco_.impostazioni);
         auto* picCoolBar = Controllo<orvanta::widgets::clsCoolbar>(finestra, "picCoolBar");
         finestra.show();
         QTest::mouseRelease(picCoolBar, Qt::LeftButton, {}, QPoint(700, 5));
-        QCOMPARE(stato_.VistaCorrente, Vista::Nessuna);
+        QCOMPARE(banco_.stato.VistaCorrente, Vista::Nessuna);
         QVERIFY(!finestra.VistaMostrata());
         // A release on "Numeri" (x 258 to 318) runs its command.
         QTest::mousePress(picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
         QTest::mouseRelease(picCoolBar, Qt::LeftButton, {}, QPoint(280, 30));
-        QCOMPARE(stato_.VistaCorrente, Vista::Numeri);
+        QCOMPARE(banco_.stato.VistaCorrente, Vista::Numeri);
     }
 
     // At start the main window is built once the splash has been painted, never before:
@@ -604,7 +593,7 @@ private slots:
         QFETCH(int, pulsante);
         QFETCH(bool, conNote);
         QFETCH(int, daParte);
-        dialoghi_.reset(); // the real message boxes, with their own event loop
+        banco_.dialoghi.reset(); // the real message boxes, with their own event loop
         const fs::path note = orvanta::core::PercorsoNote();
         if (caso == "danneggiato") {
             fs::create_directories(note.parent_path());

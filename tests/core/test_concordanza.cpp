@@ -10,6 +10,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,61 @@ TEST(Concordanza, RigheAllineateSullaParola)
     EXPECT_EQ(Colonne(accenti.substr(0, 55)), 14u + 40u);
 }
 
+// A closing quotation mark written as an apostrophe is no elision, while the poem's true
+// apocopes (i', se', mo') stay apocopes: made-up verses, each case a canto of its own, and
+// the counts of the forms it names (ISO 8859-1). A quotation opens at an apostrophe that
+// starts a word without being an elision ('l, 'n, 'ntorno, 've) and runs over the verses
+// of a speech; « or », or the canto's end, close it.
+struct CasoCitazione {
+    const char* nome;
+    std::vector<std::string> versi;
+    std::vector<std::pair<std::string, int>> forme;
+};
+
+TEST(Frequenze, ApostrofoCheChiudeUnaCitazione)
+{
+    // clang-format off
+    const CasoCitazione casi[] = {
+        {"parola citata", {"e disse 'vado' e tacque"}, {{"vado", 1}, {"vado'", 0}}},
+        {"citazione di pi\xF9 versi",
+         {"e grid\xF2: 'Andate via", "per la valle scura'."}, {{"scura", 1}, {"scura'", 0}}},
+        {"chiusa dopo il punto", {"dicea 'Salve!'; e mo' ne vo"}, {{"mo'", 1}, {"salve", 1}}},
+        {"apocopi fuori da citazioni",
+         {"i' vidi se' tu fe' mo' de' suoi", "ch'i' vo'"},
+         {{"i'", 2}, {"se'", 1}, {"fe'", 1}, {"mo'", 1}, {"de'", 1}, {"vo'", 1}, {"ch'", 1}}},
+        {"articolo e aferesi non aprono",
+         {"e 'l sole e 'n terra 'ntorno l\xE0 've", "fu' io", "co' lor", "'v' era 'mperio"},
+         {{"fu'", 1}, {"co'", 1}, {"l", 1}, {"n", 1}, {"ntorno", 1}, {"ve", 1}, {"v'", 1}}},
+        {"una lettera citata resta apocope",
+         {"disse 'I' son qui, Lidia'"}, {{"i'", 1}, {"lidia", 1}, {"lidia'", 0}}},
+        {"due citazioni di fila",
+         {"gridar 'pane' e 'vino' e tu"}, {{"pane", 1}, {"vino", 1}, {"pane'", 0}, {"vino'", 0}}},
+        {"il discorso chiude la citazione",
+         {"\xAB" "che 'l dico 'Forse\xBB", "e tu se' qui"}, {{"se'", 1}, {"se", 0}}},
+        {"citazione aperta a fine canto", {"e disse 'Forse"}, {{"forse", 1}}},
+        {"l'apostrofo staccato da l", {"a l 'altro lato", "e fe' cos\xEC"},
+         {{"fe'", 1}, {"fe", 0}}},
+    };
+    // clang-format on
+    for (const CasoCitazione& c : casi) {
+        std::string testo = "\r\n";
+        for (const std::string& v : c.versi)
+            testo += v + "\r\n";
+        testo += "\r\nun po' di luce\r\n\r\n\r\n"; // a second canto, out of any quotation
+        LettoreRighe file{std::string_view(testo)};
+        const Frequenze frequenze(file);
+        std::map<std::string_view, int> conti;
+        for (const FormaFrequente& f : frequenze.Forme())
+            conti[f.forma] = f.totale;
+        EXPECT_EQ(conti["po'"], 1) << c.nome;
+        for (const auto& [forma, totale] : c.forme)
+            EXPECT_EQ(conti[forma], totale) << c.nome << ": " << forma;
+    }
+}
+
 // The real text read the test's own way: every verse of cantos 1 to 100 with its book.
 struct Verso {
-    int libro;
+    int libro, canto;
     std::string testo; // ISO 8859-1
 };
 
@@ -76,7 +129,7 @@ std::vector<Verso> VersiDelTesto(const std::string& byte)
         if (riga.empty())
             ++canto;
         else if (canto >= 1 && canto <= 100)
-            versi.push_back({canto <= 34 ? 0 : canto <= 67 ? 1 : 2, riga});
+            versi.push_back({canto <= 34 ? 0 : canto <= 67 ? 1 : 2, canto, riga});
     }
     return versi;
 }
@@ -168,26 +221,62 @@ TEST_F(SulTestoVero, ConteggiDellaConcordanzaPerCantica)
     }
 }
 
+// An apostrophe at i of a folded verse that opens a quotation: at a word's start after a
+// blank, an opening mark or the verse's start, not an elision's ('l, 'n, 'ntorno, 'mperio,
+// 'v', 've, 'vunque) nor one parted from a lone consonant ("l 'altro").
+bool ApreCitazione(const std::string& riga, std::size_t i)
+{
+    static const std::regex elisione("'(l|n|v|ve|vunque|[nm][b-df-hj-np-tv-z].*)");
+    const bool dopoSpazio =
+        i == 0 || std::string(" \xAB\"(").find(riga[i - 1]) != std::string::npos;
+    const bool consonanteSola =
+        i >= 2 && riga[i - 1] == ' ' && LetteraLatin1(riga[i - 2]) &&
+        std::string("aeiou\xE0\xE8\xE9\xEC\xF2\xF9").find(riga[i - 2]) == std::string::npos &&
+        (i == 2 || !LetteraLatin1(riga[i - 3]));
+    const std::size_t fine = riga.find_first_of(" ,.;:!?'\xAB\xBB\"()-", i + 1);
+    const std::string parola = riga.substr(i, fine == std::string::npos ? fine : fine - i);
+    return dopoSpazio && !consonanteSola && parola.size() > 1 && LetteraLatin1(parola[1]) &&
+           !std::regex_match(parola, elisione);
+}
+
 // The word forms, counted here by the same definition: runs of letters in small
-// letters, an apostrophe kept by the word it ends.
+// letters, an apostrophe kept by the word it ends unless it closes a quotation that an
+// apostrophe opened in the same speech of the same canto (and the word is more than a
+// letter: "i'" stays an apocope).
 TEST_F(SulTestoVero, FrequenzePerCantica)
 {
     std::map<std::string, std::array<int, 3>> attese;
     long parole = 0;
+    bool citazione = false;
+    int canto = 0;
     for (const Verso& v : versi_) {
         const std::string riga = Piega(v.testo, false);
+        if (v.canto != canto)
+            citazione = false;
+        canto = v.canto;
         for (std::size_t i = 0; i < riga.size();) {
             if (!LetteraLatin1(riga[i])) {
+                if (riga[i] == '\xAB' || riga[i] == '\xBB')
+                    citazione = false;
+                else if (riga[i] == '\'' && ApreCitazione(riga, i))
+                    citazione = true;
+                else if (riga[i] == '\'' && (i + 1 == riga.size() || !LetteraLatin1(riga[i + 1])))
+                    citazione = false;
                 ++i;
                 continue;
             }
             std::size_t fine = i;
             while (fine < riga.size() && LetteraLatin1(riga[fine]))
                 ++fine;
-            fine += fine < riga.size() && riga[fine] == '\'';
-            ++attese[riga.substr(i, fine - i)][static_cast<std::size_t>(v.libro)];
+            const bool apostrofo = fine < riga.size() && riga[fine] == '\'';
+            const bool finale =
+                apostrofo && (fine + 1 == riga.size() || !LetteraLatin1(riga[fine + 1]));
+            const bool chiude = citazione && finale && fine - i > 1;
+            citazione = citazione && !chiude;
+            ++attese[riga.substr(i, fine + (apostrofo && !chiude) - i)]
+                    [static_cast<std::size_t>(v.libro)];
             ++parole;
-            i = fine;
+            i = fine + apostrofo;
         }
     }
     LettoreRighe file(percorso_.string());

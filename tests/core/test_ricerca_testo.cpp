@@ -1,5 +1,6 @@
 #include "core/studio/ricerca_testo.h"
 #include "support/ambiente_temporaneo.h"
+#include "support/conta_testo.h"
 #include "support/nomi_casi.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@ namespace {
 
 using orvanta::core::StatoApplicazione;
 using orvanta::core::VoceOpera;
+using orvanta::test::Occorrenze;
 
 struct CasoMaiuscole {
     const char* nome;
@@ -151,17 +153,6 @@ TEST(CercaOpera, UnaNuovaRicercaRiparteDaCapo)
     EXPECT_EQ(orvanta::core::CercaPrimoOpera(s, opera, "due"), 1);
     EXPECT_EQ(s.RigaInizioCanto, -1);
     EXPECT_EQ(orvanta::core::CercaPrimoOpera(s, opera, "nulla"), std::nullopt);
-}
-
-// Hits in a line counted independently: non-overlapping occurrences in the capitals.
-int Occorrenze(const std::string& riga, const std::string& cercato)
-{
-    const std::string maiuscola = orvanta::core::Maiuscole(riga);
-    int n = 0;
-    for (auto at = maiuscola.find(cercato); at != std::string::npos;
-         at = maiuscola.find(cercato, at + cercato.size()))
-        ++n;
-    return n;
 }
 
 // The whole poem, hit after hit: every occurrence once, in order, with the canto's start.

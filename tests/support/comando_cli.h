@@ -5,9 +5,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <vector>
 
 namespace orvanta::test {
 
@@ -39,6 +42,37 @@ inline EsitoComando EseguiShell(const AmbienteTemporaneo& ambiente, const std::s
 inline EsitoComando EseguiCli(const AmbienteTemporaneo& ambiente, const std::string& argomenti)
 {
     return EseguiShell(ambiente, std::string(ORVANTA_CLI) + " " + argomenti);
+}
+
+// The lines of a command's output, without their line ends.
+inline std::vector<std::string> Righe(const std::string& testo)
+{
+    std::vector<std::string> righe;
+    std::istringstream in(testo);
+    for (std::string r; std::getline(in, r);)
+        righe.push_back(r);
+    return righe;
+}
+
+// A usage error: the arguments and how the companion's message begins.
+struct CasoUso {
+    const char* argomenti;
+    const char* errore;
+};
+
+// The cases the companion does not refuse as a usage error (status 2, nothing on its
+// standard output, its message beginning as given), each with what it did instead.
+inline std::vector<std::string> UsiNonRifiutati(const AmbienteTemporaneo& ambiente,
+                                                std::initializer_list<CasoUso> casi)
+{
+    std::vector<std::string> sbagliati;
+    for (const auto& [argomenti, errore] : casi) {
+        const EsitoComando e = EseguiCli(ambiente, argomenti);
+        if (e.stato != 2 || !e.uscita.empty() || !e.errori.starts_with(errore))
+            sbagliati.push_back(std::string(argomenti) + ": stato " + std::to_string(e.stato) +
+                                ", uscita \"" + e.uscita + "\", errori \"" + e.errori + "\"");
+    }
+    return sbagliati;
 }
 
 // The text a command runs on: the built-in one ("incorporato"), or the real one

@@ -1,10 +1,12 @@
 // The figures of a poem file counted straight from its bytes, the tests' own count to
 // check the program's against: verse lines are the non-empty lines after the first empty
 // line other than a NUL line, cantos the runs of them (100 at most), tercets n in a canto
-// of 3n + 1 verses, characters the bytes of the verses (one a character in ISO 8859-1).
+// of 3n + 1 verses, characters the bytes of the verses (one a character in ISO 8859-1);
+// and the hits of a text in a line, counted the same plain way.
 #pragma once
 
 #include "ambiente_temporaneo.h"
+#include "core/studio/ricerca_testo.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +47,18 @@ inline CifreDelTesto ContaIlFile(const std::filesystem::path& file)
     }
     chiudi();
     return c;
+}
+
+// Occurrences of `cercato` (in capitals) in the capitals of a line, without overlap: hits
+// counted independently of the search.
+inline int Occorrenze(const std::string& riga, const std::string& cercato)
+{
+    const std::string maiuscola = orvanta::core::Maiuscole(riga);
+    int n = 0;
+    for (auto at = maiuscola.find(cercato); at != std::string::npos;
+         at = maiuscola.find(cercato, at + cercato.size()))
+        ++n;
+    return n;
 }
 
 } // namespace orvanta::test

@@ -4,6 +4,7 @@
 #include "core/testo/latin1.h"
 #include "core/testo/testo_in_uso.h"
 #include "support/ambiente_temporaneo.h"
+#include "support/comando_cli.h"
 #include "support/edizioni/edizioni_di_prova.h"
 #include "support/file_ostili.h"
 #include "support/nomi_casi.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -352,10 +354,7 @@ TEST(ComandoImporta, DiceSuStderrCosaHaTralasciato)
                       errori),
               0)
         << errori;
-    std::vector<std::string> righe;
-    std::istringstream in(errori);
-    for (std::string r; std::getline(in, r);)
-        righe.push_back(r);
+    const std::vector<std::string> righe = Righe(errori);
     ASSERT_EQ(righe.size(), 4u) << errori;
     const std::string nome = libro.string() + ": ";
     EXPECT_TRUE(righe[0].starts_with(nome + "righe 1-")) << righe[0];
@@ -452,6 +451,31 @@ TEST(ComandoImporta, AnnullareLaPrimaImportazioneRimetteIlTestoIncorporato)
               LeggiFile(ORVANTA_POEM_FILE));
     ASSERT_EQ(Esegui("importa --annulla", &uscita), 0) << uscita;
     EXPECT_EQ(LeggiFile(installato), Variante("Il primo"));
+}
+
+// What a killed import left beside the installed text (its ".orvanta.plq.part-" files, no
+// writer holding them) goes at the next command that writes there; a file of another
+// shape stays.
+TEST(ComandoImporta, AvanziDiUnImportazioneInterrottaRimossi)
+{
+    AmbienteTemporaneo ambiente;
+    const fs::path cartella = ambiente.Dati() / "orvanta";
+    const fs::path primo = Scrivi(ambiente.Radice() / "primo.txt", Variante("Il primo"));
+    for (const std::string& comando :
+         {"importa " + primo.string(), std::string("importa --annulla"),
+          std::string("note aggiungi 'Inf 1 1' nota")}) {
+        fs::create_directories(cartella);
+        for (const char* nome : {".orvanta.plq.part-AbCdEf", ".orvanta.plq.precedente.part-QwErTy"})
+            ScriviFile(cartella / nome, "testo interrotto");
+        ScriviFile(cartella / "orvanta.plq.part-AbCdEf", "non nostro");
+        std::string uscita;
+        ASSERT_EQ(Esegui(comando, &uscita), 0) << comando << "\n" << uscita;
+        std::set<std::string> restano;
+        for (const auto& f : fs::directory_iterator(cartella))
+            if (f.path().filename().string().find(".part-") != std::string::npos)
+                restano.insert(f.path().filename().string());
+        EXPECT_EQ(restano, std::set<std::string>{"orvanta.plq.part-AbCdEf"}) << comando;
+    }
 }
 
 TEST(ComandoImporta, UsoSbagliato)

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,40 +22,22 @@ namespace {
 using namespace orvanta::test;
 namespace core = orvanta::core;
 
-struct CasoUso {
-    const char* argomenti;
-    const char* errore; // how the message begins
-};
-
 TEST(ComandoMetrica, UsoSbagliato)
 {
     AmbienteTemporaneo ambiente;
-    for (const auto& [argomenti, errore] :
-         {CasoUso{"metrica", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica --sillabe --statistiche", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica --statistiche Inferno", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica --cerca", "orvanta-cli: manca il valore di --cerca"},
-          CasoUso{"metrica --cerca dialefe Inferno", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica --sillabe Inferno 1 2", "uso: orvanta-cli metrica"},
-          CasoUso{"metrica --cerca sonetto", "orvanta-cli: non so cercare"},
-          CasoUso{"metrica --cerca 4--8", "orvanta-cli: non so cercare"},
-          CasoUso{"metrica --sillabe Limbo", "orvanta-cli: "},
-          CasoUso{"metrica 'Inf. 1'", "orvanta-cli: manca il verso"}}) {
-        const EsitoComando e = EseguiCli(ambiente, argomenti);
-        EXPECT_EQ(e.stato, 2) << argomenti;
-        EXPECT_EQ(e.uscita, "") << argomenti;
-        EXPECT_TRUE(e.errori.starts_with(errore)) << argomenti << ": " << e.errori;
-    }
-}
-
-std::vector<std::string> Righe(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::istringstream in(testo);
-    for (std::string r; std::getline(in, r);)
-        righe.push_back(r);
-    return righe;
+    EXPECT_EQ(UsiNonRifiutati(
+                  ambiente, {CasoUso{"metrica", "uso: orvanta-cli metrica"},
+                             CasoUso{"metrica 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli metrica"},
+                             CasoUso{"metrica --sillabe --statistiche", "uso: orvanta-cli metrica"},
+                             CasoUso{"metrica --statistiche Inferno", "uso: orvanta-cli metrica"},
+                             CasoUso{"metrica --cerca", "orvanta-cli: manca il valore di --cerca"},
+                             CasoUso{"metrica --cerca dialefe Inferno", "uso: orvanta-cli metrica"},
+                             CasoUso{"metrica --sillabe Inferno 1 2", "uso: orvanta-cli metrica"},
+                             CasoUso{"metrica --cerca sonetto", "orvanta-cli: non so cercare"},
+                             CasoUso{"metrica --cerca 4--8", "orvanta-cli: non so cercare"},
+                             CasoUso{"metrica --sillabe Limbo", "orvanta-cli: "},
+                             CasoUso{"metrica 'Inf. 1'", "orvanta-cli: manca il verso"}}),
+              std::vector<std::string>{});
 }
 
 class MetricaSuOgniTesto : public testing::TestWithParam<const char*> {

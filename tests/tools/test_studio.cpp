@@ -24,50 +24,35 @@ namespace fs = std::filesystem;
 using namespace orvanta::test;
 using orvanta::core::Cantiche;
 
-std::vector<std::string> Righe(const std::string& testo)
-{
-    std::vector<std::string> righe;
-    std::istringstream in(testo);
-    for (std::string r; std::getline(in, r);)
-        righe.push_back(r);
-    return righe;
-}
-
-struct CasoUso {
-    const char* argomenti;
-    const char* uso; // how the usage message begins
-};
-
 TEST(ComandiStudio, UsoSbagliato)
 {
     AmbienteTemporaneo ambiente;
-    for (const auto& [argomenti, uso] :
-         {CasoUso{"concordanza", "uso: orvanta-cli concordanza"},
-          CasoUso{"concordanza a b", "uso: orvanta-cli concordanza"},
-          CasoUso{"concordanza --tutte a",
-                  "orvanta-cli: opzione sconosciuta: --tutte\nuso: orvanta-cli concordanza"},
-          CasoUso{"concordanza ''", "uso: orvanta-cli concordanza"},
-          CasoUso{"frequenze parola", "uso: orvanta-cli frequenze"},
-          CasoUso{"frequenze --primi",
-                  "orvanta-cli: manca il valore di --primi\nuso: orvanta-cli frequenze"},
-          CasoUso{"frequenze --primi 0", "uso: orvanta-cli frequenze"},
-          CasoUso{"frequenze --primi -3", "uso: orvanta-cli frequenze"},
-          CasoUso{"frequenze --primi 3x", "uso: orvanta-cli frequenze"},
-          CasoUso{"rime", "uso: orvanta-cli rime"},
-          CasoUso{"rime ura ira", "uso: orvanta-cli rime"},
-          CasoUso{"rime --verso", "orvanta-cli: manca il valore di --verso\nuso: orvanta-cli rime"},
-          CasoUso{"rime --verso 'Inf 1 1' ura", "uso: orvanta-cli rime"},
-          CasoUso{"rime 'u ra'", "orvanta-cli: la desinenza"},
-          CasoUso{"rime -", "orvanta-cli: la desinenza"},
-          CasoUso{"verso", "uso: orvanta-cli verso"},
-          CasoUso{"verso 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli verso"},
-          CasoUso{"verso --tre 'Inf 1 1'",
-                  "orvanta-cli: opzione sconosciuta: --tre\nuso: orvanta-cli verso"}}) {
-        const EsitoComando e = EseguiCli(ambiente, argomenti);
-        EXPECT_EQ(e.stato, 2) << argomenti;
-        EXPECT_EQ(e.uscita, "") << argomenti;
-        EXPECT_TRUE(e.errori.starts_with(uso)) << argomenti << ": " << e.errori;
-    }
+    EXPECT_EQ(
+        UsiNonRifiutati(
+            ambiente,
+            {CasoUso{"concordanza", "uso: orvanta-cli concordanza"},
+             CasoUso{"concordanza a b", "uso: orvanta-cli concordanza"},
+             CasoUso{"concordanza --tutte a",
+                     "orvanta-cli: opzione sconosciuta: --tutte\nuso: orvanta-cli concordanza"},
+             CasoUso{"concordanza ''", "uso: orvanta-cli concordanza"},
+             CasoUso{"frequenze parola", "uso: orvanta-cli frequenze"},
+             CasoUso{"frequenze --primi",
+                     "orvanta-cli: manca il valore di --primi\nuso: orvanta-cli frequenze"},
+             CasoUso{"frequenze --primi 0", "uso: orvanta-cli frequenze"},
+             CasoUso{"frequenze --primi -3", "uso: orvanta-cli frequenze"},
+             CasoUso{"frequenze --primi 3x", "uso: orvanta-cli frequenze"},
+             CasoUso{"rime", "uso: orvanta-cli rime"},
+             CasoUso{"rime ura ira", "uso: orvanta-cli rime"},
+             CasoUso{"rime --verso",
+                     "orvanta-cli: manca il valore di --verso\nuso: orvanta-cli rime"},
+             CasoUso{"rime --verso 'Inf 1 1' ura", "uso: orvanta-cli rime"},
+             CasoUso{"rime 'u ra'", "orvanta-cli: la desinenza"},
+             CasoUso{"rime -", "orvanta-cli: la desinenza"},
+             CasoUso{"verso", "uso: orvanta-cli verso"},
+             CasoUso{"verso 'Inf 1 1' 'Inf 1 2'", "uso: orvanta-cli verso"},
+             CasoUso{"verso --tre 'Inf 1 1'",
+                     "orvanta-cli: opzione sconosciuta: --tre\nuso: orvanta-cli verso"}}),
+        std::vector<std::string>{});
 }
 
 // The two texts every command runs on: the built-in one, and the real one installed as

@@ -119,18 +119,6 @@ private:
             QTest::newRow(visteZoom[i].nome) << static_cast<int>(i);
     }
 
-    // The lists, made wide enough for every verse and shown.
-    std::unique_ptr<views::Orvanta> Lettore(int larghezzaLista)
-    {
-        auto vista = std::make_unique<views::Orvanta>(banco_.stato);
-        Controllo<QListWidget>(*vista, "List1")->setFixedWidth(larghezzaLista);
-        vista->show();
-        if (!QTest::qWaitForWindowExposed(vista.get()))
-            return nullptr;
-        QApplication::processEvents();
-        return vista;
-    }
-
 private slots:
     void init()
     {
@@ -220,7 +208,7 @@ private slots:
     // before; in a wide list every verse is one line.
     void versoLungoVaACapo()
     {
-        auto largo = Lettore(1400);
+        auto largo = banco_.Lettore(1400);
         QVERIFY(largo);
         auto* lista = Controllo<QListWidget>(*largo, "List1");
         int lungo = 0;
@@ -233,7 +221,7 @@ private slots:
         QVERIFY(unaRiga < 2 * misure.lineSpacing());
         largo.reset();
 
-        auto stretto = Lettore(140);
+        auto stretto = banco_.Lettore(140);
         QVERIFY(stretto);
         lista = Controllo<QListWidget>(*stretto, "List1");
         QCOMPARE(lista->item(lungo)->text(), verso);
@@ -259,7 +247,7 @@ private slots:
     void numeriNelMargine()
     {
         QFETCH(int, passi);
-        auto vista = Lettore(1400);
+        auto vista = banco_.Lettore(1400);
         QVERIFY(vista);
         auto* lista = Controllo<QListWidget>(*vista, "List1");
         for (int i = 0; i < std::abs(passi); ++i)

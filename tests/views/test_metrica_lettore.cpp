@@ -19,6 +19,7 @@
 #include "views/metrica_versi.h"
 #include "views/preferenze_viste.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace orvanta;
@@ -80,17 +81,6 @@ class TestMetricaLettore : public QObject {
 private:
     orvanta::test::BancoViste banco_;
 
-    std::unique_ptr<views::Orvanta> Lettore()
-    {
-        auto vista = std::make_unique<views::Orvanta>(banco_.stato);
-        Controllo<QListWidget>(*vista, "List1")->setFixedWidth(1400);
-        vista->show();
-        if (!QTest::qWaitForWindowExposed(vista.get()))
-            return nullptr;
-        QApplication::processEvents();
-        return vista;
-    }
-
 private slots:
     void init()
     {
@@ -107,7 +97,7 @@ private slots:
     // follow the current verse; turned off, the list is drawn as before.
     void segniEGrassetto()
     {
-        auto vista = Lettore();
+        auto vista = banco_.Lettore(1400);
         QVERIFY(vista);
         auto* lista = Controllo<QListWidget>(*vista, "List1");
         auto* metrica = Controllo<QAction>(*vista, "Metrica");
@@ -169,10 +159,43 @@ private slots:
         QCOMPARE(lista->viewport()->grab().toImage(), piano);
     }
 
+    // The rows of a canto are sized before their layouts are made, and only the rows drawn
+    // get one: every row keeps its size once drawn, in a wide list and in a narrow one
+    // where verses wrap.
+    void righeMisurateSenzaImpaginare()
+    {
+        for (const int larghezza : {1400, 260}) {
+            auto vista = banco_.Lettore(larghezza);
+            QVERIFY(vista);
+            auto* lista = Controllo<QListWidget>(*vista, "List1");
+            Controllo<QAction>(*vista, "Metrica")->trigger();
+            lista->scrollToTop();
+            QApplication::processEvents();
+            QList<int> prima;
+            for (int i = 0; i < lista->count(); ++i)
+                prima.push_back(lista->visualItemRect(lista->item(i)).height());
+            for (int i = 0; i < lista->count(); i += 4) {
+                lista->scrollToItem(lista->item(i));
+                lista->viewport()->repaint();
+            }
+            QTest::qWait(50);
+            QApplication::processEvents();
+            QList<int> dopo;
+            for (int i = 0; i < lista->count(); ++i)
+                dopo.push_back(lista->visualItemRect(lista->item(i)).height());
+            QCOMPARE(dopo, prima);
+            // Wide, every verse on one line; narrow, some on two (the current verse is taller
+            // by its positions either way).
+            prima.removeAt(lista->currentRow());
+            const auto [minima, massima] = std::minmax_element(prima.begin(), prima.end());
+            QCOMPARE(*massima > *minima + 2, larghezza < 1000);
+        }
+    }
+
     void ricordata()
     {
         {
-            auto vista = Lettore();
+            auto vista = banco_.Lettore(1400);
             QVERIFY(vista);
             QTest::keyClick(Controllo<QListWidget>(*vista, "List1"), Qt::Key_M,
                             Qt::ControlModifier);
@@ -193,7 +216,7 @@ private slots:
     // The verse's own tooltip (its rhymes) follows the metre's line, as plain text.
     void suggerimento()
     {
-        auto vista = Lettore();
+        auto vista = banco_.Lettore(1400);
         QVERIFY(vista);
         auto* lista = Controllo<QListWidget>(*vista, "List1");
         lista->scrollToTop();

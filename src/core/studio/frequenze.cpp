@@ -39,13 +39,19 @@ public:
     Tabella() : posti_(1u << 15) {}
 
     // Counts the words of a verse (ISO 8859-1) for a book: each made small and hashed in
-    // the one pass that finds it.
+    // the one pass that finds it. An apostrophe after a word is its elision or apocope
+    // ("ch'", "i'"), unless it closes a quotation an apostrophe opened.
     void ContaVerso(std::string_view verso, int libro)
     {
         parola_.resize(verso.size());
         std::size_t i = 0;
         while (i < verso.size()) {
-            if (lettere[static_cast<unsigned char>(verso[i])] == 0) {
+            const auto b = static_cast<unsigned char>(verso[i]);
+            if (lettere[b] == 0) {
+                if (b == 0xAB || b == 0xBB) // a speech opens or ends: so does any quotation
+                    citazione_ = false;
+                else if (b == '\'')
+                    citazione_ = ApreCitazione(verso, i) || (citazione_ && !ChiudeDopo(verso, i));
                 ++i;
                 continue;
             }
@@ -58,14 +64,22 @@ public:
                 h = Hash(h, c);
             }
             if (i < verso.size() && verso[i] == '\'') {
-                parola_[n++] = '\'';
-                h = Hash(h, '\'');
+                // "i'", "e'" are the poem's commonest apocopes, a quoted letter a rarity.
+                if (citazione_ && n > 1 && ChiudeDopo(verso, i)) {
+                    citazione_ = false;
+                } else {
+                    parola_[n++] = '\'';
+                    h = Hash(h, '\'');
+                }
                 ++i;
             }
             ++forme_[Numero(std::string_view(parola_).substr(0, n), h)]
                   .perLibro[static_cast<std::size_t>(libro)];
         }
     }
+
+    // A quotation never runs from one canto into the next.
+    void NuovoCanto() { citazione_ = false; }
 
     std::string_view Testo(const Forma& f) const
     {
@@ -79,6 +93,44 @@ private:
         std::uint32_t hash;
         std::uint32_t forma; // its number + 1; 0: a free slot
     };
+
+    // The apostrophe at i is last of its word, no letter after it.
+    static bool ChiudeDopo(std::string_view verso, std::size_t i)
+    {
+        return i + 1 == verso.size() || lettere[static_cast<unsigned char>(verso[i + 1])] == 0;
+    }
+
+    // The apostrophe at i opens a quotation ('Beati, 'Io, 'al poco'): it stands at the
+    // start of a word, after a blank, the start of the verse or an opening mark, and the
+    // word it stands before has not lost its first vowel ('l, 'n, 'ntorno, 'mperio, 'v',
+    // 've, 'vunque, as elisions write them) nor follows a lone consonant ("a l 'altro",
+    // the apostrophe of "l'" parted from it).
+    static bool ApreCitazione(std::string_view verso, std::size_t i)
+    {
+        const auto prima = [&](std::size_t k) { return static_cast<unsigned char>(verso[k]); };
+        if ((i > 0 && prima(i - 1) != ' ' && prima(i - 1) != 0xAB && prima(i - 1) != '"' &&
+             prima(i - 1) != '(') ||
+            ChiudeDopo(verso, i))
+            return false;
+        const TabellaPiegatura& base = Piegatura(true);
+        const auto consonante = [&](unsigned char c) {
+            return lettere[c] != 0 && std::string_view("AEIOU").find(static_cast<char>(base[c])) ==
+                                          std::string_view::npos;
+        };
+        if (i >= 2 && prima(i - 1) == ' ' && consonante(prima(i - 2)) &&
+            (i == 2 || lettere[prima(i - 3)] == 0))
+            return false;
+        std::size_t fine = i + 1;
+        while (fine < verso.size() && lettere[prima(fine)] != 0)
+            ++fine;
+        std::string parola(verso.substr(i + 1, fine - i - 1));
+        for (char& c : parola)
+            c = static_cast<char>(lettere[static_cast<unsigned char>(c)]);
+        static constexpr std::string_view aferesi[] = {"l", "n", "v", "ve", "vunque"};
+        const bool inIm = (parola[0] == 'n' || parola[0] == 'm') && parola.size() > 1 &&
+                          consonante(static_cast<unsigned char>(parola[1]));
+        return !inIm && std::ranges::find(aferesi, parola) == std::end(aferesi);
+    }
 
     // Words are a few letters long: a loop costs less than a call to compare them.
     static bool Uguale(std::string_view a, std::string_view b)
@@ -131,6 +183,7 @@ private:
     std::vector<Forma> forme_;
     std::string testi_;
     std::string parola_;
+    bool citazione_ = false; // a quotation opened by an apostrophe, closed by one
 };
 
 } // namespace
@@ -141,6 +194,7 @@ Frequenze::Frequenze(LettoreRighe& file)
     ScorriCanti canti(file);
     while (canti.Prossimo()) {
         const int libro = RiferimentoCanto(canti.Canto()).libro;
+        tabella.NuovoCanto();
         for (const std::string& verso : canti.Versi())
             tabella.ContaVerso(verso, libro);
     }

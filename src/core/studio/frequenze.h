@@ -1,6 +1,7 @@
 // The word forms of the poem by frequency. A word is a run of letters in small letters,
 // accents kept; an apostrophe ends the word it follows and belongs to it ("ch'i'" is
-// "ch'" and "i'").
+// "ch'" and "i'"), unless it closes a quotation that an apostrophe opened ('vado' is
+// "vado").
 #pragma once
 
 #include "core/testo/lettore_righe.h"

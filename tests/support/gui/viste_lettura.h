@@ -3,15 +3,19 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QItemSelectionModel>
+#include <QListWidget>
 #include <QSet>
 #include <QtTest>
 
+#include "controlli.h"
 #include "core/sistema/cartella_temp.h"
-#include "core/studio/ricerca_testo.h"
 #include "core/studio/stato.h"
 #include "dialoghi_finti.h"
 #include "support/ambiente_temporaneo.h"
+#include "support/conta_testo.h"
+#include "views/Orvanta.h"
 #include "views/preferenze_viste.h"
 
 #include <filesystem>
@@ -38,6 +42,19 @@ struct BancoViste {
         dialoghi.reset();
         ambiente.reset();
     }
+
+    // A reader on this state, its verse list `larghezzaLista` wide, shown; null when the
+    // window never appears.
+    std::unique_ptr<orvanta::views::Orvanta> Lettore(int larghezzaLista)
+    {
+        auto vista = std::make_unique<orvanta::views::Orvanta>(stato);
+        Controllo<QListWidget>(*vista, "List1")->setFixedWidth(larghezzaLista);
+        vista->show();
+        if (!QTest::qWaitForWindowExposed(vista.get()))
+            return nullptr;
+        QApplication::processEvents();
+        return vista;
+    }
 };
 
 // The two texts every search check runs on: the built-in one and the real one.
@@ -63,17 +80,6 @@ inline QSet<int> Selezionate(const QAbstractItemView* lista)
     for (const QModelIndex& i : lista->selectionModel()->selectedIndexes())
         righe.insert(i.row());
     return righe;
-}
-
-// Occurrences of `cercato` (in capitals) in the capitals of a line, without overlap.
-inline int Occorrenze(const std::string& riga, const std::string& cercato)
-{
-    const std::string maiuscola = orvanta::core::Maiuscole(riga);
-    int n = 0;
-    for (auto at = maiuscola.find(cercato); at != std::string::npos;
-         at = maiuscola.find(cercato, at + cercato.size()))
-        ++n;
-    return n;
 }
 
 } // namespace orvanta::test
