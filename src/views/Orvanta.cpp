@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "core/fronte/archivio_fronte.h"
 #include "core/sistema/impostazioni.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/rime.h"
@@ -32,8 +33,10 @@
 #include "core/testo/testo_poema.h"
 #include "views/NoteSegnalibri.h"
 #include "views/accessibilita.h"
+#include "views/colonna_fronte.h"
 #include "views/delegato_versi.h"
 #include "views/dialoghi.h"
+#include "views/fronte_viste.h"
 #include "views/impaginazione.h"
 #include "views/modo_lettura.h"
 #include "views/note_viste.h"
@@ -86,6 +89,7 @@ constexpr NomeAccessibile nomiAccessibili[] = {
     {"btnPrint", "Copia negli appunti", "Copia il canto o i versi scelti negli appunti"},
     {"MenuCarattere", "Carattere", nullptr},
     {"MenuNumeri", "Numeri dei versi", nullptr},
+    {"MenuFronte", "Scegli il testo a fronte", nullptr},
 };
 // clang-format on
 
@@ -179,6 +183,9 @@ Orvanta::Orvanta(core::StatoApplicazione& stato, QWidget* genitore)
     const int canto = preferenze.Intero("posto.canto", 1, 1,
                                         core::Cantiche[static_cast<std::size_t>(libro)].canti);
     const int verso = preferenze.Intero("posto.verso", 1, 1, std::numeric_limits<int>::max());
+    // A text removed since leaves the column away, without a word at start.
+    if (preferenze.VeroFalso("lettura.fronte", false))
+        CaricaFronte(preferenze.Testo("lettura.fronte.nome", ""), false);
     {
         const QSignalBlocker blocco(Libro);
         for (const core::Cantica& c : core::Cantiche)
@@ -335,6 +342,7 @@ void Orvanta::CostruisciControlli()
     });
     CostruisciMenuNote();
     CostruisciMenuLettura();
+    CostruisciMenuFronte();
 
     NominaControlli(this, nomiAccessibili);
     OrdineTabulazione({List1, HScroll1, Libro, Canti, VaiA, Navigator[0], Navigator[1],
@@ -381,6 +389,10 @@ void Orvanta::CostruisciMenuNote()
         menu.addMenu(MenuCarattere);
         menu.addMenu(MenuNumeri);
         menu.addAction(Metrica);
+        menu.addSeparator();
+        menu.addAction(AFronte);
+        if (core::ElencoTestiAFronte().size() > 1)
+            menu.addMenu(MenuFronte);
         menu.exec(List1->viewport()->mapToGlobal(punto));
     });
     AggiornaAzioniNote();
@@ -412,6 +424,93 @@ void Orvanta::CostruisciMenuLettura()
         SalvaPreferenze();
         delegato_->ImpostaMetrica(acceso);
     });
+}
+
+void Orvanta::CostruisciMenuFronte()
+{
+    AFronte = new QAction(QStringLiteral("&Testo a fronte"), this);
+    AFronte->setObjectName(QStringLiteral("AFronte"));
+    AFronte->setCheckable(true);
+    AFronte->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    AFronte->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(AFronte);
+    connect(AFronte, &QAction::triggered, this, [this](bool acceso) {
+        if (!acceso) {
+            MostraTestoAFronte({});
+            return;
+        }
+        const std::vector<core::VoceAFronte> testi = core::ElencoTestiAFronte();
+        if (testi.empty()) {
+            AFronte->setChecked(false);
+            DialoghiCorrenti().Messaggio(
+                this,
+                QStringLiteral("Nessun testo a fronte: se ne aggiunge uno con\n"
+                               "orvanta-cli affianca FILE"),
+                Pulsanti::Ok, Icona::Informazione, titolo);
+            return;
+        }
+        // The text last shown, while it is kept; else the first.
+        const std::string tenuto = PreferenzeCorrenti().Testo("lettura.fronte.nome", "");
+        const bool cePiu = std::ranges::any_of(
+            testi, [&](const core::VoceAFronte& v) { return v.nome == tenuto; });
+        MostraTestoAFronte(cePiu ? tenuto : testi.front().nome);
+    });
+    MenuFronte = new QMenu(QStringLiteral("&Scegli il testo a fronte"), this);
+    MenuFronte->setObjectName(QStringLiteral("MenuFronte"));
+    // The store may have changed since the menu was last open.
+    connect(MenuFronte, &QMenu::aboutToShow, this, [this] {
+        MenuFronte->clear();
+        auto* gruppo = new QActionGroup(MenuFronte);
+        for (const core::VoceAFronte& v : core::ElencoTestiAFronte()) {
+            auto* a = MenuFronte->addAction(
+                QString::fromStdString(v.nome + " (" + v.lingua + ")").replace('&', "&&"));
+            a->setObjectName(QStringLiteral("Fronte_") + QString::fromStdString(v.nome));
+            a->setCheckable(true);
+            a->setChecked(fronte_ && fronte_->Nome() == v.nome);
+            gruppo->addAction(a);
+            connect(a, &QAction::triggered, this,
+                    [this, nome = v.nome] { MostraTestoAFronte(nome); });
+        }
+    });
+}
+
+bool Orvanta::CaricaFronte(const std::string& nome, bool avvisa)
+{
+    fronte_.reset();
+    if (!nome.empty()) {
+        try {
+            fronte_ = std::make_shared<const TestoFronteViste>(nome);
+        } catch (const std::exception& e) {
+            if (avvisa)
+                DialoghiCorrenti().Messaggio(
+                    this,
+                    QStringLiteral("Impossibile mostrare il testo a fronte %1\n\n%2")
+                        .arg(QString::fromStdString(nome), QString::fromUtf8(e.what())),
+                    Pulsanti::Ok, Icona::Esclamazione, titolo);
+        }
+    }
+    AFronte->setChecked(fronte_ != nullptr);
+    delegato_->ImpostaFronte(fronte_ != nullptr);
+    return fronte_ != nullptr;
+}
+
+void Orvanta::MostraTestoAFronte(const std::string& nome)
+{
+    const bool mostrato = CaricaFronte(nome, true);
+    PreferenzeCorrenti().ImpostaVeroFalso("lettura.fronte", mostrato);
+    if (mostrato)
+        PreferenzeCorrenti().Imposta("lettura.fronte.nome", nome);
+    SalvaPreferenze();
+    if (!caricato_)
+        return;
+    AggiornaFronte();
+    AggiornaSegni();
+}
+
+void Orvanta::AggiornaFronte()
+{
+    MostraFronte(List1,
+                 fronte_ ? fronte_->Righe(cantoGlobale_, versi_) : std::vector<RigaFronte>{});
 }
 
 std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
@@ -516,7 +615,7 @@ void Orvanta::AggiornaSegni()
         QListWidgetItem* voce = List1->item(static_cast<int>(i));
         if (lette)
             voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
-        QStringList parti{suggerimenti[i], rime[i]};
+        QStringList parti{suggerimenti[i], voce->data(RuoloVariante).toString(), rime[i]};
         parti.removeAll(QString());
         voce->setToolTip(
             parti.isEmpty() ? QString() : SuggerimentoSemplice(parti.join(QStringLiteral("\n\n"))));
@@ -678,6 +777,8 @@ void Orvanta::Canti_Click()
         HScroll1->setRange(0, std::max(0, n - 1));
     }
     MostraValore(Label3, caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
+    if (fronte_)
+        AggiornaFronte();
     AggiornaSegni();
     if (n > 0)
         List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);
@@ -778,9 +879,10 @@ void Orvanta::ApriModoLettura()
         return;
     }
     const auto posto = PostoCorrente();
-    modoLettura_ = new ModoLettura({percorso_, cantoGlobale_, posto ? posto->verso : 1,
-                                    List1->font(), delegato_->Numeri(), chiaveZoom, puntiVersi},
-                                   this);
+    modoLettura_ =
+        new ModoLettura({percorso_, cantoGlobale_, posto ? posto->verso : 1, List1->font(),
+                         delegato_->Numeri(), chiaveZoom, puntiVersi, fronte_},
+                        this);
     connect(modoLettura_, &ModoLettura::Lasciato, this, [this](int libro, int canto, int verso) {
         // The size may have changed there.
         zoom_->Rileggi();
@@ -834,11 +936,13 @@ QString Orvanta::TestoDaCopiare() const
     const int canto = Canti->currentText().toInt();
     std::vector<std::string> versi;
     std::string riferimento = core::RigaRiferimento(libro, canto);
+    // The verses copied, from 1; both 0 for a selection of none.
+    int primo = 1, ultimo = List1->count();
     if (Option1->isChecked()) {
         for (int i = 0; i < List1->count(); ++i)
             versi.push_back(List1->item(i)->text().toStdString());
     } else {
-        int primo = 0, ultimo = 0;
+        primo = ultimo = 0;
         for (int i = 0; i < List1->count(); ++i) {
             if (!List1->item(i)->isSelected())
                 continue;
@@ -850,7 +954,15 @@ QString Orvanta::TestoDaCopiare() const
     }
     const std::string crediti =
         core::LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
-    return QString::fromStdString(core::TestoAppunti(versi, riferimento, crediti, "\r\n"));
+    if (!fronte_)
+        return QString::fromStdString(core::TestoAppunti(versi, riferimento, crediti, "\r\n"));
+    // The second text's lines beside the verses copied: whole blocks, none cut from its
+    // verses.
+    const std::vector<std::string> righe =
+        primo == 0 ? std::vector<std::string>{}
+                   : fronte_->RigheDeiVersi(cantoGlobale_, List1->count(), primo - 1, ultimo - 1);
+    return QString::fromStdString(core::TestoAppunti(
+        versi, righe, riferimento, "Testo a fronte: " + fronte_->Titolo(), crediti, "\r\n"));
 }
 
 // Each verse's tooltip names the verses it rhymes with, by the groups of terza rima.

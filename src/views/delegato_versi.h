@@ -31,6 +31,12 @@ public:
     bool Metrica() const { return metrica_; }
     void ImpostaMetrica(bool metrica);
 
+    // The second text in a column beside the verses, from each row's data (colonna_fronte):
+    // the verses keep the left half of the row, the second text the right one, and the row
+    // is as tall as the taller side.
+    bool Fronte() const { return fronte_; }
+    void ImpostaFronte(bool fronte);
+
     // The margin of the numbers in the list's font: room for "136" and a gap; none without
     // numbers.
     int Margine(const QFont& font) const;
@@ -67,13 +73,21 @@ private:
     };
     const RigaNaturale& Naturale(const QModelIndex& indice,
                                  const QStyleOptionViewItem& opzione) const;
+    // The row's line or lines of the second text, laid out as a verse without marks.
+    const RigaNaturale& NaturaleFronte(const QModelIndex& indice, const QFont& font) const;
     // A layout of the row's text wrapped in `larghezza`, with its marks and room.
     qreal Impagina(QTextLayout& layout, const RigaNaturale& naturale, qreal larghezza) const;
+    // The height of `naturale` in `larghezza`, and its drawing there from `origine`.
+    qreal Altezza(const RigaNaturale& naturale, qreal larghezza) const;
+    void DisegnaFronte(QPainter* pittore, const QStyleOptionViewItem& opzione, const QRect& parte,
+                       const QColor& colore) const;
 
     QListView* lista_;
     NumeriVersi numeri_ = NumeriVersi::OgniTerzo;
     bool metrica_ = false;
+    bool fronte_ = false;
     mutable std::vector<std::unique_ptr<RigaNaturale>> naturali_;
+    mutable std::vector<std::unique_ptr<RigaNaturale>> naturaliFronte_;
 };
 
 } // namespace orvanta::views
