@@ -760,14 +760,20 @@ void Orvanta::Canti_Click()
     const int g = Canti->itemData(posizione).toInt();
     cantoGlobale_ = g;
     versi_ = core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
+    const std::vector<RigaFronte> fronte =
+        fronte_ ? fronte_->Righe(g, versi_) : std::vector<RigaFronte>{};
     int caratteri = 0;
     const int libro = Libro->currentIndex();
-    for (const std::string& verso : versi_) {
-        const QString testo = QString::fromStdString(verso);
+    for (std::size_t i = 0; i < versi_.size(); ++i) {
+        const QString testo = QString::fromStdString(versi_[i]);
         caratteri += static_cast<int>(testo.size());
-        auto* voce = new QListWidgetItem(testo, List1);
+        // Each item's data given before it joins the list, which then signals no change.
+        auto* voce = new QListWidgetItem(testo);
         voce->setData(Qt::AccessibleTextRole,
-                      VersoParlato(libro, posizione + 1, List1->count(), testo));
+                      VersoParlato(libro, posizione + 1, static_cast<int>(i) + 1, testo));
+        if (fronte_)
+            DaiFronte(*voce, i < fronte.size() ? &fronte[i] : nullptr);
+        List1->addItem(voce);
     }
     const int n = static_cast<int>(versi_.size());
     MostraValore(Label1, QString::number(n));
@@ -777,8 +783,6 @@ void Orvanta::Canti_Click()
         HScroll1->setRange(0, std::max(0, n - 1));
     }
     MostraValore(Label3, caratteri > 0 ? LocaleConMigliaia().toString(caratteri) : QString());
-    if (fronte_)
-        AggiornaFronte();
     AggiornaSegni();
     if (n > 0)
         List1->setCurrentRow(RigaInAlto(), QItemSelectionModel::Select);

@@ -45,16 +45,19 @@ std::vector<RigaFronte> RigheAFronte(const core::AllineamentoCanto& allineamento
     return fronte;
 }
 
+void DaiFronte(QListWidgetItem& voce, const RigaFronte* riga)
+{
+    voce.setData(RuoloFronte, riga ? QVariant(riga->testo) : QVariant());
+    voce.setData(RuoloBlocco, riga ? QVariant(riga->blocco) : QVariant());
+    voce.setData(RuoloVariante,
+                 riga && !riga->variante.isEmpty() ? QVariant(riga->variante) : QVariant());
+}
+
 void MostraFronte(QListWidget* lista, const std::vector<RigaFronte>& righe)
 {
     for (int i = 0; i < lista->count(); ++i) {
         const auto n = static_cast<std::size_t>(i);
-        const RigaFronte* riga = n < righe.size() ? &righe[n] : nullptr;
-        QListWidgetItem* voce = lista->item(i);
-        voce->setData(RuoloFronte, riga ? QVariant(riga->testo) : QVariant());
-        voce->setData(RuoloBlocco, riga ? QVariant(riga->blocco) : QVariant());
-        voce->setData(RuoloVariante,
-                      riga && !riga->variante.isEmpty() ? QVariant(riga->variante) : QVariant());
+        DaiFronte(*lista->item(i), n < righe.size() ? &righe[n] : nullptr);
     }
 }
 

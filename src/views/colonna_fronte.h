@@ -11,6 +11,7 @@
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace orvanta::views {
 
@@ -45,8 +46,11 @@ struct RigaFronte {
 std::vector<RigaFronte> RigheAFronte(const core::AllineamentoCanto& allineamento,
                                      const std::vector<QString>& righe, int versi);
 
-// Puts `righe` (one a verse of `lista`) in the rows' data, or with none takes the column
-// away.
+// Puts `riga` in the data of `voce`, or with none takes the column away from it. Given
+// before the item joins its list, it costs the list nothing.
+void DaiFronte(QListWidgetItem& voce, const RigaFronte* riga);
+
+// The same for every row of `lista`: `righe` one a verse, or none to take the column away.
 void MostraFronte(QListWidget* lista, const std::vector<RigaFronte>& righe);
 
 } // namespace orvanta::views

@@ -149,8 +149,12 @@ qreal DelegatoVersi::Altezza(const RigaNaturale& naturale, qreal larghezza) cons
 {
     if (naturale.larghezza <= larghezza)
         return naturale.altezza;
-    QTextLayout layout(naturale.layout->text(), naturale.font);
-    return Impagina(layout, naturale, larghezza);
+    if (naturale.larghezzaAvvolta != larghezza) {
+        QTextLayout layout(naturale.layout->text(), naturale.font);
+        naturale.altezzaAvvolta = Impagina(layout, naturale, larghezza);
+        naturale.larghezzaAvvolta = larghezza;
+    }
+    return naturale.altezzaAvvolta;
 }
 
 qreal DelegatoVersi::Impagina(QTextLayout& layout, const RigaNaturale& naturale,

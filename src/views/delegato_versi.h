@@ -70,6 +70,10 @@ private:
         qreal interlinea;
         qreal larghezza;
         qreal altezza;
+        // The height wrapped in the last width asked for that it does not fit: a list's
+        // layout asks every row again at one width.
+        mutable qreal larghezzaAvvolta = -1;
+        mutable qreal altezzaAvvolta = 0;
     };
     const RigaNaturale& Naturale(const QModelIndex& indice,
                                  const QStyleOptionViewItem& opzione) const;

@@ -49,12 +49,11 @@ constexpr int cantoCorto = 2;
 constexpr int variate[] = {1, 4};
 const std::string paroleVariate[] = {"selvaggia", "<i>ombra</i>"};
 
-// Greek letters for the o's of every other line, a Russian word after every third.
+// A Greek word before every other line, a Russian word after every third.
 std::string Tradotta(std::string riga, std::size_t v)
 {
     if (v % 2 == 0)
-        for (std::size_t at = 0; (at = riga.find('o', at)) != std::string::npos;)
-            riga.replace(at, 1, "\xCE\xBF"); // ο
+        riga = "\xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82 " + riga; // λόγος
     if (v % 3 == 1)
         riga += " \xD0\xB6\xD0\xB8\xD0\xB7\xD0\xBD\xD1\x8C"; // жизнь
     return riga;
@@ -226,6 +225,7 @@ private slots:
         QVERIFY(diversa);
         // The blocks' first rows level on both sides: their first lines stand beside them.
         QCOMPARE(RigheDi(lista->item(0)).value(0), QString::fromStdString(righe[0]));
+        test::Salva(*vista, "lettore_testo_a_fronte_blocchi.png");
     }
 
     // The edition's readings: its changed verses marked and their tooltips giving the other
@@ -334,8 +334,10 @@ private slots:
         QVERIFY(vista);
         vista->ApriModoLettura();
         QTRY_VERIFY(vista->FinestraLettura());
-        const int larghezzaSola =
-            Controllo<QListWidget>(*vista->FinestraLettura(), "Versi")->width();
+        views::ModoLettura* solo = vista->FinestraLettura();
+        QTRY_VERIFY(solo->isFullScreen());
+        QApplication::processEvents();
+        const int larghezzaSola = Controllo<QListWidget>(*solo, "Versi")->width();
         QTest::keyClick(vista->FinestraLettura(), Qt::Key_Escape);
         QTRY_VERIFY(!vista->FinestraLettura());
 
@@ -344,9 +346,10 @@ private slots:
         QTRY_VERIFY(vista->FinestraLettura());
         views::ModoLettura* modo = vista->FinestraLettura();
         auto* versi = Controllo<QListWidget>(*modo, "Versi");
-        QApplication::processEvents();
         QVERIFY(dynamic_cast<views::DelegatoVersi*>(versi->itemDelegate())->Fronte());
-        QVERIFY(versi->width() > larghezzaSola * 3 / 2 || versi->width() >= modo->width() - 100);
+        // Twice the verses' column, or the whole screen when that is narrower.
+        QTRY_VERIFY2(versi->width() >= std::min(2 * larghezzaSola, modo->width()) - 30,
+                     qPrintable(QStringLiteral("%1 %2").arg(versi->width()).arg(larghezzaSola)));
         QCOMPARE(RigheDi(versi->item(0)), QStringList{QString::fromStdString(traduzione_[0][0])});
         modo->PaginaAvanti();
         QTRY_VERIFY(versi->isRowHidden(0));
