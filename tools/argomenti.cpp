@@ -1,6 +1,8 @@
 // Arguments and text of the reading commands.
 #include "argomenti.h"
 
+#include "core/importa/importa.h"
+#include "core/sistema/motivi_errore.h"
 #include "core/sistema/risorse.h"
 #include "core/testo/cantiche.h"
 #include "core/testo/righe_opera.h"
@@ -104,6 +106,45 @@ std::optional<CantoCitato> LeggiCantoCitato(std::string_view testo, int& uscita)
         return canto;
     std::cerr << "orvanta-cli: " << lettura.motivo << '\n';
     uscita = lettura.esito == core::EsitoCitazione::NonSiLegge ? 2 : 1;
+    return std::nullopt;
+}
+
+std::optional<Ambito> LeggiAmbito(const std::vector<std::string>& parole, int& uscita)
+{
+    Ambito ambito;
+    if (parole.empty())
+        return ambito;
+    std::string testo = parole[0];
+    for (std::size_t i = 1; i < parole.size(); ++i)
+        testo += ' ' + parole[i];
+    const core::LetturaCitazione lettura = core::LeggiCitazione(testo);
+    const core::LetturaCitazione libro = core::LeggiCitazione(testo + " 1");
+    if (lettura.esito == core::EsitoCitazione::Valida) {
+        ambito.primo = ambito.ultimo =
+            core::IndiceGlobale(lettura.citazione.libro, lettura.citazione.canto);
+        ambito.verso = lettura.citazione.verso.value_or(0);
+    } else if (parole.size() == 1 && libro.esito == core::EsitoCitazione::Valida) {
+        const auto& cantica = core::Cantiche[static_cast<std::size_t>(libro.citazione.libro)];
+        ambito.primo = cantica.primoIndice;
+        ambito.ultimo = ambito.primo + cantica.canti - 1;
+    } else {
+        std::cerr << "orvanta-cli: " << lettura.motivo << '\n';
+        uscita = lettura.esito == core::EsitoCitazione::NonSiLegge ? 2 : 1;
+        return std::nullopt;
+    }
+    return ambito;
+}
+
+std::optional<core::TestoAFronte> LeggiAFronte(const std::string& nome)
+{
+    try {
+        return core::LeggiTestoAFronte(nome);
+    } catch (const core::ErroreImportazione& e) {
+        std::cerr << "orvanta-cli: " << e.what()
+                  << " (orvanta-cli affianca --elenco per l'elenco)\n";
+    } catch (const std::exception& e) {
+        std::cerr << "orvanta-cli: " << core::SpiegaErrore(e) << '\n';
+    }
     return std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 // "--" options, and the poem text they read.
 #pragma once
 
+#include "core/fronte/archivio_fronte.h"
 #include "core/studio/piegatura.h"
+#include "core/testo/cantiche.h"
 #include "core/testo/citazioni.h"
 #include "core/testo/righe_opera.h"
 
@@ -67,5 +69,19 @@ struct CantoCitato {
 // 1) is reported on standard error with its reason, and gives no value; so does a
 // missing text (1).
 std::optional<CantoCitato> LeggiCantoCitato(std::string_view testo, int& uscita);
+
+// The cantos [primo, ultimo] and the verse (0 for every one) that a listing's words name:
+// nothing (the whole poem), a book's name, or a citation of a canto or a verse. No value
+// when they name none, the reason on standard error and the exit status in `uscita`: 2
+// for words that do not read, 1 for a canto the poem lacks.
+struct Ambito {
+    int primo = 1;
+    int ultimo = core::NumeroCanti;
+    int verso = 0;
+};
+std::optional<Ambito> LeggiAmbito(const std::vector<std::string>& parole, int& uscita);
+
+// The second text named `nome`; without it, says why on standard error and gives no value.
+std::optional<core::TestoAFronte> LeggiAFronte(const std::string& nome);
 
 } // namespace orvanta::cli

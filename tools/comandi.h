@@ -8,6 +8,16 @@ namespace orvanta::cli {
 // replaced; 1 when refused or nothing to undo, 2 on a usage error.
 int ComandoImporta(int argc, char** argv);
 
+// affianca FILE [--nome NOME] [--lingua CODICE] | --elenco | --rimuovi NOME: saves a second
+// text to set beside the poem, lists them, removes one; 1 when refused or nothing to list or
+// remove, 2 on a usage error.
+int ComandoAffianca(int argc, char** argv);
+
+// varianti NOME [LIBRO [CANTO]] [--ignora-grafia]: the verses an Italian edition reads
+// otherwise, word by word, with the counts per canto and book; 0 with variants, 1 with none
+// or no such text, 2 on a usage error.
+int ComandoVarianti(int argc, char** argv);
+
 // cerca [--senza-accenti] [--parola] TESTO: every hit of the text in the whole poem; 0 with
 // hits, 1 with none, 2 on a usage error.
 int ComandoCerca(int argc, char** argv);
@@ -23,8 +33,9 @@ int ComandoFrequenze(int argc, char** argv);
 // 1 for nothing found or a verse the poem lacks, 2 for a citation that does not read.
 int ComandoRime(int argc, char** argv);
 
-// verso [--terzina] RIF: the verse or its tercet with the copy command's reference line;
-// 1 for a verse the poem lacks, 2 for a citation that does not read.
+// verso [--terzina] [--a-fronte NOME] RIF: the verse or its tercet with the copy command's
+// reference line, and below it the lines of a second text aligned with it; 1 for a verse
+// the poem lacks or no such text, 2 for a citation that does not read.
 int ComandoVerso(int argc, char** argv);
 
 // metrica RIF | --sillabe [RIF | LIBRO [CANTO]] | --statistiche | --cerca FIGURA|TIPO|SCHEMA:

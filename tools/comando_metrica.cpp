@@ -107,36 +107,23 @@ int Dettaglio(std::string_view testo)
 
 int Sillabe(const std::vector<std::string>& parole)
 {
-    int primo = 1, ultimo = core::NumeroCanti, verso = 0;
-    if (!parole.empty()) {
-        std::string testo = parole[0];
-        for (std::size_t i = 1; i < parole.size(); ++i)
-            testo += ' ' + parole[i];
-        core::LetturaCitazione lettura = core::LeggiCitazione(testo);
-        const core::LetturaCitazione libro = core::LeggiCitazione(testo + " 1");
-        if (lettura.esito == core::EsitoCitazione::Valida) {
-            primo = ultimo = core::IndiceGlobale(lettura.citazione.libro, lettura.citazione.canto);
-            verso = lettura.citazione.verso.value_or(0);
-        } else if (parole.size() == 1 && libro.esito == core::EsitoCitazione::Valida) {
-            const auto& cantica = core::Cantiche[static_cast<std::size_t>(libro.citazione.libro)];
-            primo = cantica.primoIndice;
-            ultimo = primo + cantica.canti - 1;
-        } else {
-            std::cerr << "orvanta-cli: " << lettura.motivo << '\n';
-            return lettura.esito == core::EsitoCitazione::NonSiLegge ? 2 : 1;
-        }
-    }
+    int esito = 0;
+    const auto ambito = LeggiAmbito(parole, esito);
+    if (!ambito)
+        return esito;
+    const int verso = ambito->verso;
     std::string uscita;
     core::Scansione s;
     int scritti = 0;
-    const bool letto = PerOgniVerso(primo, ultimo, [&](int g, int v, std::string_view testo) {
-        if (verso != 0 && v != verso)
-            return;
-        core::Scandisci(testo, s);
-        RigaSillabe(uscita, g, v, testo, s);
-        ++scritti;
-        Scrivi(uscita);
-    });
+    const bool letto =
+        PerOgniVerso(ambito->primo, ambito->ultimo, [&](int g, int v, std::string_view testo) {
+            if (verso != 0 && v != verso)
+                return;
+            core::Scandisci(testo, s);
+            RigaSillabe(uscita, g, v, testo, s);
+            ++scritti;
+            Scrivi(uscita);
+        });
     Scrivi(uscita, true);
     if (!letto)
         return 1;

@@ -561,15 +561,35 @@ bool InProsa(const Struttura& st)
     return prosa > versi;
 }
 
+// Lines that close a work and open what follows it (the end, the notes, the index, an
+// e-book site's licence): after the last canto of a second text nothing else tells them
+// from its lines, which need be neither verse nor short.
+constexpr std::array<std::string_view, 8> chiusure{"FINE", "NOTE",  "INDICE", "THE END",
+                                                   "END",  "NOTES", "INDEX",  "***"};
+
+bool Chiusura(std::string_view riga)
+{
+    std::string maiuscola(SenzaSpaziAgliEstremi(riga));
+    for (char& c : maiuscola)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    while (!maiuscola.empty() && (maiuscola.back() == '.' || maiuscola.back() == ':'))
+        maiuscola.pop_back();
+    return std::any_of(chiusure.begin(), chiusure.end(), [&](std::string_view c) {
+        return c == "***" ? maiuscola.starts_with(c) : maiuscola == c;
+    });
+}
+
 // The lines of a second text's canto: its paragraphs from the first one that belongs to
 // the text (verse in a text of verse, any in prose; never a note) up to the next strong
-// break (more empty lines than the text puts inside a canto, a book's name), so that what
-// follows the last canto stays out. A summary in prose before the verses stays out too.
-void ScegliRighe(Segmento& s, const Struttura& st, bool prosa)
+// break (more empty lines than the text puts inside a canto, a book's name) or a line that
+// closes the work, so that what follows the last canto stays out. A summary in prose
+// before the verses stays out too.
+void ScegliRighe(Segmento& s, const Struttura& st, const std::vector<Riga>& righe, bool prosa)
 {
     for (const int indice : s.paragrafi) {
         const Paragrafo& p = st.paragrafi[static_cast<std::size_t>(indice)];
-        if (!s.versi.empty() && (p.strutturaPrima || p.vuotePrima > st.soglia))
+        if (!s.versi.empty() && (p.strutturaPrima || p.vuotePrima > st.soglia ||
+                                 Chiusura(righe[static_cast<std::size_t>(p.righe.prima)].testo)))
             break;
         if (Nota(p, st.lette) || (!prosa && !p.versi))
             continue;
@@ -920,7 +940,7 @@ Poema TrovaCantiAFronte(const std::vector<Riga>& tutte)
     poema.prosa = InProsa(st);
     std::vector<const Segmento*> candidati;
     for (auto& s : st.segmenti) {
-        ScegliRighe(s, st, poema.prosa);
+        ScegliRighe(s, st, righe, poema.prosa);
         if (!s.versi.empty())
             candidati.push_back(&s);
     }
