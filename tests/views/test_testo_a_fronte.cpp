@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
@@ -32,6 +33,7 @@
 #include "support/gui/viste_lettura.h"
 #include "views/Orvanta.h"
 #include "views/colonna_fronte.h"
+#include "views/comandi_stampa.h"
 #include "views/delegato_versi.h"
 #include "views/modo_lettura.h"
 
@@ -76,6 +78,17 @@ void Importa(const test::Opera& opera, const std::string& nome, const std::strin
     const core::ImportazioneAFronte fatta =
         core::ConvertiAFronte(test::Edizione(opera, impaginazione), nome, lingua);
     core::SalvaTestoAFronte(fatta.testo);
+}
+
+// What `programma` writes for `argomenti`, and whether it ended well.
+std::pair<bool, QString> Esegui(const QString& programma, const QStringList& argomenti)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programma, argomenti);
+    const bool finito = p.waitForFinished(60000);
+    return {finito && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+            QString::fromUtf8(p.readAll())};
 }
 
 // Whether the part of `zona` in `immagine` holds a pixel of `colore`, or (without one) a
@@ -355,6 +368,31 @@ private slots:
         QTRY_VERIFY(versi->isRowHidden(0));
         QTest::keyClick(modo, Qt::Key_Escape);
         QTRY_VERIFY(!vista->FinestraLettura());
+    }
+
+    // The reader's print with the column shown: both texts in the file, the Greek and the
+    // Russian words back as they were; the file sound to qpdf and mupdf.
+    void stampa()
+    {
+        auto vista = Lettore();
+        QVERIFY(vista);
+        Scegli(*vista, "greco");
+        QString scritto;
+        views::ImpostaVisualizzatore(
+            [&](const QString& percorso, std::function<void()>) { scritto = percorso; });
+        banco_.dialoghi->risposte = {views::Risposta::Si};
+        views::ComandoStampa(core::Vista::Lettore, vista.get(), core::LeggiImpostazioni());
+        views::ImpostaVisualizzatore({});
+        QVERIFY(!scritto.isEmpty());
+        const auto [controllato, qpdf] = Esegui(QStringLiteral("qpdf"), {"--check", scritto});
+        QVERIFY2(controllato, qPrintable(qpdf));
+        QVERIFY(Esegui(QStringLiteral("mutool"), {"info", scritto}).first);
+        const auto [letto, testo] = Esegui(QStringLiteral("pdftotext"), {scritto, "-"});
+        QVERIFY(letto);
+        const QString semplice = testo.simplified();
+        QVERIFY(semplice.contains(QStringLiteral("greco (el)")));
+        for (const std::string& riga : {traduzione_[0][0], traduzione_[0][1], poema_[0][1]})
+            QVERIFY2(semplice.contains(QString::fromStdString(riga).simplified()), riga.c_str());
     }
 
     // Kept for the next start, the text chosen with it; Ctrl+T turns it off and on again.
