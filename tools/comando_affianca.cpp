@@ -64,7 +64,9 @@ int Importa(const std::string& file, const Argomenti& a)
     std::cout << "Testo a fronte \"" << nome << "\" (lingua " << lingua << ") salvato in "
               << importato.destinazione << ": 100 canti, " << righe
               << (importato.prosa ? " paragrafi di prosa" : " righe");
-    if (const int pari = CantiRigaPerRiga(importato.testo); pari >= 0)
+    if (const int pari = CantiRigaPerRiga(importato.testo); pari == core::NumeroCanti)
+        std::cout << "; tutti i canti riga per riga";
+    else if (pari >= 0)
         std::cout << "; " << pari << " canti riga per riga, gli altri allineati "
                   << (importato.prosa ? "in proporzione" : "per terzine");
     std::cout << ".\n";
@@ -189,8 +191,8 @@ int ComandoVarianti(int argc, char** argv)
     }
     uscita += "Totale: " + Conteggio(totale, "verso", "versi") + " con varianti";
     if (altrimenti > 0)
-        uscita += "; " + Conteggio(altrimenti, "canto", "canti") +
-                  " non confrontati (le varianti verso per verso si danno solo dove le righe "
+        uscita += "; " + Conteggio(altrimenti, "canto non confrontato", "canti non confrontati") +
+                  " (le varianti verso per verso si danno solo dove le righe "
                   "stanno riga per riga accanto ai versi)";
     uscita += '\n';
     Scrivi(uscita, true);

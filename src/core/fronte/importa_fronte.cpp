@@ -25,15 +25,21 @@ std::string RigaPulita(std::string_view riga, int numero)
     return pulita;
 }
 
-} // namespace
-
-ImportazioneAFronte ConvertiAFronte(std::string_view byte, const std::string& nome,
-                                    const std::string& lingua)
+// A name or a language that cannot be kept is refused before a byte is read.
+void ControllaNomeELingua(const std::string& nome, const std::string& lingua)
 {
     if (const auto motivo = MotivoNomeNonValido(nome))
         throw ErroreImportazione(0, *motivo);
     if (const auto motivo = MotivoLinguaNonValida(lingua))
         throw ErroreImportazione(0, *motivo);
+}
+
+} // namespace
+
+ImportazioneAFronte ConvertiAFronte(std::string_view byte, const std::string& nome,
+                                    const std::string& lingua)
+{
+    ControllaNomeELingua(nome, lingua);
     Poema trovato = TrovaCantiAFronte(RigheEdizione(byte));
     ImportazioneAFronte importazione;
     importazione.testo.nome = nome;
@@ -66,6 +72,7 @@ std::string NomeAFronteDalFile(const std::string& percorso)
 ImportazioneAFronte ImportaAFronte(const std::string& percorso, const std::string& nome,
                                    const std::string& lingua)
 {
+    ControllaNomeELingua(nome, lingua);
     ImportazioneAFronte importazione = ConvertiAFronte(LeggiEdizione(percorso), nome, lingua);
     SalvaTestoAFronte(importazione.testo);
     importazione.destinazione = PercorsoTestoAFronte(nome);
