@@ -3,6 +3,7 @@
 // opens only with --apri.
 #include "argomenti.h"
 #include "comandi.h"
+#include "core/fronte/archivio_fronte.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/motivi_errore.h"
@@ -32,7 +33,7 @@ namespace {
 namespace Stampe = orvanta::print::Stampe;
 
 const char* const uso =
-    "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri] [--metrica]\n"
+    "uso: orvanta-cli stampa LAVORO [-o FILE] [--apri] [--metrica | --a-fronte NOME]\n"
     "  canto <Inferno|Purgatorio|Paradiso> <canto>\n"
     "  versi <libro> <canto> <primo verso> <ultimo verso>   (dal verso 1, al massimo 60 versi)\n"
     "  opera\n"
@@ -40,7 +41,9 @@ const char* const uso =
     "  numeri\n"
     "  inferno | purgatorio | paradiso\n"
     "Con --metrica, canto e versi hanno le sillabe divise, le sinalefi, le dialefi, le dieresi e "
-    "gli accenti.\n";
+    "gli accenti.\n"
+    "Con --a-fronte, canto e versi hanno accanto il testo NOME (orvanta-cli affianca) in una "
+    "seconda colonna.\n";
 
 // A usage error: its message goes to standard error with the usage, exit status 2.
 struct ErroreUso : std::runtime_error {
@@ -170,6 +173,7 @@ int ComandoStampa(int argc, char** argv)
     std::optional<std::string> uscita;
     bool apri = false;
     bool metrica = false;
+    std::optional<std::string> fronte;
     // The options may stand anywhere; the first other word names the job.
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -183,6 +187,10 @@ int ComandoStampa(int argc, char** argv)
             apri = true;
         } else if (a == "--metrica") {
             metrica = true;
+        } else if (a == "--a-fronte") {
+            if (i + 1 == argc || fronte)
+                return ErroreDiUso("--a-fronte vuole un solo NOME");
+            fronte = argv[++i];
         } else {
             argomenti.push_back(a);
         }
@@ -199,9 +207,18 @@ int ComandoStampa(int argc, char** argv)
     if (metrica && std::ranges::find(Stampe::LavoriConMetrica, nome) ==
                        std::ranges::end(Stampe::LavoriConMetrica))
         return ErroreDiUso("--metrica vale solo per canto e versi");
+    if (fronte &&
+        std::ranges::find(Stampe::LavoriAFronte, nome) == std::ranges::end(Stampe::LavoriAFronte))
+        return ErroreDiUso("--a-fronte vale solo per canto e versi");
+    if (fronte && metrica)
+        return ErroreDiUso("--a-fronte e --metrica non vanno insieme");
     try {
         Stampe::Richiesta richiesta = Prepara(*voce, argomenti);
         richiesta.metrica = metrica;
+        if (fronte)
+            richiesta.fronte = Stampe::AFronteDelCanto(
+                core::LeggiTestoAFronte(*fronte),
+                core::IndiceGlobale(core::LibroDaNome(richiesta.libro), richiesta.canto));
         const std::string cartella = core::CartellaTemp();
         const std::string file = uscita ? *uscita : cartella + voce->file(richiesta);
         // A folder or a device would pass the file-in-use test below as "in use" whenever

@@ -1,6 +1,7 @@
 // The reading views with the real text, off screen: opening the whole-work search, a
 // first search that ends near the end of the poem, and a change of canto in the reader,
-// without notes and with 100 notes and 100 bookmarks in each of the two cantos; the reader
+// without notes and with 100 notes and 100 bookmarks in each of the two cantos, and with a
+// second text beside the verses; the reader
 // with the longest canto at 24 pt laid out and painted in a window that grows to
 // 2560 x 1600, a zoom step, and a search hit opened in its canto.
 #include <QAction>
@@ -11,15 +12,18 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/fronte/archivio_fronte.h"
 #include "core/note/archivio_note.h"
 #include "core/sistema/cartella_temp.h"
 #include "core/sistema/risorse.h"
 #include "core/studio/stato.h"
 #include "core/testo/cantiche.h"
+#include "core/testo/testo_poema.h"
 #include "support/gui/controlli.h"
 #include "support/gui/dialoghi_finti.h"
 #include "views/Orvanta.h"
 #include "views/Ricerca.h"
+#include "views/colonna_fronte.h"
 #include "views/modello_opera.h"
 #include "views/navigazione.h"
 #include "views/preferenze_viste.h"
@@ -157,6 +161,49 @@ BENCHMARK(CambioCanto)
     ->Args({0, 1})
     ->ArgNames({"note", "metrica"})
     ->Unit(benchmark::kMillisecond);
+
+// A second text of the poem's size kept in the store: each canto's verses with a word
+// changed in every fifth, as an Italian edition (`lingua` "it", whose readings the reader
+// compares) or as a translation.
+void PreparaFronte(const std::string& nome, const std::string& lingua)
+{
+    orvanta::core::TestoAFronte testo{nome, lingua, {}};
+    const std::string poema = orvanta::core::CartellaTemp() + "orvanta.plq";
+    for (int g = 1; g <= orvanta::core::NumeroCanti; ++g) {
+        orvanta::core::CantoAFronte canto;
+        canto.righe = orvanta::core::LeggiCanto(poema, g).value_or(std::vector<std::string>{});
+        for (std::size_t v = 0; v < canto.righe.size(); v += 5)
+            canto.righe[v] += " altra";
+        testo.canti.push_back(std::move(canto));
+    }
+    orvanta::core::SalvaTestoAFronte(testo);
+}
+
+// The same back and forth with a second text in its column, line beside line: a
+// translation, or an Italian edition whose differing verses are marked.
+void CambioCantoAFronte(benchmark::State& stato)
+{
+    PreparaNote(0, 2, {1, 33});
+    const bool edizione = stato.range(0) != 0;
+    PreparaFronte(edizione ? "edizione" : "traduzione", edizione ? "it" : "en");
+    orvanta::core::StatoApplicazione condiviso;
+    orvanta::views::Orvanta vista(condiviso);
+    Mostra(vista);
+    vista.MostraTestoAFronte(edizione ? "edizione" : "traduzione");
+    Controllo<QComboBox>(vista, "Libro")->setCurrentIndex(2);
+    auto* Canti = Controllo<QComboBox>(vista, "Canti");
+    auto* List1 = Controllo<QListWidget>(vista, "List1");
+    int posizione = 0;
+    for (auto _ : stato) {
+        posizione = posizione == 0 ? 32 : 0;
+        Canti->setCurrentIndex(posizione);
+        List1->viewport()->repaint();
+    }
+    if (!vista.TestoAFronte() || List1->item(0)->data(orvanta::views::RuoloFronte).isNull())
+        stato.SkipWithError("the second text is not beside the verses");
+    vista.MostraTestoAFronte({});
+}
+BENCHMARK(CambioCantoAFronte)->Arg(0)->Arg(1)->ArgName("edizione")->Unit(benchmark::kMillisecond);
 
 // The canto with the most verses, as the whole-work list counts them.
 orvanta::core::Riferimento CantoPiuLungo(const std::vector<orvanta::core::VoceOpera>& voci)

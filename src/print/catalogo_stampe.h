@@ -8,6 +8,7 @@
 #include "core/sistema/risorse.h"
 #include "print/stampe.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,10 +49,14 @@ struct Richiesta {
     std::vector<std::string> biografia;
     // The verses with their metre marked, for the jobs of LavoriConMetrica.
     bool metrica = false;
+    // A second text beside the verses, for the jobs of LavoriAFronte.
+    std::optional<AFronte> fronte;
 };
 
-// The jobs that can mark the metre of their verses.
+// The jobs that can mark the metre of their verses, and those that can set a second text
+// beside them (not both at once).
 inline constexpr std::string_view LavoriConMetrica[]{"canto", "versi"};
+inline constexpr std::string_view LavoriAFronte[]{"canto", "versi"};
 
 struct VoceCatalogo {
     // The companion's name for the job.
@@ -100,7 +105,10 @@ inline constexpr VoceCatalogo Catalogo[]{
      {},
      Testo::Nessuno,
      [](const Lavoro& l, const Richiesta& r) {
-         StampaCanto(l, r.libro, r.canto, r.versi, r.metrica);
+         if (r.fronte)
+             StampaCantoAFronte(l, r.libro, r.canto, r.versi, *r.fronte);
+         else
+             StampaCanto(l, r.libro, r.canto, r.versi, r.metrica);
      }},
     {"versi",
      ArgomentiVersi,
@@ -109,7 +117,10 @@ inline constexpr VoceCatalogo Catalogo[]{
      {},
      Testo::Nessuno,
      [](const Lavoro& l, const Richiesta& r) {
-         StampaVersi(l, r.libro, r.canto, r.primo, r.ultimo, r.versi, r.metrica);
+         if (r.fronte)
+             StampaVersiAFronte(l, r.libro, r.canto, r.primo, r.ultimo, r.versi, *r.fronte);
+         else
+             StampaVersi(l, r.libro, r.canto, r.primo, r.ultimo, r.versi, r.metrica);
      }},
     {"opera",
      {},

@@ -2,6 +2,7 @@
 // is defined after the last page so that it can carry the page total.
 #include "print/cornice.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -98,6 +99,38 @@ void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view 
     pdf.EndDoc();
     if (lavoro.consegna)
         lavoro.consegna(pdf);
+}
+
+std::vector<std::string> RigheInLarghezza(clsPDFCreator& pdf, std::string_view testo,
+                                          float larghezza)
+{
+    std::vector<std::string> righe;
+    std::size_t inizio = 0;
+    while (inizio <= testo.size()) {
+        const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
+        const std::string_view paragrafo = testo.substr(inizio, fine - inizio);
+        std::string riga;
+        std::size_t p = 0;
+        while (p < paragrafo.size()) {
+            const std::size_t spazio =
+                std::min(paragrafo.find_first_of(" \t", p), paragrafo.size());
+            const std::string_view parola = paragrafo.substr(p, spazio - p);
+            p = spazio + 1;
+            if (parola.empty())
+                continue;
+            const std::string con =
+                riga.empty() ? std::string(parola) : riga + " " + std::string(parola);
+            if (!riga.empty() && pdf.TextLength(con) > larghezza) {
+                righe.push_back(riga);
+                riga = parola;
+            } else {
+                riga = con;
+            }
+        }
+        righe.push_back(riga);
+        inizio = fine + 1;
+    }
+    return righe;
 }
 
 } // namespace orvanta::print::Stampe

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvanta::print::Stampe {
 
@@ -42,6 +43,20 @@ std::string Crediti(const orvanta::core::Impostazioni& impostazioni);
 // `destra` or else "di " and the page total), ends the document and hands it on.
 void ChiudiDocumento(clsPDFCreator& pdf, const Lavoro& lavoro, std::string_view destra = {},
                      int opzioni = orvanta::pdf::TemplateEveryPage);
+
+// The page number, frame, title lines and the heading "Libro - Canto N" of the jobs of a
+// canto's verses; leaves "Verdana" selected.
+void IntestazioneCanto(clsPDFCreator& pdf, std::string_view libro, int canto);
+
+// The words of a text (a tab parts them as a space does) in lines no wider than `larghezza`
+// in the selected font; the text's own line ends are kept, and a word wider than the room
+// stands on a line alone.
+std::vector<std::string> RigheInLarghezza(clsPDFCreator& pdf, std::string_view testo,
+                                          float larghezza);
+
+// A verse at (x, y), narrowed to `spazio` when it is wider, as a typesetter would: its
+// letters keep their height, and it never runs into what stands after it.
+void VersoInSpazio(clsPDFCreator& pdf, float x, float y, std::string_view verso, float spazio);
 
 // The verses of a canto in columns of 60 from row 0 at y0, every third numbered and
 // followed by an empty row; item 0 is verse 1. Times 8 pt must be selected. A canto read on

@@ -22,20 +22,6 @@ constexpr float XVerso = 2.5f;
 // A verse's room: up to the numbers of the next column, less a blank's width.
 constexpr float SpazioVerso = LarghezzaColonna + XNumero - XVerso - 0.1f;
 
-// A verse wider than its room is narrowed to fit it, as a typesetter would: its letters
-// keep their height, and it never runs into the next column.
-void Verso(clsPDFCreator& pdf, float x, float y, std::string_view verso)
-{
-    const float larghezza = pdf.TextLength(verso);
-    if (larghezza <= SpazioVerso) {
-        pdf.DrawText(x, y, verso, Alignment::Left);
-        return;
-    }
-    pdf.SetTextHorizontalScaling(std::floor(1000 * SpazioVerso / larghezza) / 10);
-    pdf.DrawText(x, y, verso, Alignment::Left);
-    pdf.SetTextHorizontalScaling(100);
-}
-
 // The verse with its metre marked, in the verses' font and `corpo`: the stressed syllables
 // in bold, the marks in grey; narrowed to `spazio` as a plain verse is. A verse outside
 // ISO 8859-1 has no scansion and is drawn plain.
@@ -82,15 +68,26 @@ void VersoMetrico(clsPDFCreator& pdf, float x, float y, std::string_view verso, 
     pdf.SetFont("Times New Roman", corpo, FontStyle::Regular);
 }
 
-// Frame, title lines and heading shared by both jobs; leaves "Verdana" selected.
-void Intestazione(clsPDFCreator& pdf, std::string_view libro, int canto)
+} // namespace
+
+void IntestazioneCanto(clsPDFCreator& pdf, std::string_view libro, int canto)
 {
     NumeroPagina(pdf);
     Cornice(pdf, "Vorlano Belmurri - Ostrana Orvanta",
             std::string(libro) + " - Canto " + orvanta::core::NumeroRomano(canto), 2.5f);
 }
 
-} // namespace
+void VersoInSpazio(clsPDFCreator& pdf, float x, float y, std::string_view verso, float spazio)
+{
+    const float larghezza = pdf.TextLength(verso);
+    if (larghezza <= spazio) {
+        pdf.DrawText(x, y, verso, Alignment::Left);
+        return;
+    }
+    pdf.SetTextHorizontalScaling(std::floor(1000 * spazio / larghezza) / 10);
+    pdf.DrawText(x, y, verso, Alignment::Left);
+    pdf.SetTextHorizontalScaling(100);
+}
 
 std::string FileCanto(std::string_view libro, int canto)
 {
@@ -121,7 +118,7 @@ void Colonne(clsPDFCreator& pdf, std::size_t n, float y0, Testo verso, bool metr
         if (metrica)
             VersoMetrico(pdf, x + XVerso, y, verso(i), 8, SpazioVerso);
         else
-            Verso(pdf, x + XVerso, y, verso(i));
+            VersoInSpazio(pdf, x + XVerso, y, verso(i), SpazioVerso);
         if (v == VersiPerColonna || v == 2 * VersiPerColonna)
             vuote = 0;
     }
@@ -152,7 +149,7 @@ void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto,
 {
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);
-    Intestazione(pdf, libro, canto);
+    IntestazioneCanto(pdf, libro, canto);
     pdf.SetFont("Times New Roman", 8, FontStyle::Regular);
     VersiInColonne(pdf, versi, 3.5f, metrica);
     ChiudiDocumento(pdf, lavoro);
@@ -167,7 +164,7 @@ void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int pr
                                 std::to_string(versi.size()) + " versi");
     clsPDFCreator pdf;
     ApriDocumento(pdf, lavoro);
-    Intestazione(pdf, libro, canto);
+    IntestazioneCanto(pdf, libro, canto);
     pdf.SetFontSize(10);
     pdf.DrawText(MezzaPagina, 3.3f,
                  primo == ultimo

@@ -19,38 +19,9 @@ constexpr float UltimaRiga = 27.2f;
 // The lines a page holds below its heading.
 constexpr int RighePerPagina = static_cast<int>((UltimaRiga - PrimaRiga) / AltezzaRiga);
 
-// The words of a text (a tab parts them as a space does) in lines no wider than the text's
-// room in the selected font; the text's own line ends are kept, and a word wider than the room
-// stands on a line alone.
 std::vector<std::string> Righe(clsPDFCreator& pdf, std::string_view testo)
 {
-    std::vector<std::string> righe;
-    std::size_t inizio = 0;
-    while (inizio <= testo.size()) {
-        const std::size_t fine = std::min(testo.find('\n', inizio), testo.size());
-        const std::string_view paragrafo = testo.substr(inizio, fine - inizio);
-        std::string riga;
-        std::size_t p = 0;
-        while (p < paragrafo.size()) {
-            const std::size_t spazio =
-                std::min(paragrafo.find_first_of(" \t", p), paragrafo.size());
-            const std::string_view parola = paragrafo.substr(p, spazio - p);
-            p = spazio + 1;
-            if (parola.empty())
-                continue;
-            const std::string con =
-                riga.empty() ? std::string(parola) : riga + " " + std::string(parola);
-            if (!riga.empty() && pdf.TextLength(con) > LarghezzaTesto) {
-                righe.push_back(riga);
-                riga = parola;
-            } else {
-                riga = con;
-            }
-        }
-        righe.push_back(riga);
-        inizio = fine + 1;
-    }
-    return righe;
+    return RigheInLarghezza(pdf, testo, LarghezzaTesto);
 }
 
 class Impaginatore {

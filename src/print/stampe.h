@@ -2,6 +2,7 @@
 // hands the finished file on (to the desktop's viewer, in the program).
 #pragma once
 
+#include "core/fronte/archivio_fronte.h"
 #include "core/note/archivio_note.h"
 #include "core/sistema/impostazioni.h"
 #include "core/studio/grafico.h"
@@ -50,6 +51,25 @@ void StampaCanto(const Lavoro& lavoro, std::string_view libro, int canto,
 // std::out_of_range when the range is not inside the list.
 void StampaVersi(const Lavoro& lavoro, std::string_view libro, int canto, int primo, int ultimo,
                  const std::vector<std::string>& versi, bool metrica = false);
+
+// A second text beside the poem: how the print names it ("Nome (en)") and its lines of the
+// canto printed.
+struct AFronte {
+    std::string titolo;
+    orvanta::core::CantoAFronte canto;
+};
+// "Nome (lingua)".
+std::string TitoloAFronte(const orvanta::core::TestoAFronte& testo);
+// The second text `testo` beside canto `g` (1 to 100); no lines for a canto it lacks.
+AFronte AFronteDelCanto(const orvanta::core::TestoAFronte& testo, int g);
+// The canto, or its verses `primo` to `ultimo` (0-based), and the second text in two
+// columns, aligned as the reader aligns them (core::AllineaCanto): line beside line, or
+// block beside block, a block kept on one page when a page holds it. A selection takes the
+// whole blocks it touches. Throws std::out_of_range when the range is not inside the list.
+void StampaCantoAFronte(const Lavoro& lavoro, std::string_view libro, int canto,
+                        const std::vector<std::string>& versi, const AFronte& fronte);
+void StampaVersiAFronte(const Lavoro& lavoro, std::string_view libro, int canto, int primo,
+                        int ultimo, const std::vector<std::string>& versi, const AFronte& fronte);
 
 // Every line of cartella + "orvanta.plq"; no value when the file cannot be read.
 std::optional<orvanta::core::TabellaRighe> CaricaOpera(const std::string& cartella);

@@ -21,6 +21,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "core/fronte/archivio_fronte.h"
 #include "core/sistema/impostazioni.h"
 #include "core/studio/ricerca_testo.h"
 #include "core/studio/rime.h"
@@ -33,8 +34,10 @@
 #include "core/testo/testo_poema.h"
 #include "views/NoteSegnalibri.h"
 #include "views/accessibilita.h"
+#include "views/colonna_fronte.h"
 #include "views/delegato_versi.h"
 #include "views/dialoghi.h"
+#include "views/fronte_viste.h"
 #include "views/grafici_metrica.h"
 #include "views/impaginazione.h"
 #include "views/modo_lettura.h"
@@ -88,6 +91,7 @@ constexpr NomeAccessibile nomiAccessibili[] = {
     {"btnPrint", "Copia negli appunti", "Copia il canto o i versi scelti negli appunti"},
     {"MenuCarattere", "Carattere", nullptr},
     {"MenuNumeri", "Numeri dei versi", nullptr},
+    {"MenuFronte", "Scegli il testo a fronte", nullptr},
 };
 // clang-format on
 
@@ -182,6 +186,9 @@ Orvanta::Orvanta(core::StatoApplicazione& stato, QWidget* genitore)
     const int canto = preferenze.Intero("posto.canto", 1, 1,
                                         core::Cantiche[static_cast<std::size_t>(libro)].canti);
     const int verso = preferenze.Intero("posto.verso", 1, 1, std::numeric_limits<int>::max());
+    // A text removed since leaves the column away, without a word at start.
+    if (preferenze.VeroFalso("lettura.fronte", false))
+        CaricaFronte(preferenze.Testo("lettura.fronte.nome", ""), false);
     {
         const QSignalBlocker blocco(Libro);
         for (const core::Cantica& c : core::Cantiche)
@@ -339,6 +346,7 @@ void Orvanta::CostruisciControlli()
     });
     CostruisciMenuNote();
     CostruisciMenuLettura();
+    CostruisciMenuFronte();
 
     NominaControlli(this, nomiAccessibili);
     OrdineTabulazione({List1, HScroll1, Libro, Canti, VaiA, Navigator[0], Navigator[1],
@@ -386,6 +394,10 @@ void Orvanta::CostruisciMenuNote()
         menu.addMenu(MenuNumeri);
         menu.addAction(Metrica);
         menu.addAction(GraficiDellaMetrica);
+        menu.addSeparator();
+        menu.addAction(AFronte);
+        if (core::ElencoTestiAFronte().size() > 1)
+            menu.addMenu(MenuFronte);
         menu.exec(List1->viewport()->mapToGlobal(punto));
     });
     AggiornaAzioniNote();
@@ -420,6 +432,93 @@ void Orvanta::CostruisciMenuLettura()
     GraficiDellaMetrica = new QAction(QStringLiteral("&Grafici della metrica…"), this);
     GraficiDellaMetrica->setObjectName(QStringLiteral("GraficiDellaMetrica"));
     connect(GraficiDellaMetrica, &QAction::triggered, this, &Orvanta::ApriGraficiMetrica);
+}
+
+void Orvanta::CostruisciMenuFronte()
+{
+    AFronte = new QAction(QStringLiteral("&Testo a fronte"), this);
+    AFronte->setObjectName(QStringLiteral("AFronte"));
+    AFronte->setCheckable(true);
+    AFronte->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    AFronte->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(AFronte);
+    connect(AFronte, &QAction::triggered, this, [this](bool acceso) {
+        if (!acceso) {
+            MostraTestoAFronte({});
+            return;
+        }
+        const std::vector<core::VoceAFronte> testi = core::ElencoTestiAFronte();
+        if (testi.empty()) {
+            AFronte->setChecked(false);
+            DialoghiCorrenti().Messaggio(
+                this,
+                QStringLiteral("Nessun testo a fronte: se ne aggiunge uno con\n"
+                               "orvanta-cli affianca FILE"),
+                Pulsanti::Ok, Icona::Informazione, titolo);
+            return;
+        }
+        // The text last shown, while it is kept; else the first.
+        const std::string tenuto = PreferenzeCorrenti().Testo("lettura.fronte.nome", "");
+        const bool cePiu = std::ranges::any_of(
+            testi, [&](const core::VoceAFronte& v) { return v.nome == tenuto; });
+        MostraTestoAFronte(cePiu ? tenuto : testi.front().nome);
+    });
+    MenuFronte = new QMenu(QStringLiteral("&Scegli il testo a fronte"), this);
+    MenuFronte->setObjectName(QStringLiteral("MenuFronte"));
+    // The store may have changed since the menu was last open.
+    connect(MenuFronte, &QMenu::aboutToShow, this, [this] {
+        MenuFronte->clear();
+        auto* gruppo = new QActionGroup(MenuFronte);
+        for (const core::VoceAFronte& v : core::ElencoTestiAFronte()) {
+            auto* a = MenuFronte->addAction(
+                QString::fromStdString(v.nome + " (" + v.lingua + ")").replace('&', "&&"));
+            a->setObjectName(QStringLiteral("Fronte_") + QString::fromStdString(v.nome));
+            a->setCheckable(true);
+            a->setChecked(fronte_ && fronte_->Nome() == v.nome);
+            gruppo->addAction(a);
+            connect(a, &QAction::triggered, this,
+                    [this, nome = v.nome] { MostraTestoAFronte(nome); });
+        }
+    });
+}
+
+bool Orvanta::CaricaFronte(const std::string& nome, bool avvisa)
+{
+    fronte_.reset();
+    if (!nome.empty()) {
+        try {
+            fronte_ = std::make_shared<const TestoFronteViste>(nome);
+        } catch (const std::exception& e) {
+            if (avvisa)
+                DialoghiCorrenti().Messaggio(
+                    this,
+                    QStringLiteral("Impossibile mostrare il testo a fronte %1\n\n%2")
+                        .arg(QString::fromStdString(nome), QString::fromUtf8(e.what())),
+                    Pulsanti::Ok, Icona::Esclamazione, titolo);
+        }
+    }
+    AFronte->setChecked(fronte_ != nullptr);
+    delegato_->ImpostaFronte(fronte_ != nullptr);
+    return fronte_ != nullptr;
+}
+
+void Orvanta::MostraTestoAFronte(const std::string& nome)
+{
+    const bool mostrato = CaricaFronte(nome, true);
+    PreferenzeCorrenti().ImpostaVeroFalso("lettura.fronte", mostrato);
+    if (mostrato)
+        PreferenzeCorrenti().Imposta("lettura.fronte.nome", nome);
+    SalvaPreferenze();
+    if (!caricato_)
+        return;
+    AggiornaFronte();
+    AggiornaSegni();
+}
+
+void Orvanta::AggiornaFronte()
+{
+    MostraFronte(List1,
+                 fronte_ ? fronte_->Righe(cantoGlobale_, versi_) : std::vector<RigaFronte>{});
 }
 
 std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
@@ -524,7 +623,7 @@ void Orvanta::AggiornaSegni()
         QListWidgetItem* voce = List1->item(static_cast<int>(i));
         if (lette)
             voce->setIcon(segni[static_cast<std::size_t>(stato[i])]);
-        QStringList parti{suggerimenti[i], rime[i]};
+        QStringList parti{suggerimenti[i], voce->data(RuoloVariante).toString(), rime[i]};
         parti.removeAll(QString());
         voce->setToolTip(
             parti.isEmpty() ? QString() : SuggerimentoSemplice(parti.join(QStringLiteral("\n\n"))));
@@ -684,14 +783,20 @@ void Orvanta::Canti_Click()
     const int g = Canti->itemData(posizione).toInt();
     cantoGlobale_ = g;
     versi_ = core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
+    const std::vector<RigaFronte> fronte =
+        fronte_ ? fronte_->Righe(g, versi_) : std::vector<RigaFronte>{};
     int caratteri = 0;
     const int libro = Libro->currentIndex();
-    for (const std::string& verso : versi_) {
-        const QString testo = QString::fromStdString(verso);
+    for (std::size_t i = 0; i < versi_.size(); ++i) {
+        const QString testo = QString::fromStdString(versi_[i]);
         caratteri += static_cast<int>(testo.size());
-        auto* voce = new QListWidgetItem(testo, List1);
+        // Each item's data given before it joins the list, which then signals no change.
+        auto* voce = new QListWidgetItem(testo);
         voce->setData(Qt::AccessibleTextRole,
-                      VersoParlato(libro, posizione + 1, List1->count(), testo));
+                      VersoParlato(libro, posizione + 1, static_cast<int>(i) + 1, testo));
+        if (fronte_)
+            DaiFronte(*voce, i < fronte.size() ? &fronte[i] : nullptr);
+        List1->addItem(voce);
     }
     const int n = static_cast<int>(versi_.size());
     MostraValore(Label1, QString::number(n));
@@ -801,9 +906,10 @@ void Orvanta::ApriModoLettura()
         return;
     }
     const auto posto = PostoCorrente();
-    modoLettura_ = new ModoLettura({percorso_, cantoGlobale_, posto ? posto->verso : 1,
-                                    List1->font(), delegato_->Numeri(), chiaveZoom, puntiVersi},
-                                   this);
+    modoLettura_ =
+        new ModoLettura({percorso_, cantoGlobale_, posto ? posto->verso : 1, List1->font(),
+                         delegato_->Numeri(), chiaveZoom, puntiVersi, fronte_},
+                        this);
     connect(modoLettura_, &ModoLettura::Lasciato, this, [this](int libro, int canto, int verso) {
         // The size may have changed there.
         zoom_->Rileggi();
@@ -857,11 +963,13 @@ QString Orvanta::TestoDaCopiare() const
     const int canto = Canti->currentText().toInt();
     std::vector<std::string> versi;
     std::string riferimento = core::RigaRiferimento(libro, canto);
+    // The verses copied, from 1; both 0 for a selection of none.
+    int primo = 1, ultimo = List1->count();
     if (Option1->isChecked()) {
         for (int i = 0; i < List1->count(); ++i)
             versi.push_back(List1->item(i)->text().toStdString());
     } else {
-        int primo = 0, ultimo = 0;
+        primo = ultimo = 0;
         for (int i = 0; i < List1->count(); ++i) {
             if (!List1->item(i)->isSelected())
                 continue;
@@ -873,7 +981,15 @@ QString Orvanta::TestoDaCopiare() const
     }
     const std::string crediti =
         core::LeggiImpostazioni().rigaCrediti + std::to_string(QDate::currentDate().year());
-    return QString::fromStdString(core::TestoAppunti(versi, riferimento, crediti, "\r\n"));
+    if (!fronte_)
+        return QString::fromStdString(core::TestoAppunti(versi, riferimento, crediti, "\r\n"));
+    // The second text's lines beside the verses copied: whole blocks, none cut from its
+    // verses.
+    const std::vector<std::string> righe =
+        primo == 0 ? std::vector<std::string>{}
+                   : fronte_->RigheDeiVersi(cantoGlobale_, List1->count(), primo - 1, ultimo - 1);
+    return QString::fromStdString(core::TestoAppunti(
+        versi, righe, riferimento, "Testo a fronte: " + fronte_->Titolo(), crediti, "\r\n"));
 }
 
 // Each verse's tooltip names the verses it rhymes with, by the groups of terza rima.

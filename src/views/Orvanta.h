@@ -36,6 +36,7 @@ namespace orvanta::views {
 
 class DelegatoVersi;
 class ModoLettura;
+class TestoFronteViste;
 class NoteSegnalibri;
 class GraficiMetrica;
 class Zoom;
@@ -85,6 +86,14 @@ public:
     bool CantoIntero() const;
     QModelIndexList RigheSelezionate() const;
 
+    // "Testo a fronte": shows the second text `nome` of the store in a column beside the
+    // verses (also in the reading mode), or with an empty name takes the column away. A
+    // text the store cannot give is told in a message and the column stays away. Kept for
+    // the next start.
+    void MostraTestoAFronte(const std::string& nome);
+    // The second text on show; none without the column.
+    const TestoFronteViste* TestoAFronte() const { return fronte_.get(); }
+
     // The window "Note e segnalibri" while it is open.
     NoteSegnalibri* FinestraNote() const;
     // The store; none when the notes cannot be used.
@@ -97,6 +106,13 @@ signals:
 
 private:
     void CostruisciMenuNote();
+    // "Testo a fronte" (also Ctrl+T) and, with several texts kept, the choice among them.
+    void CostruisciMenuFronte();
+    // Loads the second text `nome`; false, with the reason told when `avvisa`, when the
+    // store cannot give it.
+    bool CaricaFronte(const std::string& nome, bool avvisa);
+    // The column's rows of the canto on show.
+    void AggiornaFronte();
     // The reading choices of the verse list's menu: the font and the verse numbers.
     void CostruisciMenuLettura();
     void AggiornaAzioniNote();
@@ -168,6 +184,9 @@ private:
     // metre's charts for the whole poem.
     QAction* Metrica = nullptr;
     QAction* GraficiDellaMetrica = nullptr;
+    // The second text's column (also Ctrl+T), and which text it shows, remembered.
+    QAction* AFronte = nullptr;
+    QMenu* MenuFronte = nullptr;
 
     core::StatoApplicazione& stato_;
     std::string percorso_;
@@ -182,6 +201,7 @@ private:
     DelegatoVersi* delegato_ = nullptr;
     Zoom* zoom_ = nullptr;
     QPointer<ModoLettura> modoLettura_;
+    std::shared_ptr<const TestoFronteViste> fronte_;
     // The verse the citation in "Vai a:" led to, while the reader is on it.
     std::optional<core::PostoVerso> postoVaiA_;
     bool spostando_ = false;

@@ -25,6 +25,7 @@
 #include "views/Ricerca.h"
 #include "views/Vorlano.h"
 #include "views/dialoghi.h"
+#include "views/fronte_viste.h"
 #include "views/modello_opera.h"
 #include "views/testo_poema_viste.h"
 
@@ -239,6 +240,9 @@ QString StampaLettore(Orvanta& lettore, const core::Impostazioni& impostazioni)
     richiesta.canto = canto;
     for (const QString& verso : lettore.VersiMostrati())
         richiesta.versi.push_back(S(verso));
+    // The second text in its column beside the verses, as the reader shows it.
+    if (const TestoFronteViste* fronte = lettore.TestoAFronte())
+        richiesta.fronte = fronte->DelCanto(core::IndiceGlobale(core::LibroDaNome(libro), canto));
     if (lettore.CantoIntero())
         return ChiediCanto(&lettore, riferimento, std::move(richiesta), impostazioni);
     const auto [primo, ultimo] = PrimoEUltimo(lettore.RigheSelezionate());

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "core/testo/cantiche.h"
+#include "views/colonna_fronte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,6 +54,23 @@ qreal Impagina(QTextLayout& layout, qreal larghezza, qreal rientro, qreal interl
     layout.endLayout();
     return y;
 }
+
+// The room between the verses and the second text, which holds the rule of a canto set line
+// beside line or the bracket of a block.
+int Intervallo(const QFontMetrics& misure)
+{
+    return misure.horizontalAdvance(QLatin1Char('M')) + 2 * spazio;
+}
+
+// The verses' part of a row `larghezza` wide with the column shown: half of what the gap
+// leaves.
+int ParteVersi(int larghezza, const QFontMetrics& misure)
+{
+    return std::max(1, (larghezza - Intervallo(misure)) / 2);
+}
+
+// The mark of a verse whose other edition reads otherwise.
+const QColor coloreVariante(0xB3, 0x5C, 0x00);
 
 // The light marks of a row drawn in `colore`.
 QColor Tenue(QColor colore)
@@ -135,6 +153,19 @@ const DelegatoVersi::RigaNaturale& DelegatoVersi::Naturale(const QModelIndex& in
         std::make_unique<RigaNaturale>(opz.text, opz.font, metrica_, stato.corrente, stato.tenue,
                                        metrica_ ? RigaSegnata(opz.font) : 0);
     return *naturali_[riga];
+}
+
+const DelegatoVersi::RigaNaturale& DelegatoVersi::NaturaleFronte(const QModelIndex& indice,
+                                                                 const QFont& font) const
+{
+    const auto riga = static_cast<std::size_t>(indice.row());
+    if (naturaliFronte_.size() <= riga)
+        naturaliFronte_.resize(riga + 1);
+    auto& voce = naturaliFronte_[riga];
+    const QString testo = indice.data(RuoloFronte).toString();
+    if (!voce || voce->testo != testo || voce->font != font)
+        voce = std::make_unique<RigaNaturale>(testo, font, false, false, QColor(), 0);
+    return *voce;
 }
 
 qreal DelegatoVersi::Avanzamento(const QFont& font, QChar c, bool grassetto) const
@@ -238,6 +269,15 @@ void DelegatoVersi::ImpostaMetrica(bool metrica)
     lista_->viewport()->update();
 }
 
+void DelegatoVersi::ImpostaFronte(bool fronte)
+{
+    if (fronte == fronte_)
+        return;
+    fronte_ = fronte;
+    lista_->doItemsLayout();
+    lista_->viewport()->update();
+}
+
 void DelegatoVersi::ImpostaNumeri(NumeriVersi numeri)
 {
     numeri_ = numeri;
@@ -265,7 +305,9 @@ QSize DelegatoVersi::sizeHint(const QStyleOptionViewItem& opzione, const QModelI
     QStyleOptionViewItem opz(opzione);
     initStyleOption(&opz, indice);
     const int larghezza = lista_->viewport()->width();
-    const int disponibile = std::max(1, larghezza - InizioTesto(opz) - spazio);
+    const QFontMetrics misure(opz.font);
+    const int versi = fronte_ ? ParteVersi(larghezza, misure) : larghezza;
+    const int disponibile = std::max(1, versi - InizioTesto(opz) - spazio);
     // A marked verse not yet drawn is sized without its layout where it surely fits.
     const auto riga = static_cast<std::size_t>(indice.row());
     if (stimate_.size() <= riga)
@@ -277,6 +319,12 @@ QSize DelegatoVersi::sizeHint(const QStyleOptionViewItem& opzione, const QModelI
     stimate_[riga] = testo.value_or(0);
     if (!testo)
         Disponi(Naturale(indice, opz), disponibile, &testo.emplace());
+    if (fronte_) {
+        const int fronte = std::max(1, larghezza - versi - Intervallo(misure) - spazio);
+        qreal altezzaFronte = 0;
+        Disponi(NaturaleFronte(indice, opz.font), fronte, &altezzaFronte);
+        testo = std::max(*testo, altezzaFronte);
+    }
     const bool segno = opz.features & QStyleOptionViewItem::HasDecoration;
     const int altezza =
         std::max(static_cast<int>(std::ceil(*testo)), segno ? opz.decorationSize.height() : 0);
@@ -295,6 +343,10 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
     // The row's panel, selection and focus as the style draws them, without text or mark;
     // a plain row is the list's own base, already painted, and a large window has many.
     const QWidget* vista = opz.widget;
+    const int blocco = fronte_ ? indice.data(RuoloBlocco).toInt() : 0;
+    // Every other block shaded, on both sides, so that the blocks read as blocks.
+    if (blocco & BloccoDispari)
+        pittore->fillRect(riga, opz.palette.brush(QPalette::AlternateBase));
     if (opz.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_MouseOver) ||
         opz.backgroundBrush.style() != Qt::NoBrush) {
         QStyleOptionViewItem fondo(opz);
@@ -336,7 +388,8 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
     }
     pittore->setPen(colore);
     const QPointF origine(riga.left() + inizio, alto);
-    const int disponibile = std::max(1, riga.width() - inizio - spazio);
+    const int versi = fronte_ ? ParteVersi(riga.width(), misure) : riga.width();
+    const int disponibile = std::max(1, versi - inizio - spazio);
     const RigaNaturale& naturale = Naturale(indice, opz);
     qreal alta = 0;
     const QTextLayout& layout = Disponi(naturale, disponibile, &alta);
@@ -351,7 +404,50 @@ void DelegatoVersi::paint(QPainter* pittore, const QStyleOptionViewItem& opzione
     layout.draw(pittore, origine);
     if (naturale.corrente)
         DisegnaPosizioni(*pittore, layout, *naturale.metrico, origine, opz.font, colore);
+    if (fronte_) {
+        const int inizioFronte = versi + Intervallo(misure);
+        DisegnaFronte(pittore, opz,
+                      QRect(riga.left() + inizioFronte, alto,
+                            std::max(1, riga.width() - inizioFronte - spazio), riga.height()),
+                      colore);
+    }
     pittore->restore();
+}
+
+// The row's part of the second text, the rule or the block's bracket in the gap before it,
+// and the mark of a verse read otherwise by the other edition.
+void DelegatoVersi::DisegnaFronte(QPainter* pittore, const QStyleOptionViewItem& opz,
+                                  const QRect& parte, const QColor& colore) const
+{
+    const QModelIndex& indice = opz.index;
+    const int blocco = indice.data(RuoloBlocco).toInt();
+    const QFontMetrics misure(opz.font);
+    const int x = parte.left() - Intervallo(misure) / 2;
+    const int sopra = opz.rect.top(), sotto = opz.rect.bottom();
+    pittore->setPen(QPen(Tenue(colore), 1));
+    if (blocco & PerBlocchi) {
+        // A bracket from the block's first verse to its last, its ends turned to the text.
+        const int cima = blocco & InizioBlocco ? sopra + 2 * spazio : sopra;
+        const int fondo = blocco & FineBlocco ? sotto - 2 * spazio : sotto;
+        pittore->drawLine(x, cima, x, fondo);
+        const int braccio = misure.horizontalAdvance(QLatin1Char('M')) / 3;
+        if (blocco & InizioBlocco)
+            pittore->drawLine(x, cima, x + braccio, cima);
+        if (blocco & FineBlocco)
+            pittore->drawLine(x, fondo, x + braccio, fondo);
+    } else {
+        pittore->drawLine(x, sopra, x, sotto);
+    }
+    if (indice.data(RuoloVariante).isValid()) {
+        const qreal r = misure.height() / 6.0;
+        pittore->setPen(Qt::NoPen);
+        pittore->setBrush(coloreVariante);
+        pittore->setRenderHint(QPainter::Antialiasing);
+        pittore->drawEllipse(QPointF(x - r - 2, parte.top() + misure.height() / 2.0), r, r);
+    }
+    pittore->setPen(colore);
+    const RigaNaturale& naturale = NaturaleFronte(indice, opz.font);
+    Disponi(naturale, parte.width()).draw(pittore, QPointF(parte.left(), parte.top()));
 }
 
 bool DelegatoVersi::helpEvent(QHelpEvent* evento, QAbstractItemView* vista,

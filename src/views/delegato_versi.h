@@ -33,6 +33,12 @@ public:
     bool Metrica() const { return metrica_; }
     void ImpostaMetrica(bool metrica);
 
+    // The second text in a column beside the verses, from each row's data (colonna_fronte):
+    // the verses keep the left half of the row, the second text the right one, and the row
+    // is as tall as the taller side.
+    bool Fronte() const { return fronte_; }
+    void ImpostaFronte(bool fronte);
+
     // The margin of the numbers in the list's font: room for "136" and a gap; none without
     // numbers.
     int Margine(const QFont& font) const;
@@ -101,10 +107,15 @@ private:
     // wrapped, with its room; its height in `altezza` when asked.
     const QTextLayout& Disponi(const RigaNaturale& naturale, qreal larghezza,
                                qreal* altezza = nullptr) const;
+    // The row's line or lines of the second text, laid out as a verse without marks.
+    const RigaNaturale& NaturaleFronte(const QModelIndex& indice, const QFont& font) const;
+    void DisegnaFronte(QPainter* pittore, const QStyleOptionViewItem& opzione, const QRect& parte,
+                       const QColor& colore) const;
 
     QListView* lista_;
     NumeriVersi numeri_ = NumeriVersi::OgniTerzo;
     bool metrica_ = false;
+    bool fronte_ = false;
     mutable std::vector<std::unique_ptr<RigaNaturale>> naturali_;
     // Per row, the height AltezzaSegnata gave it before its layout was made (0: none), so
     // that a layout that comes out otherwise asks for the row to be sized again.
@@ -113,6 +124,7 @@ private:
     mutable QFont fontMisure_;
     mutable qreal rigaSegnata_ = 0;
     mutable QHash<char16_t, qreal> avanzamenti_[2];
+    mutable std::vector<std::unique_ptr<RigaNaturale>> naturaliFronte_;
 };
 
 } // namespace orvanta::views

@@ -11,7 +11,9 @@
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
+#include "views/colonna_fronte.h"
 #include "views/delegato_versi.h"
+#include "views/fronte_viste.h"
 #include "views/pagine_lettura.h"
 #include "views/zoom.h"
 
@@ -32,7 +34,8 @@ constexpr double scalaTitolo = 1.4;
 } // namespace
 
 ModoLettura::ModoLettura(Lettura lettura, QWidget* lettore)
-    : QWidget(lettore, Qt::Window), percorso_(std::move(lettura.percorso))
+    : QWidget(lettore, Qt::Window), percorso_(std::move(lettura.percorso)),
+      fronte_(std::move(lettura.fronte))
 {
     setObjectName(QStringLiteral("ModoLettura"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -57,6 +60,7 @@ ModoLettura::ModoLettura(Lettura lettura, QWidget* lettore)
     Versi->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     delegato_ = new DelegatoVersi(Versi);
     delegato_->ImpostaNumeri(lettura.numeri);
+    delegato_->ImpostaFronte(fronte_ != nullptr);
     Versi->setItemDelegate(delegato_);
     colonna->addWidget(Versi, 1);
     new Zoom(Versi, this, lettura.chiaveZoom, lettura.puntiPredefiniti);
@@ -84,9 +88,12 @@ void ModoLettura::Carica(int g, std::optional<int> alto)
                         .arg(QString::fromUtf8(libro.data(), static_cast<qsizetype>(libro.size())),
                              QString::fromStdString(core::NumeroRomano(riferimento.canto))));
     Versi->clear();
-    for (const std::string& verso :
-         core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{}))
+    const std::vector<std::string> versi =
+        core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
+    for (const std::string& verso : versi)
         Versi->addItem(QString::fromStdString(verso));
+    if (fronte_)
+        MostraFronte(Versi, fronte_->Righe(g, versi));
     const int righe = Versi->count();
     alto_ = alto ? std::clamp(*alto, 0, std::max(0, righe - 1))
                  : PaginaPrecedente(Altezze(), righe, AltezzaPagina()).value_or(0);
@@ -114,8 +121,11 @@ void ModoLettura::Colonna()
     titolo.setPointSizeF(font.pointSizeF() * scalaTitolo);
     titolo.setBold(true);
     Titolo->setFont(titolo);
-    const int larghezza = QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) * emColonna +
-                          delegato_->Margine(font);
+    // With the second text, its column as wide again beside the verses'.
+    const int colonne = fronte_ ? 2 : 1;
+    const int larghezza = (QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) * emColonna +
+                           delegato_->Margine(font)) *
+                          colonne;
     const int margine = std::max(0, (width() - larghezza) / 2);
     layout()->setContentsMargins(margine, font.pointSize(), margine, 0);
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class QListWidget;
 namespace orvanta::views {
 
 class DelegatoVersi;
+class TestoFronteViste;
 enum class NumeriVersi;
 
 class ModoLettura : public QWidget {
@@ -23,7 +25,7 @@ class ModoLettura : public QWidget {
 public:
     // What the reader hands over: the text's file, where to start (the canto's global index
     // and a verse from 1), its font and verse numbers, and the key and own size of its zoom,
-    // which the mode shares.
+    // which the mode shares; and the second text in its column beside the verses, if any.
     struct Lettura {
         std::string percorso;
         int cantoGlobale = 1;
@@ -32,6 +34,7 @@ public:
         NumeriVersi numeri;
         std::string chiaveZoom;
         double puntiPredefiniti = 0;
+        std::shared_ptr<const TestoFronteViste> fronte;
     };
 
     // Opens full screen on the screen of `lettore`'s window, which owns it; it closes itself
@@ -69,6 +72,7 @@ private:
 
     DelegatoVersi* delegato_ = nullptr;
     std::string percorso_;
+    std::shared_ptr<const TestoFronteViste> fronte_;
     int cantoGlobale_ = 1;
     int alto_ = 0;
 };

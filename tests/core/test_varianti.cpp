@@ -10,7 +10,7 @@
 namespace {
 
 namespace core = orvanta::core;
-using Tratti = std::vector<core::Tratto>;
+using Tratti = std::vector<core::TrattoVariante>;
 
 struct Caso {
     const char* nome;

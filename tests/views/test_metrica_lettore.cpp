@@ -13,6 +13,7 @@
 #include "core/sistema/preferenze.h"
 #include "core/studio/stato.h"
 #include "support/gui/controlli.h"
+#include "support/gui/suggerimenti.h"
 #include "support/gui/viste_lettura.h"
 #include "views/Orvanta.h"
 #include "views/delegato_versi.h"
@@ -62,15 +63,6 @@ qreal Larghezza(const QString& testo, const QFont& font,
     riga.setLineWidth(1e6);
     layout.endLayout();
     return riga.naturalTextWidth();
-}
-
-QString Suggerimento(QListWidget& lista, int riga)
-{
-    QToolTip::hideText();
-    const QPoint punto = lista.visualItemRect(lista.item(riga)).center();
-    QHelpEvent evento(QEvent::ToolTip, punto, lista.viewport()->mapToGlobal(punto));
-    QApplication::sendEvent(lista.viewport(), &evento);
-    return QToolTip::text();
 }
 
 } // namespace
@@ -222,9 +214,9 @@ private slots:
         lista->scrollToTop();
         const QString proprio = lista->item(0)->toolTip();
         QVERIFY(!proprio.isEmpty());
-        QCOMPARE(Suggerimento(*lista, 0), proprio);
+        QCOMPARE(orvanta::test::SuggerimentoRiga(*lista, 0), proprio);
         Controllo<QAction>(*vista, "Metrica")->trigger();
-        QCOMPARE(Suggerimento(*lista, 0),
+        QCOMPARE(orvanta::test::SuggerimentoRiga(*lista, 0),
                  QStringLiteral("11 sillabe, a maiore (2-6-8-10)\n\n") + proprio);
     }
 };

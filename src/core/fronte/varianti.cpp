@@ -85,8 +85,8 @@ std::string Unite(const std::vector<Parola>& parole, std::size_t da, std::size_t
 
 } // namespace
 
-std::vector<Tratto> ConfrontaVerso(std::string_view poema, std::string_view altra,
-                                   OpzioniVarianti opzioni)
+std::vector<TrattoVariante> ConfrontaVerso(std::string_view poema, std::string_view altra,
+                                           OpzioniVarianti opzioni)
 {
     const auto a = Parole(poema, opzioni.ignoraGrafia);
     const auto b = Parole(altra, opzioni.ignoraGrafia);
@@ -98,7 +98,7 @@ std::vector<Tratto> ConfrontaVerso(std::string_view poema, std::string_view altr
         for (std::size_t j = m; j-- > 0;)
             c(i, j) = a[i].chiave == b[j].chiave ? c(i + 1, j + 1) + 1
                                                  : std::max(c(i + 1, j), c(i, j + 1));
-    std::vector<Tratto> tratti;
+    std::vector<TrattoVariante> tratti;
     std::size_t i = 0, j = 0, da = 0, db = 0;
     const auto chiudi = [&] {
         if (i > da || j > db)

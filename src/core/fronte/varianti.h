@@ -18,21 +18,21 @@ struct OpzioniVarianti {
 
 // A run of words read differently: where it starts among the poem's words (0-based), and
 // the words of each side as written (one side is empty for words only the other has).
-struct Tratto {
+struct TrattoVariante {
     int parola;
     std::string poema;
     std::string altra;
-    bool operator==(const Tratto&) const = default;
+    bool operator==(const TrattoVariante&) const = default;
 };
 
 // The runs where the words of two readings of a verse differ (a longest common
 // subsequence of words), in order; none for the same reading.
-std::vector<Tratto> ConfrontaVerso(std::string_view poema, std::string_view altra,
-                                   OpzioniVarianti opzioni = {});
+std::vector<TrattoVariante> ConfrontaVerso(std::string_view poema, std::string_view altra,
+                                           OpzioniVarianti opzioni = {});
 
 struct VarianteVerso {
     int verso; // 0-based
-    std::vector<Tratto> tratti;
+    std::vector<TrattoVariante> tratti;
 };
 
 // The verses of a canto whose readings differ. Only a canto set line beside line

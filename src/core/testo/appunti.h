@@ -20,4 +20,12 @@ std::string RigaRiferimento(std::string_view libro, int canto, int primo, int ul
 std::string TestoAppunti(const std::vector<std::string>& versi, std::string_view riferimento,
                          std::string_view crediti, std::string_view fineRiga);
 
+// The same with a second text beside the verses: its lines after the verses, parted from
+// them as the reference is, and after the reference line the line that names the text
+// ("Testo a fronte: …").
+std::string TestoAppunti(const std::vector<std::string>& versi,
+                         const std::vector<std::string>& righeFronte, std::string_view riferimento,
+                         std::string_view rigaFronte, std::string_view crediti,
+                         std::string_view fineRiga);
+
 } // namespace orvanta::core

@@ -2,11 +2,15 @@
 // plain text. The tests read it the same way, so that they check what the reader sees.
 #pragma once
 
+#include <QApplication>
 #include <QFont>
+#include <QHelpEvent>
+#include <QListWidget>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextDocument>
+#include <QToolTip>
 
 namespace orvanta::test {
 
@@ -35,6 +39,16 @@ inline bool HaMarcatura(const QString& suggerimento)
                 return true;
         }
     return false;
+}
+
+// The tooltip `lista` shows over row `riga`, as the mouse resting there asks for it.
+inline QString SuggerimentoRiga(QListWidget& lista, int riga)
+{
+    QToolTip::hideText();
+    const QPoint punto = lista.visualItemRect(lista.item(riga)).center();
+    QHelpEvent evento(QEvent::ToolTip, punto, lista.viewport()->mapToGlobal(punto));
+    QApplication::sendEvent(lista.viewport(), &evento);
+    return QToolTip::text();
 }
 
 } // namespace orvanta::test
