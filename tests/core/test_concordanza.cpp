@@ -61,7 +61,7 @@ TEST(Concordanza, RigheAllineateSullaParola)
 // apocopes (i', se', mo') stay apocopes: made-up verses, each case a canto of its own, and
 // the counts of the forms it names (ISO 8859-1). A quotation opens at an apostrophe that
 // starts a word without being an elision ('l, 'n, 'ntorno, 've) and runs over the verses
-// of a speech; « or », or the canto's end, close it.
+// of a speech; Â« or Â», or the canto's end, close it.
 struct CasoCitazione {
     const char* nome;
     std::vector<std::string> versi;

@@ -62,7 +62,7 @@ class RigaComando(unittest.TestCase):
         # The synopsis, at least three blanks, the description: all at one column.
         colonne = {re.match(r"^  \S+(?: {1,2}\S+)* {3,}", r).end() for r in righe}
         self.assertEqual(len(colonne), 1, uscita)
-        self.assertEqual(comandi_cli.opzioni(CLI, "concordanza"), ["--senza-accenti", "--parola"])
+        self.assertEqual(comandi_cli.opzioni(CLI, "concordanza"), ["--senza-accenti", "--parola", "--grafico"])
 
 
 if __name__ == "__main__":

@@ -51,6 +51,31 @@ def lettera(c):
     return c.isalpha() and ord(c) < 256 and c not in "\u00aa\u00b5\u00ba"
 
 
+def consonante(c):
+    return lettera(c) and base(c).lower() not in "aeiou"
+
+
+def fine_parola(v, i):
+    return i + 1 == len(v) or not lettera(v[i + 1])
+
+
+def apre_citazione(v, i):
+    """An apostrophe before a word, after a blank, an opening mark or the verse's start, opens
+    a quotation unless the word lost its first vowel ('l, 'n, 've, 'ntorno) or the apostrophe
+    is the elision of a lone consonant before it ("a l 'altro")."""
+    if (i > 0 and v[i - 1] not in ' \u00ab"(') or fine_parola(v, i):
+        return False
+    if i >= 2 and v[i - 1] == " " and consonante(v[i - 2]) and (i == 2 or not lettera(v[i - 3])):
+        return False
+    j = i + 1
+    while j < len(v) and lettera(v[j]):
+        j += 1
+    parola = v[i + 1:j].lower()
+    if parola[0] in "nm" and len(parola) > 1 and consonante(parola[1]):
+        return False
+    return parola not in ("l", "n", "v", "ve", "vunque")
+
+
 def colpi(riga, parola, senza_accenti, intera):
     r = "".join(chiave(c, senza_accenti) for c in riga)
     p = "".join(chiave(c, senza_accenti) for c in parola)
@@ -128,22 +153,33 @@ def main():
             if uscita.splitlines()[-4:] != conti or len(uscita.splitlines()) != len(attese) + 5:
                 errori.append(f"concordanza {opzioni} {parola}: {uscita.splitlines()[-4:]} instead of {conti}")
 
-        # Word forms: runs of letters in small letters, an apostrophe kept by the word it ends.
+        # Word forms: runs of letters in small letters, an apostrophe kept by the word it ends
+        # unless it closes a quotation an apostrophe opened (see apre_citazione).
         conti = {}
         for tag, versi in canti.items():
             libro = riferimento(tag)[0]
+            citazione = False
             for v in versi:
                 i = 0
                 while i < len(v):
                     if not lettera(v[i]):
+                        if v[i] in "\u00ab\u00bb":
+                            citazione = False
+                        elif v[i] == "'":
+                            citazione = apre_citazione(v, i) or (citazione and not fine_parola(v, i))
                         i += 1
                         continue
                     j = i
                     while j < len(v) and lettera(v[j]):
                         j += 1
+                    fine = j
                     if j < len(v) and v[j] == "'":
                         j += 1
-                    forma = "".join(c.lower() if len(c.lower()) == 1 else c for c in v[i:j])
+                        if citazione and fine - i > 1 and fine_parola(v, fine):
+                            citazione = False
+                        else:
+                            fine = j
+                    forma = "".join(c.lower() if len(c.lower()) == 1 else c for c in v[i:fine])
                     conti.setdefault(forma, [0, 0, 0])[libro] += 1
                     i = j
         stato, uscita, _ = esegui("frequenze")
