@@ -54,14 +54,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The libraries come from the binaries (dpkg-shlibdeps). Qt loads its window-system plugins
 # at run time, so no library names them: without qt6-qpa-plugins no window opens. The
-# importer loads libxml2 and libzip only when an import needs them, and the notes SQLite only
-# when they are opened (dlopen), so no binary names them either: their Debian 12 packages
-# are named here.
+# importer loads libxml2 and libzip only when an import needs them, the notes SQLite only
+# when they are opened, and the PDF writer fontconfig and HarfBuzz only for text beyond
+# Windows-1252 (dlopen), so no binary names them either: their Debian 12 packages are named
+# here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The PDF writer draws what Windows-1252 lacks (Greek, Cyrillic, ...) with the fonts
 # fontconfig finds, read at run time: DejaVu is the one it needs; WenQuanYi adds the CJK
 # ideographs, Liberation the metric stand-ins of Times and Arial.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libxml2, libzip4, libsqlite3-0, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libxml2, libzip4, libsqlite3-0, libfontconfig1, libharfbuzz0b, libharfbuzz-subset0, fonts-dejavu-core")
 # Prints and links go to the desktop's programs through xdg-open; Qt's own dialogs speak
 # Italian with Qt's translations, loaded at start (English without them).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

@@ -2,12 +2,17 @@
 // bytes of its objects: HarfBuzz reads the file and makes the subset.
 #include "pdf/composite_font.h"
 
+#include "pdf/libraries_on_demand.h"
+
 #include <algorithm>
 #include <cmath>
 #include <hb-ot.h>
 #include <hb-subset.h>
 #include <hb.h>
 #include <stdexcept>
+
+#define HB(f) ON_DEMAND(HarfBuzzLibrary, f)
+#define HB_SUBSET(f) ON_DEMAND(HarfBuzzSubsetLibrary, f)
 
 namespace orvanta::pdf {
 
@@ -19,9 +24,12 @@ struct CompositeFont::Handles {
     std::int32_t UnitsPerEm = 1000;
     ~Handles()
     {
-        hb_font_destroy(Font);
-        hb_face_destroy(HbFace);
-        hb_blob_destroy(Blob);
+        // Nothing was made when HarfBuzz could not be loaded, and nothing is looked up.
+        if (Blob == nullptr)
+            return;
+        HB(hb_font_destroy)(Font);
+        HB(hb_face_destroy)(HbFace);
+        HB(hb_blob_destroy)(Blob);
     }
 };
 
@@ -30,14 +38,14 @@ namespace {
 // A HarfBuzz blob of one table, freed on leaving the scope.
 class TableBlob {
 public:
-    TableBlob(hb_face_t* face, hb_tag_t tag) : Blob(hb_face_reference_table(face, tag)) {}
+    TableBlob(hb_face_t* face, hb_tag_t tag) : Blob(HB(hb_face_reference_table)(face, tag)) {}
     TableBlob(const TableBlob&) = delete;
     TableBlob& operator=(const TableBlob&) = delete;
-    ~TableBlob() { hb_blob_destroy(Blob); }
+    ~TableBlob() { HB(hb_blob_destroy)(Blob); }
     std::string_view Data() const
     {
         unsigned length = 0;
-        const char* data = hb_blob_get_data(Blob, &length);
+        const char* data = HB(hb_blob_get_data)(Blob, &length);
         return {data, length};
     }
     // A big-endian 16-bit value at `at`, which the caller has checked lies inside.
@@ -124,13 +132,13 @@ std::unique_ptr<CompositeFont> CompositeFont::Load(std::vector<std::uint8_t> byt
     };
     auto handles = std::make_unique<Handles>();
     handles->Bytes = std::move(bytes);
-    handles->Blob = hb_blob_create(reinterpret_cast<const char*>(handles->Bytes.data()),
-                                   static_cast<unsigned>(handles->Bytes.size()),
-                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    if (index >= hb_face_count(handles->Blob))
+    handles->Blob = HB(hb_blob_create)(reinterpret_cast<const char*>(handles->Bytes.data()),
+                                       static_cast<unsigned>(handles->Bytes.size()),
+                                       HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    if (index >= HB(hb_face_count)(handles->Blob))
         return refuse("it has no face " + std::to_string(index));
-    handles->HbFace = hb_face_create(handles->Blob, index);
-    if (hb_face_get_glyph_count(handles->HbFace) == 0)
+    handles->HbFace = HB(hb_face_create)(handles->Blob, index);
+    if (HB(hb_face_get_glyph_count)(handles->HbFace) == 0)
         return refuse("it has no glyphs");
     for (const NeededTable& table : NeededTables)
         if (TableBlob(handles->HbFace, table.Tag).Data().size() < table.Least)
@@ -147,20 +155,20 @@ std::unique_ptr<CompositeFont> CompositeFont::Load(std::vector<std::uint8_t> byt
             return refuse("its units per em are " + std::to_string(unitsPerEm));
         handles->UnitsPerEm = unitsPerEm;
     }
-    handles->Font = hb_font_create(handles->HbFace);
-    hb_font_set_scale(handles->Font, handles->UnitsPerEm, handles->UnitsPerEm);
+    handles->Font = HB(hb_font_create)(handles->HbFace);
+    HB(hb_font_set_scale)(handles->Font, handles->UnitsPerEm, handles->UnitsPerEm);
     return std::unique_ptr<CompositeFont>(new CompositeFont(std::move(handles), path, index));
 }
 
 std::uint32_t CompositeFont::GlyphOf(char32_t c) const
 {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(Face->Font, c, &glyph) ? glyph : 0;
+    return HB(hb_font_get_nominal_glyph)(Face->Font, c, &glyph) ? glyph : 0;
 }
 
 std::int32_t CompositeFont::GlyphWidth(std::uint32_t glyph) const
 {
-    return Thousandths(hb_font_get_glyph_h_advance(Face->Font, glyph), Face->UnitsPerEm);
+    return Thousandths(HB(hb_font_get_glyph_h_advance)(Face->Font, glyph), Face->UnitsPerEm);
 }
 
 std::uint16_t CompositeFont::Code(char32_t c)
@@ -190,8 +198,8 @@ std::string CompositeFont::BaseName() const
     name.push_back('+');
     char postScript[128];
     unsigned length = sizeof postScript;
-    hb_ot_name_get_utf8(Face->HbFace, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &length,
-                        postScript);
+    HB(hb_ot_name_get_utf8)
+    (Face->HbFace, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &length, postScript);
     const std::size_t start = name.size();
     for (unsigned i = 0; i < length; ++i) {
         const char c = postScript[i];
@@ -215,12 +223,12 @@ std::string CompositeFont::WidthArray() const
 std::string CompositeFont::Descriptor() const
 {
     hb_font_extents_t extents{};
-    hb_font_get_h_extents(Face->Font, &extents);
+    HB(hb_font_get_h_extents)(Face->Font, &extents);
     hb_position_t capHeight = 0;
-    if (!hb_ot_metrics_get_position(Face->Font, HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight) ||
+    if (!HB(hb_ot_metrics_get_position)(Face->Font, HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight) ||
         capHeight <= 0)
         capHeight = extents.ascender;
-    const float slant = hb_style_get_value(Face->Font, HB_STYLE_TAG_SLANT_ANGLE);
+    const float slant = HB(hb_style_get_value)(Face->Font, HB_STYLE_TAG_SLANT_ANGLE);
     const TableBlob head(Face->HbFace, HB_TAG('h', 'e', 'a', 'd'));
     const std::int32_t units = Face->UnitsPerEm;
     const auto thousandths = [units](double value) {
@@ -259,41 +267,41 @@ std::string CompositeFont::ToUnicodeCMap() const
 
 CompositeFont::Subset CompositeFont::MakeSubset() const
 {
-    hb_subset_input_t* input = hb_subset_input_create_or_fail();
+    hb_subset_input_t* input = HB_SUBSET(hb_subset_input_create_or_fail)();
     if (input == nullptr)
         throw std::runtime_error("\"" + Path_ + "\": no memory to subset the font");
-    hb_set_t* glyphs = hb_subset_input_glyph_set(input);
+    hb_set_t* glyphs = HB_SUBSET(hb_subset_input_glyph_set)(input);
     for (const CodeEntry& entry : Codes)
-        hb_set_add(glyphs, entry.Glyph);
+        HB(hb_set_add)(glyphs, entry.Glyph);
     // A PDF reader draws glyph by glyph: the hinting and the layout tables (whose
     // substitutions would also pull in glyphs never drawn) are left out.
-    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_NO_HINTING);
-    hb_set_t* dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+    HB_SUBSET(hb_subset_input_set_flags)(input, HB_SUBSET_FLAGS_NO_HINTING);
+    hb_set_t* dropped = HB_SUBSET(hb_subset_input_set)(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
     for (const hb_tag_t tag : DroppedTables)
-        hb_set_add(dropped, tag);
-    hb_subset_plan_t* plan = hb_subset_plan_create_or_fail(Face->HbFace, input);
-    hb_subset_input_destroy(input);
-    hb_face_t* subset = plan == nullptr ? nullptr : hb_subset_plan_execute_or_fail(plan);
+        HB(hb_set_add)(dropped, tag);
+    hb_subset_plan_t* plan = HB_SUBSET(hb_subset_plan_create_or_fail)(Face->HbFace, input);
+    HB_SUBSET(hb_subset_input_destroy)(input);
+    hb_face_t* subset = plan == nullptr ? nullptr : HB_SUBSET(hb_subset_plan_execute_or_fail)(plan);
     if (subset == nullptr) {
-        hb_subset_plan_destroy(plan);
+        HB_SUBSET(hb_subset_plan_destroy)(plan);
         throw std::runtime_error("\"" + Path_ + "\" is not a usable TrueType font: HarfBuzz " +
                                  "cannot make a subset of it");
     }
     Subset result;
-    const hb_map_t* newGlyphs = hb_subset_plan_old_to_new_glyph_mapping(plan);
+    const hb_map_t* newGlyphs = HB_SUBSET(hb_subset_plan_old_to_new_glyph_mapping)(plan);
     for (const CodeEntry& entry : Codes) {
-        const hb_codepoint_t glyph = hb_map_get(newGlyphs, entry.Glyph);
+        const hb_codepoint_t glyph = HB(hb_map_get)(newGlyphs, entry.Glyph);
         const std::uint32_t mapped = glyph == HB_MAP_VALUE_INVALID ? 0 : glyph;
         result.CodeToGlyph.push_back(static_cast<std::uint8_t>(mapped >> 8));
         result.CodeToGlyph.push_back(static_cast<std::uint8_t>(mapped & 0xFF));
     }
-    hb_blob_t* blob = hb_face_reference_blob(subset);
+    hb_blob_t* blob = HB(hb_face_reference_blob)(subset);
     unsigned length = 0;
-    const char* data = hb_blob_get_data(blob, &length);
+    const char* data = HB(hb_blob_get_data)(blob, &length);
     result.File.assign(data, data + length);
-    hb_blob_destroy(blob);
-    hb_face_destroy(subset);
-    hb_subset_plan_destroy(plan);
+    HB(hb_blob_destroy)(blob);
+    HB(hb_face_destroy)(subset);
+    HB_SUBSET(hb_subset_plan_destroy)(plan);
     if (result.File.empty())
         throw std::runtime_error("\"" + Path_ + "\" is not a usable TrueType font: its subset " +
                                  "came out empty");

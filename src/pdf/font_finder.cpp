@@ -2,11 +2,15 @@
 // style sorted once and kept.
 #include "pdf/font_finder.h"
 
+#include "pdf/libraries_on_demand.h"
+
 #include <fontconfig/fontconfig.h>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <tuple>
+
+#define FC(f) ON_DEMAND(FontconfigLibrary, f)
 
 namespace orvanta::pdf {
 
@@ -19,19 +23,19 @@ struct FontFinder::Configuration {
     ~Configuration()
     {
         if (Config != nullptr)
-            FcConfigDestroy(Config);
+            FC(FcConfigDestroy)(Config);
     }
     void Load()
     {
         if (File.empty()) {
-            Config = FcInitLoadConfigAndFonts();
+            Config = FC(FcInitLoadConfigAndFonts)();
             return;
         }
-        Config = FcConfigCreate();
-        if (FcConfigParseAndLoad(Config, reinterpret_cast<const FcChar8*>(File.c_str()), FcTrue) ==
-                FcFalse ||
-            FcConfigBuildFonts(Config) == FcFalse) {
-            FcConfigDestroy(Config);
+        Config = FC(FcConfigCreate)();
+        if (FC(FcConfigParseAndLoad)(Config, reinterpret_cast<const FcChar8*>(File.c_str()),
+                                     FcTrue) == FcFalse ||
+            FC(FcConfigBuildFonts)(Config) == FcFalse) {
+            FC(FcConfigDestroy)(Config);
             Config = nullptr;
         }
     }
@@ -69,17 +73,17 @@ std::vector<FontCandidate> FontFinder::Candidates(std::string_view family, bool 
     if (const auto found = c.Sorted.find(key); found != c.Sorted.end())
         return found->second;
 
-    FcPattern* pattern = FcPatternCreate();
+    FcPattern* pattern = FC(FcPatternCreate)();
     if (!family.empty())
-        FcPatternAddString(pattern, FC_FAMILY,
-                           reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(c.Config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
+        FC(FcPatternAddString)
+        (pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
+    FC(FcPatternAddInteger)(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FC(FcPatternAddInteger)(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FC(FcConfigSubstitute)(c.Config, pattern, FcMatchPattern);
+    FC(FcDefaultSubstitute)(pattern);
     FcResult result = FcResultNoMatch;
-    FcFontSet* fonts = FcFontSort(c.Config, pattern, FcFalse, nullptr, &result);
-    FcPatternDestroy(pattern);
+    FcFontSet* fonts = FC(FcFontSort)(c.Config, pattern, FcFalse, nullptr, &result);
+    FC(FcPatternDestroy)(pattern);
     std::vector<FontCandidate> candidates;
     for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
@@ -88,18 +92,19 @@ std::vector<FontCandidate> FontFinder::Candidates(std::string_view family, bool 
         FcCharSet* characters = nullptr;
         int index = 0;
         // A CIDFontType2 embeds glyph outlines of the TrueType kind alone.
-        if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
-            FcPatternGetString(font, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
+        if (FC(FcPatternGetString)(font, FC_FILE, 0, &file) != FcResultMatch ||
+            FC(FcPatternGetString)(font, FC_FONTFORMAT, 0, &format) != FcResultMatch ||
             std::string_view(reinterpret_cast<const char*>(format)) != "TrueType" ||
-            FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch)
+            FC(FcPatternGetCharSet)(font, FC_CHARSET, 0, &characters) != FcResultMatch)
             continue;
-        FcPatternGetInteger(font, FC_INDEX, 0, &index);
-        std::shared_ptr<FcCharSet> kept(FcCharSetCopy(characters), FcCharSetDestroy);
-        candidates.push_back({reinterpret_cast<const char*>(file), static_cast<unsigned>(index),
-                              [kept](char32_t ch) { return FcCharSetHasChar(kept.get(), ch); }});
+        FC(FcPatternGetInteger)(font, FC_INDEX, 0, &index);
+        std::shared_ptr<FcCharSet> kept(FC(FcCharSetCopy)(characters), FC(FcCharSetDestroy));
+        candidates.push_back(
+            {reinterpret_cast<const char*>(file), static_cast<unsigned>(index),
+             [kept](char32_t ch) { return FC(FcCharSetHasChar)(kept.get(), ch); }});
     }
     if (fonts != nullptr)
-        FcFontSetDestroy(fonts);
+        FC(FcFontSetDestroy)(fonts);
     c.Sorted.emplace(std::move(key), candidates);
     return candidates;
 }

@@ -109,11 +109,12 @@ class Pacchetto(unittest.TestCase):
         self.assertRegex(self.campo("Homepage"), r"^https://")
         dipendenze = {re.split(r"[ (]", d.strip())[0] for d in self.campo("Depends").split(",")}
         # From dpkg-shlibdeps: the libraries the two programs link; besides them, what is
-        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip, SQLite for the notes),
-        # and the font the PDF writer draws Greek and Cyrillic with.
+        # loaded at run time (Qt's plugins, the importer's libxml2 and libzip, SQLite for the
+        # notes, the PDF writer's fontconfig and HarfBuzz), and the font the PDF writer draws
+        # Greek and Cyrillic with.
         self.assertLessEqual({"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
                               "libsqlite3-0", "libxml2", "qt6-qpa-plugins", "libfontconfig1",
-                              "libharfbuzz-subset0", "fonts-dejavu-core"}, dipendenze)
+                              "libharfbuzz0b", "libharfbuzz-subset0", "fonts-dejavu-core"}, dipendenze)
         self.assertTrue(any(d.startswith("libzip") for d in dipendenze), dipendenze)
         self.assertEqual(self.campo("Recommends"),
                          "xdg-utils, qt6-translations-l10n, fonts-wqy-microhei, fonts-liberation2")
