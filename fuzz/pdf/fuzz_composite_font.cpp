@@ -20,6 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             characters.push_back(static_cast<char32_t>(data[i] << 8 | data[i + 1]));
         for (const char32_t c : characters)
             font->Width(font->Code(c));
+        // Blanks and punctuation that join a run where the widths agree.
+        for (const char32_t c : {U' ', U'(', U'\\'})
+            font->CodeIfAsWide(c, font->Width(font->Code(c)));
         font->BaseName();
         font->WidthArray();
         font->Descriptor();

@@ -8,7 +8,6 @@
 #include "pdf/writer_texts.h"
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
@@ -412,15 +411,17 @@ private:
     // Text beyond Windows-1252 (unicode_text.cpp, composite_objects.cpp).
     // A character's glyph in a composite font: Font is its 1-based place in the document's
     // composite fonts, 0 when no font could be read at all (the text then shows "?").
+    // Twelve bytes, so that a glyph is passed and returned in registers. Found: the glyph of
+    // a block's character has been looked for.
     struct UnicodeGlyph {
-        std::size_t Font = 0;
+        std::uint32_t Font = 0;
         std::uint16_t Code = 0;
+        bool Found = false;
         std::int32_t Width = 0;
     };
-    // The glyphs of 256 characters in a row (c >> 8 the same), and which are known yet.
+    // The glyphs of 256 characters in a row (c >> 8 the same).
     struct GlyphBlock {
         std::array<UnicodeGlyph, 256> Glyphs{};
-        std::bitset<256> Known;
     };
     // The fonts that may stand in for one family and style, and the glyphs found so far.
     // Every character drawn or measured looks here, so the glyphs are kept in blocks found
@@ -437,8 +438,8 @@ private:
             const std::size_t block = c >> 8;
             if (block >= BlockOf.size() || BlockOf[block] == 0)
                 return nullptr;
-            const GlyphBlock& glyphs = Blocks[BlockOf[block] - 1];
-            return glyphs.Known[c & 0xFF] ? &glyphs.Glyphs[c & 0xFF] : nullptr;
+            const UnicodeGlyph& glyph = Blocks[BlockOf[block] - 1].Glyphs[c & 0xFF];
+            return glyph.Found ? &glyph : nullptr;
         }
     };
     struct UnicodeState {
@@ -474,8 +475,11 @@ private:
     // Appends the operators that show utf8 in the current font: "(...) Tj", and when a
     // character needs a composite font, runs of hexadecimal codes shown in it between font
     // changes. Convert: the literal's bytes in Windows-1252 (DrawText) or left in UTF-8 for
-    // WriteText to convert (paragraphs).
-    void AppendShownText(std::string& out, std::string_view utf8, bool convert) const;
+    // WriteText to convert (paragraphs). WordSpaced: a word spacing other than 0 applies to
+    // the text's blanks. InEffect: the font the text object has selected, 0 the current
+    // font (as after its Tf) or n composite font n; on return, the one the text left selected.
+    void AppendShownText(std::string& out, std::string_view utf8, bool convert, bool wordSpaced,
+                         std::size_t& inEffect) const;
     void WriteCompositeFonts();
     void WriteRawStreamData(std::string_view data);
 

@@ -176,6 +176,11 @@ std::uint16_t CompositeFont::Code(char32_t c)
     const auto found = CodeOfCharacter.find(c);
     if (found != CodeOfCharacter.end())
         return found->second;
+    const auto escaped = [](std::size_t byte) {
+        return byte == '(' || byte == ')' || byte == '\\' || byte == '\r' || byte == '\n';
+    };
+    while (Codes.size() < CodeLimit && (escaped(Codes.size() >> 8) || escaped(Codes.size() & 0xFF)))
+        Codes.push_back({Unused, 0, 0});
     if (Codes.size() >= CodeLimit)
         return 0;
     const std::uint32_t glyph = GlyphOf(c);
@@ -183,6 +188,19 @@ std::uint16_t CompositeFont::Code(char32_t c)
     Codes.push_back({c, glyph, GlyphWidth(glyph)});
     CodeOfCharacter.emplace(c, code);
     return code;
+}
+
+std::uint16_t CompositeFont::FirstCodeIfAsWide(char32_t c, std::int32_t width)
+{
+    AsciiEntry& known = Ascii[c & 0x7F];
+    if (known.Width == -2) {
+        const std::uint32_t glyph = GlyphOf(c);
+        known.Width = glyph == 0 ? -1 : GlyphWidth(glyph);
+    }
+    if (known.Width != width)
+        return 0;
+    known.Code = Code(c);
+    return known.Code;
 }
 
 std::string CompositeFont::BaseName() const
@@ -251,14 +269,19 @@ std::string CompositeFont::ToUnicodeCMap() const
                        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
                        "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
                        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    // A block holds at most 100 entries; code 0, the box of no character, has none.
+    // A block holds at most 100 entries; code 0, the box of no character, has none, nor
+    // has an unused code.
+    std::vector<std::size_t> mapped;
+    for (std::size_t code = 1; code < Codes.size(); ++code)
+        if (Codes[code].Character != Unused)
+            mapped.push_back(code);
     constexpr std::size_t Block = 100;
-    for (std::size_t first = 1; first < Codes.size(); first += Block) {
-        const std::size_t end = std::min(first + Block, Codes.size());
+    for (std::size_t first = 0; first < mapped.size(); first += Block) {
+        const std::size_t end = std::min(first + Block, mapped.size());
         cmap += std::to_string(end - first) + " beginbfchar\n";
-        for (std::size_t code = first; code < end; ++code)
-            cmap += "<" + Hex4(static_cast<std::uint32_t>(code)) + "> <" +
-                    Utf16Hex(Codes[code].Character) + ">\n";
+        for (std::size_t i = first; i < end; ++i)
+            cmap += "<" + Hex4(static_cast<std::uint32_t>(mapped[i])) + "> <" +
+                    Utf16Hex(Codes[mapped[i]].Character) + ">\n";
         cmap += "endbfchar\n";
     }
     cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";

@@ -3,6 +3,7 @@
 // the document embeds a subset of only the glyphs those codes name, made by HarfBuzz.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,8 +30,18 @@ public:
     std::uint32_t GlyphOf(char32_t c) const;
     // The code c is drawn with: the first use gives it the next code, whose glyph is c's or,
     // when the font has none, the missing-glyph box. The map back to Unicode keeps c either
-    // way. Past the last two-byte code every new character is drawn as code 0.
+    // way. Past the last two-byte code every new character is drawn as code 0. No code has a
+    // byte that a literal string escapes (parentheses, backslash, the line ends): such codes
+    // are left unused, drawing nothing and mapping to no character, so that codes go into a
+    // string as their two bytes.
     std::uint16_t Code(char32_t c);
+    // The code of the ASCII character c when the font has a glyph for it exactly `width`
+    // thousandths of the size wide, else 0; the first such use gives it its code, as Code.
+    std::uint16_t CodeIfAsWide(char32_t c, std::int32_t width)
+    {
+        const AsciiEntry& known = Ascii[c & 0x7F];
+        return known.Code != 0 && known.Width == width ? known.Code : FirstCodeIfAsWide(c, width);
+    }
     // Advance width of a code in thousandths of the font size.
     std::int32_t Width(std::uint16_t code) const { return Codes[code].Width; }
     std::size_t CodeCount() const { return Codes.size(); }
@@ -53,6 +64,8 @@ public:
 
 private:
     struct Handles;
+    // The character of an unused code: none is ever drawn with a composite font.
+    static constexpr char32_t Unused = 0xFFFFFFFF;
     struct CodeEntry {
         char32_t Character;
         std::uint32_t Glyph;
@@ -66,6 +79,14 @@ private:
     unsigned Index_;
     std::vector<CodeEntry> Codes; // by code; code 0 is the missing-glyph box
     std::unordered_map<char32_t, std::uint16_t> CodeOfCharacter;
+    std::uint16_t FirstCodeIfAsWide(char32_t c, std::int32_t width);
+    // The ASCII characters' glyph widths once looked up (-2 not yet, -1 no glyph), and their
+    // codes once drawn.
+    struct AsciiEntry {
+        std::int32_t Width = -2;
+        std::uint16_t Code = 0;
+    };
+    std::array<AsciiEntry, 128> Ascii{};
 };
 
 } // namespace orvanta::pdf

@@ -74,9 +74,9 @@ std::vector<FontCandidate> FontFinder::Candidates(std::string_view family, bool 
         return found->second;
 
     FcPattern* pattern = FC(FcPatternCreate)();
-    if (!family.empty())
-        FC(FcPatternAddString)
-        (pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(family).c_str()));
+    const std::string name(family);
+    if (!name.empty())
+        FC(FcPatternAddString)(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     FC(FcPatternAddInteger)(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FC(FcPatternAddInteger)(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FC(FcConfigSubstitute)(c.Config, pattern, FcMatchPattern);

@@ -78,6 +78,8 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
     const float heightLimit = Height * f;
     std::string output;
     std::int32_t lines = 0;
+    // The font the lines' text object has selected: each line goes on from the last one's.
+    std::size_t inEffect = 0;
     bool boxFull = false;
     for (const std::string_view paragraph : Split(Text, "\r\n")) {
         if (paragraph.empty())
@@ -100,11 +102,13 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
             const float lineWidth = width + space * static_cast<float>(gaps);
             std::string before;
             std::string after;
+            bool wordSpaced = text_.WordSpacing != 0;
             if (placement == Alignment::Left || placement == Alignment::Justified) {
                 if (placement == Alignment::Justified && gaps > 0 && next < words.size()) {
                     before = FormatNumber((Width - lineWidth) * f / static_cast<float>(gaps), 3) +
                              " Tw ";
                     after = FormatNumber(text_.WordSpacing, 3) + " Tw ";
+                    wordSpaced = true;
                 }
                 if (Indentation != 0 && paragraphStart) {
                     before += FormatNumber(Indentation * f, 3) + " 0 Td ";
@@ -124,7 +128,7 @@ std::int32_t clsPDFCreator::LayOutParagraphs(float X, float Y, float Width, floa
                 static_cast<std::size_t>(words[next - 1].data() + words[next - 1].size() -
                                          words[first].data()));
             output += before;
-            AppendShownText(output, line, false);
+            AppendShownText(output, line, false, wordSpaced, inEffect);
             output += " " + after + "T*\r";
             ++lines;
             first = next;

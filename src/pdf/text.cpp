@@ -179,7 +179,9 @@ float clsPDFCreator::DrawText(float X, float Y, std::string_view Text, std::int3
     object.append(scratch.FontLines[scratch.CurrentFontLine].Line);
     AppendTextMatrix(object, graphics_.CurrentX, baseline, Rotate);
     object.push_back(' ');
-    AppendShownText(object, Text, true);
+    // The text object ends here, and the next one selects its font first.
+    std::size_t inEffect = 0;
+    AppendShownText(object, Text, true, text_.WordSpacing != 0, inEffect);
     object.append("\r\nET\r\n");
     // Only the text needed converting: the operators, the numbers, the fonts' resource
     // names and the composite fonts' codes are ASCII.

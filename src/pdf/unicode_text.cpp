@@ -5,12 +5,15 @@
 #include "pdf/composite_font.h"
 #include "pdf/winansi.h"
 
+#include <array>
+
 namespace orvanta::pdf {
 
 namespace {
 
-// A composite run's codes, gathered in a buffer of the stack and appended a piece at a
-// time: four hexadecimal digits a character, nearly every character of a line.
+// A composite run's codes, two bytes each in a literal string (no code has a byte the
+// string would have to escape). They are gathered as numbers and turned into bytes a batch
+// at a time, which keeps the character loop free of byte stores.
 class CodeRun {
 public:
     explicit CodeRun(std::string& out) : Out(out) {}
@@ -18,26 +21,26 @@ public:
     CodeRun& operator=(const CodeRun&) = delete;
     void Add(std::uint16_t code)
     {
-        static constexpr char Digits[] = "0123456789ABCDEF";
-        if (Used + 4 > sizeof Buffer)
+        if (Count == Codes.size())
             Flush();
-        char* const at = Buffer + Used;
-        at[0] = Digits[code >> 12];
-        at[1] = Digits[(code >> 8) & 0xF];
-        at[2] = Digits[(code >> 4) & 0xF];
-        at[3] = Digits[code & 0xF];
-        Used += 4;
+        Codes[Count++] = code;
     }
     void Flush()
     {
-        Out.append(Buffer, Used);
-        Used = 0;
+        char bytes[2 * Batch];
+        for (std::size_t i = 0; i < Count; ++i) {
+            bytes[2 * i] = static_cast<char>(Codes[i] >> 8);
+            bytes[2 * i + 1] = static_cast<char>(Codes[i] & 0xFF);
+        }
+        Out.append(bytes, 2 * Count);
+        Count = 0;
     }
 
 private:
+    static constexpr std::size_t Batch = 128;
     std::string& Out;
-    char Buffer[256];
-    std::size_t Used = 0;
+    std::array<std::uint16_t, Batch> Codes;
+    std::size_t Count = 0;
 };
 
 std::string CharacterName(char32_t c)
@@ -101,7 +104,7 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, 
             continue;
         const std::size_t font = ReadCandidate(candidate);
         if (font != 0 && unicode_.Fonts[font - 1]->GlyphOf(c) != 0) {
-            glyph.Font = font;
+            glyph.Font = static_cast<std::uint32_t>(font);
             break;
         }
     }
@@ -111,7 +114,7 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, 
             unicode_.Warnings.push_back("no installed font has the character " + CharacterName(c) +
                                         ": drawn as the missing-glyph box");
         for (const FontCandidate& candidate : family.Candidates)
-            if ((glyph.Font = ReadCandidate(candidate)) != 0)
+            if ((glyph.Font = static_cast<std::uint32_t>(ReadCandidate(candidate))) != 0)
                 break;
     }
     if (glyph.Font != 0) {
@@ -126,9 +129,8 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, 
         family.Blocks.emplace_back();
         family.BlockOf[block] = static_cast<std::uint16_t>(family.Blocks.size());
     }
-    GlyphBlock& glyphs = family.Blocks[family.BlockOf[block] - 1];
-    glyphs.Glyphs[c & 0xFF] = glyph;
-    glyphs.Known.set(c & 0xFF);
+    glyph.Found = true;
+    family.Blocks[family.BlockOf[block] - 1].Glyphs[c & 0xFF] = glyph;
     return glyph;
 }
 
@@ -151,7 +153,8 @@ const std::string& clsPDFCreator::FontOperator(std::size_t font) const
     return op;
 }
 
-void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, bool convert) const
+void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, bool convert,
+                                    bool wordSpaced, std::size_t& inEffect) const
 {
     const auto appendLiteral = [&](std::string_view text) {
         out.push_back('(');
@@ -161,14 +164,15 @@ void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, boo
             AppendEscaped(out, text);
         out.append(") Tj");
     };
-    if (EncodesInWinAnsi(utf8)) {
+    if (inEffect == 0 && EncodesInWinAnsi(utf8)) {
         appendLiteral(utf8);
         return;
     }
     FallbackFamily& family = CurrentFallback();
     // Runs of the current font (0) and of composite fonts, every operator after the first
-    // behind a blank. A composite run's codes go out as they are found, between its "<"
-    // and "> Tj".
+    // behind a blank; a font is selected only where the run needs another than the one in
+    // effect, which the caller learns for the text it shows next in the same text object.
+    // A composite run's codes go out as they are found, between its "(" and ") Tj".
     const std::size_t begin = out.size();
     const auto separate = [&] {
         if (out.size() > begin)
@@ -178,8 +182,11 @@ void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, boo
     const std::string simpleOperator = FontOperator(0);
     std::string compositeOperator;
     std::size_t compositeFont = 0;
-    const auto selectFont = [&](std::size_t font) {
+    const auto select = [&](std::size_t font) {
+        if (font == inEffect)
+            return;
         separate();
+        inEffect = font;
         if (font == 0) {
             out.append(simpleOperator);
             return;
@@ -190,44 +197,69 @@ void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, boo
         }
         out.append(compositeOperator);
     };
-    std::size_t font = 0;
+    const auto showSimple = [&](std::size_t from, std::size_t to) {
+        if (to == from)
+            return;
+        select(0);
+        separate();
+        appendLiteral(utf8.substr(from, to - from));
+    };
+    // Blanks and ASCII punctuation between two words of a composite run stay in it when
+    // its font draws them exactly as wide as the current font does: Greek or Cyrillic words
+    // then go out as one run instead of a font change at every word. A blank stays out
+    // where word spacing applies, which widens the current font's blanks alone.
+    const std::int32_t* const simpleWidths =
+        resources_.Fonts[static_cast<std::size_t>(text_.CurrentFontIndex - 1)].Widths.data();
+    const auto joinsRun = [&](char32_t c, std::size_t run) {
+        if (c < ' ' || c > '~' || (c >= '0' && c <= '9') ||
+            ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c == ' ' && wordSpaced))
+            return UnicodeGlyph{};
+        CompositeFont& composite = *unicode_.Fonts[run - 1];
+        const std::uint16_t code = composite.CodeIfAsWide(c, simpleWidths[c]);
+        return code == 0
+                   ? UnicodeGlyph{}
+                   : UnicodeGlyph{static_cast<std::uint32_t>(run), code, true, simpleWidths[c]};
+    };
+    std::size_t pos = 0;
     std::size_t runStart = 0;
     CodeRun codes(out);
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        // ASCII keeps the current font's run going.
-        if (font == 0 && (pos = AsciiRunEnd(utf8, pos)) == utf8.size())
+    while (pos < utf8.size()) {
+        // A run of the current font: ASCII in bulk, and each character the code page has or
+        // that no font can draw ("?" in the current font).
+        if ((pos = AsciiRunEnd(utf8, pos)) == utf8.size())
             break;
         const std::size_t start = pos;
         const char32_t c = NextCharacter(utf8, pos);
-        const bool simple = c < 0x80 || WinAnsiByte(c) != '?';
-        const UnicodeGlyph glyph = simple ? UnicodeGlyph{} : FindGlyph(family, c);
-        if (glyph.Font != font) {
-            if (font != 0) {
-                codes.Flush();
-                out.append("> Tj");
-            } else if (start > runStart) {
-                separate();
-                appendLiteral(utf8.substr(runStart, start - runStart));
-            }
-            selectFont(glyph.Font);
-            font = glyph.Font;
-            runStart = start;
-            if (font != 0) {
-                separate();
-                out.push_back('<');
+        if (WinAnsiByte(c) != '?')
+            continue;
+        UnicodeGlyph glyph = FindGlyph(family, c);
+        if (glyph.Font == 0)
+            continue;
+        showSimple(runStart, start);
+        // A run of a composite font, while its characters have their glyphs in it; the
+        // character that ends it is read again above.
+        const std::size_t font = glyph.Font;
+        select(font);
+        separate();
+        out.push_back('(');
+        for (;;) {
+            codes.Add(glyph.Code);
+            runStart = pos;
+            if (pos == utf8.size())
+                break;
+            const char32_t next = NextCharacter(utf8, pos);
+            glyph = next < 0x80                ? joinsRun(next, font)
+                    : WinAnsiByte(next) != '?' ? UnicodeGlyph{}
+                                               : FindGlyph(family, next);
+            if (glyph.Font != font) {
+                pos = runStart;
+                break;
             }
         }
-        if (font != 0)
-            codes.Add(glyph.Code);
-    }
-    if (font == 0) {
-        separate();
-        appendLiteral(utf8.substr(runStart));
-    } else {
         codes.Flush();
-        out.append("> Tj");
-        selectFont(0);
+        out.append(") Tj");
     }
+    showSimple(runStart, utf8.size());
 }
 
 } // namespace orvanta::pdf

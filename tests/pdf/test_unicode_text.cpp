@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,81 @@ TEST_F(UnicodeTextTest, AParagraphWrapsAndJustifiesWithTheCompositeWidths)
         EXPECT_NEAR(rightEdges[line], 360, 0.5) << "line " << line;
     }
     EXPECT_LE(rightEdges.back(), 360.5);
+}
+
+// Greek and Cyrillic words with the blanks and punctuation between them go out in one run
+// of the composite font where its blank and punctuation are as wide as the current font's
+// (Times New Roman's stand-in has its widths): one font change, not one a word. They are
+// drawn where they were measured, and the blanks come back in the copied text.
+TEST_F(UnicodeTextTest, WordsOfOneScriptGoOutAsOneRun)
+{
+    const std::string text = "Nel mezzo, Μῆνιν ἄειδε θεὰ, Жили-были дед";
+    float width = 0;
+    const std::string file = WritePages("run.pdf", 1, [&](clsPDFCreator& pdf, int) {
+        pdf.SetFont("Times New Roman", 12, FontStyle::Regular);
+        width = pdf.TextLength(text);
+        pdf.DrawText(40, 100, text);
+    });
+    const std::regex selection(R"(/_UNI_\d+ 12 Tf)");
+    EXPECT_EQ(std::distance(std::sregex_iterator(file.begin(), file.end(), selection),
+                            std::sregex_iterator()),
+              1);
+    EXPECT_EQ(PopplerText(), text);
+    EXPECT_EQ(MupdfText(), text);
+    const std::vector<test::WordBox> words = test::WordBoxes(Path);
+    ASSERT_FALSE(words.empty());
+    EXPECT_NEAR(words.front().XMin, 40, 0.5);
+    EXPECT_NEAR(words.back().XMax, 40 + width, 0.5);
+}
+
+// A paragraph's lines share one text object: a line that starts with Latin after a line that
+// ended in Cyrillic selects the current font again, and every word comes back in its order.
+TEST_F(UnicodeTextTest, AParagraphGoesBackToTheCurrentFontWhereALineNeedsIt)
+{
+    std::string text;
+    for (int i = 0; i < 10; ++i)
+        text += "Жизнь parola λόγος (verso) перевод terzina ";
+    WritePages("lines.pdf", 1, [&](clsPDFCreator& pdf, int) {
+        pdf.SetFont("Times New Roman", 11, FontStyle::Regular);
+        EXPECT_GT(pdf.DrawParagraph(60, 100, 130, 0, text, 1.2f, 0, Alignment::Left, 0), 8);
+    });
+    std::vector<std::string> expected;
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        expected.push_back(word);
+    std::vector<std::string> drawn;
+    for (const test::WordBox& word : test::WordBoxes(Path))
+        drawn.push_back(word.Text);
+    EXPECT_EQ(drawn, expected);
+}
+
+// Codes whose bytes a literal string escapes are never given: 400 different ideographs take
+// codes past 0x0A, 0x0D, 0x28, 0x29, 0x5C and 0x100, and each comes back in both readers.
+TEST_F(UnicodeTextTest, HundredsOfDifferentCharactersComeBack)
+{
+    // An ideograph in UTF-8: three bytes.
+    const auto utf8 = [](char32_t c) {
+        return std::string{static_cast<char>(0xE0 | (c >> 12)),
+                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    };
+    std::vector<std::string> lines;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 400; c += 20) {
+        std::string line;
+        for (char32_t d = c; d < c + 20; ++d)
+            line += utf8(d);
+        lines.push_back(line);
+    }
+    WritePages("many.pdf", 1, [&](clsPDFCreator& pdf, int) {
+        pdf.SetFont("DejaVu Sans", 12, FontStyle::Regular);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            pdf.DrawText(40, 60 + 20 * static_cast<float>(i), lines[i]);
+    });
+    std::string all;
+    for (const std::string& line : lines)
+        all += line;
+    EXPECT_EQ(PopplerText(), all);
+    EXPECT_EQ(MupdfText(), all);
 }
 
 // Bold italic text falls back on a bold italic font: Times New Roman's stand-in has Greek.

@@ -114,9 +114,11 @@ TEST_F(StampaAFronte, RigaPerRigaSullaStessaLinea)
             << fronte.canto.righe[v];
     EXPECT_NE(testo.find("greco (el)"), std::string::npos);
     // A tercet is never parted from itself by a page break.
-    for (std::size_t v = 0; v + 1 < versi.size(); ++v)
-        if (!core::FineTerzina(static_cast<int>(v) + 1))
+    for (std::size_t v = 0; v + 1 < versi.size(); ++v) {
+        if (!core::FineTerzina(static_cast<int>(v) + 1)) {
             EXPECT_EQ(sinistra[v].pagina, sinistra[v + 1].pagina) << v;
+        }
+    }
 }
 
 // Canto 2 with two lines fewer: aligned by blocks, each block's first line on its first
