@@ -424,17 +424,22 @@ private:
         std::array<UnicodeGlyph, 256> Glyphs{};
     };
     // The fonts that may stand in for one family and style, and the glyphs found so far.
-    // Every character drawn or measured looks here, so the glyphs are kept in blocks found
-    // by index: BlockOf[c >> 8] is the 1-based place of c's block in Blocks, 0 for none.
+    // Every character drawn or measured looks here: those of two bytes in UTF-8 (Latin,
+    // Greek, Cyrillic, ...) in one table by character, the others in blocks found by index:
+    // BlockOf[c >> 8] is the 1-based place of c's block in Blocks, 0 for none.
     struct FallbackFamily {
+        static constexpr char32_t TwoByteEnd = 0x800;
         std::string Family;
         std::int32_t Style = 0;
         std::vector<FontCandidate> Candidates;
+        std::vector<UnicodeGlyph> TwoByte; // empty until the first glyph below TwoByteEnd
         std::vector<std::uint16_t> BlockOf;
         std::vector<GlyphBlock> Blocks;
         // c's glyph when it is known already, none otherwise.
         const UnicodeGlyph* Known(char32_t c) const
         {
+            if (c < TwoByteEnd)
+                return c < TwoByte.size() && TwoByte[c].Found ? &TwoByte[c] : nullptr;
             const std::size_t block = c >> 8;
             if (block >= BlockOf.size() || BlockOf[block] == 0)
                 return nullptr;

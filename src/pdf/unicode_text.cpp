@@ -73,6 +73,7 @@ clsPDFCreator::FallbackFamily& clsPDFCreator::CurrentFallback() const
              u.Finder->Candidates(text_.CurrentFontFamily, (style & FontStyle::Bold) != 0,
                                   (style & FontStyle::Italic) != 0),
              {},
+             {},
              {}});
     u.CurrentFamily = place + 1;
     return u.Families[place];
@@ -122,6 +123,12 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, 
         glyph.Code = font.Code(c);
         glyph.Width = font.Width(glyph.Code);
     }
+    glyph.Found = true;
+    if (c < FallbackFamily::TwoByteEnd) {
+        family.TwoByte.resize(FallbackFamily::TwoByteEnd);
+        family.TwoByte[c] = glyph;
+        return glyph;
+    }
     const std::size_t block = c >> 8;
     if (block >= family.BlockOf.size())
         family.BlockOf.resize(block + 1);
@@ -129,7 +136,6 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, 
         family.Blocks.emplace_back();
         family.BlockOf[block] = static_cast<std::uint16_t>(family.Blocks.size());
     }
-    glyph.Found = true;
     family.Blocks[family.BlockOf[block] - 1].Glyphs[c & 0xFF] = glyph;
     return glyph;
 }
@@ -178,24 +184,12 @@ void clsPDFCreator::AppendShownText(std::string& out, std::string_view utf8, boo
         if (out.size() > begin)
             out.push_back(' ');
     };
-    // The operators are copied: a font read during the call may move the writer's.
-    const std::string simpleOperator = FontOperator(0);
-    std::string compositeOperator;
-    std::size_t compositeFont = 0;
     const auto select = [&](std::size_t font) {
         if (font == inEffect)
             return;
         separate();
         inEffect = font;
-        if (font == 0) {
-            out.append(simpleOperator);
-            return;
-        }
-        if (font != compositeFont) {
-            compositeOperator = FontOperator(font);
-            compositeFont = font;
-        }
-        out.append(compositeOperator);
+        out.append(FontOperator(font));
     };
     const auto showSimple = [&](std::size_t from, std::size_t to) {
         if (to == from)
