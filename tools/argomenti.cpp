@@ -7,6 +7,7 @@
 #include "core/testo/cantiche.h"
 #include "core/testo/righe_opera.h"
 #include "core/testo/testo_in_uso.h"
+#include "print/file_in_uso.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +73,17 @@ void Scrivi(std::string& uscita, bool tutto)
         return;
     std::fwrite(uscita.data(), 1, uscita.size(), stdout);
     uscita.clear();
+}
+
+bool FileTenutoAperto(const std::string& file)
+{
+    // The notice is written for a dialog, whose line break is a CR: on a terminal the CR
+    // would send the second sentence back over the first.
+    return print::FileInUso::VerificaFileInUso(file, [](std::string_view testo) {
+        std::string riga(testo);
+        std::replace(riga.begin(), riga.end(), '\r', ' ');
+        std::cerr << "orvanta-cli: " << riga << '\n';
+    });
 }
 
 void AvvisaSeIlTestoInstallatoNonServe()

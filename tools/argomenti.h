@@ -53,6 +53,10 @@ std::string Conteggio(long n, std::string_view singolare, std::string_view plura
 // holds 64 KiB, so that a long listing never sits whole in memory.
 void Scrivi(std::string& uscita, bool tutto = false);
 
+// True when a program holds `file` open (a viewer showing the last print), after saying so
+// on standard error: every command that writes a file the user names asks before writing.
+bool FileTenutoAperto(const std::string& file);
+
 // Says on standard error when the text the user installed cannot be used, and why: the
 // built-in one then serves in its place.
 void AvvisaSeIlTestoInstallatoNonServe();

@@ -10,7 +10,6 @@
 #include "core/testo/cantiche.h"
 #include "core/testo/latin1.h"
 #include "core/testo/righe_opera.h"
-#include "print/file_in_uso.h"
 #include "print/stampe.h"
 
 #include <algorithm>
@@ -264,8 +263,7 @@ int Esporta(const Argomenti& a, const char* uso)
     const std::string cartella = core::CartellaTemp();
     const std::string uscita =
         conFile ? a.parole[2] : cartella + std::string(print::Stampe::FileNote);
-    if (print::FileInUso::VerificaFileInUso(
-            uscita, [](std::string_view t) { std::cerr << "orvanta-cli: " << t << '\n'; }))
+    if (FileTenutoAperto(uscita))
         return 1;
     // What an export killed in this folder left behind goes before this one writes.
     core::RimuoviAvanzi(std::filesystem::absolute(uscita).parent_path().string());

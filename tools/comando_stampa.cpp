@@ -13,7 +13,6 @@
 #include "core/testo/testo_in_uso.h"
 #include "core/testo/testo_poema.h"
 #include "print/catalogo_stampe.h"
-#include "print/file_in_uso.h"
 
 #include <algorithm>
 #include <charconv>
@@ -233,14 +232,7 @@ int ComandoStampa(int argc, char** argv)
             tipo != file_type::symlink)
             throw std::runtime_error(file + " non è un file normale: -o vuole il nome di un file");
         core::RimuoviAvanzi(std::filesystem::absolute(file).parent_path().string());
-        // The notice is written for a dialog, whose line break is a CR: on a terminal the CR
-        // would send the second sentence back over the first.
-        const auto avvisa = [](std::string_view t) {
-            std::string riga(t);
-            std::replace(riga.begin(), riga.end(), '\r', ' ');
-            std::cerr << "orvanta-cli: " << riga << '\n';
-        };
-        if (orvanta::print::FileInUso::VerificaFileInUso(file, avvisa))
+        if (FileTenutoAperto(file))
             return 1;
         Stampe::Lavoro l{file, cartella, core::LeggiImpostazioni(), {}};
         if (apri)

@@ -1,6 +1,7 @@
 // The --grafico FILE of metrica and concordanza.
 #include "grafico_file.h"
 
+#include "argomenti.h"
 #include "core/sistema/impostazioni.h"
 #include "core/sistema/motivi_errore.h"
 #include "print/grafici_svg.h"
@@ -36,6 +37,8 @@ int ScriviGrafici(const std::string& file, FormatoGrafico formato, std::string_v
         std::error_code ec;
         if (std::filesystem::is_directory(file, ec))
             throw std::runtime_error(file + " è una cartella: --grafico vuole il nome di un file");
+        if (FileTenutoAperto(file))
+            return 1;
         if (formato == FormatoGrafico::Svg) {
             print::ScriviSvgGrafici(file, grafici);
             // A picture the user asked for is an ordinary file, as the PDF writer makes
