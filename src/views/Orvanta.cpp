@@ -73,6 +73,10 @@ const QString titolo = QStringLiteral("Ostrana Orvanta");
 // What a screen reader says for the controls whose text does not say it (the navigators
 // take their tooltips). A control without a description of its own is described by its
 // tooltip, which for "Vai a" also says why a citation cannot be followed.
+// The heading over the second text's column while none is shown; shown, it is read as it
+// reads, with the text's name.
+constexpr const char* nomeIntestazioneFronte = "Testo a fronte";
+
 // clang-format off
 constexpr NomeAccessibile nomiAccessibili[] = {
     {"List1", "Versi del canto",
@@ -92,6 +96,7 @@ constexpr NomeAccessibile nomiAccessibili[] = {
     {"MenuCarattere", "Carattere", nullptr},
     {"MenuNumeri", "Numeri dei versi", nullptr},
     {"MenuFronte", "Scegli il testo a fronte", nullptr},
+    {"IntestazioneFronte", nomeIntestazioneFronte, nullptr},
 };
 // clang-format on
 
@@ -222,6 +227,19 @@ void Orvanta::CostruisciControlli()
 
     auto* sinistra = new QVBoxLayout;
     corpo->addLayout(sinistra, 1);
+    // Over the right half of the list, where the column starts. Hidden, it and its row take
+    // no room, and the list stands where it stands without the column.
+    auto* testata = new QHBoxLayout;
+    testata->addStretch(1);
+    IntestazioneFronte = new QLabel(this);
+    IntestazioneFronte->setObjectName(QStringLiteral("IntestazioneFronte"));
+    IntestazioneFronte->setWordWrap(true);
+    QFont grassetto = IntestazioneFronte->font();
+    grassetto.setBold(true);
+    IntestazioneFronte->setFont(grassetto);
+    IntestazioneFronte->hide();
+    testata->addWidget(IntestazioneFronte, 1);
+    sinistra->addLayout(testata);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(widgets::FontSans(puntiVersi));
@@ -499,6 +517,12 @@ bool Orvanta::CaricaFronte(const std::string& nome, bool avvisa)
     }
     AFronte->setChecked(fronte_ != nullptr);
     delegato_->ImpostaFronte(fronte_ != nullptr);
+    const QString intestazione =
+        fronte_ ? QString::fromStdString(fronte_->Intestazione()) : QString();
+    IntestazioneFronte->setText(intestazione);
+    IntestazioneFronte->setAccessibleName(fronte_ ? intestazione
+                                                  : QString::fromUtf8(nomeIntestazioneFronte));
+    IntestazioneFronte->setVisible(fronte_ != nullptr);
     return fronte_ != nullptr;
 }
 
@@ -517,8 +541,20 @@ void Orvanta::MostraTestoAFronte(const std::string& nome)
 
 void Orvanta::AggiornaFronte()
 {
-    MostraFronte(List1,
-                 fronte_ ? fronte_->Righe(cantoGlobale_, versi_) : std::vector<RigaFronte>{});
+    const std::vector<RigaFronte> fronte =
+        fronte_ ? fronte_->Righe(cantoGlobale_, versi_) : std::vector<RigaFronte>{};
+    MostraFronte(List1, fronte);
+    for (int i = 0; i < List1->count(); ++i) {
+        QListWidgetItem* voce = List1->item(i);
+        voce->setData(Qt::AccessibleTextRole, Parlato(i, voce->text(), fronte));
+    }
+}
+
+QString Orvanta::Parlato(int riga, const QString& testo,
+                         const std::vector<RigaFronte>& fronte) const
+{
+    return VersoParlato(Libro->currentIndex(), Canti->currentIndex() + 1, riga + 1, testo,
+                        DaLeggere(fronte, riga));
 }
 
 std::optional<core::PostoVerso> Orvanta::PostoCorrente() const
@@ -786,14 +822,12 @@ void Orvanta::Canti_Click()
     const std::vector<RigaFronte> fronte =
         fronte_ ? fronte_->Righe(g, versi_) : std::vector<RigaFronte>{};
     int caratteri = 0;
-    const int libro = Libro->currentIndex();
     for (std::size_t i = 0; i < versi_.size(); ++i) {
         const QString testo = QString::fromStdString(versi_[i]);
         caratteri += static_cast<int>(testo.size());
         // Each item's data given before it joins the list, which then signals no change.
         auto* voce = new QListWidgetItem(testo);
-        voce->setData(Qt::AccessibleTextRole,
-                      VersoParlato(libro, posizione + 1, static_cast<int>(i) + 1, testo));
+        voce->setData(Qt::AccessibleTextRole, Parlato(static_cast<int>(i), testo, fronte));
         if (fronte_)
             DaiFronte(*voce, i < fronte.size() ? &fronte[i] : nullptr);
         List1->addItem(voce);
@@ -988,8 +1022,8 @@ QString Orvanta::TestoDaCopiare() const
     const std::vector<std::string> righe =
         primo == 0 ? std::vector<std::string>{}
                    : fronte_->RigheDeiVersi(cantoGlobale_, List1->count(), primo - 1, ultimo - 1);
-    return QString::fromStdString(core::TestoAppunti(
-        versi, righe, riferimento, "Testo a fronte: " + fronte_->Titolo(), crediti, "\r\n"));
+    return QString::fromStdString(
+        core::TestoAppunti(versi, righe, riferimento, fronte_->Intestazione(), crediti, "\r\n"));
 }
 
 // Each verse's tooltip names the verses it rhymes with, by the groups of terza rima.

@@ -36,6 +36,7 @@ namespace orvanta::views {
 
 class DelegatoVersi;
 class ModoLettura;
+struct RigaFronte;
 class TestoFronteViste;
 class NoteSegnalibri;
 class GraficiMetrica;
@@ -111,8 +112,11 @@ private:
     // Loads the second text `nome`; false, with the reason told when `avvisa`, when the
     // store cannot give it.
     bool CaricaFronte(const std::string& nome, bool avvisa);
-    // The column's rows of the canto on show.
+    // The column's rows of the canto on show, and what a screen reader hears of each verse.
     void AggiornaFronte();
+    // What a screen reader hears of row `riga` (from 0) of the canto on show, whose verse is
+    // `testo`, with what `fronte` (the column's rows; none without it) sets beside it.
+    QString Parlato(int riga, const QString& testo, const std::vector<RigaFronte>& fronte) const;
     // The reading choices of the verse list's menu: the font and the verse numbers.
     void CostruisciMenuLettura();
     void AggiornaAzioniNote();
@@ -154,6 +158,8 @@ private:
     QLabel* Label1 = nullptr; // verses of the canto
     QLabel* Label2 = nullptr; // current verse
     QLabel* Label3 = nullptr; // characters of the canto
+    // Over the second text's column, naming it; hidden with the column.
+    QLabel* IntestazioneFronte = nullptr;
     std::array<QPushButton*, 4> Navigator{};
     QScrollBar* HScroll1 = nullptr;
     std::array<QPushButton*, 2> btnFind{};

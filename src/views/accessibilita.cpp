@@ -8,6 +8,7 @@
 
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
+#include "views/colonna_fronte.h"
 
 namespace orvanta::views {
 
@@ -52,6 +53,28 @@ QString RiferimentoParlato(int libro, int canto, int verso)
 QString VersoParlato(int libro, int canto, int verso, const QString& testo)
 {
     return RiferimentoParlato(libro, canto, verso) + QStringLiteral(": ") + testo;
+}
+
+QString VersoParlato(int libro, int canto, int verso, const QString& testo,
+                     const FronteDaLeggere& fronte)
+{
+    QString parlato = VersoParlato(libro, canto, verso, testo);
+    if (fronte.righe.isEmpty())
+        return parlato;
+    // A verse that ends on a pause of its own is not given a full stop after it.
+    const QString fine = testo.trimmed().right(1);
+    const bool pausa = !fine.isEmpty() && QStringLiteral(".,;:!?\u2026").contains(fine);
+    parlato += pausa ? QStringLiteral(" ") : QStringLiteral(". ");
+    if (!fronte.blocco)
+        parlato += QStringLiteral("A fronte: ");
+    else if (fronte.versi == 1)
+        parlato += QStringLiteral("A fronte del verso %1: ").arg(verso);
+    else
+        parlato += QStringLiteral("A fronte dei versi da %1 a %2: ")
+                       .arg(verso)
+                       .arg(verso + fronte.versi - 1);
+    // Each line on a line of its own, as the column shows them.
+    return parlato + fronte.righe.join(QLatin1Char('\n'));
 }
 
 } // namespace orvanta::views

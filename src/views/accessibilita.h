@@ -13,6 +13,8 @@ class QWidget;
 
 namespace orvanta::views {
 
+struct FronteDaLeggere;
+
 struct NomeAccessibile {
     const char* controllo;   // the object name
     const char* nome;        // what a screen reader says for it
@@ -34,5 +36,10 @@ void MostraValore(QLabel* valore, const QString& testo);
 QString RiferimentoParlato(int libro, int canto, int verso);
 // The place and the verse: "Inferno, canto I, verso 1: Nel mezzo…".
 QString VersoParlato(int libro, int canto, int verso, const QString& testo);
+// The same followed by what the second text's column shows beside it, when anything: "…:
+// Nel mezzo…. A fronte: In the middle…"; on a block's first verse "… A fronte dei versi da 1
+// a 3:" and the block's lines.
+QString VersoParlato(int libro, int canto, int verso, const QString& testo,
+                     const FronteDaLeggere& fronte);
 
 } // namespace orvanta::views

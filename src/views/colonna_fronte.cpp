@@ -45,6 +45,31 @@ std::vector<RigaFronte> RigheAFronte(const core::AllineamentoCanto& allineamento
     return fronte;
 }
 
+FronteDaLeggere DaLeggere(const std::vector<RigaFronte>& righe, int riga)
+{
+    const int n = static_cast<int>(righe.size());
+    if (riga < 0 || riga >= n)
+        return {};
+    const auto Righe = [&](int r) {
+        const QString& testo = righe[static_cast<std::size_t>(r)].testo;
+        return testo.isEmpty() ? QStringList() : testo.split(QChar::LineSeparator);
+    };
+    const int blocco = righe[static_cast<std::size_t>(riga)].blocco;
+    if (!(blocco & PerBlocchi))
+        return {Righe(riga), false, 1};
+    if (!(blocco & InizioBlocco))
+        return {};
+    // The block's lines are spread over its rows in order: read back from each of them.
+    FronteDaLeggere fronte{{}, true, 0};
+    for (int r = riga; r < n; ++r) {
+        fronte.righe += Righe(r);
+        ++fronte.versi;
+        if (righe[static_cast<std::size_t>(r)].blocco & FineBlocco)
+            break;
+    }
+    return fronte;
+}
+
 void DaiFronte(QListWidgetItem& voce, const RigaFronte* riga)
 {
     voce.setData(RuoloFronte, riga ? QVariant(riga->testo) : QVariant());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 #include "core/fronte/allineamento.h"
@@ -45,6 +46,16 @@ struct RigaFronte {
 // and 4 lines gives 2, 1 and 1), so that a block starts level on both sides.
 std::vector<RigaFronte> RigheAFronte(const core::AllineamentoCanto& allineamento,
                                      const std::vector<QString>& righe, int versi);
+
+// What a screen reader hears of the second text with one row: line beside line the row's own
+// line; by blocks, on a block's first row all the block's lines, and on its other rows none,
+// so that a block is heard once, with the verses it stands beside.
+struct FronteDaLeggere {
+    QStringList righe; // none: nothing to add to the verse
+    bool blocco = false;
+    int versi = 1; // the verses the lines stand beside, from the row's on
+};
+FronteDaLeggere DaLeggere(const std::vector<RigaFronte>& righe, int riga);
 
 // Puts `riga` in the data of `voce`, or with none takes the column away from it. Given
 // before the item joins its list, it costs the list nothing.

@@ -43,6 +43,11 @@ std::string TestoFronteViste::Titolo() const
     return print::Stampe::TitoloAFronte(testo_);
 }
 
+std::string TestoFronteViste::Intestazione() const
+{
+    return "Testo a fronte: " + Titolo();
+}
+
 print::Stampe::AFronte TestoFronteViste::DelCanto(int g) const
 {
     return print::Stampe::AFronteDelCanto(testo_, g);

@@ -23,6 +23,9 @@ public:
     const std::string& Nome() const { return testo_.nome; }
     // "Nome (en)": how the column and the copied text name it.
     std::string Titolo() const;
+    // "Testo a fronte: Nome (en)": the line that names it in the copied text and over its
+    // column.
+    std::string Intestazione() const;
 
     // The rows of the column beside canto `g` (1 to 100) whose verses are `versi`.
     std::vector<RigaFronte> Righe(int g, const std::vector<std::string>& versi) const;

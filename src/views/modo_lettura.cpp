@@ -49,6 +49,15 @@ ModoLettura::ModoLettura(Lettura lettura, QWidget* lettore)
     Titolo->setObjectName(QStringLiteral("Titolo"));
     Titolo->setAlignment(Qt::AlignHCenter);
     colonna->addWidget(Titolo);
+    if (fronte_) {
+        const QString intestazione = QString::fromStdString(fronte_->Intestazione());
+        IntestazioneFronte = new QLabel(intestazione, this);
+        IntestazioneFronte->setObjectName(QStringLiteral("IntestazioneFronte"));
+        IntestazioneFronte->setAccessibleName(intestazione);
+        IntestazioneFronte->setAlignment(Qt::AlignHCenter);
+        IntestazioneFronte->setWordWrap(true);
+        colonna->addWidget(IntestazioneFronte);
+    }
     Versi = new QListWidget(this);
     Versi->setObjectName(QStringLiteral("Versi"));
     Versi->setFont(lettura.font);
@@ -121,6 +130,11 @@ void ModoLettura::Colonna()
     titolo.setPointSizeF(font.pointSizeF() * scalaTitolo);
     titolo.setBold(true);
     Titolo->setFont(titolo);
+    if (IntestazioneFronte) {
+        QFont corsivo = font;
+        corsivo.setItalic(true);
+        IntestazioneFronte->setFont(corsivo);
+    }
     // With the second text, its column as wide again beside the verses'.
     const int colonne = fronte_ ? 2 : 1;
     const int larghezza = (QFontMetrics(font).horizontalAdvance(QLatin1Char('M')) * emColonna +

@@ -68,6 +68,8 @@ private:
 
     // The controls, named as their members.
     QLabel* Titolo = nullptr;
+    // Under it, with the second text's column, the text's name; none without it.
+    QLabel* IntestazioneFronte = nullptr;
     QListWidget* Versi = nullptr;
 
     DelegatoVersi* delegato_ = nullptr;

@@ -4,13 +4,14 @@
 // sides moving as one), else block beside block and never a line beside a verse it does not
 // render; the other edition's readings marked and in the tooltip as typed; the copy with
 // both texts; "Vai a:", the search and the reading mode with the column shown; the choice
-// kept for the next start.
+// kept for the next start; what a screen reader hears of it, and the heading that names it.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -32,6 +33,7 @@
 #include "support/gui/suggerimenti.h"
 #include "support/gui/viste_lettura.h"
 #include "views/Orvanta.h"
+#include "views/accessibilita.h"
 #include "views/colonna_fronte.h"
 #include "views/comandi_stampa.h"
 #include "views/delegato_versi.h"
@@ -104,6 +106,9 @@ bool Tinta(const QImage& immagine, const QRect& zona, std::optional<QColor> colo
     return false;
 }
 
+// What a screen reader hears of a verse as set beside the second text.
+enum class Udito { Riga, PrimoDelBlocco, NelBlocco, Semplice };
+
 QStringList RigheDi(const QListWidgetItem* voce)
 {
     const QString testo = voce->data(views::RuoloFronte).toString();
@@ -111,6 +116,8 @@ QStringList RigheDi(const QListWidgetItem* voce)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Udito)
 
 class TestTestoAFronte : public QObject {
     Q_OBJECT
@@ -339,6 +346,163 @@ private slots:
         QVERIFY(banco_.dialoghi->messaggi.isEmpty());
     }
 
+    // The words a verse is read with beside the second text: the line after the verse, a
+    // full stop only where the verse has no pause of its own; a block's lines once, with the
+    // verses they stand beside; nothing added with nothing beside it.
+    void paroleParlate_data()
+    {
+        QTest::addColumn<QString>("verso");
+        QTest::addColumn<QStringList>("righe");
+        QTest::addColumn<bool>("blocco");
+        QTest::addColumn<int>("versi");
+        QTest::addColumn<QString>("atteso");
+        const QString luogo = QStringLiteral("Inferno, canto I, verso 4: ");
+        // clang-format off
+        QTest::newRow("riga") << "Per l'aria bruna" << QStringList{"Through the dark air"} << false << 1
+            << luogo + "Per l'aria bruna. A fronte: Through the dark air";
+        QTest::newRow("dopo il punto") << "Per l'aria bruna." << QStringList{"Through the dark air"} << false << 1
+            << luogo + "Per l'aria bruna. A fronte: Through the dark air";
+        QTest::newRow("dopo la virgola") << "Per l'aria bruna," << QStringList{"Through"} << false << 1
+            << luogo + "Per l'aria bruna, A fronte: Through";
+        QTest::newRow("blocco") << "Per l'aria bruna" << QStringList{"One", "two"} << true << 3
+            << luogo + "Per l'aria bruna. A fronte dei versi da 4 a 6: One\ntwo";
+        QTest::newRow("blocco di un verso") << "Per l'aria bruna" << QStringList{"One", "two"} << true << 1
+            << luogo + "Per l'aria bruna. A fronte del verso 4: One\ntwo";
+        QTest::newRow("niente a fronte") << "Per l'aria bruna" << QStringList{} << true << 3
+            << luogo + "Per l'aria bruna";
+        // clang-format on
+    }
+    void paroleParlate()
+    {
+        QFETCH(QString, verso);
+        QFETCH(QStringList, righe);
+        QFETCH(bool, blocco);
+        QFETCH(int, versi);
+        QFETCH(QString, atteso);
+        QCOMPARE(views::VersoParlato(0, 1, 4, verso, views::FronteDaLeggere{righe, blocco, versi}),
+                 atteso);
+    }
+
+    // The verses as the reader's list gives them to a screen reader: line beside line each
+    // with its own line; by blocks the block's lines on its first verse only; after the
+    // column is hidden, or the text changed, as the list now shows them. `scelte` are the
+    // texts chosen in turn, an empty one hiding the column.
+    void parlato_data()
+    {
+        QTest::addColumn<QStringList>("scelte");
+        QTest::addColumn<int>("canto");
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<Udito>("udito");
+        // clang-format off
+        QTest::newRow("riga per riga") << QStringList{"greco"} << 1 << 2 << Udito::Riga;
+        QTest::newRow("cambiato") << QStringList{"greco", "edizione"} << 1 << 2 << Udito::Riga;
+        QTest::newRow("primo del blocco") << QStringList{"greco"} << cantoCorto << 0 << Udito::PrimoDelBlocco;
+        QTest::newRow("secondo del blocco") << QStringList{"greco"} << cantoCorto << 1 << Udito::NelBlocco;
+        QTest::newRow("nascosto") << QStringList{"greco", ""} << 1 << 2 << Udito::Semplice;
+        QTest::newRow("nascosto, per blocchi") << QStringList{"greco", ""} << cantoCorto << 0 << Udito::Semplice;
+        // clang-format on
+    }
+    void parlato()
+    {
+        QFETCH(QStringList, scelte);
+        QFETCH(int, canto);
+        QFETCH(int, riga);
+        QFETCH(Udito, udito);
+        auto vista = Lettore();
+        QVERIFY(vista);
+        vista->MostraVerso(0, canto, 1);
+        for (const QString& nome : scelte)
+            if (nome.isEmpty())
+                Controllo<QAction>(*vista, "AFronte")->trigger();
+            else
+                Scegli(*vista, nome);
+        auto* lista = Controllo<QListWidget>(*vista, "List1");
+        const QListWidgetItem* voce = lista->item(riga);
+        const QString semplice = QStringLiteral("Inferno, canto %1, verso %2: %3")
+                                     .arg(canto == 1 ? "I" : "II")
+                                     .arg(riga + 1)
+                                     .arg(voce->text());
+        const test::Opera& testo = scelte.back() == "edizione" ? edizione_ : traduzione_;
+        const auto& righe = testo[static_cast<std::size_t>(canto - 1)];
+        const core::AllineamentoCanto allineamento = core::AllineaCanto(lista->count(), righe);
+        const auto blocco = std::find_if(
+            allineamento.blocchi.begin(), allineamento.blocchi.end(),
+            [&](const core::BloccoAllineato& b) { return riga < b.primoVerso + b.versi; });
+        QVERIFY(blocco != allineamento.blocchi.end());
+        QString coda;
+        switch (udito) {
+        case Udito::Riga:
+            QCOMPARE(allineamento.modo, core::ModoAllineamento::RigaPerRiga);
+            coda = QStringLiteral("A fronte: ") +
+                   QString::fromStdString(righe[static_cast<std::size_t>(riga)]);
+            break;
+        case Udito::PrimoDelBlocco: {
+            QVERIFY(allineamento.modo != core::ModoAllineamento::RigaPerRiga);
+            QCOMPARE(blocco->primoVerso, riga);
+            QVERIFY(blocco->versi > 1);
+            QStringList linee;
+            for (int r = blocco->primaRiga; r < blocco->primaRiga + blocco->righe; ++r)
+                linee.append(QString::fromStdString(righe[static_cast<std::size_t>(r)]));
+            coda = QStringLiteral("A fronte dei versi da %1 a %2: ")
+                       .arg(riga + 1)
+                       .arg(riga + blocco->versi) +
+                   linee.join(QLatin1Char('\n'));
+            break;
+        }
+        case Udito::NelBlocco:
+            QVERIFY(allineamento.modo != core::ModoAllineamento::RigaPerRiga);
+            QVERIFY(blocco->primoVerso < riga);
+            break;
+        case Udito::Semplice:
+            QVERIFY(!vista->TestoAFronte());
+            break;
+        }
+        const QString parlato = voce->data(Qt::AccessibleTextRole).toString();
+        if (coda.isEmpty())
+            QCOMPARE(parlato, semplice);
+        else
+            QVERIFY2(parlato == semplice + ". " + coda || parlato == semplice + " " + coda,
+                     qPrintable(parlato));
+    }
+
+    // The heading over the column names the text on show as the copy does, to the eye and
+    // to a screen reader; hidden with the column, when the list stands where it stood.
+    void intestazione()
+    {
+        auto vista = Lettore();
+        QVERIFY(vista);
+        auto* lista = Controllo<QListWidget>(*vista, "List1");
+        auto* intestazione = Controllo<QLabel>(*vista, "IntestazioneFronte");
+        QVERIFY(!intestazione->isVisible());
+        const QRect senza = lista->geometry();
+
+        struct Caso {
+            const char* nome;
+            QString atteso;
+        };
+        for (const Caso& caso : {Caso{"greco", "Testo a fronte: greco (el)"},
+                                 Caso{"edizione", "Testo a fronte: edizione (it)"}}) {
+            Scegli(*vista, QString::fromLatin1(caso.nome));
+            QTRY_VERIFY(intestazione->isVisible());
+            QCOMPARE(intestazione->text(), caso.atteso);
+            QCOMPARE(intestazione->accessibleName(), caso.atteso);
+            // The same words as the copied text's.
+            QVERIFY(vista->TestoDaCopiare().contains(caso.atteso));
+            // Over the column, the right half of the list, and covering no row.
+            const QRect sopra = intestazione->geometry();
+            QVERIFY2(sopra.bottom() < lista->geometry().top(),
+                     qPrintable(QStringLiteral("%1 %2").arg(sopra.bottom()).arg(lista->y())));
+            QVERIFY(sopra.left() >= lista->geometry().center().x() - 20);
+            QVERIFY(sopra.left() < lista->geometry().center().x() + 40);
+        }
+        test::Salva(*vista, "lettore_testo_a_fronte_intestazione.png");
+
+        Controllo<QAction>(*vista, "AFronte")->trigger();
+        QTRY_VERIFY(!intestazione->isVisible());
+        QTRY_COMPARE(lista->geometry(), senza);
+        QCOMPARE(intestazione->accessibleName(), QStringLiteral("Testo a fronte"));
+    }
+
     // F11 with the column shown: the reading mode sets the second text beside the verses,
     // its column twice as wide, and still pages on.
     void modoLettura()
@@ -351,6 +515,7 @@ private slots:
         QTRY_VERIFY(solo->isFullScreen());
         QApplication::processEvents();
         const int larghezzaSola = Controllo<QListWidget>(*solo, "Versi")->width();
+        QVERIFY(!solo->findChild<QLabel*>(QStringLiteral("IntestazioneFronte")));
         QTest::keyClick(vista->FinestraLettura(), Qt::Key_Escape);
         QTRY_VERIFY(!vista->FinestraLettura());
 
@@ -364,6 +529,13 @@ private slots:
         QTRY_VERIFY2(versi->width() >= std::min(2 * larghezzaSola, modo->width()) - 30,
                      qPrintable(QStringLiteral("%1 %2").arg(versi->width()).arg(larghezzaSola)));
         QCOMPARE(RigheDi(versi->item(0)), QStringList{QString::fromStdString(traduzione_[0][0])});
+        // Named under the canto's heading, as over the reader's column.
+        auto* intestazione = Controllo<QLabel>(*modo, "IntestazioneFronte");
+        QCOMPARE(intestazione->text(), QStringLiteral("Testo a fronte: greco (el)"));
+        QCOMPARE(intestazione->accessibleName(), intestazione->text());
+        QVERIFY(intestazione->isVisible());
+        QVERIFY(intestazione->geometry().bottom() < versi->geometry().top());
+        test::Salva(*modo, "modo_lettura_testo_a_fronte.png");
         modo->PaginaAvanti();
         QTRY_VERIFY(versi->isRowHidden(0));
         QTest::keyClick(modo, Qt::Key_Escape);
@@ -410,8 +582,12 @@ private slots:
         auto* lista = Controllo<QListWidget>(*vista, "List1");
         QVERIFY(vista->TestoAFronte());
         QCOMPARE(RigheDi(lista->item(0)), QStringList{QString::fromStdString(traduzione_[0][0])});
+        auto* intestazione = Controllo<QLabel>(*vista, "IntestazioneFronte");
+        QVERIFY(intestazione->isVisible());
+        QCOMPARE(intestazione->text(), QStringLiteral("Testo a fronte: greco (el)"));
         QTest::keyClick(lista, Qt::Key_T, Qt::ControlModifier);
         QVERIFY(!vista->TestoAFronte());
+        QVERIFY(!intestazione->isVisible());
         QVERIFY(!lista->item(0)->data(views::RuoloFronte).isValid());
         QVERIFY(!core::LeggiPreferenze().VeroFalso("lettura.fronte", true));
         QTest::keyClick(lista, Qt::Key_T, Qt::ControlModifier);
