@@ -70,13 +70,13 @@ constexpr std::array<Navigatore, 4> navigatori{{
 
 const QString titolo = QStringLiteral("Ostrana Orvanta");
 
-// What a screen reader says for the controls whose text does not say it (the navigators
-// take their tooltips). A control without a description of its own is described by its
-// tooltip, which for "Vai a" also says why a citation cannot be followed.
 // The heading over the second text's column while none is shown; shown, it is read as it
 // reads, with the text's name.
 constexpr const char* nomeIntestazioneFronte = "Testo a fronte";
 
+// What a screen reader says for the controls whose text does not say it (the navigators
+// take their tooltips). A control without a description of its own is described by its
+// tooltip, which for "Vai a" also says why a citation cannot be followed.
 // clang-format off
 constexpr NomeAccessibile nomiAccessibili[] = {
     {"List1", "Versi del canto",
