@@ -11,6 +11,7 @@
 #include "core/testo/cantiche.h"
 #include "core/testo/numero_romano.h"
 #include "core/testo/testo_poema.h"
+#include "views/accessibilita.h"
 #include "views/colonna_fronte.h"
 #include "views/delegato_versi.h"
 #include "views/fronte_viste.h"
@@ -99,10 +100,20 @@ void ModoLettura::Carica(int g, std::optional<int> alto)
     Versi->clear();
     const std::vector<std::string> versi =
         core::LeggiCanto(percorso_, g).value_or(std::vector<std::string>{});
-    for (const std::string& verso : versi)
-        Versi->addItem(QString::fromStdString(verso));
+    const std::vector<RigaFronte> fronte =
+        fronte_ ? fronte_->Righe(g, versi) : std::vector<RigaFronte>{};
+    for (std::size_t i = 0; i < versi.size(); ++i) {
+        const QString testo = QString::fromStdString(versi[i]);
+        auto* voce = new QListWidgetItem(testo);
+        // Read aloud as the reader's list reads it: the verse's place, and its second text.
+        const int riga = static_cast<int>(i);
+        voce->setData(Qt::AccessibleTextRole,
+                      VersoParlato(riferimento.libro, riferimento.canto, riga + 1, testo,
+                                   DaLeggere(fronte, riga)));
+        Versi->addItem(voce);
+    }
     if (fronte_)
-        MostraFronte(Versi, fronte_->Righe(g, versi));
+        MostraFronte(Versi, fronte);
     const int righe = Versi->count();
     alto_ = alto ? std::clamp(*alto, 0, std::max(0, righe - 1))
                  : PaginaPrecedente(Altezze(), righe, AltezzaPagina()).value_or(0);

@@ -504,7 +504,8 @@ private slots:
     }
 
     // F11 with the column shown: the reading mode sets the second text beside the verses,
-    // its column twice as wide, and still pages on.
+    // its column twice as wide, reads each verse aloud as the reader does, and still pages
+    // on.
     void modoLettura()
     {
         auto vista = Lettore();
@@ -516,6 +517,15 @@ private slots:
         QApplication::processEvents();
         const int larghezzaSola = Controllo<QListWidget>(*solo, "Versi")->width();
         QVERIFY(!solo->findChild<QLabel*>(QStringLiteral("IntestazioneFronte")));
+        // Each verse read aloud as the reader reads it: with its place, and alone.
+        auto* lista = Controllo<QListWidget>(*vista, "List1");
+        const auto parlato = [](const QListWidget* l, int riga) {
+            return l->item(riga)->data(Qt::AccessibleTextRole).toString();
+        };
+        const QListWidget* soli = Controllo<QListWidget>(*solo, "Versi");
+        QCOMPARE(parlato(soli, 2),
+                 QStringLiteral("Inferno, canto I, verso 3: ") + soli->item(2)->text());
+        QCOMPARE(parlato(soli, 2), parlato(lista, 2));
         QTest::keyClick(vista->FinestraLettura(), Qt::Key_Escape);
         QTRY_VERIFY(!vista->FinestraLettura());
 
@@ -529,6 +539,9 @@ private slots:
         QTRY_VERIFY2(versi->width() >= std::min(2 * larghezzaSola, modo->width()) - 30,
                      qPrintable(QStringLiteral("%1 %2").arg(versi->width()).arg(larghezzaSola)));
         QCOMPARE(RigheDi(versi->item(0)), QStringList{QString::fromStdString(traduzione_[0][0])});
+        // With the second text, as the reader reads it with the column: the verse's own line.
+        QVERIFY(parlato(versi, 2).contains(QString::fromStdString(traduzione_[0][2])));
+        QCOMPARE(parlato(versi, 2), parlato(lista, 2));
         // Named under the canto's heading, as over the reader's column.
         auto* intestazione = Controllo<QLabel>(*modo, "IntestazioneFronte");
         QCOMPARE(intestazione->text(), QStringLiteral("Testo a fronte: greco (el)"));
