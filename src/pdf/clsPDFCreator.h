@@ -412,7 +412,7 @@ private:
     // A character's glyph in a composite font: Font is its 1-based place in the document's
     // composite fonts, 0 when no font could be read at all (the text then shows "?").
     // Twelve bytes, so that a glyph is passed and returned in registers. Found: the glyph of
-    // a block's character has been looked for.
+    // the character at its place in a table has been looked for.
     struct UnicodeGlyph {
         std::uint32_t Font = 0;
         std::uint16_t Code = 0;
@@ -420,9 +420,7 @@ private:
         std::int32_t Width = 0;
     };
     // The glyphs of 256 characters in a row (c >> 8 the same).
-    struct GlyphBlock {
-        std::array<UnicodeGlyph, 256> Glyphs{};
-    };
+    using GlyphBlock = std::array<UnicodeGlyph, 256>;
     // The fonts that may stand in for one family and style, and the glyphs found so far.
     // Every character drawn or measured looks here: those of two bytes in UTF-8 (Latin,
     // Greek, Cyrillic, ...) in one table by character, the others in blocks found by index:
@@ -443,7 +441,7 @@ private:
             const std::size_t block = c >> 8;
             if (block >= BlockOf.size() || BlockOf[block] == 0)
                 return nullptr;
-            const UnicodeGlyph& glyph = Blocks[BlockOf[block] - 1].Glyphs[c & 0xFF];
+            const UnicodeGlyph& glyph = Blocks[BlockOf[block] - 1][c & 0xFF];
             return glyph.Found ? &glyph : nullptr;
         }
     };
@@ -478,7 +476,7 @@ private:
     // is refused.
     std::size_t ReadCandidate(const FontCandidate& candidate) const;
     // Appends the operators that show utf8 in the current font: "(...) Tj", and when a
-    // character needs a composite font, runs of hexadecimal codes shown in it between font
+    // character needs a composite font, runs of its two-byte codes shown in it between font
     // changes. Convert: the literal's bytes in Windows-1252 (DrawText) or left in UTF-8 for
     // WriteText to convert (paragraphs). WordSpaced: a word spacing other than 0 applies to
     // the text's blanks. InEffect: the font the text object has selected, 0 the current

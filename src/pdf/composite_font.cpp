@@ -216,8 +216,8 @@ std::string CompositeFont::BaseName() const
     name.push_back('+');
     char postScript[128];
     unsigned length = sizeof postScript;
-    HB(hb_ot_name_get_utf8)
-    (Face->HbFace, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &length, postScript);
+    const auto nameOf = HB(hb_ot_name_get_utf8);
+    nameOf(Face->HbFace, HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &length, postScript);
     const std::size_t start = name.size();
     for (unsigned i = 0; i < length; ++i) {
         const char c = postScript[i];

@@ -136,7 +136,7 @@ clsPDFCreator::UnicodeGlyph clsPDFCreator::FindNewGlyph(FallbackFamily& family, 
         family.Blocks.emplace_back();
         family.BlockOf[block] = static_cast<std::uint16_t>(family.Blocks.size());
     }
-    family.Blocks[family.BlockOf[block] - 1].Glyphs[c & 0xFF] = glyph;
+    family.Blocks[family.BlockOf[block] - 1][c & 0xFF] = glyph;
     return glyph;
 }
 
